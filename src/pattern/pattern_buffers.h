@@ -7,11 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
+
 namespace vn {
 
 inline constexpr int kPatTenMax = 50000;  // contour entries 0..50000
 inline constexpr int kPatSubMax = 10000;  // sub-figure rows and sub-program numbers 0..10000
 inline constexpr double kPatNoSecondPoint = 999.99;
+
+// Entry i of a table of entries 0..upper, checked (error 9).
+inline std::size_t PatIndex(long long i, long long upper) {
+  CheckIndex(i, upper);
+  return static_cast<std::size_t>(i);
+}
 
 // Path kinds of a contour entry (PatKakouShurui).
 inline constexpr double kPatLeadIn = 1;      // the lead-in of an outline: the scrap on its right

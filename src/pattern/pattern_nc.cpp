@@ -27,11 +27,6 @@ namespace {
 
 constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
 
-std::size_t at(long long i, long long upper) {
-  CheckIndex(i, upper);
-  return static_cast<std::size_t>(i);
-}
-
 double distance(const Form3& d, std::size_t i) {
   const double dx = d.PatX[i] - d.PatX[i - 1], dy = d.PatY[i] - d.PatY[i - 1];
   return std::sqrt(dx * dx + dy * dy);
@@ -51,7 +46,7 @@ class PatternProgram {
 
   std::vector<std::string> Run() {
     const auto n = static_cast<long long>(d_.PatPathKazu);
-    for (long long i = 1; i <= n; ++i) words(at(i, kPatTenMax));
+    for (long long i = 1; i <= n; ++i) words(PatIndex(i, kPatTenMax));
     jouken_ = option(d_, "opt1") ? "M98P9011" : option(d_, "opt3") ? "M98P9012" : "M98P9010";
     const std::string owari = option(d_, "opt5") ? "M99" : "M30";
     f_.NcNamae = d_.w->Textfile->Text();
@@ -61,10 +56,10 @@ class PatternProgram {
     for (const char* line : {"#501=106", "#502=109", "M66", "G90", "G92X0.Y0."}) add(line);
     add("G00G40X" + d_.PatNcX[1] + "Y" + d_.PatNcY[1]);
     if (n >= 1 && d_.PatSubBangou[1] != 0) add("M98H" + FormatGeneral(d_.PatSubBangou[1]));
-    for (long long i = 2; i <= n; ++i) element(at(i, kPatTenMax));
+    for (long long i = 2; i <= n; ++i) element(PatIndex(i, kPatTenMax));
     add(owari);
     const auto rows = static_cast<long long>(d_.PatSubKazu);
-    for (long long r = 1; r <= rows; ++r) sub_program(static_cast<int>(at(r, kPatSubMax)));
+    for (long long r = 1; r <= rows; ++r) sub_program(static_cast<int>(PatIndex(r, kPatSubMax)));
     const float total = f_.NcCutNagasa + f_.NcOkuriNagasa + f_.NcKegakiNagasa;
     add("(CUTTING LENGTH=" + FormatSingle(f_.NcCutNagasa) + "MM)");
     add("(SEND= " + FormatSingle(f_.NcOkuriNagasa) + "MM)");
@@ -101,7 +96,7 @@ class PatternProgram {
 
   void element(std::size_t i) {
     if (d_.PatIdou[i] == PatIdou::Jump) {
-      const double sub = d_.PatSubBangou[at(static_cast<long long>(i), kPatSubMax)];
+      const double sub = d_.PatSubBangou[PatIndex(static_cast<long long>(i), kPatSubMax)];
       if (sub != 0) {
         add("G00" + xy(i) + "G40");
         add("M98H" + FormatGeneral(sub));
@@ -224,9 +219,9 @@ std::string PatNcSuuchi(double v) {
 
 void PatSubNagasaKeisan(Form1& f, Form3& d) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    const std::size_t i = at(d.PatYousoNo, kPatSubMax);
+    const std::size_t i = PatIndex(d.PatYousoNo, kPatSubMax);
     d.PatSubNo = d.PatSubBangou[i] / 10;
-    const std::size_t k = at(static_cast<long long>(RoundHalfEven(d.PatSubNo)), kPatSubMax);
+    const std::size_t k = PatIndex(static_cast<long long>(RoundHalfEven(d.PatSubNo)), kPatSubMax);
     const double a = d.PatSubXNagasa[k], b = d.PatSubYNagasa[k], kind = d.PatSubShurui[k];
     if (kind == PatSubShurui::Hole) {
       if (a > b) add(f.NcCutNagasa, 5 + kPi * b + 2 * (a - b));
@@ -245,11 +240,11 @@ void PatNcNagasaKeisan(Form1& f, Form3& d) {
   f.NcPiasKazu = 0;
   const auto n = static_cast<long long>(d.PatPathKazu);
   for (d.PatYousoNo = 1; d.PatYousoNo <= n; ++d.PatYousoNo) {
-    const std::size_t i = at(d.PatYousoNo, kPatTenMax);
+    const std::size_t i = PatIndex(d.PatYousoNo, kPatTenMax);
     if (d.PatIdou[i] == PatIdou::Jump) {
       f.NcPiasKazu += 1;
       add(f.NcOkuriNagasa, distance(d, i));
-      if (d.PatSubBangou[at(d.PatYousoNo, kPatSubMax)] != 0) PatSubNagasaKeisan(f, d);
+      if (d.PatSubBangou[PatIndex(d.PatYousoNo, kPatSubMax)] != 0) PatSubNagasaKeisan(f, d);
     } else if (d.PatHankei[i] == 0) {
       add(f.NcCutNagasa, distance(d, i));
     } else {

@@ -90,19 +90,14 @@ SubStep arc(double cx, double cy, double r, double from, double to, double rf, d
   return {true, cx, cy, 0, 0, r, from, to, rf, rt};
 }
 
-std::size_t checked(long long i, long long upper) {
-  CheckIndex(i, upper);
-  return static_cast<std::size_t>(i);
-}
-
 }  // namespace
 
 void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
   RunUnderErrorTrap(ui, ErrorBox::Tagged("subzukei  "), [&] {
-    const std::size_t i = checked(b.PatYousoNo, kPatSubMax);
+    const std::size_t i = PatIndex(b.PatYousoNo, kPatSubMax);
     b.PatSubNo = b.PatSubBangou[i] / 10;
-    const std::size_t k = checked(static_cast<long long>(RoundHalfEven(b.PatSubNo)), kPatSubMax);
-    const std::size_t vi = checked(b.PatYousoNo, kPatTenMax);
+    const std::size_t k = PatIndex(static_cast<long long>(RoundHalfEven(b.PatSubNo)), kPatSubMax);
+    const std::size_t vi = PatIndex(b.PatYousoNo, kPatTenMax);
     const double x = b.PatX[vi], y = b.PatY[vi];
     const double kk = b.PatSubXNagasa[k], ss = b.PatSubYNagasa[k];
     const double kind = b.PatSubShurui[k];
@@ -175,10 +170,10 @@ void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float 
     b.PatSubNo = 0;
     const double n = kazu;
     for (b.PatYousoNo = 1; b.PatYousoNo <= n; ++b.PatYousoNo) {
-      const std::size_t i = checked(b.PatYousoNo, kPatTenMax);
+      const std::size_t i = PatIndex(b.PatYousoNo, kPatTenMax);
       if (b.PatIdou[i] == PatIdou::Jump) {
         colour = kPatYellow;
-        if (b.PatSubBangou[checked(b.PatYousoNo, kPatSubMax)] != 0) subzukei(out, b, s, ui);
+        if (b.PatSubBangou[PatIndex(b.PatYousoNo, kPatSubMax)] != 0) subzukei(out, b, s, ui);
         else skip = true;
         continue;
       }
@@ -221,7 +216,7 @@ void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float 
 void SetsumeiZuPrint(PatternBuffers& b, Surface& s, double l, Ui* ui) {
   RunUnderErrorTrap(ui, ErrorBox::NoTag(), [&] {
     for (b.PatYousoNo = 0;; ++b.PatYousoNo) {
-      const std::size_t i = checked(b.PatYousoNo, kPatSubMax);
+      const std::size_t i = PatIndex(b.PatYousoNo, kPatSubMax);
       if (b.SetumeiMoji[i].empty()) break;
       const double a = b.SetumeiKaku[i] * kPi / 180, c = std::cos(a), sn = std::sin(a);
       const double x1 = b.SetumeiX1[i], y1 = b.SetumeiY1[i];

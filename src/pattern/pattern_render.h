@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "base/color.h"
 #include "pattern/pattern_buffers.h"
 
 namespace vn {
@@ -12,9 +13,9 @@ class Surface;
 class Ui;
 struct PatternState;
 
-inline constexpr std::int32_t kPatYellow = 65535;
-inline constexpr std::int32_t kPatGreen = 65280;
-inline constexpr std::int32_t kPatCyan = 16776960;
+inline constexpr std::int32_t kPatYellow = kYellow;
+inline constexpr std::int32_t kPatGreen = kGreen;
+inline constexpr std::int32_t kPatCyan = kCyan;
 
 // Clears and rescales the preview, draws contour entries 1..kazu and rebuilds PatYouso. An error
 // ends the render at that element with the "zukei" box; what was drawn and listed stays.

@@ -12,6 +12,8 @@ struct Form1;
 // blocks of the operations and never hold a user's solid: they are not saved, counted or
 // redrawn.
 int Block3DAkiBangou(Form1& f);
+// What an operation says when it finds no free block.
+inline constexpr const char* kTooManyBlocks = "ブロック数が100を越えました";
 // Block3DKazu := the number of blocks 1..100 in state 1.
 void Block3DKazuKeisan(Form1& f);
 // Lines (points for a point block) of block a's projection are re-tagged as block b's. Block a

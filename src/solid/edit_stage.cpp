@@ -286,7 +286,7 @@ void join(Form1& f, const Click& c) {
   Ten3DKensaku(f, c.x, c.y);
   if (f.Ten3DKensakuFlag == kTen3DFound) {
     const int n = listed(f, 0);
-    if (n != 0 && type_of(f, n) == 3) {
+    if (n != 0 && type_of(f, n) == BlockKata::Polyline) {
       PipeKeiTenRenketsu(f);
       f.Ten3DKensakuBlock = 0;
       BatuTenClear(f);
@@ -296,7 +296,9 @@ void join(Form1& f, const Click& c) {
   SenSentak(f, c.x, c.y);
   if (f.SenKouhoKazu <= 0 || listed(f, 0) == 0) return;
   const int a = listed(f, 0), b = listed(f, 1);
-  auto joinable = [&](int n) { return type_of(f, n) == 3 || type_of(f, n) == 5; };
+  auto joinable = [&](int n) {
+    return type_of(f, n) == BlockKata::Polyline || type_of(f, n) == BlockKata::Pipe;
+  };
   if (b != 0) {
     if (joinable(a) && joinable(b)) {
       if (a == b) f.Senhozon3D[1] = 0;
@@ -308,7 +310,7 @@ void join(Form1& f, const Click& c) {
     return;
   }
   if (f.Ten3DKensakuBlock == 0) return;
-  if (type_of(f, a) == 3) {
+  if (type_of(f, a) == BlockKata::Polyline) {
     PipeKeiTenRenketsu(f);
     BatuTenClear(f);
     f.Ten3DKensakuBlock = 0;
@@ -329,12 +331,12 @@ void unfold(Form1& f, const Click& c) {
   const int n = listed(f, 0);
   if (n == 0) return;
   switch (type_of(f, n)) {
-    case 1:
-    case 2: Ita3DTenkai(f, n); break;
-    case 5:
-    case 6: Kan3DTenkai(f, n); break;
-    case 9: Kyuu3DTenkai(f); break;
-    case 12: surface_development(f); break;
+    case BlockKata::Plate:
+    case BlockKata::ThickPlate: Ita3DTenkai(f, n); break;
+    case BlockKata::Pipe:
+    case BlockKata::ThickPipe: Kan3DTenkai(f, n); break;
+    case BlockKata::Sphere: Kyuu3DTenkai(f); break;
+    case BlockKata::SurfaceGrid: surface_development(f); break;
     default:
       Senhozon3DClear(f);
       status(f, "型が違います");  // stays until the next status
@@ -362,12 +364,6 @@ void section(Form1& f, const Click& c) {
   }
   Senhozon3DClear(f);
   SenhozonClear(f);
-}
-
-// The preview of the last destination, drawn once more to erase it (inverting pen).
-void destination_preview(Form1& f) {
-  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
 }
 
 void drag_base(Form1& f, const Click& c) {
@@ -399,19 +395,18 @@ void drag_destination(Form1& f, const Click& c) {
   value_keys::prompt(f, "決定はEnterキー　");
   if (f.Idou3DKrickSuu == 2) {
     f.Idou3DKrickSuu = 1;
-    destination_preview(f);
+    Idou3DSakiPrint(f);
   }
   f.Idou3DSakiX = c.x;
   f.Idou3DSakiY = c.y;
   f.Idou3DSakiKaku = f.IdouKaitenKaku;
-  destination_preview(f);
+  Idou3DSakiPrint(f);
 }
 
 void drag_finish(Form1& f) {
-  destination_preview(f);
+  Idou3DSakiPrint(f);
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+  Idou3DSakiIdou(f);
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   BatuTenClear(f);
   SenhozonClear(f);

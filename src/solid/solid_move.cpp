@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "kernel/plane_turn.h"
 #include "platform/ui.h"
 #include "select/solid_sets.h"
 #include "solid/block_store.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "solid/transform/copy_selected.h"
@@ -107,51 +109,43 @@ void Block3DMinMax(Form1& f, int n, double& z_max, double& z_min) {
 
 namespace {
 
-struct Xyz {
-  double x, y, z;
-};
-Xyz vertex(const Form1& f, int n, int j) {
-  const Block3DPoint& p = f.Block3DTable[n].Chouten[j];
-  return {p.X, p.Y, p.Z};
-}
+Vec3 vertex(const Form1& f, int n, int j) { return slot_point(f.Block3DTable[n].Chouten[j]); }
 // The turn by -a of (p, q): first and second result.
 void turn(double a, double p, double q, double& first, double& second) {
-  first = std::cos(a) * p + std::sin(a) * q;
-  second = -std::sin(a) * p + std::cos(a) * q;
+  const PlaneTurn t = turn_by_minus(p, q, a);
+  first = t.u;
+  second = t.v;
 }
 double round4(double d) { return std::floor(d * 10000 + 0.5) / 10000; }
-double distance(const Xyz& a, const Xyz& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-  return round4(std::sqrt(dx * dx + dy * dy + dz * dz));
-}
+double rounded_distance(Vec3 a, Vec3 b) { return round4(distance(a, b)); }
 
 }  // namespace
 
 void Ten3DKaitenXY(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Xyz v = vertex(f, n, j);
+  const Vec3 v = vertex(f, n, j);
   turn(a, v.x - c1, v.y - c2, f.Kaiten3DX, f.Kaiten3DY);
 }
 void Ten3DKaitenXZ(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Xyz v = vertex(f, n, j);
+  const Vec3 v = vertex(f, n, j);
   turn(a, v.x - c1, v.z - c2, f.Kaiten3DX, f.Kaiten3DZ);
 }
 void Ten3DKaitenYZ(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Xyz v = vertex(f, n, j);
+  const Vec3 v = vertex(f, n, j);
   turn(a, v.y - c1, v.z - c2, f.Kaiten3DY, f.Kaiten3DZ);
 }
 void Ten3DKaitenZY(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Xyz v = vertex(f, n, j);
+  const Vec3 v = vertex(f, n, j);
   turn(a, v.z - c1, v.y - c2, f.Kaiten3DZ, f.Kaiten3DY);
 }
 
 double Sen3DNagasa(const Form1& f, int n) {
-  return distance(vertex(f, n, 1), vertex(f, n, kLineEndSlot));
+  return rounded_distance(vertex(f, n, 1), vertex(f, n, kLineEndSlot));
 }
 double Hen3DNagasa(const Form1& f, int n, int j) {
-  return distance(vertex(f, n, j), vertex(f, n, j + 1));
+  return rounded_distance(vertex(f, n, j), vertex(f, n, j + 1));
 }
 std::int16_t Sen3DNanameHantei(const Form1& f, int n) {
-  const Xyz a = vertex(f, n, 1), b = vertex(f, n, kLineEndSlot);
+  const Vec3 a = vertex(f, n, 1), b = vertex(f, n, kLineEndSlot);
   const bool flat =
       std::fabs(b.x - a.x) < 0.1 && std::fabs(b.y - a.y) < 0.1 && std::fabs(b.z - a.z) < 0.1;
   return flat ? 0 : -1;

@@ -25,7 +25,7 @@ void Block0Stock(Form1& f) {
   if (f.Block3DTable[0].Joutai == Block3DJoutai::Free) return;
   const int n = Block3DAkiBangou(f);
   if (n == 0) {
-    if (f.ui != nullptr) f.ui->MsgBox("ブロック数が100を越えました", kMbOkOnly);
+    if (f.ui != nullptr) f.ui->MsgBox(kTooManyBlocks, kMbOkOnly);
     f.Block3DTable[0].Joutai = Block3DJoutai::Free;
     // The dropped work block's projection goes with it: left behind, the next commit would
     // re-tag it into an unrelated solid.

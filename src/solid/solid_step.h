@@ -28,6 +28,9 @@ void PatQKouhoKettei(Form1& f);          // block 0 from the highlighted candida
 void Block0TemplateSet(Form1& f);        // block 0 from the blank template block
 void Idou3DKaitenKettei(Form1& f);       // marker 1 in use: apply the pending 3D drag
 void Idou3DKaitenPreviewKesu(Form1& f);  // erase the 3D drag preview
+// The 3D drag's inverting preview at its marked destination, and the move made there.
+void Idou3DSakiPrint(Form1& f);
+void Idou3DSakiIdou(Form1& f);
 void Jiku3DStock(Form1& f);
 // Compacts blocks 1..100 (the highest solid fills the lowest hole, its projection re-tagged)
 // and sets Block3DKazu.

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <vector>
 
+#include "base/color.h"
 #include "kernel/view_region.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
@@ -17,9 +19,7 @@ namespace {
 constexpr int kLastVertex = 2000;
 constexpr int kLastPick = 100;
 constexpr double kClickTolerance = 0.0008;
-constexpr std::int32_t kClickPointIro = 1052927;  // red 255, green 16, blue 16
-
-Vec3 vertex_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
+constexpr std::int32_t kClickPointIro = Rgb(255, 16, 16);
 
 bool same_vertex(const Block3DPoint& p, double x, double y, double z) {
   return SameThousandth(p.X, x) && SameThousandth(p.Y, y) && SameThousandth(p.Z, z);
@@ -72,9 +72,7 @@ void WorkPointBlockSet(Form1& f, Vec3 p) {
   b.Kata = BlockKata::Point;
   b.ChoutenKazu = 1;
   b.Joutai = Block3DJoutai::Shown;
-  b.Chouten[1].X = static_cast<float>(p.x);
-  b.Chouten[1].Y = static_cast<float>(p.y);
-  b.Chouten[1].Z = static_cast<float>(p.z);
+  set_slot(b.Chouten[1], p);
 }
 
 Vec3 Pick3DTenAt(Form1& f, int k) {
@@ -232,33 +230,19 @@ void Ten3DKrickPrint(Form1& f) {
   Vec3 p = Pick3DTenAt(f, 0);
   bool ok = false;
   // The two coordinates the first click shows, then the third from the second click when the
-  // coordinate both views show agrees.
-  switch (first) {
-    case ViewRegion::UpperLeft:
-      p.x = -x1, p.z = y1;
-      if (second == ViewRegion::LowerLeft) ok = within(x2, x1);
-      else if (second == ViewRegion::LowerRight) ok = within(y1, x2);
-      if (ok) p.y = -y2;
-      break;
-    case ViewRegion::LowerLeft:
-      p.x = -x1, p.y = -y1;
-      if (second == ViewRegion::UpperLeft) {
-        ok = within(x1, x2);
-        if (ok) p.z = y2;
-      } else if (second == ViewRegion::LowerRight) {
-        ok = within(y1, y2);
-        if (ok) p.z = x2;
-      }
-      break;
-    case ViewRegion::LowerRight:
-      p.y = -y1, p.z = x1;
-      if (second == ViewRegion::UpperLeft) ok = within(x1, y2);
-      else if (second == ViewRegion::LowerLeft) ok = within(y1, y2);
-      if (ok) p.x = -x2;
-      break;
-    case ViewRegion::None: break;
+  // coordinate both views show agrees: q is the second click's point, taking from p the
+  // coordinate the second view drops, and `both` is p with the coordinate the first view drops
+  // taken from q, so that the two differ in that shared coordinate alone.
+  if (first != ViewRegion::None) {
+    p = ViewPoint(first, x1, y1, ViewHidden(first, p));
+    if (second != ViewRegion::None && second != first) {
+      const Vec3 q = ViewPoint(second, x2, y2, ViewHidden(second, p));
+      const Vec3 both = ViewPoint(first, x1, y1, ViewHidden(first, q));
+      ok = within(both.x, q.x) && within(both.y, q.y) && within(both.z, q.z);
+      if (ok) p = both;
+    }
+    SetPick3DTen(f, 0, p);
   }
-  if (first != ViewRegion::None) SetPick3DTen(f, 0, p);
   if (!ok) {
     f.Ten3DKrickFlag = Ten3DKrickFlag::None;
     return;
@@ -273,7 +257,7 @@ void Ten3DKrickPrint(Form1& f) {
 bool ChoutenUnderClick(double u, double v, const Block3DPoint& vertex, Vec3& point) {
   const ViewRegion r = ViewRegionOf(u, v);
   if (r == ViewRegion::None) return false;
-  const Vec3 p = vertex_of(vertex);
+  const Vec3 p = slot_point(vertex);
   const Vec2 shown = ViewProjection(r, p);
   if (!within(shown.x, u) || !within(shown.y, v)) return false;
   point = ViewPoint(r, u, v, ViewHidden(r, p));

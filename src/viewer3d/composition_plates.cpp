@@ -4,8 +4,8 @@
 // the plate is seen through them.
 #include <cstdint>
 
-#include "base/runtime_error.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/solid_draw.h"
 #include "viewer3d/viewer_draws.h"
@@ -17,17 +17,12 @@ namespace {
 constexpr int kLastPlate = 19;
 constexpr int kLayerOffset = 60;
 
-const Block3DPoint& point(const Form1& f, int b, int v) {
-  CheckIndex(v, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[v];
-}
-
 // The side face's normal from vertex k of the plate, its partner on the other face and the
 // partner of vertex k + 1, in block coordinates.
 void side_normal(Form1& f, Form4& w, int z, int k) {
-  const Block3DPoint& p1 = point(f, z, k);
-  const Block3DPoint& p2 = point(f, z + kLayerOffset, k);
-  const Block3DPoint& p3 = point(f, z + kLayerOffset, k + 1);
+  const Block3DPoint& p1 = BlockSlot(f, z, k);
+  const Block3DPoint& p2 = BlockSlot(f, z + kLayerOffset, k);
+  const Block3DPoint& p3 = BlockSlot(f, z + kLayerOffset, k + 1);
   MenHousenSet(f, w, p1.X, p1.Y, p1.Z, p2.X, p2.Y, p2.Z, p3.X, p3.Y, p3.Z);
   const double* n = w.store.MenHousen;
   w.gl->Normal3d(n[0], n[1], n[2]);
@@ -35,7 +30,7 @@ void side_normal(Form1& f, Form4& w, int z, int k) {
 
 void item_colour(Form1& f, Form4& w, int z, int j) {
   double rgb[3];
-  TagColour(point(f, z, j).Tag, rgb);
+  TagColour(BlockSlot(f, z, j).Tag, rgb);
   for (int i = 0; i < 3; ++i) w.store.HikariIro[i] = static_cast<float>(rgb[i]);
   w.gl->Normal3d(1, 1, 1);
   HikariIroSet(w);
@@ -84,7 +79,7 @@ void KumiawaseItaDraw(Form1& f, Form4& w) {
     int j = 1;
     while (j <= count) {
       item_colour(f, w, z, j);
-      const int e = point(f, z, j).Code;
+      const int e = BlockSlot(f, z, j).Code;
       if (e < 0) {
         ++j;
       } else if (e == 0) {

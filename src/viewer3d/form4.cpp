@@ -11,6 +11,7 @@
 #include "platform/error_trap.h"
 #include "platform/gl_batch.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 #include "viewer3d/previews/preview_build.h"
 #include "viewer3d/viewer_draws.h"
 #include "viewer3d/viewer_window.h"
@@ -70,12 +71,6 @@ Step draw_of(const Form1& f) {
 void close_window(Form4& w) {
   w.closed = true;
   w.form.SetVisible(false);
-}
-
-const Block3DPoint& vertex(const Form1& f, int b, int v) {
-  CheckIndex(b, kBlock3DUpper);
-  CheckIndex(v, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[v];
 }
 
 void set_rgb(double rgb[3], double r, double g, double b) {
@@ -412,7 +407,7 @@ void PreviewVertex(Form1& f, Form4& w, double x, double y, double z) {
 }
 
 void ViewVertex(Form1& f, Form4& w, int b, int v) {
-  const Block3DPoint& p = vertex(f, b, v);
+  const Block3DPoint& p = BlockSlot(f, b, v);
   w.gl->Vertex3d(f.MitorizuKijunX - p.X, f.MitorizuKijunY - p.Y, f.MitorizuKijunZ - p.Z);
 }
 

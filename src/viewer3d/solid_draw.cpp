@@ -62,6 +62,11 @@ void BlockNitenSenDraw(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::
   ViewVertex(f, w, b, to);
 }
 
+void BlockLineLoop(Form1& f, Form4& w, int b, int first, int count) {
+  GlPrimitive loop(*w.gl, gl::kLineLoop);
+  for (int j = first; j < first + count; ++j) ViewVertex(f, w, b, j);
+}
+
 void MenHousenSet(Form1& f, Form4& w, double x1, double y1, double z1, double x2, double y2,
                   double z2, double x3, double y3, double z3) {
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {

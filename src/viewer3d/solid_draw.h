@@ -30,6 +30,10 @@ bool LineStylePattern(int style, std::uint16_t& pattern);
 void BlockNitenSenDraw(Form1& f, Form4& w, std::int16_t b, std::int16_t v, std::int16_t c,
                        std::int16_t d);
 
+// A closed line through vertices first .. first + count − 1 of block b, seen from the reference
+// point.
+void BlockLineLoop(Form1& f, Form4& w, int b, int first, int count);
+
 // MenHousen := the unit normal (P3 − P2) × (P1 − P2) of the plane through three points, which
 // points to the side from which P1, P2, P3 turn counter-clockwise. Three points on one line
 // leave MenHousen as it was. Coordinates too large to give a finite normal show the error box

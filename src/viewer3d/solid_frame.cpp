@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/runtime_error.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/solid_draw.h"
 #include "viewer3d/viewer_draws.h"
@@ -13,11 +13,6 @@
 namespace vn {
 
 namespace {
-
-std::int16_t code_of(const Form1& f, int b, int v) {
-  CheckIndex(v, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[v].Code;
-}
 
 // The block's pen: its line style (solid for any style outside 0..4) and its pen colour at full
 // intensity (white for any other colour) in both lights.
@@ -39,11 +34,6 @@ void block_pen(Form1& f, Form4& w, int b, double nx, double ny, double nz) {
 void line(Form1& f, Form4& w, int b, int from, int to) {
   ViewVertex(f, w, b, from);
   ViewVertex(f, w, b, to);
-}
-
-void line_loop(Form1& f, Form4& w, int b, int first, int count) {
-  GlPrimitive loop(*w.gl, gl::kLineLoop);
-  for (int j = first; j < first + count; ++j) ViewVertex(f, w, b, j);
 }
 
 // The edge from vertex k + a to vertex k + b.
@@ -122,19 +112,19 @@ void surface_grid(Form1& f, Form4& w, int b) {
 
 void plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
-  line_loop(f, w, b, 1, r.ChoutenKazu);
-  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
+  BlockLineLoop(f, w, b, 1, r.ChoutenKazu);
+  if (r.AnaFlag == BlockFlag::Yes) BlockLineLoop(f, w, b, 301, r.AnaTenKazu);
 }
 
 void thick_plate(Form1& f, Form4& w, int b) {
   const Block3DRecord& r = f.Block3DTable[b];
   const int n = r.ChoutenKazu, h = r.AnaTenKazu;
-  line_loop(f, w, b, 1, n);
-  line_loop(f, w, b, 1001, n);
+  BlockLineLoop(f, w, b, 1, n);
+  BlockLineLoop(f, w, b, 1001, n);
   for (int k = 1; k <= n; ++k) edge(f, w, b, k, 1000, 0);
   if (r.AnaFlag != BlockFlag::Yes) return;
-  line_loop(f, w, b, 301, h);
-  line_loop(f, w, b, 1301, h);
+  BlockLineLoop(f, w, b, 301, h);
+  BlockLineLoop(f, w, b, 1301, h);
   for (int k = 1; k <= h; ++k) edge(f, w, b, k, 1300, 300);
 }
 
@@ -163,10 +153,10 @@ bool ring_edge_drawn(int code1, int code2, int s) {
 void cut_rings(Form1& f, Form4& w, int b, int shift) {
   const int n = f.Block3DTable[b].ChoutenKazu;
   for (int k = 1; k <= n - 1; ++k)
-    if (ring_edge_drawn(code_of(f, b, shift + k), code_of(f, b, shift + k + 1), 3))
+    if (ring_edge_drawn(BlockSlot(f, b, shift + k).Code, BlockSlot(f, b, shift + k + 1).Code, 3))
       edge(f, w, b, k, shift, shift + 1);
   for (int k = 1; k <= n - 1; ++k)
-    if (ring_edge_drawn(code_of(f, b, shift + k), code_of(f, b, shift + k + 1), 1))
+    if (ring_edge_drawn(BlockSlot(f, b, shift + k).Code, BlockSlot(f, b, shift + k + 1).Code, 1))
       edge(f, w, b, k, shift + 1000, shift + 1001);
 }
 
@@ -174,7 +164,7 @@ void cut_rings(Form1& f, Form4& w, int b, int shift) {
 void cut_generators(Form1& f, Form4& w, int b, int shift) {
   const int n = f.Block3DTable[b].ChoutenKazu;
   for (int k = 1; k <= n - 1; ++k) {
-    const int code = code_of(f, b, shift + k);
+    const int code = BlockSlot(f, b, shift + k).Code;
     if (code == 0) edge(f, w, b, k, shift, shift + 1000);
     if (code == 1 || code == 2) edge(f, w, b, k, shift, shift + 200);
     if (code == 2 || code == 3) edge(f, w, b, k, shift + 1200, shift + 1000);
@@ -182,7 +172,7 @@ void cut_generators(Form1& f, Form4& w, int b, int shift) {
 }
 
 void hole_outline(Form1& f, Form4& w, int b, int first, int count) {
-  if (count != 0) line_loop(f, w, b, first, count);
+  if (count != 0) BlockLineLoop(f, w, b, first, count);
 }
 
 void pipe(Form1& f, Form4& w, int b) {

@@ -5,24 +5,18 @@
 #include <cmath>
 #include <numeric>
 
-#include "base/runtime_error.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 
 namespace vn {
 
 namespace {
 
-Vec3 at(const Form1& f, int b, int v) {
-  CheckIndex(v, kChoutenUpper);
-  const Block3DPoint& p = f.Block3DTable[b].Chouten[v];
-  return {p.X, p.Y, p.Z};
-}
-
 // The centre of a ring of slots, a last slot that repeats the first counted once.
 Vec3 ring_centre(const Form1& f, int b, int first, int count) {
-  if (count > 1 && at(f, b, first + count - 1) == at(f, b, first)) --count;
+  if (count > 1 && BlockPoint(f, b, first + count - 1) == BlockPoint(f, b, first)) --count;
   Vec3 sum{};
-  for (int k = 0; k < count; ++k) sum = sum + at(f, b, first + k);
+  for (int k = 0; k < count; ++k) sum = sum + BlockPoint(f, b, first + k);
   return count > 0 ? sum * (1.0 / count) : sum;
 }
 
@@ -40,7 +34,7 @@ std::vector<Vec3> MeshVertexNormals(const Form1& f, int b, int rows, int columns
   std::vector<Vec3> point(n), sum(n);
   auto index = [&](int i, int j) { return static_cast<std::size_t>(i) * columns + j; };
   for (int i = 0; i < rows; ++i)
-    for (int j = 0; j < columns; ++j) point[index(i, j)] = at(f, b, first + stride * i + j);
+    for (int j = 0; j < columns; ++j) point[index(i, j)] = BlockPoint(f, b, first + stride * i + j);
   // Each cell counts by its direction alone, from its diagonals: on a sphere the cells either
   // side of a ring then tilt alike and their sum is the radius.
   for (int i = 0; i + 1 < rows; ++i)
@@ -80,7 +74,7 @@ std::vector<Vec3> RingNormals(const Form1& f, int b, int rows, int columns, int 
   for (int i = 0; i < rows; ++i) {
     const Vec3 centre = ring_centre(f, b, first + stride * i, columns);
     for (int j = 0; j < columns; ++j)
-      out.push_back(UnitOrZero(at(f, b, first + stride * i + j) - centre));
+      out.push_back(UnitOrZero(BlockPoint(f, b, first + stride * i + j) - centre));
   }
   return out;
 }
@@ -88,7 +82,7 @@ std::vector<Vec3> RingNormals(const Form1& f, int b, int rows, int columns, int 
 Vec3 OutlineNormal(const Form1& f, int b, int first, int count) {
   Vec3 n{};
   for (int k = 0; k < count; ++k) {
-    const Vec3 p = at(f, b, first + k), q = at(f, b, first + (k + 1) % count);
+    const Vec3 p = BlockPoint(f, b, first + k), q = BlockPoint(f, b, first + (k + 1) % count);
     n = n + cross(p, q);
   }
   return n;
@@ -109,7 +103,7 @@ Vec3 PipeAxis::Radial(Vec3 p) const {
 double PipeAxis::MeanRadius(const Form1& f, int b, int first, int count) const {
   double sum = 0;
   for (int k = 0; k < count; ++k) {
-    const Vec3 d = at(f, b, first + k) - origin;
+    const Vec3 d = BlockPoint(f, b, first + k) - origin;
     const Vec3 r = d - direction * dot(d, direction);
     sum += std::sqrt(dot(r, r));
   }

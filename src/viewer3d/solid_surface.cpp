@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/runtime_error.h"
 #include "state/form1.h"
+#include "viewer3d/block_slots.h"
 #include "viewer3d/form4.h"
 #include "viewer3d/solid_draw.h"
 #include "viewer3d/solid_normals.h"
@@ -18,16 +18,6 @@ namespace vn {
 namespace {
 
 constexpr int kLastTriangleStart = 2000;  // the list's last group starts at record 1999
-
-const Block3DPoint& point(const Form1& f, int b, int v) {
-  CheckIndex(v, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[v];
-}
-
-Vec3 position(const Form1& f, int b, int v) {
-  const Block3DPoint& p = point(f, b, v);
-  return {p.X, p.Y, p.Z};
-}
 
 // The view vertices reverse every axis about the reference point, and so do the normals.
 void send_normal(Form4& w, Vec3 n) { w.gl->Normal3d(-n.x, -n.y, -n.z); }
@@ -112,7 +102,7 @@ void surface_grid(Form1& f, Form4& w, int b) {
     for (int j = 2; j <= columns - 1; ++j) {
       const int a = 44 * i + j - 1, c = 44 * (i + 1) + j - 1;
       const Vec3 n = UnitOrZero(
-          cross(position(f, b, c + 1) - position(f, b, a), position(f, b, c) - position(f, b, a + 1)));
+          cross(BlockPoint(f, b, c + 1) - BlockPoint(f, b, a), BlockPoint(f, b, c) - BlockPoint(f, b, a + 1)));
       mesh_cell(f, w, b, {a, a + 1, c, c + 1}, {n, n, n, n});
     }
 }
@@ -122,20 +112,14 @@ void surface_grid(Form1& f, Form4& w, int b) {
 // normal in force (the plate's).
 void triangle_list(Form1& f, Form4& w, int b, int offset) {
   for (int i = 1; i <= kLastTriangleStart; i += 3) {
-    const int first = point(f, b, i).Link;
+    const int first = BlockSlot(f, b, i).Link;
     if (first == 0) return;
-    const int second = point(f, b, i + 1).Link, third = point(f, b, i + 2).Link;
+    const int second = BlockSlot(f, b, i + 1).Link, third = BlockSlot(f, b, i + 2).Link;
     GlPrimitive triangle(*w.gl, gl::kTriangleStrip);
     ViewVertex(f, w, b, first + offset);
     ViewVertex(f, w, b, second + offset);
     ViewVertex(f, w, b, third + offset);
   }
-}
-
-// A closed line through vertices first .. first + count − 1.
-void line_loop(Form1& f, Form4& w, int b, int first, int count) {
-  GlPrimitive loop(*w.gl, gl::kLineLoop);
-  for (int j = first; j < first + count; ++j) ViewVertex(f, w, b, j);
 }
 
 // A plate's outlines: in the block's line style over a solid start, and in its pen colour, white
@@ -173,14 +157,14 @@ void plate(Form1& f, Form4& w, int b) {
     return;
   }
   outline_setup(f, w, b);
-  line_loop(f, w, b, 1, c);
-  if (r.AnaFlag == BlockFlag::Yes) line_loop(f, w, b, 301, r.AnaTenKazu);
+  BlockLineLoop(f, w, b, 1, c);
+  if (r.AnaFlag == BlockFlag::Yes) BlockLineLoop(f, w, b, 301, r.AnaTenKazu);
 }
 
 // The walls of a plate with thickness face out square to their edges: for an outline that runs
 // counter-clockwise about `up`, edge × up.
 Vec3 wall_normal(const Form1& f, int b, int from, int to, Vec3 up, double winding) {
-  return UnitOrZero(cross(position(f, b, to) - position(f, b, from), up)) * winding;
+  return UnitOrZero(cross(BlockPoint(f, b, to) - BlockPoint(f, b, from), up)) * winding;
 }
 
 void thick_plate(Form1& f, Form4& w, int b) {
@@ -190,7 +174,7 @@ void thick_plate(Form1& f, Form4& w, int b) {
   // Up: square to the top outline, from the bottom face (1000 + j under j) to the top.
   const Vec3 outline = OutlineNormal(f, b, 1, c);
   Vec3 up = UnitOrZero(outline);
-  if (dot(up, position(f, b, 1) - position(f, b, 1001)) < 0) up = up * -1.0;
+  if (dot(up, BlockPoint(f, b, 1) - BlockPoint(f, b, 1001)) < 0) up = up * -1.0;
   const double winding = dot(outline, up) < 0 ? -1 : 1;
   // The side wall walks once round between the top outline and the bottom one.
   block_colour_again(w);
@@ -312,7 +296,7 @@ int join_cells(int code1, int code2, bool thick, Cell out[2]) {
 
 // The codes are read as pairs of single digits: anything outside 0..3 must not alias a pair.
 int join_code(const Form1& f, int b, int v) {
-  const int code = point(f, b, v).Code;
+  const int code = BlockSlot(f, b, v).Code;
   return code >= 0 && code <= 3 ? code : 9;
 }
 
@@ -327,7 +311,7 @@ struct PipeFace {
 };
 
 void lit_vertex(Form1& f, Form4& w, int b, int v, const PipeFace& face) {
-  send_normal(w, face.normal(position(f, b, v)));
+  send_normal(w, face.normal(BlockPoint(f, b, v)));
   ViewVertex(f, w, b, v);
 }
 

@@ -284,6 +284,32 @@ TEST_F(ViewRegionTest, TwoClicksInTwoViewsMakeOnePointBlock) {
   }
 }
 
+// Marker 0's point after a pair of clicks that makes no block: the first click's two coordinates
+// over what the marker held, the coordinate its view drops left as it was; nothing at all from
+// a first click in no view.
+TEST_F(ViewRegionTest, TwoClicksThatMakeNoBlockKeepTheFirstClicksCoordinates) {
+  const struct {
+    double x1, y1, x2, y2;
+    Vec3 kept;
+  } cases[] = {
+      {-10, -20, -10.001, 30, {10, 20, 9}},  // lower left, then an upper left off in x
+      {-10, 30, -12, 35, {10, 8, 30}},       // both in the upper left
+      {30, -20, 10, 30, {7, 20, 30}},        // lower right, then no view
+      {-10, 30, 30.002, -20, {10, 8, 30}},   // upper left, then a lower right off in z
+      {10, 30, -10, -20, {7, 8, 9}},         // the first in no view
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    SetPick3DTen(f, 0, {7, 8, 9});
+    f.BatuTenX[0] = c.x1, f.BatuTenY[0] = c.y1;
+    f.BatuTenX[1] = c.x2, f.BatuTenY[1] = c.y2;
+    Ten3DKrickPrint(f);
+    SCOPED_TRACE(testing::Message() << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
+    EXPECT_EQ(f.Ten3DKrickFlag, Ten3DKrickFlag::None);
+    EXPECT_EQ(Pick3DTenAt(f, 0), c.kept);
+  }
+}
+
 TEST_F(ViewRegionTest, TypedCoordinatesMakeAPointBlockInTheCurrentColour) {
   f.GenzaiIro = 0x00FF00;
   f.Texty->SetText("10");

@@ -22,6 +22,7 @@
 #include "solid/build/flatness.h"
 #include "solid/build/loop_solid.h"
 #include "solid/build/sphere_mesh.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/pipe_builders.h"
 #include "solid/solid_display.h"
 #include "solid/solid_move.h"
@@ -41,12 +42,6 @@ constexpr int kLastSurfacePick = 14;
 
 void busy(Form1& f, bool on) {
   if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
-void put(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
 }
 
 Vec3 temp_point(const Form1& f, int k) { return {f.BatuTenX[k], f.BatuTenY[k], f.BatuTenZ[k]}; }
@@ -102,8 +97,8 @@ void line_block(Form1& f) {
   Block3DRecord& b = f.Block3DTable[0];
   b.Kata = BlockKata::Line;
   b.ChoutenKazu = 1;
-  put(b.Chouten[1], temp_point(f, 0));
-  put(b.Chouten[kLineEndSlot], temp_point(f, 1));
+  set_slot(b.Chouten[1], temp_point(f, 0));
+  set_slot(b.Chouten[kLineEndSlot], temp_point(f, 1));
   b.Iro = f.GenzaiIro;
   b.SenShu = CanvasDrawStyle(f);
   b.Joutai = Block3DJoutai::Shown;
@@ -117,8 +112,8 @@ void line_block(Form1& f) {
 
 void measure(Form1& f) {
   Block3DRecord& b = f.Block3DTable[kMeasured];
-  put(b.Chouten[1], temp_point(f, 0));
-  put(b.Chouten[kLineEndSlot], temp_point(f, 1));
+  set_slot(b.Chouten[1], temp_point(f, 0));
+  set_slot(b.Chouten[kLineEndSlot], temp_point(f, 1));
   const std::string text = "実長さ＝" + FormatGeneral(Sen3DNagasa(f, kMeasured)) + "mm";
   f.Text1->SetText(text);
   f.lblStatus->SetCaption(text);
@@ -130,7 +125,7 @@ void measure(Form1& f) {
 void polygon(Form1& f) {
   const int n = f.TsukatenKazu;
   Block3DRecord& b = f.Block3DTable[0];
-  for (int k = 0; k < n; ++k) put(b.Chouten[k + 1], temp_point(f, k));
+  for (int k = 0; k < n; ++k) set_slot(b.Chouten[k + 1], temp_point(f, k));
   b.Chouten[n + 1] = b.Chouten[1];
   b.Kata = BlockKata::Plate;
   b.ChoutenKazu = static_cast<std::int16_t>(n + 1);

@@ -8,6 +8,7 @@
 #include "kernel/spanning_corners.h"
 #include "platform/controls.h"
 #include "solid/kernel/kernel_scratch.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -23,12 +24,6 @@ constexpr double kTouch = 0.0008;
 Vec2 flat(const Form1& f, int slot) {
   const Block3DPoint& p = f.Block3DTable[kFlatOutline].Chouten[slot];
   return {p.X, p.Y};
-}
-
-void put(Block3DPoint& p, double x, double y, double z) {
-  p.X = static_cast<float>(x);
-  p.Y = static_cast<float>(y);
-  p.Z = static_cast<float>(z);
 }
 
 // Lays the outline of block n (slots 1..v) into the x-y plane: vertex 1 to the origin, the first
@@ -52,19 +47,19 @@ void flatten(Form1& f, int n, int v) {
     const Block3DPoint& p = src.Chouten[i];
     const PlaneTurn t =
         turn_by_minus(static_cast<double>(p.X) - o.X, static_cast<double>(p.Y) - o.Y, a1);
-    put(b1.Chouten[i], t.u, t.v, static_cast<double>(p.Z) - o.Z);
+    set_slot(b1.Chouten[i], {t.u, t.v, static_cast<double>(p.Z) - o.Z});
   }
   const double a2 = std::atan2(b1.Chouten[ax].Z, b1.Chouten[ax].X);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = b1.Chouten[i];
     const PlaneTurn t = turn_by_minus(p.X, p.Z, a2);
-    put(b2.Chouten[i], t.u, p.Y, t.v);
+    set_slot(b2.Chouten[i], {t.u, p.Y, t.v});
   }
   const double a3 = std::atan2(b2.Chouten[ay].Z, b2.Chouten[ay].Y);
   for (int i = 1; i <= v; ++i) {
     const Block3DPoint& p = b2.Chouten[i];
     const PlaneTurn t = turn_by_minus(p.Y, p.Z, a3);
-    put(b3.Chouten[i], p.X, t.u, t.v);
+    set_slot(b3.Chouten[i], {p.X, t.u, t.v});
   }
   f.Block3DTable[kFlatOutline] = b3;
 }

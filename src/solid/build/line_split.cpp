@@ -23,7 +23,7 @@ bool Block0SenBunkai(Form1& f, int n) {
   // Every line solid takes its own block from the allocator, so a block in use is never
   // overwritten; the room is checked first so that a refusal leaves no part of the chain.
   if (m == 0 || n + m > kLastUserBlock || free_blocks(f) < n - 1) {
-    f.Text1->SetText("ブロック数が100を越えました");
+    f.Text1->SetText(kTooManyBlocks);
     return false;
   }
   const Block3DRecord& src = f.Block3DTable[0];

@@ -23,7 +23,8 @@ namespace vn {
 
 namespace {
 
-constexpr int kMaxVertices = 300;
+// The outline ends before the slots where a plate keeps its hole outline.
+constexpr int kMaxVertices = kInnerOffset;
 constexpr int kMaxSectionVertices = 199;
 constexpr int kMaxElementNumber = 255;
 constexpr int kDefaultArcSteps = 96;
@@ -319,7 +320,7 @@ void LoopRittaiSakusei(Form1& f) {
     const bool full = first.Shurui == kLoopArc && is_full_circle_entry(f, first.Bangou);
     if (full) {
       b.ChuusinFlag = BlockFlag::Yes;
-      b.Chouten[1999] = section_centre(f, b, n, first.Bangou);
+      b.Chouten[kAxisFirstSlot] = section_centre(f, b, n, first.Bangou);
     } else {
       b.ChuusinFlag = BlockFlag::No;
     }
@@ -332,7 +333,7 @@ void LoopRittaiSakusei(Form1& f) {
     }
     b.Joutai = Block3DJoutai::Free;
   }
-  b.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? -1 : 0;
+  b.TojiFlag = f.LoopTojiFlag == LoopTojiFlag::Closed ? BlockFlag::Yes : BlockFlag::No;
   if (kata == Kataban3D::Plate) {
     f.Text1->SetText("計算中");
     if (n < kFaceDivisionMaxVertices) {

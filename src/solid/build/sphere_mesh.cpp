@@ -7,6 +7,7 @@
 #include "interaction/value_focus.h"
 #include "model/new_solid.h"
 #include "platform/surface.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
 
@@ -18,22 +19,14 @@ constexpr double kStep = kPi / 30;  // six degrees
 constexpr int kRings = 30;
 constexpr int kColumns = 60;
 
-int slot(int ring, int column) { return 61 * ring + 10 + column; }
-
-void put(Block3DPoint& p, double x, double y, double z) {
-  p.X = static_cast<float>(x);
-  p.Y = static_cast<float>(y);
-  p.Z = static_cast<float>(z);
-}
-
 // The point of the whole sphere about y at ring i, column j.
 void about_y(Block3DPoint& p, int i, int j, double cx, double cy, double cz, double r) {
   const double rho = r * std::sin(i * kStep), h = r * std::cos(i * kStep);
-  put(p, cx + rho * std::cos(j * kStep), cy + h, cz + rho * std::sin(j * kStep));
+  set_slot(p, {cx + rho * std::cos(j * kStep), cy + h, cz + rho * std::sin(j * kStep)});
 }
 
 void centre_and_axes(Block3DRecord& b, double cx, double cy, double cz, double r) {
-  put(b.Chouten[1], cx, cy, cz);
+  set_slot(b.Chouten[1], {cx, cy, cz});
   b.Hankei = r;
   about_y(b.Chouten[1910], 0, 0, cx, cy, cz, r);
   about_y(b.Chouten[1911], 30, 0, cx, cy, cz, r);
@@ -48,7 +41,7 @@ void centre_and_axes(Block3DRecord& b, double cx, double cy, double cz, double r
 void KyuuSakusei(Form1& f, double cx, double cy, double cz, double r) {
   Block3DRecord& b = f.Block3DTable[0];
   for (int i = 0; i <= kRings; ++i)
-    for (int j = 0; j <= kColumns; ++j) about_y(b.Chouten[slot(i, j)], i, j, cx, cy, cz, r);
+    for (int j = 0; j <= kColumns; ++j) about_y(b.Chouten[sphere_slot(i, j)], i, j, cx, cy, cz, r);
   centre_and_axes(b, cx, cy, cz, r);
 }
 
@@ -58,8 +51,8 @@ void CutKyuuSakusei(Form1& f, double a, double cx, double cy, double cz, double 
   for (int i = 0; i <= kRings; ++i) {
     const double rho = r * std::sin(i * ring_step), h = r * std::cos(i * ring_step);
     for (int j = 0; j <= kColumns; ++j)
-      put(b.Chouten[slot(i, j)], cx + rho * std::cos(j * kStep), cy + rho * std::sin(j * kStep),
-          cz + h);
+      set_slot(b.Chouten[sphere_slot(i, j)],
+               {cx + rho * std::cos(j * kStep), cy + rho * std::sin(j * kStep), cz + h});
   }
   centre_and_axes(b, cx, cy, cz, r);
 }

@@ -7,6 +7,9 @@ namespace vn {
 
 struct Form1;
 
+// The sphere meridian of column j (vertex slots 10 + j + 61 i, ring i = 0..30).
+inline int sphere_slot(int ring, int column) { return 61 * ring + 10 + column; }
+
 // A whole sphere whose rings run about the y axis through the centre.
 void KyuuSakusei(Form1& f, double cx, double cy, double cz, double r);
 // A cap whose rings run about the z axis, from the +z pole to the opening angle a (radians);

@@ -15,6 +15,7 @@
 #include "solid/block_store.h"
 #include "solid/corners/corners.h"
 #include "solid/corners/plane_corner.h"
+#include "solid/kernel/solid_kernel.h"
 #include "solid/pipes/vertex_turn.h"
 #include "solid/solid_display.h"
 #include "solid/temp_points.h"
@@ -82,7 +83,7 @@ CornerFrame to_corner_frame(Form1& f) {
       Atn2(a.Chouten[kLineEndSlot].Y - a.Chouten[1].Y, a.Chouten[kLineEndSlot].X - a.Chouten[1].X);
   for (Block3DPoint* p : ends) {
     double x = p->X - fr.e, y = p->Y - fr.g;
-    turn_plane(x, y, fr.f);
+    TurnInPlace(x, y, fr.f);
     p->X = static_cast<float>(x);
     p->Y = static_cast<float>(y);
     p->Z = static_cast<float>(p->Z - fr.z0);
@@ -90,7 +91,7 @@ CornerFrame to_corner_frame(Form1& f) {
   fr.l = Atn2(a.Chouten[kLineEndSlot].Z, a.Chouten[kLineEndSlot].X);
   for (Block3DPoint* p : ends) {
     double x = p->X, z = p->Z;
-    turn_plane(x, z, fr.l);
+    TurnInPlace(x, z, fr.l);
     p->X = static_cast<float>(x);
     p->Z = static_cast<float>(z);
   }
@@ -98,7 +99,7 @@ CornerFrame to_corner_frame(Form1& f) {
       Atn2(b.Chouten[kLineEndSlot].Z - b.Chouten[1].Z, b.Chouten[kLineEndSlot].Y - b.Chouten[1].Y);
   for (Block3DPoint* p : ends) {
     double y = p->Y, z = p->Z;
-    turn_plane(y, z, fr.t);
+    TurnInPlace(y, z, fr.t);
     p->Y = static_cast<float>(y);
     p->Z = static_cast<float>(z);
   }
@@ -106,8 +107,8 @@ CornerFrame to_corner_frame(Form1& f) {
 }
 
 Vec3 from_corner_frame(const CornerFrame& fr, Vec3 p) {
-  turn_plane(p.y, p.z, -fr.t);
-  turn_plane(p.x, p.z, -fr.l);
+  TurnInPlace(p.y, p.z, -fr.t);
+  TurnInPlace(p.x, p.z, -fr.l);
   return {std::cos(fr.f) * p.x - std::sin(fr.f) * p.y + fr.e,
           std::sin(fr.f) * p.x + std::cos(fr.f) * p.y + fr.g, p.z + fr.z0};
 }
@@ -176,22 +177,22 @@ void SenSen3DKadoSyori(Form1& f, double r, double s, std::int32_t colour) {
   const double fa = Atn2(p[2].y - p[1].y, p[2].x - p[1].x);
   for (int k = 1; k <= 6; ++k) {
     p[k] = p[k] - origin;
-    turn_plane(p[k].x, p[k].y, fa);
+    TurnInPlace(p[k].x, p[k].y, fa);
   }
   const double la_turn = Atn2(p[2].z, p[2].x);
-  for (int k = 1; k <= 6; ++k) turn_plane(p[k].x, p[k].z, la_turn);
+  for (int k = 1; k <= 6; ++k) TurnInPlace(p[k].x, p[k].z, la_turn);
 
   // Line B into z = 0 about x: by its first end, unless that lifts B's pick off the plane.
   double ta = Atn2(p[3].z, p[3].y);
   Vec3 trial[7];
   for (int k = 1; k <= 6; ++k) {
     trial[k] = p[k];
-    turn_plane(trial[k].y, trial[k].z, ta);
+    TurnInPlace(trial[k].y, trial[k].z, ta);
     SetPick3DTen(f, 10 + k, trial[k]);
   }
   if (trial[6].z > kOffPlane) {
     ta = Atn2(p[4].z, p[4].y);
-    for (int k = 1; k <= 6; ++k) turn_plane(p[k].y, p[k].z, ta);
+    for (int k = 1; k <= 6; ++k) TurnInPlace(p[k].y, p[k].z, ta);
   } else {
     for (int k = 1; k <= 6; ++k) p[k] = trial[k];
   }

@@ -54,13 +54,6 @@ bool LobsterPolyline(double xc, double r, double h, int pieces, double e, Vec2 f
   return q[1].x >= 0;
 }
 
-void turn_plane(double& u, double& v, double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  const double nu = c * u + s * v, nv = -s * u + c * v;
-  u = nu;
-  v = nv;
-}
-
 bool WholeCount(double d) { return d >= 0 && d == std::floor(d); }
 
 }  // namespace vn

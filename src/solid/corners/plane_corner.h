@@ -47,9 +47,6 @@ std::string BendAngleText(double h);
 bool LobsterPolyline(double xc, double r, double h, int pieces, double e, Vec2 far_b,
                      std::vector<Vec2>& q);
 
-// The plane rotation of the frames: (u, v) -> (u cos a + v sin a, -u sin a + v cos a).
-void turn_plane(double& u, double& v, double a);
-
 // Whether a typed division count d is a whole number from 0 on.
 bool WholeCount(double d);
 

@@ -34,7 +34,6 @@ constexpr int kFrameA[] = {111, 112, 113, 114, 115};
 constexpr int kCornersOfB = 105;
 constexpr int kCornerPiece = 120;
 constexpr int kSlots = 2000;
-constexpr const char* kNoBlockLeft = "ブロック数が100を越えました";
 
 // The ring neighbours of vertex e of a plate with n outline vertices, in whichever ring e lies.
 struct Ring {
@@ -75,15 +74,15 @@ void pass(Form1& f, int from, int to, int last, Move&& move) {
 }
 
 Vec3 turn_xy(Vec3 p, double a) {
-  turn_plane(p.x, p.y, a);
+  TurnInPlace(p.x, p.y, a);
   return p;
 }
 Vec3 turn_xz(Vec3 p, double a) {
-  turn_plane(p.x, p.z, a);
+  TurnInPlace(p.x, p.z, a);
   return p;
 }
 Vec3 turn_yz(Vec3 p, double a) {
-  turn_plane(p.y, p.z, a);
+  TurnInPlace(p.y, p.z, a);
   return p;
 }
 
@@ -222,7 +221,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
     }
     f.Texty->SetText(FormatGeneral(n));
     const double step = half / n;
-    piece.Kata = ta == 0 ? 5 : 6;
+    piece.Kata = ta == 0 ? BlockKata::Pipe : BlockKata::ThickPipe;
     piece.Joutai = Block3DJoutai::New;
     piece.TojiFlag = BlockFlag::No;
     piece.Hankei = ta;
@@ -302,11 +301,7 @@ int new_solid(Form1& f, int from) {
 }
 
 void put_vertex(Block3DRecord& to, int j, const Block3DRecord& from, int i) {
-  Block3DPoint& p = SlotAt(to, j);
-  const Block3DPoint& q = from.Chouten[i];
-  p.X = q.X;
-  p.Y = q.Y;
-  p.Z = q.Z;
+  copy_coordinates(SlotAt(to, j), from.Chouten[i]);
 }
 
 // The ring repeats that close both rings of a plate of n outline vertices.
@@ -385,7 +380,7 @@ void KadoSyori3D(Form1& f, double radius, double divisions, std::int32_t colour)
     if (built) Senstock3D00(f);
     Senstock3D200(f);
     f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Rest;
-    value_keys::prompt(f, kNoBlockLeft);
+    value_keys::prompt(f, kTooManyBlocks);
   };
   auto show_new = [&](int k) {
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;

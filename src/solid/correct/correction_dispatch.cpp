@@ -119,7 +119,7 @@ void Setsudan3DTen(Form1& f, double x, double y) {
   target.ChoutenKazu = 5;
   // The view gives two coordinates; the third stays 0 and the cutting square takes it from the
   // clicked edge.
-  put_point(target.Chouten[0], ViewPoint(region, x, y, 0));
+  set_slot(target.Chouten[0], ViewPoint(region, x, y, 0));
   Kouten3DBunki(f);
   // A pair the table leaves alone must not keep its picks for the next click.
   release_picks(f);

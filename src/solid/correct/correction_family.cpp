@@ -48,20 +48,12 @@ void release_picks(Form1& f) {
   SenhozonClear(f);
 }
 
-Vec3 point_of(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-void put_point(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
 CornerTurn turn_to_corner(Form1& f, int plate, int other, int c, int corners) {
   const Block3DRecord& shape = f.Block3DTable[plate];
   CornerTurn t;
   t.next = c == corners ? 1 : c + 1;
   t.prev = c == 1 ? corners : c - 1;
-  t.corner = point_of(shape.Chouten[c]);
+  t.corner = slot_point(shape.Chouten[c]);
   t.a1 = Atn2(shape.Chouten[t.prev].Y - t.corner.y, shape.Chouten[t.prev].X - t.corner.x);
   Block101Kaiten(f, plate, other, t.prev, t.next, t.a1, t.corner.x, t.corner.y, t.corner.z);
   t.a2 = SolidKernelOf(f).Block101KakuY;

@@ -8,6 +8,8 @@
 
 #include "base/scoped_set.h"
 #include "kernel/vec.h"
+#include "solid/block_store.h"
+#include "solid/kernel/vertex_point.h"
 
 namespace vn {
 
@@ -20,7 +22,6 @@ inline constexpr const char* kNoVertex2 =
     "1立体交点が定まりません。図形を回転さして再度クリックせよ。";
 inline constexpr const char* kNoCrossing = "交点がありません";
 inline constexpr const char* kNoCrossingShort = "交点なし";
-inline constexpr const char* kTooManyBlocks = "ブロック数が100を越えました";
 inline constexpr const char* kCannotDivide = "分割できません";
 inline constexpr const char* kComputing = "計算中";
 // Refusals at the limits of the block record.
@@ -46,9 +47,6 @@ bool correction_found(Form1& f, bool found);
 int clicked_vertex(Form1& f);
 // Empties the picked-solid and the picked-line lists.
 void release_picks(Form1& f);
-
-Vec3 point_of(const Block3DPoint& p);
-void put_point(Block3DPoint& p, Vec3 v);
 
 // The crossings one probe found inside the target's faces, with their distances from the
 // probe's start. Beyond ten the ten nearest to the start are kept: the choice reads only the

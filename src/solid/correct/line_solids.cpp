@@ -51,13 +51,13 @@ bool probe_quad(Form1& f, LineCrossingTable& t, Block3DRecord& s, const Block3DR
                 const LineEnds& ends, int a, int b, int c, int d) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Men3DTenKazu = 4;
-  k.Men3DTen[1] = point_of(SlotAt(s, a));
-  k.Men3DTen[2] = point_of(SlotAt(s, b));
-  k.Men3DTen[3] = point_of(SlotAt(s, c));
-  k.Men3DTen[4] = point_of(SlotAt(s, d));
-  const Vec3 from = point_of(line.Chouten[ends.fixed]);
+  k.Men3DTen[1] = slot_point(SlotAt(s, a));
+  k.Men3DTen[2] = slot_point(SlotAt(s, b));
+  k.Men3DTen[3] = slot_point(SlotAt(s, c));
+  k.Men3DTen[4] = slot_point(SlotAt(s, d));
+  const Vec3 from = slot_point(line.Chouten[ends.fixed]);
   k.Kouten3DVec[1] = from;
-  k.Kouten3DVec[2] = point_of(line.Chouten[ends.moving]);
+  k.Kouten3DVec[2] = slot_point(line.Chouten[ends.moving]);
   MenSen3DKouten(f);
   if (k.MenNaiFlag != CrossingFlag::Yes) return true;
   if (t.Kouten3DKouhoKazu >= LineCrossingTable::kMost) return false;
@@ -117,7 +117,7 @@ bool SyuseiIchiShitei(Form1& f, const LineCrossingTable& t, std::uint8_t l, std:
   }
   Block3DRecord& made = f.Block3DTable[n];
   if (pick != 0)
-    put_point(made.Chouten[e],
+    set_slot(made.Chouten[e],
               {t.Kouten3DKouhoX[pick], t.Kouten3DKouhoY[pick], t.Kouten3DKouhoZ[pick]});
   correction_busy(f, false);
   release_picks(f);
@@ -149,15 +149,15 @@ void SenIta3DSyusei(Form1& f) {
   const int face = h >= 1000 ? 1000 : 0;
   k.Men3DTenKazu = static_cast<std::int16_t>(target.ChoutenKazu - 1);
   for (int i = 1; i < target.ChoutenKazu && i <= kMen3DTenUpper; ++i)
-    k.Men3DTen[i] = point_of(target.Chouten[face + i]);
-  k.Kouten3DVec[1] = point_of(work.Chouten[ends.fixed]);
-  k.Kouten3DVec[2] = point_of(work.Chouten[ends.moving]);
+    k.Men3DTen[i] = slot_point(target.Chouten[face + i]);
+  k.Kouten3DVec[1] = slot_point(work.Chouten[ends.fixed]);
+  k.Kouten3DVec[2] = slot_point(work.Chouten[ends.moving]);
   MenSen3DKouten(f);
   if (k.MenNaiFlag != CrossingFlag::Yes) {
     abandon(f);
     return;
   }
-  put_point(work.Chouten[ends.moving], k.Kouten3DVec[0]);
+  set_slot(work.Chouten[ends.moving], k.Kouten3DVec[0]);
   correction_busy(f, false);
   release_picks(f);
   commit_correction(f, kFirstScratchBlock, L, f.Block3DTable[L].ChoutenKazu, false);

@@ -74,14 +74,14 @@ bool PPEQK3D(Form1& f) {
         for (int j = mesh.column_from; j <= mesh.column_to; ++j) {
           const int p = mesh.first + mesh.stride * r + j;
           for (std::size_t w = 0; w < rows.size(); ++w) {
-            const Vec3 from = point_of(pipe.Chouten[rows[w] + far + i]);
+            const Vec3 from = slot_point(pipe.Chouten[rows[w] + far + i]);
             k.Men3DTenKazu = 4;
-            k.Men3DTen[1] = point_of(SlotAt(target, p));
-            k.Men3DTen[2] = point_of(SlotAt(target, p + 1));
-            k.Men3DTen[3] = point_of(SlotAt(target, p + mesh.stride + 1));
-            k.Men3DTen[4] = point_of(SlotAt(target, p + mesh.stride));
+            k.Men3DTen[1] = slot_point(SlotAt(target, p));
+            k.Men3DTen[2] = slot_point(SlotAt(target, p + 1));
+            k.Men3DTen[3] = slot_point(SlotAt(target, p + mesh.stride + 1));
+            k.Men3DTen[4] = slot_point(SlotAt(target, p + mesh.stride));
             k.Kouten3DVec[1] = from;
-            k.Kouten3DVec[2] = point_of(pipe.Chouten[rows[w] + near + i]);
+            k.Kouten3DVec[2] = slot_point(pipe.Chouten[rows[w] + near + i]);
             MenSen3DKouten(f);
             if (k.MenNaiFlag == CrossingFlag::Yes) c[w].add(k.Kouten3DVec[0], from);
           }
@@ -90,7 +90,7 @@ bool PPEQK3D(Form1& f) {
       Vec3 to;
       for (std::size_t w = 0; w < rows.size(); ++w)
         if (choose_crossing(f, answer, c[w].found, to))
-          put_point(work.Chouten[rows[w] + near + i], to);
+          set_slot(work.Chouten[rows[w] + near + i], to);
     }
   };
   const bool failed = RunUnderErrorTrap(f.ui, ErrorBox::Tagged("PPEQK3D  "), fit).has_value();

@@ -22,10 +22,10 @@ ProbeCrossings crossings(Form1& f, Block3DRecord& b, int first, int last, Vec3 f
   ProbeCrossings found;
   for (int q = first; q <= last; ++q) {
     k.Men3DTenKazu = 4;
-    k.Men3DTen[1] = point_of(SlotAt(b, q));
-    k.Men3DTen[2] = point_of(SlotAt(b, q + 1));
-    k.Men3DTen[3] = point_of(SlotAt(b, q + 1001));
-    k.Men3DTen[4] = point_of(SlotAt(b, q + 1000));
+    k.Men3DTen[1] = slot_point(SlotAt(b, q));
+    k.Men3DTen[2] = slot_point(SlotAt(b, q + 1));
+    k.Men3DTen[3] = slot_point(SlotAt(b, q + 1001));
+    k.Men3DTen[4] = slot_point(SlotAt(b, q + 1000));
     k.Kouten3DVec[1] = from;
     k.Kouten3DVec[2] = to;
     MenSen3DKouten(f);
@@ -65,17 +65,17 @@ void Kouten3DShusei(Form1& f) {
   Vec3 to;
   for (int i = 1; i <= n; ++i) {
     for (int row : rows) {
-      const ProbeCrossings c = crossings(f, b, s + 1, s + m - 1, point_of(a.Chouten[row + far + i]),
-                                         point_of(a.Chouten[row + near + i]));
-      if (choose_crossing(f, answer, c, to)) put_point(work.Chouten[row + near + i], to);
+      const ProbeCrossings c = crossings(f, b, s + 1, s + m - 1, slot_point(a.Chouten[row + far + i]),
+                                         slot_point(a.Chouten[row + near + i]));
+      if (choose_crossing(f, answer, c, to)) set_slot(work.Chouten[row + near + i], to);
     }
   }
   // The centre line's clicked end follows the same wall, so the axis that holes and unfoldings
   // read stays on the corrected pipe.
   const int axis_near = near == 0 ? 1999 : 2000, axis_far = near == 0 ? 2000 : 1999;
-  const ProbeCrossings c = crossings(f, b, s + 1, s + m - 1, point_of(a.Chouten[axis_far]),
-                                     point_of(a.Chouten[axis_near]));
-  if (choose_crossing(f, answer, c, to)) put_point(work.Chouten[axis_near], to);
+  const ProbeCrossings c = crossings(f, b, s + 1, s + m - 1, slot_point(a.Chouten[axis_far]),
+                                     slot_point(a.Chouten[axis_near]));
+  if (choose_crossing(f, answer, c, to)) set_slot(work.Chouten[axis_near], to);
 
   correction_busy(f, false);
   commit_correction(f, kFirstScratchBlock, A, n, false);

@@ -56,23 +56,23 @@ void Block3DMenCut(Form1& f) {
 
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Men3DTenKazu = static_cast<std::int16_t>(e - 1);
-  for (int i = 1; i <= e - 1; ++i) k.Men3DTen[i] = point_of(target.Chouten[face + i]);
+  for (int i = 1; i <= e - 1; ++i) k.Men3DTen[i] = slot_point(target.Chouten[face + i]);
 
   // Slots from 1000 up (the second ring, either end of the centre line) name the second end.
   const int near = v < 1000 ? 0 : 1000, far = 1000 - near;
   Vec3 p;
   for (int i = 1; i <= pipe.ChoutenKazu; ++i) {
     for (int row : {0, 300}) {
-      if (cross(k, f, point_of(pipe.Chouten[row + far + i]), point_of(pipe.Chouten[row + near + i]),
+      if (cross(k, f, slot_point(pipe.Chouten[row + far + i]), slot_point(pipe.Chouten[row + near + i]),
                 false, p))
-        put_point(work.Chouten[row + near + i], p);
+        set_slot(work.Chouten[row + near + i], p);
     }
   }
   // The centre line follows the plane even beyond the face, so the axis that holes and
   // unfoldings read stays whole.
   const int axis_near = near == 0 ? 1999 : 2000, axis_far = near == 0 ? 2000 : 1999;
-  if (cross(k, f, point_of(pipe.Chouten[axis_far]), point_of(pipe.Chouten[axis_near]), true, p))
-    put_point(work.Chouten[axis_near], p);
+  if (cross(k, f, slot_point(pipe.Chouten[axis_far]), slot_point(pipe.Chouten[axis_near]), true, p))
+    set_slot(work.Chouten[axis_near], p);
 
   correction_busy(f, false);
   commit_correction(f, kFirstScratchBlock, c, pipe.ChoutenKazu, false);

@@ -36,7 +36,7 @@ void start_one_later(Block3DRecord& w) {
 void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Men3DTenKazu = 4;
-  const Block3DPoint& p = SlotAt(f.Block3DTable[103], static_cast<long long>(v) + i);
+  const Block3DPoint& p = SlotAt(f.Block3DTable[kThirdScratchBlock], static_cast<long long>(v) + i);
   k.Kouten3DVec[1] = {static_cast<double>(x0), p.Y, p.Z};
   k.Kouten3DVec[2] = {0, p.Y, p.Z};
   MenSen3DKouten(f);
@@ -44,10 +44,10 @@ void Block103Mensen(Form1& f, std::int32_t x0, std::int32_t i, std::int32_t v) {
 
 std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t c) {
   const Block3DRecord& plate = f.Block3DTable[p];
-  Block3DRecord& w = f.Block3DTable[103];
-  Block3DRecord& r = f.Block3DTable[101];
+  Block3DRecord& w = f.Block3DTable[kThirdScratchBlock];
+  Block3DRecord& r = f.Block3DTable[kFirstScratchBlock];
   const int n = plate.ChoutenKazu - 1;
-  const Vec3 from = point_of(SlotAt(w, b)), to = point_of(SlotAt(w, c));
+  const Vec3 from = slot_point(SlotAt(w, b)), to = slot_point(SlotAt(w, c));
   const double L = std::hypot(to.x - from.x, to.y - from.y);
   const std::int32_t k = division_steps(f, L, 2, n);
   if (k < 3) return k;
@@ -62,13 +62,13 @@ std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t
   // overwritten.
   for (int s = n + 1; s >= c; --s)
     for (int off : {0, 1000}) {
-      put_point(SlotAt(w, s + k - 1 + off), point_of(w.Chouten[s + off]));
+      set_slot(SlotAt(w, s + k - 1 + off), slot_point(w.Chouten[s + off]));
       SlotAt(r, s + k - 1 + off).Tag = plate.Chouten[s + off].Tag;
     }
-  const Vec3 back = point_of(w.Chouten[1000 + b]);
+  const Vec3 back = slot_point(w.Chouten[1000 + b]);
   for (int j = 1; j <= k - 1; ++j) {
-    put_point(SlotAt(w, b + j), {from.x + dx * j, from.y + dy * j, from.z});
-    put_point(SlotAt(w, 1000 + b + j), {back.x + dx * j, back.y + dy * j, back.z});
+    set_slot(SlotAt(w, b + j), {from.x + dx * j, from.y + dy * j, from.z});
+    set_slot(SlotAt(w, 1000 + b + j), {back.x + dx * j, back.y + dy * j, back.z});
     SlotAt(r, b + j).Tag = t;
     SlotAt(r, 1000 + b + j).Tag = t;
   }
@@ -93,7 +93,7 @@ void ItaKyokumen3DKouten(Form1& f) {
     correction_status(f, "");
     return;
   }
-  Block3DRecord& result = f.Block3DTable[101];
+  Block3DRecord& result = f.Block3DTable[kFirstScratchBlock];
   result = plate;
   // The division expects the edge's run in slots v .. v + k: the closing edge is divided on a
   // copy whose ring starts one corner later.
@@ -122,7 +122,7 @@ void ItaKyokumen3DKouten(Form1& f) {
   correction_prompt(f, kComputing);
   const auto computing = correction_computing(f);
   Block3DRecord& target = f.Block3DTable[113];
-  Block3DRecord& frame = f.Block3DTable[103];
+  Block3DRecord& frame = f.Block3DTable[kThirdScratchBlock];
   const bool thick = plate.Hankei != 0;
   NearOrFar answer;
   bool found = false;
@@ -131,10 +131,10 @@ void ItaKyokumen3DKouten(Form1& f) {
     for (int r = mesh.row_from; r <= mesh.row_to; ++r)
       for (int c = mesh.column_from; c <= mesh.column_to; ++c) {
         const int s = mesh.first + r * mesh.stride + c;
-        k.Men3DTen[1] = point_of(SlotAt(target, s));
-        k.Men3DTen[2] = point_of(SlotAt(target, s + 1));
-        k.Men3DTen[3] = point_of(SlotAt(target, s + mesh.stride + 1));
-        k.Men3DTen[4] = point_of(SlotAt(target, s + mesh.stride));
+        k.Men3DTen[1] = slot_point(SlotAt(target, s));
+        k.Men3DTen[2] = slot_point(SlotAt(target, s + 1));
+        k.Men3DTen[3] = slot_point(SlotAt(target, s + mesh.stride + 1));
+        k.Men3DTen[4] = slot_point(SlotAt(target, s + mesh.stride));
         auto probe = [&](int ring, ProbeCrossings& into) {
           Block103Mensen(f, kProbeStart, i, ring);
           if (k.MenNaiFlag != CrossingFlag::Yes) return;
@@ -146,11 +146,11 @@ void ItaKyokumen3DKouten(Form1& f) {
       }
     found = found || front.count > 0 || back.count > 0;
     Vec3 to;
-    if (choose_crossing(f, answer, front, to)) put_point(frame.Chouten[v + i], to);
-    if (choose_crossing(f, answer, back, to)) put_point(frame.Chouten[1000 + v + i], to);
+    if (choose_crossing(f, answer, front, to)) set_slot(frame.Chouten[v + i], to);
+    if (choose_crossing(f, answer, back, to)) set_slot(frame.Chouten[1000 + v + i], to);
   }
-  put_point(frame.Chouten[n + added + 1], point_of(frame.Chouten[1]));
-  put_point(frame.Chouten[1001 + n + added], point_of(frame.Chouten[1001]));
+  set_slot(frame.Chouten[n + added + 1], slot_point(frame.Chouten[1]));
+  set_slot(frame.Chouten[1001 + n + added], slot_point(frame.Chouten[1001]));
   turn_back(f, turn);
 
   if (!found) {

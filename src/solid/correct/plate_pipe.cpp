@@ -25,8 +25,8 @@ class PlatePipe {
       : f_(f),
         k_(SolidKernelOf(f)),
         plate_(f.Block3DTable[plate]),
-        frame_(f.Block3DTable[103]),
-        result_(f.Block3DTable[101]),
+        frame_(f.Block3DTable[kThirdScratchBlock]),
+        result_(f.Block3DTable[kFirstScratchBlock]),
         plate_no_(static_cast<std::uint8_t>(plate)),
         n_a_(plate_.ChoutenKazu - 1),
         first_quad_(o + 1),
@@ -41,7 +41,7 @@ class PlatePipe {
   // false with the message shown.
   bool fit_new(int& added) {
     const double H = at(n_).Y, H2 = at(n_ + 1000).Y;
-    const Vec3 cb = point_of(at(c_ + 1000));
+    const Vec3 cb = slot_point(at(c_ + 1000));
     const float h = static_cast<float>(H / 10);
     int F = -1, G = -1;
     for (int s = 0; s <= 10; ++s) {
@@ -77,7 +77,7 @@ class PlatePipe {
       lowB = low_bound(H2, cb.z);
     }
 
-    const Vec3 c = point_of(at(c_)), nv = point_of(at(n_));
+    const Vec3 c = slot_point(at(c_)), nv = slot_point(at(n_));
     const double L = std::sqrt((c.x - nv.x) * (c.x - nv.x) + (c.y - nv.y) * (c.y - nv.y));
     const int n = division_steps(f_, L, 4, n_a_);
     if (n < 3) {
@@ -109,8 +109,8 @@ class PlatePipe {
     // The back face's new vertices lie on its own edge: the back corner's offset in the face
     // plane (cb.x, cb.y) is counted once.
     auto place = [&](int slot, Vec3 front, Vec3 back) {
-      put_point(at(slot), front);
-      put_point(at(slot + 1000), back);
+      set_slot(at(slot), front);
+      set_slot(at(slot + 1000), back);
     };
     if (F > 0) {
       place(c_ + 1, {0, lowF, 0}, {cb.x, lowB, cb.z});
@@ -189,8 +189,8 @@ class PlatePipe {
     ProbeCrossings back;
     if (thick_) back = probe(slot + 1000);
     Vec3 to;
-    if (choose_crossing(f_, answer_, front, to)) put_point(at(slot), to);
-    if (choose_crossing(f_, answer_, back, to)) put_point(at(slot + 1000), to);
+    if (choose_crossing(f_, answer_, front, to)) set_slot(at(slot), to);
+    if (choose_crossing(f_, answer_, back, to)) set_slot(at(slot + 1000), to);
     found_ = found_ || front.count > 0 || back.count > 0;
   }
 
@@ -198,8 +198,8 @@ class PlatePipe {
   // closing slot repeats slot 1.
   void close(bool ends_at_first, int closing) {
     for (int off : {0, 1000}) {
-      if (ends_at_first) put_point(at(1 + off), point_of(at(closing + off)));
-      else put_point(at(closing + off), point_of(at(1 + off)));
+      if (ends_at_first) set_slot(at(1 + off), slot_point(at(closing + off)));
+      else set_slot(at(closing + off), slot_point(at(1 + off)));
     }
   }
 
@@ -240,7 +240,7 @@ void ItaKan3DKouten(Form1& f) {
     return;
   }
 
-  f.Block3DTable[101] = plate;
+  f.Block3DTable[kFirstScratchBlock] = plate;
   correction_status(f, kComputing);
   correction_busy(f, true);
   release_picks(f);

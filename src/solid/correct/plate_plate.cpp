@@ -25,8 +25,8 @@ class PlatePlate {
       : f_(f),
         k_(SolidKernelOf(f)),
         plate_(f.Block3DTable[plate]),
-        frame_(f.Block3DTable[103]),
-        result_(f.Block3DTable[101]),
+        frame_(f.Block3DTable[kThirdScratchBlock]),
+        result_(f.Block3DTable[kFirstScratchBlock]),
         plate_no_(plate),
         q_(q),
         ring_(ring) {}
@@ -41,7 +41,7 @@ class PlatePlate {
     const Block3DPoint& at = plate_.Chouten[p];
     const Block3DPoint& prev = plate_.Chouten[a_];
     const double angle1 = Atn2(prev.Y - at.Y, prev.X - at.X);
-    const Vec3 origin = point_of(at);
+    const Vec3 origin = slot_point(at);
     Block101Kaiten(f_, plate_no_, q_, a_, nx_, angle1, origin.x, origin.y, origin.z);
     const double angle2 = k_.Block101KakuY, angle3 = k_.Block101KakuX;
 
@@ -76,7 +76,7 @@ class PlatePlate {
     const int corners = f_.Block3DTable[q_].ChoutenKazu - 1;
     const int r = ring_ >= 1000 ? 1000 : 0;
     k_.Men3DTenKazu = static_cast<std::int16_t>(corners);
-    for (int i = 1; i <= corners; ++i) k_.Men3DTen[i] = point_of(target.Chouten[r + i]);
+    for (int i = 1; i <= corners; ++i) k_.Men3DTen[i] = slot_point(target.Chouten[r + i]);
   }
 
   // The line y, z parallel to x against the face, from the start x_a through x2 and from -x_a.
@@ -92,7 +92,7 @@ class PlatePlate {
   void make_room(int off, int d) {
     if (nx_ != 1)
       for (int j = n_; j >= nx_; --j) {
-        put_point(at(j + d + off), point_of(at(j + off)));
+        set_slot(at(j + d + off), slot_point(at(j + off)));
         result_.Chouten[j + d + off].Tag = plate_.Chouten[j + off].Tag;
       }
     // The new vertices are plain corners of the outline.
@@ -110,14 +110,14 @@ class PlatePlate {
       if (!probe(xa, y, z, x2)) continue;
       hits.push_back(i);
       success_ = true;
-      put_point(at((v == n_ ? 1 : v) + off), crossing());
+      set_slot(at((v == n_ ? 1 : v) + off), crossing());
     }
 
     const double x_p = at(p_ + off).X;
     const double x_nx = at(nx_ + off).X, y_nx = at(nx_ + off).Y;
     const double z = back ? at(p_ + off).Z : 0;
-    auto on_edge = [&](int slot, Vec3 c, double x) { put_point(at(slot + off), {x, c.y, c.z}); };
-    auto on_face = [&](int slot, Vec3 c) { put_point(at(slot + off), c); };
+    auto on_edge = [&](int slot, Vec3 c, double x) { set_slot(at(slot + off), {x, c.y, c.z}); };
+    auto on_face = [&](int slot, Vec3 c) { set_slot(at(slot + off), c); };
 
     if (hits.size() >= 2) {
       d = 0;
@@ -188,7 +188,7 @@ class PlatePlate {
       }
     }
     // The ring closes on its first vertex again, which may have moved.
-    put_point(at(n_ + d + off), point_of(at(1 + off)));
+    set_slot(at(n_ + d + off), slot_point(at(1 + off)));
     result_.Chouten[n_ + d + off].Tag = plate_.Chouten[1 + off].Tag;
     return true;
   }
@@ -233,7 +233,7 @@ void ItaIta3DKouten(Form1& f) {
       correction_prompt(f, kTooManyCorners);
       return;
     }
-    f.Block3DTable[101] = plate;
+    f.Block3DTable[kFirstScratchBlock] = plate;
 
     const int a = p == 1 ? n - 1 : p - 1;
     int q = 1;

@@ -7,14 +7,13 @@
 #include "solid/block_store.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "state/form1.h"
 
 namespace vn {
 
 namespace {
-
-Vec3 widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
 
 }  // namespace
 
@@ -23,14 +22,14 @@ void load_cutting_face(Form1& f, int n, int count) {
   if (count < 0) count = 0;
   CheckIndex(count, kMen3DTenUpper);
   Block3DRecord& b = f.Block3DTable[n];
-  for (int j = 1; j <= count; ++j) k.Men3DTen[j] = widen(SlotAt(b, j));
+  for (int j = 1; j <= count; ++j) k.Men3DTen[j] = slot_point(SlotAt(b, j));
   k.Men3DTenKazu = static_cast<std::int16_t>(count);
 }
 
 FaceCrossing cross_face(Form1& f, const Block3DPoint& a, const Block3DPoint& b) {
   SolidKernelScratch& k = SolidKernelOf(f);
-  k.Kouten3DVec[1] = widen(a);
-  k.Kouten3DVec[2] = widen(b);
+  k.Kouten3DVec[1] = slot_point(a);
+  k.Kouten3DVec[2] = slot_point(b);
   MenSen3DKouten(f);
   return {k.KoutenFlag == CrossingFlag::Yes, k.MenKoutenFlag == CrossingFlag::Yes,
           k.Kouten3DVec[0]};
@@ -45,7 +44,7 @@ bool replace_by_pieces(Form1& f, int old, const int* from, int count, bool drop_
   for (int k = 0; k < count; ++k) {
     const int n = Block3DAkiBangou(f);
     if (n == 0) {
-      f.Text1->SetText("ブロック数が100を越えました");
+      f.Text1->SetText(kTooManyBlocks);
       if (k > 0) {
         Senstock3D00(f);
         Senstock3D200(f);

@@ -13,6 +13,7 @@
 #include "select/solid_picks.h"
 #include "solid/cut/cut_common.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_cutting.h"
 #include "state/form1.h"
 
@@ -20,15 +21,15 @@ namespace vn {
 
 namespace {
 
-constexpr int kHalf1 = 101;
-constexpr int kHalf2 = 102;
-constexpr int kRing1Cuts = 103;
+constexpr int kHalf1 = kFirstScratchBlock;
+constexpr int kHalf2 = kSecondScratchBlock;
+constexpr int kRing1Cuts = kThirdScratchBlock;
 constexpr int kPiece1 = 104;
 constexpr int kPiece2 = 105;
 constexpr int kResult1 = 106;
 constexpr int kResult2 = 107;
 constexpr int kResult3 = 108;
-constexpr int kRing2Cuts = 110;
+constexpr int kRing2Cuts = kWorkCopyBlock;  // the last block the cut blanks
 constexpr double kSamePoint = 0.001;
 
 // Entries 1..10 are used; one more stays 0 so that a test past the count never matches.
@@ -54,17 +55,9 @@ struct Piece {
 
 Block3DRecord& at(Form1& f, int n) { return f.Block3DTable[n]; }
 
-void put(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
-void put(Block3DPoint& p, const Block3DPoint& q) {
-  p.X = q.X;
-  p.Y = q.Y;
-  p.Z = q.Z;
-}
+// A slot takes a computed point or another slot's coordinates.
+void put(Block3DPoint& p, Vec3 v) { set_slot(p, v); }
+void put(Block3DPoint& p, const Block3DPoint& q) { copy_coordinates(p, q); }
 
 Block3DPoint& slot(Form1& f, int n, long long j) { return SlotAt(at(f, n), j); }
 

@@ -13,6 +13,7 @@
 #include "solid/build/face_division.h"
 #include "solid/cut/cut_common.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_cutting.h"
 #include "state/form1.h"
 
@@ -59,9 +60,7 @@ Crossings face_crossings(Form1& f, int a, int m, int base) {
 
 Block3DPoint at(Vec3 p) {
   Block3DPoint q;
-  q.X = static_cast<float>(p.x);
-  q.Y = static_cast<float>(p.y);
-  q.Z = static_cast<float>(p.z);
+  set_slot(q, p);
   return q;
 }
 

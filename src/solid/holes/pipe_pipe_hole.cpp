@@ -39,7 +39,7 @@ template <class Turn>
 void turn_slots(Form1& f, int from, int to, Turn turn) {
   const Block3DRecord& a = f.Block3DTable[from];
   Block3DRecord& b = f.Block3DTable[to];
-  for (int j = 1; j <= kChoutenUpper; ++j) put_point(b.Chouten[j], turn(point_of(a.Chouten[j])));
+  for (int j = 1; j <= kChoutenUpper; ++j) set_slot(b.Chouten[j], turn(slot_point(a.Chouten[j])));
 }
 
 // The faces p1 ... p2 of a ring of n faces, a number past n standing for the face that many
@@ -108,7 +108,7 @@ void pierce(Form1& f, int b, int n, int surface, const FaceRange& range, Block3D
         // Beyond the limit the points are only counted: the refusal follows.
         if (list.count <= kMostPoints) {
           Block3DPoint& slot = made.Chouten[list.base + list.count];
-          put_point(slot, at);
+          set_slot(slot, at);
           slot.Link = static_cast<std::int16_t>(q + list.link);
           last = slot;
         }
@@ -133,9 +133,9 @@ void code_generators(Form1& f, int a, int faces_from, int faces, Block3DRecord& 
                      int m) {
   SolidKernelScratch& k = SolidKernelOf(f);
   for (int i = 1; i <= m; ++i) {
-    const Vec3 start = point_of(made.Chouten[first + i]);
+    const Vec3 start = slot_point(made.Chouten[first + i]);
     k.Kouten3DVec[1] = start;
-    k.Kouten3DVec[2] = point_of(made.Chouten[first + 1000 + i]);
+    k.Kouten3DVec[2] = slot_point(made.Chouten[first + 1000 + i]);
     CutCrossings c;
     for (int s = faces_from + 1; s <= faces_from + faces; ++s) {
       Block3DMen4Ten(f, a, s, 1000);
@@ -161,15 +161,15 @@ void code_generators(Form1& f, int a, int faces_from, int faces, Block3DRecord& 
     } else if (c.crossed == 1 && c.met == 2) {
       // Enters and stays inside: the piece before the crossing remains.
       head.Code = 1;
-      put_point(made.Chouten[first + 200 + i], c.near_point);
+      set_slot(made.Chouten[first + 200 + i], c.near_point);
     } else if (c.crossed == 1) {
       // Leaves from inside: the piece after the crossing remains.
       head.Code = 3;
-      put_point(made.Chouten[first + 1200 + i], c.near_point);
+      set_slot(made.Chouten[first + 1200 + i], c.near_point);
     } else {
       head.Code = 2;
-      put_point(made.Chouten[first + 200 + i], c.near_point);
-      put_point(made.Chouten[first + 1200 + i], c.far_point);
+      set_slot(made.Chouten[first + 200 + i], c.near_point);
+      set_slot(made.Chouten[first + 1200 + i], c.far_point);
     }
   }
 }
@@ -216,8 +216,8 @@ void KanAna3D(Form1& f) {
   bool holed = false;
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
     // The frame along the picked generator P0 -> P1.
-    const Vec3 p1 = point_of(SlotAt(f.Block3DTable[a_no], c));
-    const Vec3 p0 = point_of(SlotAt(f.Block3DTable[a_no], c < 1001 ? c + 1000 : c - 1000));
+    const Vec3 p1 = slot_point(SlotAt(f.Block3DTable[a_no], c));
+    const Vec3 p0 = slot_point(SlotAt(f.Block3DTable[a_no], c < 1001 ? c + 1000 : c - 1000));
     const double b = Atn2(p1.y - p0.y, p1.x - p0.x);
     auto first_turn = [&](Vec3 p) {
       const PlaneTurn t = turn_by_minus(p.x - p0.x, p.y - p0.y, b);
@@ -225,7 +225,7 @@ void KanAna3D(Form1& f) {
     };
     turn_slots(f, a_no, 101, first_turn);
     turn_slots(f, b_no, 111, first_turn);
-    const Vec3 picked = point_of(SlotAt(f.Block3DTable[101], c));
+    const Vec3 picked = slot_point(SlotAt(f.Block3DTable[101], c));
     const double d = Atn2(picked.z, picked.x);
     auto second_turn = [&](Vec3 p) {
       const PlaneTurn t = turn_by_minus(p.x, p.z, d);
@@ -256,8 +256,8 @@ void KanAna3D(Form1& f) {
     for (const FaceRange* half : {&front, &back}) {
       const bool is_back = half == &back;
       for (int i = 1; i <= nA + 1; ++i) {
-        const Vec3 from = point_of(SlotAt(f.Block3DTable[a_no], start + i));
-        const Vec3 to = point_of(SlotAt(f.Block3DTable[a_no], end + i));
+        const Vec3 from = slot_point(SlotAt(f.Block3DTable[a_no], start + i));
+        const Vec3 to = slot_point(SlotAt(f.Block3DTable[a_no], end + i));
         k.Kouten3DVec[1] = from;
         k.Kouten3DVec[2] = to;
         pierce(f, b_no, nB, 0, *half, made, lists[is_back ? 2 : 0], false, unused, pieces);

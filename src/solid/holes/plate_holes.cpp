@@ -66,7 +66,7 @@ int level_hole_rings(Block3DRecord& n, int c1, int c2) {
 void load_plate_face(Form1& f, const Block3DRecord& b, int base) {
   SolidKernelScratch& k = SolidKernelOf(f);
   k.Men3DTenKazu = static_cast<std::int16_t>(b.ChoutenKazu - 1);
-  for (int i = 1; i <= b.ChoutenKazu - 1; ++i) k.Men3DTen[i] = point_of(b.Chouten[base + i]);
+  for (int i = 1; i <= b.ChoutenKazu - 1; ++i) k.Men3DTen[i] = slot_point(b.Chouten[base + i]);
 }
 
 int take_hole_block(Form1& f, int plate_no) {
@@ -139,10 +139,10 @@ void KanItaAna3D(Form1& f) {
     int c = 0;
     for (int i = 1; i <= pipe.ChoutenKazu; ++i) {
       Vec3 at;
-      if (!crosses(f, point_of(pipe.Chouten[start + i]), point_of(pipe.Chouten[end + i]), at))
+      if (!crosses(f, slot_point(pipe.Chouten[start + i]), slot_point(pipe.Chouten[end + i]), at))
         continue;
       ++c;
-      if (c <= kMostHolePoints) put_point(made.Chouten[slot_base + c], at);
+      if (c <= kMostHolePoints) set_slot(made.Chouten[slot_base + c], at);
     }
     return c;
   };
@@ -160,15 +160,15 @@ void KanItaAna3D(Form1& f) {
   if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
 
   if (pipe.ChuusinFlag == BlockFlag::Yes) {
-    const Vec3 a = point_of(pipe.Chouten[kAxisFirstSlot]),
-               b = point_of(pipe.Chouten[kAxisSecondSlot]);
+    const Vec3 a = slot_point(pipe.Chouten[kAxisFirstSlot]),
+               b = slot_point(pipe.Chouten[kAxisSecondSlot]);
     const Vec3 from = v < 1000 ? b : a, to = v < 1000 ? a : b;
     Vec3 at;
     load_plate_face(f, plate, 0);
-    if (crosses(f, from, to, at)) put_point(made.Chouten[kAxisFirstSlot], at);
+    if (crosses(f, from, to, at)) set_slot(made.Chouten[kAxisFirstSlot], at);
     load_plate_face(f, plate, 1000);
     if (crosses(f, from, to, at)) {
-      put_point(made.Chouten[kAxisSecondSlot], at);
+      set_slot(made.Chouten[kAxisSecondSlot], at);
       made.ChuusinFlag = BlockFlag::Yes;
     }
   }

@@ -37,13 +37,13 @@ int meridian_crossings(Form1& f, Block3DRecord& made, int base) {
   for (int i = 0; i < kMeshRings; ++i) {
     for (int j = 0; j <= kMeshColumns; ++j) {
       const int a = sphere_slot(i, j);
-      k.Kouten3DVec[1] = point_of(mesh.Chouten[a]);
-      k.Kouten3DVec[2] = point_of(mesh.Chouten[a + kMeshColumns + 1]);
+      k.Kouten3DVec[1] = slot_point(mesh.Chouten[a]);
+      k.Kouten3DVec[2] = slot_point(mesh.Chouten[a + kMeshColumns + 1]);
       MenSen3DKouten(f);
       // Only a crossing on the segment itself, inside the face.
       if (k.MenKoutenFlag != CrossingFlag::Yes) continue;
       ++c;
-      if (c <= kMostHolePoints) put_point(made.Chouten[base + c], k.Kouten3DVec[0]);
+      if (c <= kMostHolePoints) set_slot(made.Chouten[base + c], k.Kouten3DVec[0]);
     }
   }
   return c;
@@ -67,13 +67,13 @@ void KyuuItaAna3D(Form1& f) {
 
   // The plate's frame: origin at its corner 2, x towards corner 3, corner 1 on the +y side, so
   // that z is the normal of the front face. The sphere's centre is taken into it.
-  const Vec3 origin = point_of(made.Chouten[2]);
-  const Vec3 towards = point_of(made.Chouten[3]);
+  const Vec3 origin = slot_point(made.Chouten[2]);
+  const Vec3 towards = slot_point(made.Chouten[3]);
   const double a1 = Atn2(towards.y - origin.y, towards.x - origin.x);
   Block101Kaiten(f, n, sphere_no, 3, 1, a1, origin.x, origin.y, origin.z);
   const SolidKernelScratch& k = SolidKernelOf(f);
   const double a2 = k.Block101KakuY, a3 = k.Block101KakuX;
-  const Vec3 c = point_of(f.Block3DTable[kTurnedSphere].Chouten[1]);
+  const Vec3 c = slot_point(f.Block3DTable[kTurnedSphere].Chouten[1]);
   CutKyuuSakusei(f, kPi, c.x, c.y, c.z, sphere.Hankei);
   f.Block3DTable[kMesh] = f.Block3DTable[0];
   Ten3DKaitenIdou(f, kMesh, a1, a2, a3, origin.x, origin.y, origin.z, 1, kMeshSlots - 1);

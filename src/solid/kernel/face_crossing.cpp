@@ -4,12 +4,12 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "kernel/plane_turn.h"
 #include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "platform/error_trap.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/view_regions.h"
 #include "state/form1.h"
 #include "state/kinds.h"
@@ -24,32 +24,18 @@ Vec3& MenTen(SolidKernelScratch& k, long long i) {
   return k.Men3DTen[i];
 }
 
-Vec3 Widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-void Store(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
 int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
-void Turn(double& u, double& v, double a) {
-  const PlaneTurn t = turn_by_minus(u, v, a);
-  u = t.u;
-  v = t.v;
-}
 
 // Turns the n corners of `from` into `to`, and the two points of the line, by `a` in the plane
 // of coordinates u and w.
 void turn_corners(SolidKernelScratch& k, Block3DRecord& from, Block3DRecord& to, int n,
                   double Vec3::*u, double Vec3::*w, double a) {
   for (int j = 1; j <= n; ++j) {
-    Vec3 p = Widen(SlotAt(from, j));
-    Turn(p.*u, p.*w, a);
-    Store(SlotAt(to, j), p);
+    Vec3 p = slot_point(SlotAt(from, j));
+    TurnInPlace(p.*u, p.*w, a);
+    set_slot(SlotAt(to, j), p);
   }
-  for (int i = 1; i <= 2; ++i) Turn(k.MensenBuf[i].*u, k.MensenBuf[i].*w, a);
+  for (int i = 1; i <= 2; ++i) TurnInPlace(k.MensenBuf[i].*u, k.MensenBuf[i].*w, a);
 }
 
 void Crossing(Form1& f) {
@@ -75,13 +61,13 @@ void Crossing(Form1& f) {
   for (int j = 1; j <= n; ++j) {
     const Vec3 vj = MenTen(k, j);
     double x = vj.x - v1.x, y = vj.y - v1.y;
-    Turn(x, y, alpha);
-    Store(SlotAt(b1, j), {x, y, vj.z - v1.z});
+    TurnInPlace(x, y, alpha);
+    set_slot(SlotAt(b1, j), {x, y, vj.z - v1.z});
   }
   for (int i = 1; i <= 2; ++i) {
     Vec3& m = k.MensenBuf[i];
     m = m - v1;
-    Turn(m.x, m.y, alpha);
+    TurnInPlace(m.x, m.y, alpha);
   }
 
   const double beta = Atn2(SlotAt(b1, fc.x).Z, SlotAt(b1, fc.x).X);
@@ -105,9 +91,9 @@ void Crossing(Form1& f) {
   if (k.MenNaiFlag == CrossingFlag::Yes && between) k.MenKoutenFlag = CrossingFlag::Yes;
 
   Vec3& c = k.Kouten3DVec[0];
-  Turn(c.y, c.z, -gamma);
-  Turn(c.x, c.z, -beta);
-  Turn(c.x, c.y, -alpha);
+  TurnInPlace(c.y, c.z, -gamma);
+  TurnInPlace(c.x, c.z, -beta);
+  TurnInPlace(c.x, c.y, -alpha);
   c = c + v1;
 }
 
@@ -200,10 +186,10 @@ void Block3DMen4Ten(Form1& f, int n, std::int32_t b, std::int32_t c) {
   Block3DRecord& blk = f.Block3DTable[n];
   SolidKernelScratch& k = SolidKernelOf(f);
   const long long bb = b, cc = c;
-  k.Men3DTen[1] = Widen(SlotAt(blk, bb));
-  k.Men3DTen[2] = Widen(SlotAt(blk, bb + 1));
-  k.Men3DTen[3] = Widen(SlotAt(blk, bb + cc + 1));
-  k.Men3DTen[4] = Widen(SlotAt(blk, bb + cc));
+  k.Men3DTen[1] = slot_point(SlotAt(blk, bb));
+  k.Men3DTen[2] = slot_point(SlotAt(blk, bb + 1));
+  k.Men3DTen[3] = slot_point(SlotAt(blk, bb + cc + 1));
+  k.Men3DTen[4] = slot_point(SlotAt(blk, bb + cc));
 }
 
 void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
@@ -219,23 +205,23 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
   if (base.Y == 0) base.Y = vb.Y;
   if (base.Z == 0) base.Z = vb.Z;
 
-  const Vec3 B = Widen(vb);
+  const Vec3 B = slot_point(vb);
   frame = src;
   frame.Chouten[0] = base;
   SlotAt(frame, a);  // checked before anything is turned
   const double t1 = Atn2(SlotAt(frame, a).Y - B.y, SlotAt(frame, a).X - B.x);
   for (int i = 0; i <= 2000; ++i) {
-    Vec3 p = Widen(frame.Chouten[i]);
+    Vec3 p = slot_point(frame.Chouten[i]);
     double x = p.x - B.x, y = p.y - B.y;
-    Turn(x, y, t1);
-    Store(frame.Chouten[i], {x, y, p.z - B.z});
+    TurnInPlace(x, y, t1);
+    set_slot(frame.Chouten[i], {x, y, p.z - B.z});
   }
   const double t2 =
       Atn2(SlotAt(frame, a).Z - SlotAt(frame, b).Z, SlotAt(frame, a).X - SlotAt(frame, b).X);
   for (int i = 0; i <= 2000; ++i) {
-    Vec3 p = Widen(frame.Chouten[i]);
-    Turn(p.x, p.z, t2);
-    Store(frame.Chouten[i], p);
+    Vec3 p = slot_point(frame.Chouten[i]);
+    TurnInPlace(p.x, p.z, t2);
+    set_slot(frame.Chouten[i], p);
   }
 
   const double x0 = frame.Chouten[0].X;
@@ -249,9 +235,9 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
                           {x0 + C, S, 1000000}};
   for (int i = 0; i <= 5; ++i) {
     Vec3 p = square[i];
-    Turn(p.x, p.z, -t2);
-    Turn(p.x, p.y, -t1);
-    Store(cut.Chouten[i], p + B);
+    TurnInPlace(p.x, p.z, -t2);
+    TurnInPlace(p.x, p.y, -t1);
+    set_slot(cut.Chouten[i], p + B);
   }
 }
 

@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "kernel/vec.h"
+#include "state/block_array.h"
 
 namespace vn {
 
-// The kind the last crossing family of a block section set (MenKoutenShurui): the plate and pipe
-// families set their block type (BlockKata), the curved blocks and the line their own.
+// The kind the last crossing family of a block section set (MenKoutenShurui), a block type: the
+// plate and pipe families set their own, the three curved blocks the elbow's, the line its own.
 namespace MenKoutenShurui {
-enum : std::uint8_t { None = 0, Curved = 7, Line = 11 };
+enum : std::uint8_t { None = BlockKata::None, Curved = BlockKata::Elbow, Line = BlockKata::Line };
 static_assert(None == 0 && Curved == 7 && Line == 11);
 }  // namespace MenKoutenShurui
 

@@ -5,15 +5,10 @@
 #include "platform/error_trap.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/form1.h"
 
 namespace vn {
-
-namespace {
-
-Vec3 Widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-}  // namespace
 
 std::int16_t BLOCkLoopbunkatu(Form1& f, int n, std::int32_t j) {
   std::int16_t result = 1;
@@ -22,8 +17,8 @@ std::int16_t BLOCkLoopbunkatu(Form1& f, int n, std::int32_t j) {
     const long long s = j;
     Vec3 a[3], b[3];
     for (int i = 0; i < 3; ++i) {
-      a[i] = Widen(SlotAt(blk, s + i));
-      b[i] = Widen(SlotAt(blk, s + 1000 + i));
+      a[i] = slot_point(SlotAt(blk, s + i));
+      b[i] = slot_point(SlotAt(blk, s + 1000 + i));
     }
     bool overflow = false;
     const RingArc ra = fit_ring_arc(a[0], a[1], a[2], 0, &overflow);

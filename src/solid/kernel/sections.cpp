@@ -2,52 +2,38 @@
 // probes of the plate intersections.
 #include <cmath>
 
-#include "kernel/plane_turn.h"
 #include "model/geometry.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/form1.h"
 
 namespace vn {
 
 namespace {
 
-Vec3 Widen(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-void Store(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
-void Turn(double& u, double& v, double a) {
-  const PlaneTurn t = turn_by_minus(u, v, a);
-  u = t.u;
-  v = t.v;
-}
-
 // The three turns of every slot 1..last of block n in place, or from block `from`.
 void TurnZ(Block3DRecord& to, const Block3DRecord& from, int last, double a, double cx, double cy,
            double z0) {
   for (int j = 1; j <= last; ++j) {
-    Vec3 p = Widen(from.Chouten[j]);
+    Vec3 p = slot_point(from.Chouten[j]);
     double x = p.x - cx, y = p.y - cy;
-    Turn(x, y, a);
-    Store(to.Chouten[j], {x, y, p.z - z0});
+    TurnInPlace(x, y, a);
+    set_slot(to.Chouten[j], {x, y, p.z - z0});
   }
 }
 void TurnY(Block3DRecord& to, const Block3DRecord& from, int last, double b) {
   for (int j = 1; j <= last; ++j) {
-    Vec3 p = Widen(from.Chouten[j]);
-    Turn(p.x, p.z, b);
-    Store(to.Chouten[j], p);
+    Vec3 p = slot_point(from.Chouten[j]);
+    TurnInPlace(p.x, p.z, b);
+    set_slot(to.Chouten[j], p);
   }
 }
 void TurnX(Block3DRecord& to, const Block3DRecord& from, int last, double c) {
   for (int j = 1; j <= last; ++j) {
-    Vec3 p = Widen(from.Chouten[j]);
-    Turn(p.y, p.z, c);
-    Store(to.Chouten[j], p);
+    Vec3 p = slot_point(from.Chouten[j]);
+    TurnInPlace(p.y, p.z, c);
+    set_slot(to.Chouten[j], p);
   }
 }
 
@@ -66,8 +52,8 @@ struct Section {
             bool& full) {
     if (full) return;
     SolidKernelScratch& k = SolidKernelOf(f);
-    k.Kouten3DVec[1] = Widen(SlotAt(src, s1));
-    k.Kouten3DVec[2] = Widen(SlotAt(src, s2));
+    k.Kouten3DVec[1] = slot_point(SlotAt(src, s1));
+    k.Kouten3DVec[2] = slot_point(SlotAt(src, s2));
     MenSen3DKouten(f);
     if (k.MenKoutenFlag != CrossingFlag::Yes) return;
     if (count >= room) {
@@ -76,7 +62,7 @@ struct Section {
     }
     if (kind != kKeep) k.MenKoutenShurui = kind;
     ++count;
-    Store(SlotAt(out, base + static_cast<long long>(count)), k.Kouten3DVec[0]);
+    set_slot(SlotAt(out, base + static_cast<long long>(count)), k.Kouten3DVec[0]);
   }
   // Edges j -> j + step for j = first..last.
   template <class Count>
@@ -96,7 +82,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
   k.MenKoutenKazu1000 = k.MenKoutenKazu1200 = k.MenKoutenKazu1500 = k.MenKoutenKazu1700 = 0;
   k.MenKoutenKazu100 = k.MenKoutenKazu = 0;
   k.MenKoutenKazuNai = k.MenKoutenKazu500 = 0;
-  Block3DRecord& out = f.Block3DTable[110];
+  Block3DRecord& out = f.Block3DTable[kWorkCopyBlock];
   out = f.Block3DTable[n];
   Block3DRecord& src = f.Block3DTable[b];
   Section s{f, src, out};
@@ -175,8 +161,8 @@ void Block3DMenKouten(Form1& f, int n, int b) {
 
 void Block3DKaitenHeimen(Form1& f, int n, int k) {
   const Block3DRecord& src = f.Block3DTable[n];
-  Block3DRecord& w = f.Block3DTable[110];
-  const Vec3 v1 = Widen(src.Chouten[1]), v2 = Widen(src.Chouten[2]);
+  Block3DRecord& w = f.Block3DTable[kWorkCopyBlock];
+  const Vec3 v1 = slot_point(src.Chouten[1]), v2 = slot_point(src.Chouten[2]);
   const double a = Atn2(v2.y - v1.y, v2.x - v1.x);
   TurnZ(w, w, 2000, a, v1.x, v1.y, v1.z);
   TurnY(w, w, 2000, Atn2(w.Chouten[2].Z, w.Chouten[2].X));
@@ -204,21 +190,21 @@ void Block101Kaiten(Form1& f, int a, int b, int c, int d, double t, double cx, d
 void Block3DKaitenXJiku(Form1& f, int n, int m) {
   Block3DRecord& blk = f.Block3DTable[n];
   const int last = m < 0 ? 0 : (m > 2000 ? 2000 : m);
-  const Vec3 v1 = Widen(blk.Chouten[1]), v2 = Widen(blk.Chouten[2]);
+  const Vec3 v1 = slot_point(blk.Chouten[1]), v2 = slot_point(blk.Chouten[2]);
   const double a = Atn2(v2.y - v1.y, v2.x - v1.x);
   // The angles come from vertices 2 and 3 as the turns leave them (32-bit), even when fewer
   // vertices are turned.
   Block3DPoint q[2] = {blk.Chouten[2], blk.Chouten[3]};
   auto turn_z = [&](Block3DPoint& p) {
     double x = p.X - v1.x, y = p.Y - v1.y;
-    Turn(x, y, a);
-    Store(p, {x, y, p.Z - v1.z});
+    TurnInPlace(x, y, a);
+    set_slot(p, {x, y, p.Z - v1.z});
   };
   for (Block3DPoint& p : q) turn_z(p);
   const double b = Atn2(q[0].Z, q[0].X);
-  Vec3 p3 = Widen(q[1]);
-  Turn(p3.x, p3.z, b);
-  Store(q[1], p3);
+  Vec3 p3 = slot_point(q[1]);
+  TurnInPlace(p3.x, p3.z, b);
+  set_slot(q[1], p3);
   const double c = Atn2(q[1].Z, q[1].Y);
   TurnZ(blk, blk, last, a, v1.x, v1.y, v1.z);
   TurnY(blk, blk, last, b);
@@ -232,9 +218,9 @@ void Block101GyakuKaiten(Form1& f, double a1, double a2, double a3, double dx, d
   TurnY(T[101], T[102], 2000, -a2);
   Block3DRecord& r = T[101];
   for (int j = 1; j <= 2000; ++j) {
-    Vec3 p = Widen(r.Chouten[j]);
-    Turn(p.x, p.y, -a1);
-    Store(r.Chouten[j], {p.x + dx, p.y + dy, p.z + dz});
+    Vec3 p = slot_point(r.Chouten[j]);
+    TurnInPlace(p.x, p.y, -a1);
+    set_slot(r.Chouten[j], {p.x + dx, p.y + dy, p.z + dz});
   }
 }
 
@@ -288,15 +274,13 @@ void Kouten3DNibun2(Form1& f, double a, double b, std::int32_t first, std::int32
 void Block103TenTojiru(Form1& f, std::int32_t k, std::uint8_t p) { Block103TenCopy(f, k, 1, p); }
 
 void Block103TenCopy(Form1& f, std::int32_t k, std::int32_t j, std::uint8_t p) {
-  Block3DRecord& w = f.Block3DTable[103];
-  Block3DRecord& r = f.Block3DTable[101];
+  Block3DRecord& w = f.Block3DTable[kThirdScratchBlock];
+  Block3DRecord& r = f.Block3DTable[kFirstScratchBlock];
   const long long kk = k, jj = j;
   for (long long off : {0LL, 1000LL}) {
     const Block3DPoint& from = SlotAt(w, jj + off);
     Block3DPoint& to = SlotAt(w, kk + off);
-    to.X = from.X;
-    to.Y = from.Y;
-    to.Z = from.Z;
+    copy_coordinates(to, from);
     SlotAt(r, kk + off).Tag = p;
   }
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "kernel/plane_turn.h"
+
 namespace vn {
 
 struct Form1;
@@ -15,6 +17,12 @@ struct Block3DPoint;
 
 // Vertex slot j of a block, checked against 0..2010 (error 9).
 Block3DPoint& SlotAt(Block3DRecord& b, long long j);
+// (u, v) turned by -a_rad in place, as turn_by_minus gives it.
+inline void TurnInPlace(double& u, double& v, double a_rad) {
+  const PlaneTurn t = turn_by_minus(u, v, a_rad);
+  u = t.u;
+  v = t.v;
+}
 // Turns a vertex by -a in the plane of its coordinates u and w, as turn_by_minus does, given
 // cos a and sin a; the vertex keeps single precision.
 void TurnVertex(Block3DPoint& p, float Block3DPoint::*u, float Block3DPoint::*w, double cos_a,

@@ -32,7 +32,6 @@ constexpr double kFineRadius = 250;
 
 constexpr const char* kFoldAtStart = "1立体線がダブっているようだ。 　";
 constexpr const char* kFoldAtEnd = "2立体線がダブっているようだ。   ";
-constexpr const char* kNoBlock = "ブロック数が100を越えました";
 constexpr const char* kTooThick = "板厚が外径の半分以上です。板厚を小さくせよ";
 constexpr const char* kTooLong = "連結している立体線が50本を越えました。50本以下にせよ";
 
@@ -194,7 +193,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
   }
   set_slot(b.Chouten[kAxisFirstSlot], world({0, 0, 0}));
   set_slot(b.Chouten[kAxisSecondSlot], world({len, 0, 0}));
-  b.Kata = thickness == 0 ? 5 : 6;
+  b.Kata = thickness == 0 ? BlockKata::Pipe : BlockKata::ThickPipe;
   b.ChoutenKazu = static_cast<std::int16_t>(points);
   b.Hankei = thickness;
   b.Iro = f.GenzaiIro;
@@ -205,7 +204,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
 
   const int n = Block3DAkiBangou(f);
   if (n == 0) {
-    stop(f, kNoBlock);
+    stop(f, kTooManyBlocks);
     return false;
   }
   f.Block3DTable[n] = b;

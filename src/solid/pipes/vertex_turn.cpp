@@ -9,21 +9,15 @@ namespace vn {
 
 namespace {
 
-// (u, v) turned by -a, and by +a.
-void turn_minus(double& u, double& v, double a) {
-  const double c = std::cos(a), s = std::sin(a);
-  const double nu = u * c + v * s, nv = -u * s + v * c;
-  u = nu;
-  v = nv;
-}
-void turn_plus(double& u, double& v, double a) { turn_minus(u, v, -a); }
+// (u, v) turned by +a.
+void turn_plus(double& u, double& v, double a) { TurnInPlace(u, v, -a); }
 
 }  // namespace
 
 Vec3 turn_into_frame(Vec3 p, double a, double d, double e) {
-  turn_minus(p.x, p.y, a);
-  turn_minus(p.x, p.z, d);
-  turn_minus(p.y, p.z, e);
+  TurnInPlace(p.x, p.y, a);
+  TurnInPlace(p.x, p.z, d);
+  TurnInPlace(p.y, p.z, e);
   return p;
 }
 

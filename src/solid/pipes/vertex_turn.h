@@ -4,19 +4,12 @@
 #pragma once
 
 #include "kernel/vec.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/block_array.h"
 
 namespace vn {
 
 struct Form1;
-
-// A vertex slot as a point, and a point stored into a slot in single precision.
-inline Vec3 slot_point(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-inline void set_slot(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
 
 // The three turns that carry a point into a frame: by -a about z, -d in the x-z plane, -e in
 // the y-z plane (each maps (u, v) to (u cos + v sin, -u sin + v cos)).

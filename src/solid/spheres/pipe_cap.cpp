@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/color.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
 #include "model/view.h"
@@ -78,7 +79,7 @@ void PipeKyuuCut(Form1& f) {
   for (int s = 0; s < 6; ++s) work.Chouten[1910 + s] = {work.Chouten[axis_from[s]].X, 0, 0};
   layout_out_of_frame(work, t);
 
-  work.Iro = 255;
+  work.Iro = kRed;
   work.SenShu = CanvasDrawStyle(f);
   work.Chouten[1] = sphere.Chouten[1];
   BLOCK0DRAW(f, 0);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "kernel/vec.h"
+#include "solid/build/sphere_mesh.h"
 
 namespace vn {
 
@@ -45,8 +46,5 @@ std::array<Vec3, 31> sphere_meridian(Vec3 c, Vec3 pole, double r, Vec3 x);
 // 0..30 of the work block 0.
 void Kyuu3DKoutenEn(Form1& f, double cx, double cy, double cz, double px, double py, double pz,
                     double r);
-
-// The sphere meridian of column j (vertex slots 10 + j + 61 i, ring i = 0..30).
-inline int sphere_slot(int ring, int column) { return 61 * ring + 10 + column; }
 
 }  // namespace vn

@@ -2,18 +2,12 @@
 
 #include <cmath>
 
-#include "kernel/plane_turn.h"
 #include "model/geometry.h"
+#include "solid/kernel/solid_kernel.h"
 
 namespace vn {
 
 namespace {
-
-void turn(double& u, double& v, double a) {
-  const PlaneTurn t = turn_by_minus(u, v, a);
-  u = t.u;
-  v = t.v;
-}
 
 // Offsets closer than this in each coordinate count as one point.
 constexpr double kSameOffset = 0.01;
@@ -25,28 +19,28 @@ OffsetFrame OffsetFrame::Of(Vec3 o, Vec3 x, Vec3 p, bool minus_y) {
   fr.origin = o;
   fr.about_z = Atn2(x.y - o.y, x.x - o.x);
   Vec3 ax = x - o;
-  turn(ax.x, ax.y, fr.about_z);
+  TurnInPlace(ax.x, ax.y, fr.about_z);
   fr.about_y = Atn2(ax.z, ax.x);
   Vec3 pl = p - o;
-  turn(pl.x, pl.y, fr.about_z);
-  turn(pl.x, pl.z, fr.about_y);
+  TurnInPlace(pl.x, pl.y, fr.about_z);
+  TurnInPlace(pl.x, pl.z, fr.about_y);
   fr.about_x = minus_y ? -Atn2(pl.z, -pl.y) : Atn2(pl.z, pl.y);
   return fr;
 }
 
 Vec3 OffsetFrame::into(Vec3 world) const {
   Vec3 q = world - origin;
-  turn(q.x, q.y, about_z);
-  turn(q.x, q.z, about_y);
-  turn(q.y, q.z, about_x);
+  TurnInPlace(q.x, q.y, about_z);
+  TurnInPlace(q.x, q.z, about_y);
+  TurnInPlace(q.y, q.z, about_x);
   return q;
 }
 
 Vec3 OffsetFrame::out_of(Vec3 local) const {
   Vec3 q = local;
-  turn(q.y, q.z, -about_x);
-  turn(q.x, q.z, -about_y);
-  turn(q.x, q.y, -about_z);
+  TurnInPlace(q.y, q.z, -about_x);
+  TurnInPlace(q.x, q.z, -about_y);
+  TurnInPlace(q.x, q.y, -about_z);
   return q + origin;
 }
 

@@ -4,20 +4,13 @@
 
 #include "kernel/vec.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/block_array.h"
 
 namespace vn {
 
-inline Vec3 SlotPoint(Block3DRecord& r, long long j) {
-  const Block3DPoint& p = SlotAt(r, j);
-  return {p.X, p.Y, p.Z};
-}
+inline Vec3 SlotPoint(Block3DRecord& r, long long j) { return slot_point(SlotAt(r, j)); }
 
-inline void SetSlotPoint(Block3DRecord& r, long long j, Vec3 v) {
-  Block3DPoint& p = SlotAt(r, j);
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
+inline void SetSlotPoint(Block3DRecord& r, long long j, Vec3 v) { set_slot(SlotAt(r, j), v); }
 
 }  // namespace vn

@@ -171,7 +171,7 @@ void Itaatu3DHenkou(Form1& f, int n) {
   }
   const int m = Block3DAkiBangou(f);
   if (m == 0) {
-    value_keys::prompt(f, "ブロック数が100を越えました");
+    value_keys::prompt(f, kTooManyBlocks);
     return;
   }
   busy(f, "変換中", true);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "kernel/vec.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -53,10 +54,7 @@ bool TransformSelectedSolids(Form1& f, const SelectedTransform& how, Move&& move
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     for (int j = 1; j <= 2000; ++j) {
       Block3DPoint& p = b.Chouten[j];
-      const Vec3 r = move(Vec3{p.X, p.Y, p.Z});
-      p.X = static_cast<float>(r.x);
-      p.Y = static_cast<float>(r.y);
-      p.Z = static_cast<float>(r.z);
+      set_slot(p, move(slot_point(p)));
     }
     SettleCopy(f, n);
   }

@@ -1,7 +1,9 @@
 // The pictorial sketch of one solid: its edges by type, each piece kept or dropped by the
 // visibility of one of its ends, stored as drawing lines through the sketch's line store.
 #include "model/geometry.h"
+#include "solid/build/sphere_mesh.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/pictorial_sketch.h"
 #include "solid/pipe_runs.h"
 #include "solid/projection.h"
@@ -15,10 +17,7 @@ namespace {
 
 constexpr int kPieces = 100;  // a divided edge is tested in hundredths
 
-Vec3 slot(Form1& f, int n, long long j) {
-  const Block3DPoint& p = SlotAt(f.Block3DTable[n], j);
-  return {p.X, p.Y, p.Z};
-}
+Vec3 slot(Form1& f, int n, long long j) { return slot_point(SlotAt(f.Block3DTable[n], j)); }
 
 bool visible(Form1& f, Vec3 p) { return MitorizuKashiHantei(f, p.x, p.y, p.z - 1) == -1; }
 
@@ -72,7 +71,7 @@ void sphere(Form1& f, int n, std::int32_t colour) {
   int pmax = 0, pmin = 0;
   for (int k = 0; k <= 30; ++k) {
     for (int p = 1; p <= 60; ++p) {
-      const double y = t.Chouten[61 * k + 10 + p].Y;
+      const double y = t.Chouten[sphere_slot(k, p)].Y;
       if (y > ymax) ymax = y, pmax = p;
       if (y < ymin) ymin = y, pmin = p;
     }

@@ -8,6 +8,7 @@
 #include "model/geometry.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_move.h"
 #include "solid/transform/sketch.h"
 #include "state/form1.h"
@@ -26,8 +27,7 @@ std::array<Vec3, 5>& outside_points(const Form1& f) {
 }
 
 Vec3 slot(const Block3DRecord& b, long long j) {
-  const Block3DPoint& p = SlotAt(const_cast<Block3DRecord&>(b), j);
-  return {p.X, p.Y, p.Z};
+  return slot_point(SlotAt(const_cast<Block3DRecord&>(b), j));
 }
 
 // Walks the faces of block n in their order; `met` loads each into the scratch and says
@@ -146,10 +146,7 @@ Vec3 SilhouettePoint(Form1& f, int n, int k) {
 
 void SetSilhouettePoint(Form1& f, int n, int k, Vec3 p) {
   if (n == kWorkCopyBlock) {
-    Block3DPoint& s = f.Block3DTable[n].Chouten[200 + k];
-    s.X = static_cast<float>(p.x);
-    s.Y = static_cast<float>(p.y);
-    s.Z = static_cast<float>(p.z);
+    set_slot(f.Block3DTable[n].Chouten[200 + k], p);
     return;
   }
   outside_points(f)[static_cast<std::size_t>(k)] = p;

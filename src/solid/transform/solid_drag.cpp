@@ -3,6 +3,7 @@
 #include "interaction/band_pen.h"
 #include "model/redraw_mark_sets.h"
 #include "platform/surface.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "solid/solid_turn.h"
@@ -18,23 +19,10 @@ constexpr int kDragImage = 250;
 // The drag acts in the region where it started, whatever region the cursor is in now.
 ViewRegion drag_region(const Form1& f) { return ViewRegionOf(f.IdouKijunX, f.IdouKijunY); }
 
-Vec3 at(const Block3DPoint& p) { return {p.X, p.Y, p.Z}; }
-
-void put(Block3DPoint& p, Vec3 v) {
-  p.X = static_cast<float>(v.x);
-  p.Y = static_cast<float>(v.y);
-  p.Z = static_cast<float>(v.z);
-}
-
 bool marker_in_use(const Form1& f, int slot) { return f.BatuTenFlag[slot] != BatuTenFlag::Free; }
 
 void cursor_preview(Form1& f) {
   Block3DDragPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
-}
-
-void target_preview(Form1& f) {
-  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
 }
 
 }  // namespace
@@ -48,7 +36,7 @@ void Block3DDragPrint(Form1& f, double cx, double cy, double dx, double dy, doub
     Block3DRecord& image = t[kDragImage];
     image = t[i];
     for (int j = 1; j <= 2000; ++j)
-      put(image.Chouten[j], RegionMotion(r, at(t[i].Chouten[j]), cx, cy, dx, dy, angle));
+      set_slot(image.Chouten[j], RegionMotion(r, slot_point(t[i].Chouten[j]), cx, cy, dx, dy, angle));
     Block3DIroPrint(f, kDragImage, f.PenIro);
   }
   BandDrawMode(f, kDrawModeCopyPen);
@@ -63,25 +51,34 @@ void Block3DDragIdou(Form1& f, double cx, double cy, double dx, double dy, doubl
     if (b.Joutai != Block3DJoutai::Selected) continue;
     b.Joutai = Block3DJoutai::Shown;
     for (int j = 1; j <= 2000; ++j)
-      put(b.Chouten[j], RegionMotion(r, at(b.Chouten[j]), cx, cy, dx, dy, angle));
+      set_slot(b.Chouten[j], RegionMotion(r, slot_point(b.Chouten[j]), cx, cy, dx, dy, angle));
     ++f.HenkouKaunta;
     Zukei5000Kesu(f, static_cast<std::uint8_t>(i));
     BLOCK0DRAW(f, static_cast<std::uint8_t>(i));
   }
 }
 
+void Idou3DSakiPrint(Form1& f) {
+  Block3DDragPrint(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
+                   f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+}
+
+void Idou3DSakiIdou(Form1& f) {
+  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
+                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+}
+
 void Idou3DKaitenKettei(Form1& f) {
   // Both previews go before the move is made at the fixed target.
   cursor_preview(f);
-  target_preview(f);
-  Block3DDragIdou(f, f.Idou3DSakiX, f.Idou3DSakiY, f.Idou3DSakiX - f.IdouKijunX,
-                  f.Idou3DSakiY - f.IdouKijunY, f.Idou3DSakiKaku);
+  Idou3DSakiPrint(f);
+  Idou3DSakiIdou(f);
 }
 
 void Idou3DKaitenPreviewKesu(Form1& f) {
   // Once a target is marked its preview is the one that stands for the drag (the callers take
   // the cursor's away themselves); before that, the cursor's.
-  if (marker_in_use(f, 1)) target_preview(f);
+  if (marker_in_use(f, 1)) Idou3DSakiPrint(f);
   else cursor_preview(f);
 }
 

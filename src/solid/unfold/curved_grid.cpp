@@ -5,6 +5,7 @@
 
 #include "model/geometry.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/unfold/curved_unfold.h"
 #include "state/form1.h"
 
@@ -19,11 +20,7 @@ Block3DPoint& slot(Form1& f, int b, int j) { return f.Block3DTable[b].Chouten[j]
 void Mesh3DKinbouCopy(Form1& f, std::int32_t i, int n) {
   static constexpr int kOffsets[9] = {0, 1, -43, -44, -45, -1, 43, 44, 45};
   for (int s = 0; s < 9; ++s) {
-    const Block3DPoint& p = slot(f, n, i + kOffsets[s]);
-    Block3DPoint& q = slot(f, kBendNeighbourhood, s);
-    q.X = p.X;
-    q.Y = p.Y;
-    q.Z = p.Z;
+    copy_coordinates(slot(f, kBendNeighbourhood, s), slot(f, n, i + kOffsets[s]));
   }
 }
 

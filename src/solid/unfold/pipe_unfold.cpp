@@ -15,6 +15,7 @@
 #include "platform/ui.h"
 #include "select/pick_list_ops.h"
 #include "select/solid_picks.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/solid_unfolding.h"
 #include "solid/unfold/pipe_unfold.h"
 #include "solid/unfold/unfold_support.h"
@@ -325,10 +326,7 @@ void store_band(Form1& f, const PipeUnfold& u) {
     const std::vector<Vec3>& v = block == kUnfoldWork ? u.work : u.reference;
     Block3DRecord& b = f.Block3DTable[block];
     for (int i = 1; i <= kChoutenUpper; ++i) {
-      const Vec3& p = v[static_cast<std::size_t>(i)];
-      b.Chouten[i].X = static_cast<float>(p.x);
-      b.Chouten[i].Y = static_cast<float>(p.y);
-      b.Chouten[i].Z = static_cast<float>(p.z);
+      set_slot(b.Chouten[i], v[static_cast<std::size_t>(i)]);
     }
   }
 }

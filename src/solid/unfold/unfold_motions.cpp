@@ -7,6 +7,7 @@
 #include "select/group_stores.h"
 #include "platform/controls.h"
 #include "solid/kernel/solid_kernel.h"
+#include "solid/kernel/vertex_point.h"
 #include "solid/unfold/unfold_support.h"
 #include "state/form1.h"
 
@@ -24,10 +25,7 @@ void each_vertex(Form1& f, const Moved& blocks, Step&& step) {
 
 }  // namespace
 
-Vec3 slot_point(const Form1& f, int n, int s) {
-  const Block3DPoint& p = f.Block3DTable[n].Chouten[s];
-  return {p.X, p.Y, p.Z};
-}
+Vec3 slot_point(const Form1& f, int n, int s) { return slot_point(f.Block3DTable[n].Chouten[s]); }
 
 void z_turn(Form1& f, const Moved& blocks, Vec3 p, double g) {
   const double c = std::cos(g), s = std::sin(g);

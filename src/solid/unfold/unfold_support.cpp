@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "model/geometry.h"
+#include "solid/kernel/vertex_point.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -90,10 +91,7 @@ float Santen3DKochouHi(Form1& f, int n, int k) {
 
 void Ten3DCopy(Form1& f, int a, int b, int d, int s) {
   const Block3DPoint from = f.Block3DTable[b].Chouten[s];
-  Block3DPoint& to = f.Block3DTable[a].Chouten[d];
-  to.X = from.X;
-  to.Y = from.Y;
-  to.Z = from.Z;
+  copy_coordinates(f.Block3DTable[a].Chouten[d], from);
 }
 
 void each_hole_point_beyond(Form1& f, int n, int k, bool face_b,

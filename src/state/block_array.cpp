@@ -32,4 +32,14 @@ const Block3DRecord& Block3DArray::operator[](long long i) const {
   return rec_[i];
 }
 
+Block3DPoint& SlotAt(Block3DRecord& b, long long j) {
+  CheckIndex(j, kChoutenUpper);
+  return b.Chouten[j];
+}
+
+const Block3DPoint& SlotAt(const Block3DRecord& b, long long j) {
+  CheckIndex(j, kChoutenUpper);
+  return b.Chouten[j];
+}
+
 }  // namespace vn

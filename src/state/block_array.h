@@ -147,6 +147,10 @@ struct Block3DRecord {
 // memory holds 252 such records without a constructor writing them.
 static_assert(std::is_aggregate_v<Block3DRecord> && std::is_trivially_copyable_v<Block3DRecord>);
 
+// Vertex slot j of a block, checked against 0..2010 (error 9).
+Block3DPoint& SlotAt(Block3DRecord& b, long long j);
+const Block3DPoint& SlotAt(const Block3DRecord& b, long long j);
+
 // The array: one allocation of 252 zeroed records (10 MB), taken as zero pages from the system,
 // so that memory is paid for only where a solid is written; a run that never opens 3D touches
 // none of it. Access is checked (error 9).

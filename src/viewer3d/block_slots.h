@@ -9,7 +9,7 @@ namespace vn {
 struct Form1;
 struct Block3DPoint;
 
-// Slot v of block b, v checked against 0..2010 and b against the block array (error 9).
+// Slot v of block b, both checked (error 9).
 const Block3DPoint& BlockSlot(const Form1& f, int b, int v);
 // Its coordinates.
 Vec3 BlockPoint(const Form1& f, int b, int v);

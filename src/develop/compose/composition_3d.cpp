@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "base/numeric.h"
-#include "base/runtime_error.h"
 #include "develop/compose/composition.h"
 #include "model/geometry.h"
 #include "model/stores.h"
@@ -13,6 +12,7 @@
 #include "state/form1.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
+#include "viewer3d/block_slots.h"
 
 namespace vn {
 
@@ -28,22 +28,10 @@ constexpr const char* kNoBaseSegment = "基準図の３Dが検索できない．
 constexpr const char* kNoMovingSegment = "移動図形の３Dが検索できない． ";
 constexpr const char* kTooManyPoints = "図形の点が多すぎて３Ｄにできない（1998点まで）． ";
 
-struct Xyz {
-  double x = 0, y = 0, z = 0;
-};
+void set_vertex(Form1& f, int b, int j, const Vec3& v) { Block3DTenSet(f, b, j, v.x, v.y, v.z); }
 
-const Block3DPoint& slot(const Form1& f, int b, int j) {
-  CheckIndex(j, kChoutenUpper);
-  return f.Block3DTable[b].Chouten[j];
-}
-Xyz vertex(const Form1& f, int b, int j) {
-  const Block3DPoint& p = slot(f, b, j);
-  return {p.X, p.Y, p.Z};
-}
-void set_vertex(Form1& f, int b, int j, const Xyz& v) { Block3DTenSet(f, b, j, v.x, v.y, v.z); }
-
-Xyz point_of(const Segment3D& s, int k) { return {s.x[k], s.y[k], s.z[k]}; }
-void put_point(Segment3D& s, int k, const Xyz& v) {
+Vec3 point_of(const Segment3D& s, int k) { return {s.x[k], s.y[k], s.z[k]}; }
+void put_point(Segment3D& s, int k, const Vec3& v) {
   s.x[k] = v.x;
   s.y[k] = v.y;
   s.z[k] = v.z;
@@ -71,15 +59,15 @@ long long outline_points(const Form1& f, std::int32_t g) {
 
 // The base frame: B0 the origin, B0 -> B1 the x axis, B2 in the xy-plane on the +y side.
 struct Frame {
-  Xyz origin;
+  Vec3 origin;
   double beta = 0, gamma = 0, delta = 0;
 
-  Xyz into(const Xyz& p) const {
+  Vec3 into(const Vec3& p) const {
     const double dx = p.x - origin.x, dy = p.y - origin.y;
-    Xyz c{dx * std::cos(beta) + dy * std::sin(beta), -dx * std::sin(beta) + dy * std::cos(beta),
-          p.z - origin.z};
-    Xyz d{std::cos(gamma) * c.x + std::sin(gamma) * c.z, c.y,
-          -std::sin(gamma) * c.x + std::cos(gamma) * c.z};
+    Vec3 c{dx * std::cos(beta) + dy * std::sin(beta), -dx * std::sin(beta) + dy * std::cos(beta),
+           p.z - origin.z};
+    Vec3 d{std::cos(gamma) * c.x + std::sin(gamma) * c.z, c.y,
+           -std::sin(gamma) * c.x + std::cos(gamma) * c.z};
     return {d.x, std::cos(delta) * d.y + std::sin(delta) * d.z,
             -std::sin(delta) * d.y + std::cos(delta) * d.z};
   }
@@ -88,11 +76,11 @@ struct Frame {
 Frame base_frame(const Segment3D& base) {
   Frame fr;
   fr.origin = point_of(base, 0);
-  const Xyz b1 = point_of(base, 1);
+  const Vec3 b1 = point_of(base, 1);
   fr.beta = Atn2(b1.y - fr.origin.y, b1.x - fr.origin.x);
-  const Xyz c1 = fr.into(b1);
+  const Vec3 c1 = fr.into(b1);
   fr.gamma = Atn2(c1.z, c1.x);
-  const Xyz d2 = fr.into(point_of(base, 2));
+  const Vec3 d2 = fr.into(point_of(base, 2));
   fr.delta = Atn2(d2.z, d2.y);
   return fr;
 }
@@ -134,8 +122,8 @@ bool fold(Form1& f) {
   buf.IdouSen3D = buf.Tenkai3DSenBuf;
 
   const Frame fr = base_frame(buf.KijunSen3D);
-  const double w = fr.into(vertex(f, n + kThicknessOffset, 1)).z;
-  const Xyz m0 = point_of(buf.IdouSen3D, 0), m1 = point_of(buf.IdouSen3D, 1);
+  const double w = fr.into(BlockPoint(f, n + kThicknessOffset, 1)).z;
+  const Vec3 m0 = point_of(buf.IdouSen3D, 0), m1 = point_of(buf.IdouSen3D, 1);
   const double epsilon = Atn2(m1.y - m0.y, m1.x - m0.x);
   const double theta = f.GouseiMageKaku / 180 * kPi;
   Block3DKaitenZ(f, m, epsilon, theta, m0.x, m0.y, m0.z, w);
@@ -166,20 +154,20 @@ bool find_base_segment(Form1& f, std::int32_t k, double x, double y) {
 
 // One turn of vertex i of block `from` into block `to`, each result stored as a 32-bit float.
 void turn_vertex(Form1& f, int from, int to, int i, double a, double bb, double c) {
-  Xyz p = vertex(f, from, i);
+  Vec3 p = BlockPoint(f, from, i);
   set_vertex(f, to, i,
              {p.x * std::cos(c) + p.y * std::sin(c), -p.x * std::sin(c) + p.y * std::cos(c), p.z});
-  p = vertex(f, to, i);
+  p = BlockPoint(f, to, i);
   set_vertex(
       f, to, i,
       {p.x * std::cos(bb) + p.z * std::sin(bb), p.y, -p.x * std::sin(bb) + p.z * std::cos(bb)});
-  p = vertex(f, to, i);
+  p = BlockPoint(f, to, i);
   set_vertex(f, to, i,
              {p.x, p.y * std::cos(a) + p.z * std::sin(a), -p.y * std::sin(a) + p.z * std::cos(a)});
 }
 
 void place_vertex(Form1& f, int b, int i, double x0, double y0) {
-  const Xyz p = vertex(f, b, i);
+  const Vec3 p = BlockPoint(f, b, i);
   set_vertex(f, b, i, {x0 - p.x, y0 - p.y, p.z});
 }
 
@@ -202,8 +190,7 @@ std::uint8_t IroBangou(const Form1& f, double colour) {
 }
 
 void Block3DTenSet(Form1& f, int b, int j, double x, double y, double z) {
-  CheckIndex(j, kChoutenUpper);
-  Block3DPoint& p = f.Block3DTable[b].Chouten[j];
+  Block3DPoint& p = SlotAt(f.Block3DTable[b], j);
   p.X = static_cast<float>(x);
   p.Y = static_cast<float>(y);
   p.Z = static_cast<float>(z);
@@ -268,15 +255,15 @@ std::int16_t Tenkai3DSenKensaku(Form1& f, std::int32_t line, double x, double y)
   for (int i = 0; i <= kDevelopBlockLast && found < 0; ++i) {
     const int c = f.Block3DTable[i].ChoutenKazu;
     for (int j = 1; j <= c - 1; j += 2) {
-      const Xyz a = vertex(f, i + kLookupOffset, j);
+      const Vec3 a = BlockPoint(f, i + kLookupOffset, j);
       if (a.z != line) continue;
-      const Xyz e = vertex(f, i + kLookupOffset, j + 1);
+      const Vec3 e = BlockPoint(f, i + kLookupOffset, j + 1);
       if (std::fabs(a.x - x) < 0.1 && std::fabs(a.y - y) < 0.1) {
-        put_point(buf, 0, vertex(f, i, j));
-        put_point(buf, 1, vertex(f, i, j + 1));
+        put_point(buf, 0, BlockPoint(f, i, j));
+        put_point(buf, 1, BlockPoint(f, i, j + 1));
       } else if (std::fabs(e.x - x) < 0.1 && std::fabs(e.y - y) < 0.1) {
-        put_point(buf, 0, vertex(f, i, j + 1));
-        put_point(buf, 1, vertex(f, i, j));
+        put_point(buf, 0, BlockPoint(f, i, j + 1));
+        put_point(buf, 1, BlockPoint(f, i, j));
       } else {
         return kSegmentNotFound;
       }
@@ -285,12 +272,12 @@ std::int16_t Tenkai3DSenKensaku(Form1& f, std::int32_t line, double x, double y)
     }
   }
   if (found < 0) return kSegmentNotFound;
-  const auto near = [](const Xyz& p, const Segment3D& s, int k) {
+  const auto near = [](const Vec3& p, const Segment3D& s, int k) {
     return std::fabs(p.x - s.x[k]) <= 0.1 && std::fabs(p.y - s.y[k]) <= 0.1 &&
            std::fabs(p.z - s.z[k]) <= 0.1;
   };
   for (int j = 1; j <= f.Block3DTable[found].ChoutenKazu; ++j) {
-    const Xyz p = vertex(f, found, j);
+    const Vec3 p = BlockPoint(f, found, j);
     if (near(p, buf, 1) || near(p, buf, 0)) continue;
     put_point(buf, 2, p);
     return static_cast<std::int16_t>(found);
@@ -304,7 +291,7 @@ void Block3DKaitenZ(Form1& f, int n, double theta, double phi, double cx, double
   const double c = std::cos(theta), s = std::sin(theta);
   for (const int b : {n, n + kThicknessOffset})
     for (int i = 0; i <= count; ++i) {
-      const Xyz p = vertex(f, b, i);
+      const Vec3 p = BlockPoint(f, b, i);
       set_vertex(f, b, i,
                  {c * (p.x - cx) + s * (p.y - cy), -s * (p.x - cx) + c * (p.y - cy), p.z - cz});
     }
@@ -315,7 +302,7 @@ void Block3DKaitenZ(Form1& f, int n, double theta, double phi, double cx, double
   const double ct = std::cos(turn), st = std::sin(turn);
   for (const int b : {n, n + kThicknessOffset})
     for (int i = 0; i <= count; ++i) {
-      const Xyz p = vertex(f, b, i);
+      const Vec3 p = BlockPoint(f, b, i);
       set_vertex(f, b, i, {p.x, ct * p.y + st * (p.z + z0), -st * p.y + ct * (p.z + z0) + z1});
     }
 }
@@ -325,21 +312,21 @@ void TenkaiBlockKaiten(Form1& f, int n, double gamma, double d, double e, double
   const int blocks[2] = {n, n + kThicknessOffset};
   for (const int b : blocks)
     for (int i = 0; i <= kTurnAllLast; ++i) {
-      const Xyz p = vertex(f, b, i);
+      const Vec3 p = BlockPoint(f, b, i);
       set_vertex(
           f, b, i,
           {p.x, p.y * std::cos(e) - p.z * std::sin(e), p.y * std::sin(e) + p.z * std::cos(e)});
     }
   for (const int b : blocks)
     for (int i = 0; i <= kTurnAllLast; ++i) {
-      const Xyz p = vertex(f, b, i);
+      const Vec3 p = BlockPoint(f, b, i);
       set_vertex(
           f, b, i,
           {p.x * std::cos(d) - p.z * std::sin(d), p.y, p.x * std::sin(d) + p.z * std::cos(d)});
     }
   for (const int b : blocks)
     for (int i = 0; i <= kTurnAllLast; ++i) {
-      const Xyz p = vertex(f, b, i);
+      const Vec3 p = BlockPoint(f, b, i);
       set_vertex(f, b, i,
                  {p.x * std::cos(gamma) - p.y * std::sin(gamma) + fx,
                   p.x * std::sin(gamma) + p.y * std::cos(gamma) + gy, p.z + hz});
@@ -367,7 +354,7 @@ void Tenkai3DSenOut(Form1& f) {
     if (count <= 0) continue;
     const int ta = b + kTurnedOffset, tb = b + kTurnedThicknessOffset;
     const auto edge = [&](int b1, int v1, int b2, int v2, std::int32_t colour) {
-      const Xyz p = vertex(f, b1, v1), q = vertex(f, b2, v2);
+      const Vec3 p = BlockPoint(f, b1, v1), q = BlockPoint(f, b2, v2);
       SenStockPub(f, p.x, p.y, q.x, q.y, colour, 0);
     };
     int i = 1;

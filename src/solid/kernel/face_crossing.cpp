@@ -99,11 +99,6 @@ void Crossing(Form1& f) {
 
 }  // namespace
 
-Block3DPoint& SlotAt(Block3DRecord& b, long long j) {
-  CheckIndex(j, kChoutenUpper);
-  return b.Chouten[j];
-}
-
 void TurnVertex(Block3DPoint& p, float Block3DPoint::*u, float Block3DPoint::*w, double cos_a,
                 double sin_a) {
   const double x = p.*u, z = p.*w;

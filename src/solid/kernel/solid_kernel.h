@@ -15,8 +15,6 @@ struct Form1;
 struct Block3DRecord;
 struct Block3DPoint;
 
-// Vertex slot j of a block, checked against 0..2010 (error 9).
-Block3DPoint& SlotAt(Block3DRecord& b, long long j);
 // (u, v) turned by -a_rad in place, as turn_by_minus gives it.
 inline void TurnInPlace(double& u, double& v, double a_rad) {
   const PlaneTurn t = turn_by_minus(u, v, a_rad);

@@ -6,17 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "state/slots.h"
 
 namespace vn {
 
 // Colours of the back-plot and the preview.
-inline constexpr std::int32_t kNcRapidColour = 0xFFFFFF;     // white: rapid moves
-inline constexpr std::int32_t kNcContourColour = 0x00FFFF;   // yellow: cut contours
-inline constexpr std::int32_t kNcLeadColour = 0x00FF00;      // green: compensated lead-ins, holes
-inline constexpr std::int32_t kNcMarkingColour = 0xFF00FF;   // magenta: marking
-inline constexpr std::int32_t kNcCircleColour = 0xFFFF00;    // cyan: counter-clockwise circles
-inline constexpr std::int32_t kNcSubRapidColour = 0x0000FF;  // red: sub-program rapids (preview)
+inline constexpr std::int32_t kNcRapidColour = kWhite;      // rapid moves
+inline constexpr std::int32_t kNcContourColour = kYellow;   // cut contours
+inline constexpr std::int32_t kNcLeadColour = kGreen;       // compensated lead-ins, holes
+inline constexpr std::int32_t kNcMarkingColour = kMagenta;  // marking
+inline constexpr std::int32_t kNcCircleColour = kCyan;      // counter-clockwise circles
+inline constexpr std::int32_t kNcSubRapidColour = kRed;     // sub-program rapids (preview)
 
 // Reads the program out of the file text (UTF-8) into `lines` from line 0 on: fields end at a
 // line end or a comma, blanks before a field are skipped, a field in double quotes runs to the

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -41,20 +42,20 @@ std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
 // Colour rules of the entities' own group 62.
 std::int32_t line_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
+  if (v >= 8 && v <= 129) return kBlue;
   if (v == 150) return kLeaderIro;
-  return 0xFF;
+  return kRed;
 }
 std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
-  if (v == 130) return 0xFF;
+  if (v >= 8 && v <= 129) return kBlue;
+  if (v == 130) return kRed;
   return current;
 }
 std::int32_t point_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
-  return 0xFFFFFF;
+  if (v >= 8 && v <= 129) return kBlue;
+  return kWhite;
 }
 
 }  // namespace
@@ -181,7 +182,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
 
 void point_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
-  f.PenIro = 0xFFFFFF;
+  f.PenIro = kWhite;
   f.PenCX = f.PenCY = 0;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {

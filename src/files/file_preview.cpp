@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "files/atomic_write.h"
@@ -217,7 +218,7 @@ void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view 
       case kIowTagTen:
         whole = next_record(r, ReadIowTen, [&](const IowTenRecord& t) {
           sf.SetDrawWidth(4);
-          sf.PSet(t.X, t.Y, 0xFFFF00);
+          sf.PSet(t.X, t.Y, kCyan);
           sf.SetDrawWidth(1);
         });
         break;

@@ -45,6 +45,18 @@ struct Cursor {
     x = x2;
     y = y2;
   }
+  // The blocks after this one up to the end of the section (m121), each handed to
+  // step(block, mode) with the modal move in force after it.
+  template <class Step>
+  void section(Step step) {
+    Mode mode = Mode::None;
+    for (;;) {
+      const std::string& b = at(++p);
+      if (NcBlockHas(b, "m121")) return;
+      mode = NcBlockMode(b, mode);
+      step(b, mode);
+    }
+  }
   // The origin block: false when the program ends before one.
   bool origin() {
     for (;;) {
@@ -102,17 +114,13 @@ class Extents {
 
   void NcSetsudanHani() {
     if (NcBlockHas(c_.at(c_.p + 1), "m121")) return;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
-      if (mode == Mode::None) continue;
+    c_.section([&](const std::string&, Mode mode) {
+      if (mode == Mode::None) return;
       if (mode != Mode::Straight) widen();
       c_.end_point();
       c_.advance();
       widen();
-    }
+    });
   }
 };
 
@@ -200,11 +208,7 @@ class Drawing {
     style_ = kDrawStyleSolid;
     const std::int32_t section =
         NcBlockHas(c_.at(c_.p + 1), "G42") ? kNcContourColour : kNcLeadColour;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
+    c_.section([&](const std::string& b, Mode mode) {
       const bool compensation = NcBlockHas(b, "g4");
       if (mode == Mode::Straight) {
         colour_ = compensation ? kNcRapidColour : section;
@@ -213,20 +217,16 @@ class Drawing {
         if (!compensation) colour_ = section;
         absolute_arc(mode == Mode::CounterClockwise);
       }
-    }
+    });
   }
 
   void NcKegakiPicPrint() {
     style_ = kDrawStyleSolid;
     colour_ = kNcMarkingColour;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
+    c_.section([&](const std::string&, Mode mode) {
       if (mode == Mode::Straight) NcG01PicPrint();
       else if (mode != Mode::None) absolute_arc(mode == Mode::CounterClockwise);
-    }
+    });
   }
 
   void NcSubHPicPrint() {

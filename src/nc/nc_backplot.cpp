@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
@@ -76,10 +77,7 @@ void sub_end(const NcSubPoint& s, const std::string& block, double& x, double& y
 void sub_line(Form1& f, NcSubPoint& s, const std::string& block) {
   double x = 0, y = 0;
   sub_end(s, block, x, y);
-  f.PenX1 = s.SubGenzaiX;
-  f.PenY1 = s.SubGenzaiY;
-  f.PenX2 = x;
-  f.PenY2 = y;
+  set_pen_line(f, s.SubGenzaiX, s.SubGenzaiY, x, y);
   s.SubGenzaiX = x;
   s.SubGenzaiY = y;
   f.PenIro = kNcRapidColour;

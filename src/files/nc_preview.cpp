@@ -102,7 +102,7 @@ class Extents {
       const std::string& b = c_.at(++c_.p);
       if (is_program_end(b)) return;
       if (NcBlockHas(b, "H")) continue;
-      if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) {
+      if (NcIsCutCall(b)) {
         NcSetsudanHani();
       } else if (NcBlockHas(b, "G00")) {
         c_.end_point();
@@ -142,11 +142,9 @@ class Drawing {
       if (is_program_end(b)) return;
       if (NcBlockHas(b, "H")) {
         NcSubHPicPrint();
-      } else if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) {
+      } else if (NcIsCutCall(b)) {
         NcSetsudanPicPrint();
-      } else if (NcBlockHas(b, "P9012") || NcBlockHas(b, "P9080") || NcBlockHas(b, "P9019") ||
-                 NcBlockHas(b, "P9119") || NcBlockHas(b, "S0")) {
-        // The marking macros of every Mitsubishi model, the clockwise and 40CF ones included.
+      } else if (NcIsMarkingCall(b)) {
         NcKegakiPicPrint();
       } else if (NcBlockHas(b, "G00")) {
         rapid();
@@ -242,16 +240,13 @@ class Drawing {
     for (;;) {
       const std::string& b = c_.at(++c_.p);
       if (NcBlockHas(b, "M99")) break;
-      int code = 0;
-      if (NcBlockHas(b, "G01")) code = 1;
-      if (NcBlockHas(b, "G03")) code = 3;
-      if (NcBlockHas(b, "G02")) code = 2;
-      if (NcBlockHas(b, "G00")) code = 0;
-      if (code == 0) colour_ = kNcSubRapidColour;
+      // A G00 word wins over the other move words; a block with none is drawn as a rapid.
+      const Mode mode = NcBlockHas(b, "G00") ? Mode::None : NcBlockMode(b, Mode::None);
+      if (mode == Mode::None) colour_ = kNcSubRapidColour;
       else colour_ = NcBlockHas(b, "g4") ? kNcRapidColour : kNcLeadColour;
       const double ex = sub_x_ + NcWordValue(xPoint(b)), ey = sub_y_ + NcWordValue(yPoint(b));
-      if (code == 0 || code == 1) line(sub_x_, sub_y_, ex, ey);
-      else arc(sub_x_, sub_y_, ex, ey, code == 3);
+      if (mode == Mode::None || mode == Mode::Straight) line(sub_x_, sub_y_, ex, ey);
+      else arc(sub_x_, sub_y_, ex, ey, mode == Mode::CounterClockwise);
       sub_x_ = ex;
       sub_y_ = ey;
     }

@@ -51,6 +51,11 @@ enum class NcMoveMode { None, Straight, Clockwise, CounterClockwise };
 // them keeps `mode`.
 NcMoveMode NcBlockMode(std::string_view block, NcMoveMode mode);
 
+// The section calls of a Mitsubishi program: a cut section ("P9010", "P9011"), and a marking
+// section (the marking macros of every model, the clockwise and the 40CF ones included).
+bool NcIsCutCall(std::string_view block);
+bool NcIsMarkingCall(std::string_view block);
+
 // The Mitsubishi sub-program a call block ("M98H" and a label) calls: the first of the lines
 // `from` .. `count` - 1 whose text after its first "N" is the label exactly; 0 when none.
 long long NcSubHLabelLine(const Slots<std::string>& lines, long long from, long long count);

@@ -98,9 +98,7 @@ void replace_with(const fs::path& from, const fs::path& to) {
 }
 
 void prompt_top_left(Form1& f, const std::string& text) {
-  if (f.MainForm)
-    f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                  static_cast<int>(f.MainForm->Height() * 0.048));
+  prompt_to_top_left(f);
   f.Text1->SetText(text);
 }
 

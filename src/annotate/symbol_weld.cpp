@@ -19,7 +19,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kWeldTextColour = 255;  // red
+constexpr std::int32_t kWeldTextColour = kRed;
 const char* const kCommentFont = "ＭＳ Ｐ明朝";
 const char* const kCircleFont = "@HG正楷書体-PRO";
 const char* const kHeightRefused = "文字高さは０より大きい数を打ち込め";

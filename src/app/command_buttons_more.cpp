@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/command_buttons.h"
+#include "base/color.h"
 #include "interaction/arming_steps.h"
 #include "interaction/box_arming.h"
 #include "state/pen_set.h"
@@ -31,7 +32,7 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t k3dOff = 0xFFFFC0;
-constexpr std::int32_t k3dOn = 0xFFFF00;  // cyan
+constexpr std::int32_t k3dOn = kCyan;
 constexpr std::int32_t kBuildArmed = 1081599;
 constexpr const char* kSolidsNotSaved = "保存しませんでした。3Dのデータはそのまま残しました。";
 

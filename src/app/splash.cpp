@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "app/startup.h"
 #include "platform/dialog_units.h"
@@ -42,18 +43,18 @@ void frmSplash_Load(SplashForm& s) {
   s.Frame1->SetBackColor(0x402000);
   s.lblCompanyProduct->SetCaption("ＶＯＲＮＥＬ");
   s.lblCompanyProduct->SetFont(splash_font(36));
-  s.lblCompanyProduct->SetForeColor(0x0000FF);
+  s.lblCompanyProduct->SetForeColor(kRed);
   s.lblCompanyProduct->SetBackColor(0x402000);
   s.lblCompanyProduct->Move(tw(1560), tw(480), 560, 64);
   s.lblProductName->SetCaption(kProgramTitle);
   s.lblProductName->SetFont(splash_font(12));
-  s.lblProductName->SetForeColor(0xFFFFFF);
+  s.lblProductName->SetForeColor(kWhite);
   s.lblProductName->SetBackColor(0x402000);
   s.lblProductName->Move(tw(2520), tw(1140), 80, 22);
   s.lblVersion->SetCaption("ﾊﾞｰｼﾞｮﾝ " + std::to_string(kVersionMajor) + "." +
                            std::to_string(kVersionMinor) + "." + std::to_string(kVersionRevision));
   s.lblVersion->SetFont(splash_font(12));
-  s.lblVersion->SetForeColor(0xFFFFFF);
+  s.lblVersion->SetForeColor(kWhite);
   s.lblVersion->SetBackColor(0x402000);
   s.lblVersion->Alignment = 1;
   s.lblVersion->Move(tw(6360), tw(1320), 140, 22);

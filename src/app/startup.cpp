@@ -122,8 +122,8 @@ void load_steps(Form1& f) {
   f.ShokiHaba = 300;
   f.picmain->Scale(-150, 150.0 * f.GamenHi, 150, -150.0 * f.GamenHi);
   // 7. - 13.
-  f.GenzaiIro = 0xFFFF;
-  f.GenzaiIroR8 = 0xFFFF;
+  f.GenzaiIro = kIroYellow;
+  f.GenzaiIroR8 = kIroYellow;
   f.SentakHaba = static_cast<float>(f.Picmain->Width() / 150.0);
   f.mnuMoveOnOFF->SetCaption("MoveOFF");
   f.JidouBairitu = JidouBairitu::On;

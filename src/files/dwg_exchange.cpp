@@ -9,6 +9,7 @@
 #include "interaction/settings.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
+#include "files/file_open.h"
 #include "files/undo.h"
 #include "files/value_during.h"
 #include "files/dxf/dxf.h"
@@ -26,13 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 int g_timeout_ms = 100000;
-
-std::string last_three_lower(const std::string& path) {
-  std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
-}
 
 [[noreturn]] void fail(const std::string& why) { RaiseError(kErrInvalidArgument, why); }
 
@@ -104,9 +98,7 @@ void replace_with(const fs::path& from, const fs::path& to) {
 }
 
 void prompt_top_left(Form1& f, const std::string& text) {
-  if (f.MainForm)
-    f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                  static_cast<int>(f.MainForm->Height() * 0.048));
+  prompt_to_top_left(f);
   f.Text1->SetText(text);
 }
 
@@ -117,7 +109,7 @@ void SetDwgTimeoutMs(int ms) { g_timeout_ms = ms > 0 ? ms : 1; }
 
 void DwgHenkan(Form1& f, const char* path) {
   const std::string name = path ? path : "";
-  const std::string ext = last_three_lower(name);
+  const std::string ext = LastThreeLower(name);
   if (ext != "dwg" && ext != "dxf") return;
   const fs::path source(name);
   std::error_code ec;

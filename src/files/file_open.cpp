@@ -49,16 +49,16 @@ void set_caption(Form1& f, const std::string& caption) {
   if (f.MainForm) f.MainForm->SetCaption(caption);
 }
 
+// Splits "desc/pattern/desc/pattern/..." into the dialog's filters.
+std::vector<FileFilter> slash_filters(const std::string& s) { return ParseFilter(s); }
+
+}  // namespace
+
 void prompt_to_top_left(Form1& f) {
   if (!f.MainForm) return;
   f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                 static_cast<int>(f.MainForm->Height() * 0.048));
 }
-
-// Splits "desc/pattern/desc/pattern/..." into the dialog's filters.
-std::vector<FileFilter> slash_filters(const std::string& s) { return ParseFilter(s); }
-
-}  // namespace
 
 std::string LowerAscii(std::string s) {
   for (char& c : s)

@@ -19,6 +19,10 @@ void ZentaiHyouji(Form1& f);
 // How many characters of `text` equal `delimiter`.
 std::int16_t countDelimiters(const std::string& text, char delimiter);
 
+// The prompt box moved to the top left of the main window, 0.3 of its width wide and 0.048 of
+// its height high, where the file commands prompt; nothing while there is no main window.
+void prompt_to_top_left(Form1& f);
+
 // The text with its ASCII letters in lower case.
 std::string LowerAscii(std::string text);
 // The last three characters of a path in lower case (ASCII letters only), as the extension

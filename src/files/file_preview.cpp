@@ -4,11 +4,13 @@
 #include <cmath>
 #include <memory>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/dxf/dxf_preview.h"
+#include "files/file_open.h"
 #include "files/iow_records.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
@@ -164,13 +166,6 @@ bool next_record(ByteReader& r, Result (*read)(ByteReader&, Rec&), Use use) {
   return true;
 }
 
-std::string last_three_lower(const std::string& path) {
-  std::string ext = path.size() >= 3 ? path.substr(path.size() - 3) : path;
-  for (char& c : ext)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return ext;
-}
-
 }  // namespace
 
 void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
@@ -217,7 +212,7 @@ void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view 
       case kIowTagTen:
         whole = next_record(r, ReadIowTen, [&](const IowTenRecord& t) {
           sf.SetDrawWidth(4);
-          sf.PSet(t.X, t.Y, 0xFFFF00);
+          sf.PSet(t.X, t.Y, kCyan);
           sf.SetDrawWidth(1);
         });
         break;
@@ -237,7 +232,7 @@ void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view 
 void FileOpenPic(Form1& f, PictureBox& box, const std::string& path) {
   if (path.empty()) return;
   try {
-    const std::string ext = last_three_lower(path);
+    const std::string ext = LastThreeLower(path);
     PreviewView& v = g_last;
     if (ext == "dxf") {
       PicDxfYomikomi(box.surface(), path);

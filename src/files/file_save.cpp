@@ -132,9 +132,7 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-        if (f.MainForm)
-          f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                        static_cast<int>(f.MainForm->Height() * 0.048));
+        prompt_to_top_left(f);
         const char* filter =
             f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
             : kind == FileHozonKind::Nc

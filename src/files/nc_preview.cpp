@@ -45,6 +45,18 @@ struct Cursor {
     x = x2;
     y = y2;
   }
+  // The blocks after this one up to the end of the section (m121), each handed to
+  // step(block, mode) with the modal move in force after it.
+  template <class Step>
+  void section(Step step) {
+    Mode mode = Mode::None;
+    for (;;) {
+      const std::string& b = at(++p);
+      if (NcBlockHas(b, "m121")) return;
+      mode = NcBlockMode(b, mode);
+      step(b, mode);
+    }
+  }
   // The origin block: false when the program ends before one.
   bool origin() {
     for (;;) {
@@ -90,7 +102,7 @@ class Extents {
       const std::string& b = c_.at(++c_.p);
       if (is_program_end(b)) return;
       if (NcBlockHas(b, "H")) continue;
-      if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) {
+      if (NcIsCutCall(b)) {
         NcSetsudanHani();
       } else if (NcBlockHas(b, "G00")) {
         c_.end_point();
@@ -102,17 +114,13 @@ class Extents {
 
   void NcSetsudanHani() {
     if (NcBlockHas(c_.at(c_.p + 1), "m121")) return;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
-      if (mode == Mode::None) continue;
+    c_.section([&](const std::string&, Mode mode) {
+      if (mode == Mode::None) return;
       if (mode != Mode::Straight) widen();
       c_.end_point();
       c_.advance();
       widen();
-    }
+    });
   }
 };
 
@@ -134,11 +142,9 @@ class Drawing {
       if (is_program_end(b)) return;
       if (NcBlockHas(b, "H")) {
         NcSubHPicPrint();
-      } else if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) {
+      } else if (NcIsCutCall(b)) {
         NcSetsudanPicPrint();
-      } else if (NcBlockHas(b, "P9012") || NcBlockHas(b, "P9080") || NcBlockHas(b, "P9019") ||
-                 NcBlockHas(b, "P9119") || NcBlockHas(b, "S0")) {
-        // The marking macros of every Mitsubishi model, the clockwise and 40CF ones included.
+      } else if (NcIsMarkingCall(b)) {
         NcKegakiPicPrint();
       } else if (NcBlockHas(b, "G00")) {
         rapid();
@@ -200,11 +206,7 @@ class Drawing {
     style_ = kDrawStyleSolid;
     const std::int32_t section =
         NcBlockHas(c_.at(c_.p + 1), "G42") ? kNcContourColour : kNcLeadColour;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
+    c_.section([&](const std::string& b, Mode mode) {
       const bool compensation = NcBlockHas(b, "g4");
       if (mode == Mode::Straight) {
         colour_ = compensation ? kNcRapidColour : section;
@@ -213,20 +215,16 @@ class Drawing {
         if (!compensation) colour_ = section;
         absolute_arc(mode == Mode::CounterClockwise);
       }
-    }
+    });
   }
 
   void NcKegakiPicPrint() {
     style_ = kDrawStyleSolid;
     colour_ = kNcMarkingColour;
-    Mode mode = Mode::None;
-    for (;;) {
-      const std::string& b = c_.at(++c_.p);
-      if (NcBlockHas(b, "m121")) return;
-      mode = NcBlockMode(b, mode);
+    c_.section([&](const std::string&, Mode mode) {
       if (mode == Mode::Straight) NcG01PicPrint();
       else if (mode != Mode::None) absolute_arc(mode == Mode::CounterClockwise);
-    }
+    });
   }
 
   void NcSubHPicPrint() {
@@ -242,16 +240,13 @@ class Drawing {
     for (;;) {
       const std::string& b = c_.at(++c_.p);
       if (NcBlockHas(b, "M99")) break;
-      int code = 0;
-      if (NcBlockHas(b, "G01")) code = 1;
-      if (NcBlockHas(b, "G03")) code = 3;
-      if (NcBlockHas(b, "G02")) code = 2;
-      if (NcBlockHas(b, "G00")) code = 0;
-      if (code == 0) colour_ = kNcSubRapidColour;
+      // A G00 word wins over the other move words; a block with none is drawn as a rapid.
+      const Mode mode = NcBlockHas(b, "G00") ? Mode::None : NcBlockMode(b, Mode::None);
+      if (mode == Mode::None) colour_ = kNcSubRapidColour;
       else colour_ = NcBlockHas(b, "g4") ? kNcRapidColour : kNcLeadColour;
       const double ex = sub_x_ + NcWordValue(xPoint(b)), ey = sub_y_ + NcWordValue(yPoint(b));
-      if (code == 0 || code == 1) line(sub_x_, sub_y_, ex, ey);
-      else arc(sub_x_, sub_y_, ex, ey, code == 3);
+      if (mode == Mode::None || mode == Mode::Straight) line(sub_x_, sub_y_, ex, ey);
+      else arc(sub_x_, sub_y_, ex, ey, mode == Mode::CounterClockwise);
       sub_x_ = ex;
       sub_y_ = ey;
     }

@@ -166,6 +166,16 @@ NcMoveMode NcBlockMode(std::string_view block, NcMoveMode mode) {
   return mode;
 }
 
+bool NcIsCutCall(std::string_view block) {
+  return NcBlockHas(block, "P9010") || NcBlockHas(block, "P9011");
+}
+
+bool NcIsMarkingCall(std::string_view block) {
+  for (std::string_view word : {"P9012", "P9080", "P9019", "P9119", "S0"})
+    if (NcBlockHas(block, word)) return true;
+  return false;
+}
+
 long long NcSubHLabelLine(const Slots<std::string>& lines, long long from, long long count) {
   const std::string& call = lines[from];
   const std::size_t h = find_no_case(call, "H");

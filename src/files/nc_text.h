@@ -6,17 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/color.h"
 #include "state/slots.h"
 
 namespace vn {
 
 // Colours of the back-plot and the preview.
-inline constexpr std::int32_t kNcRapidColour = 0xFFFFFF;     // white: rapid moves
-inline constexpr std::int32_t kNcContourColour = 0x00FFFF;   // yellow: cut contours
-inline constexpr std::int32_t kNcLeadColour = 0x00FF00;      // green: compensated lead-ins, holes
-inline constexpr std::int32_t kNcMarkingColour = 0xFF00FF;   // magenta: marking
-inline constexpr std::int32_t kNcCircleColour = 0xFFFF00;    // cyan: counter-clockwise circles
-inline constexpr std::int32_t kNcSubRapidColour = 0x0000FF;  // red: sub-program rapids (preview)
+inline constexpr std::int32_t kNcRapidColour = kWhite;      // rapid moves
+inline constexpr std::int32_t kNcContourColour = kYellow;   // cut contours
+inline constexpr std::int32_t kNcLeadColour = kGreen;       // compensated lead-ins, holes
+inline constexpr std::int32_t kNcMarkingColour = kMagenta;  // marking
+inline constexpr std::int32_t kNcCircleColour = kCyan;      // counter-clockwise circles
+inline constexpr std::int32_t kNcSubRapidColour = kRed;     // sub-program rapids (preview)
 
 // Reads the program out of the file text (UTF-8) into `lines` from line 0 on: fields end at a
 // line end or a comma, blanks before a field are skipped, a field in double quotes runs to the
@@ -49,6 +50,11 @@ enum class NcMoveMode { None, Straight, Clockwise, CounterClockwise };
 // The kind a block sets: the last of "G01", "G03", "G02" it contains wins; a block with none of
 // them keeps `mode`.
 NcMoveMode NcBlockMode(std::string_view block, NcMoveMode mode);
+
+// The section calls of a Mitsubishi program: a cut section ("P9010", "P9011"), and a marking
+// section (the marking macros of every model, the clockwise and the 40CF ones included).
+bool NcIsCutCall(std::string_view block);
+bool NcIsMarkingCall(std::string_view block);
 
 // The Mitsubishi sub-program a call block ("M98H" and a label) calls: the first of the lines
 // `from` .. `count` - 1 whose text after its first "N" is the label exactly; 0 when none.

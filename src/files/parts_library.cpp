@@ -111,9 +111,7 @@ bool writable_circle(const Form1& f, long long i) { return f.EnR[i] > 0 && f.EnR
 }  // namespace
 
 void parts_prompt(Form1& f, const std::string& text) {
-  if (f.MainForm)
-    f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                  static_cast<int>(f.MainForm->Height() * 0.048));
+  prompt_to_top_left(f);
   f.Text1->SetText(text);
 }
 

@@ -18,6 +18,18 @@ void widen(double v, double& mx, double& mn) {
   if (v < mn) mn = v;
 }
 
+// The box widened to take the point (x, y).
+void widen_point(Form1& f, double x, double y) {
+  widen(x, f.HaniXmax, f.HaniXmin);
+  widen(y, f.HaniYmax, f.HaniYmin);
+}
+
+// A selected or new entity counts while the display of its set is on.
+bool shown_mark(std::int32_t s, std::int16_t selected_flag, std::int16_t new_flag) {
+  return (s == kJoutaiSelected && selected_flag == MarkDisplay::Shown) ||
+         (s == kJoutaiNew && new_flag == MarkDisplay::Shown);
+}
+
 void start_box(Form1& f, double sentinel) {
   f.HaniXmax = -sentinel;
   f.HaniYmax = -sentinel;
@@ -66,10 +78,8 @@ void SenHani(Form1& f, std::int32_t i) {
 void EnHani(Form1& f, std::int32_t i) {
   const double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
   const double s = f.EnKaishiKaku[i], e = f.EnShuuryouKaku[i];
-  widen(f.EnSX[i], f.HaniXmax, f.HaniXmin);
-  widen(f.EnSY[i], f.HaniYmax, f.HaniYmin);
-  widen(f.EnEX[i], f.HaniXmax, f.HaniXmin);
-  widen(f.EnEY[i], f.HaniYmax, f.HaniYmin);
+  widen_point(f, f.EnSX[i], f.EnSY[i]);
+  widen_point(f, f.EnEX[i], f.EnEY[i]);
   const bool full = is_full_circle_entry(f, i);
   if (full || on_arc(0, s, e)) widen(cx + r, f.HaniXmax, f.HaniXmin);
   if (full || on_arc(90, s, e)) widen(cy + r, f.HaniYmax, f.HaniYmin);
@@ -82,30 +92,23 @@ void ZentaiHani(Form1& f) {
   start_box(f, kSentinel);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    const bool counts = s == kJoutaiPlain || s >= kGroopFirst ||
-                        (s == kJoutaiSelected && f.Sen2Flag == MarkDisplay::Shown) ||
-                        (s == kJoutaiNew && f.Sen3Flag == MarkDisplay::Shown);
+    const bool counts =
+        s == kJoutaiPlain || s >= kGroopFirst || shown_mark(s, f.Sen2Flag, f.Sen3Flag);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (s == kJoutaiPlain || s >= kGroopFirst ||
-        (s == kJoutaiSelected && f.En2Flag == MarkDisplay::Shown) ||
-        (s == kJoutaiNew && f.En3Flag == MarkDisplay::Shown))
-      EnHani(f, i);
+    if (s == kJoutaiPlain || s >= kGroopFirst || shown_mark(s, f.En2Flag, f.En3Flag)) EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] <= kJoutaiErased) continue;
-    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
-    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+    widen_point(f, f.TenX[i], f.TenY[i]);
   }
   if (f.SetsuEnKouhoKazu != 0) {
     for (std::int32_t k = 0; k <= f.SetsuEnKouhoKazu - 1; ++k) {
       const double x = f.SetsuEnKouhoX[k], y = f.SetsuEnKouhoY[k], r = f.SetsuEnKouhoR[k];
-      widen(x + r, f.HaniXmax, f.HaniXmin);
-      widen(x - r, f.HaniXmax, f.HaniXmin);
-      widen(y + r, f.HaniYmax, f.HaniYmin);
-      widen(y - r, f.HaniYmax, f.HaniYmin);
+      widen_point(f, x + r, y + r);
+      widen_point(f, x - r, y - r);
     }
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
@@ -118,22 +121,17 @@ void SenEnHani(Form1& f) {
   start_box(f, kSentinel);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
-    const bool counts = IsPlainOrGroopCode(s) ||
-                        (s == kJoutaiSelected && f.Sen2Flag == MarkDisplay::Shown) ||
-                        (s == kJoutaiNew && f.Sen3Flag == MarkDisplay::Shown);
+    const bool counts = IsPlainOrGroopCode(s) || shown_mark(s, f.Sen2Flag, f.Sen3Flag);
     if (counts && f.SenMugen[i] == 0) SenHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     const std::int32_t s = f.EnJoutai[i];
-    if (IsPlainOrGroopCode(s) || (s == kJoutaiSelected && f.En2Flag == MarkDisplay::Shown) ||
-        (s == kJoutaiNew && f.En3Flag == MarkDisplay::Shown))
-      EnHani(f, i);
+    if (IsPlainOrGroopCode(s) || shown_mark(s, f.En2Flag, f.En3Flag)) EnHani(f, i);
   }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     const std::int32_t s = f.TenJoutai[i];
     if (s <= kJoutaiErased || s >= kSunpouCodeBase) continue;
-    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
-    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+    widen_point(f, f.TenX[i], f.TenY[i]);
   }
   found_flag(f, kSentinel);
 }
@@ -147,14 +145,12 @@ void GroopHani(Form1& f, std::int32_t g) {
     if (f.EnJoutai[i] == g) EnHani(f, i);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
     if (f.TenJoutai[i] != g) continue;
-    widen(f.TenX[i], f.HaniXmax, f.HaniXmin);
-    widen(f.TenY[i], f.HaniYmax, f.HaniYmin);
+    widen_point(f, f.TenX[i], f.TenY[i]);
   }
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (m.Joutai != g) continue;
-    widen(m.X, f.HaniXmax, f.HaniXmin);
-    widen(m.Y, f.HaniYmax, f.HaniYmin);
+    widen_point(f, m.X, m.Y);
   }
   found_flag(f, kSentinel);
   if (f.HaniAri == 1) {

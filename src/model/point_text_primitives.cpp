@@ -1,4 +1,5 @@
 #include "state/form1.h"
+#include "base/color.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "platform/surface.h"
@@ -6,7 +7,7 @@
 namespace vn {
 
 namespace {
-constexpr std::int32_t kGentenIro = 65280;  // green
+constexpr std::int32_t kGentenIro = kGreen;
 }
 
 void TenPrint(Form1& f, double& x, double& y, std::int32_t colour) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
 #include "state/form1.h"
@@ -75,6 +76,29 @@ void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   PointTraits::print(f, i, colour);
   if (f.TenPrintFlag == PrintFlag::Drew) append_visible(f.TenHyoujiList, f.TenHyoujiKazu, i);
+}
+
+// Entry i of table T drawn in `colour` and, when it drew, added to its table's display list
+// (texts have none).
+template <class T>
+void entry_listed(Form1& f, std::int32_t i, std::int32_t colour) {
+  if constexpr (std::is_same_v<T, LineTraits>) line_listed(f, i, colour);
+  else if constexpr (std::is_same_v<T, CircleTraits>) circle_listed(f, i, colour);
+  else if constexpr (std::is_same_v<T, PointTraits>) point_listed(f, i, colour);
+  else T::print(f, i, colour);
+}
+
+constexpr std::int32_t kOwnColour = -1;
+
+// Every entry of table T whose state passes `marked`, drawn and listed in its own colour
+// (kOwnColour) or in `colour`; the display flag `shown` takes `value` after each one.
+template <class T, class Marked, class Flag, class Value>
+void list_marked(Form1& f, Marked marked, std::int32_t colour, Flag& shown, Value value) {
+  for (std::int32_t i = 1; i <= T::loop_bound(f); ++i)
+    step([&] {
+      if (marked(T::state(f, i)))
+        entry_listed<T>(f, i, colour == kOwnColour ? T::colour(f, i) : colour), shown = value;
+    });
 }
 
 // Circle i lies beyond the view width W from the view centre by more than its radius, by a
@@ -439,88 +463,36 @@ void ZukeiZenPrint(Form1& f) {
 
   draw_pick_lists(f);
 
+  auto is_new = [](std::int32_t st) { return st == kJoutaiNew; };
+  auto is_selected = [](std::int32_t st) { return st == kJoutaiSelected; };
   if (f.En3Flag == MarkDisplay::Shown)
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] {
-        if (f.EnJoutai[i] != kJoutaiNew) return;
-        EnPrint(f, i, f.EnIro[i]);
-        f.En3Flag = MarkDisplay::Shown;
-        if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
-      });
+    list_marked<CircleTraits>(f, is_new, kOwnColour, f.En3Flag, MarkDisplay::Shown);
   if (f.Sen3Flag == MarkDisplay::Shown)
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (f.SenJoutai[i] != kJoutaiNew) return;
-        line_listed(f, i, f.SenIro[i]);
-        f.Sen3Flag = MarkDisplay::Shown;
-      });
+    list_marked<LineTraits>(f, is_new, kOwnColour, f.Sen3Flag, MarkDisplay::Shown);
   if (f.Groop3000Mode == Groop3000Mode::Shown) {
     auto pending = [](std::int32_t st) { return IsGroopNewCode(st); };
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (pending(f.SenJoutai[i]))
-          line_listed(f, i, f.SenIro[i]), f.Groop3000Mode = Groop3000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      step([&] {
-        if (pending(f.TenJoutai[i]))
-          point_listed(f, i, point_colour(f, i)), f.Groop3000Mode = Groop3000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] {
-        if (pending(f.EnJoutai[i]))
-          circle_listed(f, i, f.EnIro[i]), f.Groop3000Mode = Groop3000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-      step([&] {
-        if (pending(f.JMojiTable[i].Joutai))
-          JMojiPrint(f, i, f.JMojiTable[i].Iro), f.Groop3000Mode = Groop3000Mode::Shown;
-      });
+    list_marked<LineTraits>(f, pending, kOwnColour, f.Groop3000Mode, Groop3000Mode::Shown);
+    list_marked<PointTraits>(f, pending, kOwnColour, f.Groop3000Mode, Groop3000Mode::Shown);
+    list_marked<CircleTraits>(f, pending, kOwnColour, f.Groop3000Mode, Groop3000Mode::Shown);
+    list_marked<TextTraits>(f, pending, kOwnColour, f.Groop3000Mode, Groop3000Mode::Shown);
   }
   if (f.Ten3Flag == MarkDisplay::Shown)
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      step([&] {
-        if (f.TenJoutai[i] == kJoutaiNew)
-          point_listed(f, i, point_colour(f, i)), f.Ten3Flag = MarkDisplay::Shown;
-      });
+    list_marked<PointTraits>(f, is_new, kOwnColour, f.Ten3Flag, MarkDisplay::Shown);
   if (f.En2Flag == MarkDisplay::Shown) {
     f.En2Flag = MarkDisplay::Undecided;
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] {
-        if (f.EnJoutai[i] == kJoutaiSelected)
-          circle_listed(f, i, kSentakIro), f.En2Flag = MarkDisplay::Shown;
-      });
+    list_marked<CircleTraits>(f, is_selected, kSentakIro, f.En2Flag, MarkDisplay::Shown);
   }
   if (f.Sen2Flag == MarkDisplay::Shown) {
     f.Sen2Flag = MarkDisplay::Undecided;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (f.SenJoutai[i] == kJoutaiSelected)
-          line_listed(f, i, kSentakIro), f.Sen2Flag = MarkDisplay::Shown;
-      });
+    list_marked<LineTraits>(f, is_selected, kSentakIro, f.Sen2Flag, MarkDisplay::Shown);
   }
   if (f.Groop2000Mode == Groop2000Mode::Shown) {
     auto selected = [](std::int32_t st) { return st > kGroopSelectedBase && st < kBlockCodeBase; };
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      step([&] {
-        if (selected(f.SenJoutai[i]))
-          line_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-      step([&] {
-        if (selected(f.TenJoutai[i]))
-          point_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      step([&] {
-        if (f.EnJoutai[i] > kGroopSelectedBase)
-          circle_listed(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-      });
-    for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-      step([&] {
-        if (f.JMojiTable[i].Joutai > kGroopSelectedBase)
-          JMojiPrint(f, i, kSentakIro), f.Groop2000Mode = Groop2000Mode::Shown;
-      });
+    auto above_base = [](std::int32_t st) { return st > kGroopSelectedBase; };
+    list_marked<LineTraits>(f, selected, kSentakIro, f.Groop2000Mode, Groop2000Mode::Shown);
+    list_marked<PointTraits>(f, selected, kSentakIro, f.Groop2000Mode, Groop2000Mode::Shown);
+    list_marked<CircleTraits>(f, above_base, kSentakIro, f.Groop2000Mode, Groop2000Mode::Shown);
+    list_marked<TextTraits>(f, above_base, kSentakIro, f.Groop2000Mode, Groop2000Mode::Shown);
   }
   if (f.Ten2Flag == MarkDisplay::Shown) step([&] { Ten2Print(f); });
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"
@@ -406,7 +407,7 @@ FormNcTime::FormNcTime(Form1& f) {
   TxtT = &box(form, "TxtT", "6", 4600, 1200, tab, FrameMitubisi);
   label(form, "Label12", "mm", 5700, 1240, 500, FrameMitubisi);
   LblComent = &label(form, "LblComent", "", 3840, 1800, 3200, FrameMitubisi);
-  LblComent->SetForeColor(0x0000FF);
+  LblComent->SetForeColor(kRed);
 
   // Shibuya.
   FrameSibuya = &add<Frame>(form, "FrameSibuya", 240, 2640, 7060, 3000);
@@ -468,7 +469,7 @@ FormNcTime::FormNcTime(Form1& f) {
       label(form, "Label27",
             "渋谷レーザは材質、板厚を打ち込んでEnteせよ。　コマツTFPはＡコード又は板厚を打て", 240,
             5800, 10800);
-  hint.SetForeColor(0xFF0000);
+  hint.SetForeColor(kBlue);
   CmdEnd = &add<CommandButton>(form, "CmdEnd", 8800, 6400, 2000, 600);
   CmdEnd->SetCaption("終了");
   CmdEnd->SetTabIndex(tab++);

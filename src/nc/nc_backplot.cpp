@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/cp932.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/dxf/dxf.h"
@@ -76,10 +77,7 @@ void sub_end(const NcSubPoint& s, const std::string& block, double& x, double& y
 void sub_line(Form1& f, NcSubPoint& s, const std::string& block) {
   double x = 0, y = 0;
   sub_end(s, block, x, y);
-  f.PenX1 = s.SubGenzaiX;
-  f.PenY1 = s.SubGenzaiY;
-  f.PenX2 = x;
-  f.PenY2 = y;
+  set_pen_line(f, s.SubGenzaiX, s.SubGenzaiY, x, y);
   s.SubGenzaiX = x;
   s.SubGenzaiY = y;
   f.PenIro = kNcRapidColour;
@@ -296,17 +294,16 @@ class Walk {
       const std::string* line = next_sub_line(sub);
       if (!line || NcBlockHas(*line, "M99")) break;
       const std::string& b = *line;
-      int code = 0;
-      if (NcBlockHas(b, "G01")) code = 1;
-      if (NcBlockHas(b, "G03")) code = 3;
-      if (NcBlockHas(b, "G02")) code = 2;
-      if (NcBlockHas(b, "G00")) code = 4;
-      switch (code) {
-        case 1: NcSubG01Print(f_, s, b); break;
-        case 2: NcSubG02Print(f_, s, b); break;
-        case 3: NcSubG03Print(f_, s, b); break;
-        case 4: NcSubG00Print(f_, s, b); break;
-        default: break;
+      // A G00 word wins over the other move words.
+      if (NcBlockHas(b, "G00")) {
+        NcSubG00Print(f_, s, b);
+        continue;
+      }
+      switch (NcBlockMode(b, Mode::None)) {
+        case Mode::Straight: NcSubG01Print(f_, s, b); break;
+        case Mode::Clockwise: NcSubG02Print(f_, s, b); break;
+        case Mode::CounterClockwise: NcSubG03Print(f_, s, b); break;
+        case Mode::None: break;
       }
     }
     finish_sub(s);
@@ -453,11 +450,8 @@ NcWalkEnd NcFilePrintMitubisi(Form1& f, std::int32_t count) {
   return Walk(f, count, "(#_)%(#_)").Run([](const std::string& b) {
     if (NcBlockHas(b, "M30") || NcBlockHas(b, "M99") || is_text(b, "(#_)%(#_)")) return Step::End;
     if (NcBlockHas(b, "H")) return Step::SubH;
-    if (NcBlockHas(b, "P9010") || NcBlockHas(b, "P9011")) return Step::Cut;
-    // P9119 is the marking macro of the 40CF model.
-    if (NcBlockHas(b, "P9012") || NcBlockHas(b, "P9080") || NcBlockHas(b, "P9019") ||
-        NcBlockHas(b, "P9119") || NcBlockHas(b, "S0"))
-      return Step::Marking;
+    if (NcIsCutCall(b)) return Step::Cut;
+    if (NcIsMarkingCall(b)) return Step::Marking;
     if (NcBlockHas(b, "G00")) return Step::Rapid;
     return Step::Skip;
   });

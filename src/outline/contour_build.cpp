@@ -19,10 +19,6 @@ namespace vn {
 namespace {
 
 constexpr double kTol = 0.0008;
-constexpr std::int32_t kMarkRed = 255;
-constexpr std::int32_t kMarkWhite = 16777215;
-constexpr std::int32_t kMarkYellow = 65535;
-constexpr std::int32_t kMarkCyan = 16776960;
 
 // A drawing the contour cannot follow: the builder stops and says why.
 struct Refused {
@@ -361,34 +357,34 @@ void GaikeiTenTsuika(Form1& f, std::uint8_t kind, std::int32_t entity, double x,
 
 std::int32_t EnHashiTenKensaku(Form1& f, std::int32_t arc, double x, double y, std::int32_t k) {
   const std::int32_t p =
-      first_mark(f, x, y, [](std::int32_t c) { return c == kMarkRed || c == kMarkWhite; });
+      first_mark(f, x, y, [](std::int32_t c) { return c == kRed || c == kWhite; });
   if (p == 0) return k;
   const std::int32_t c = static_cast<std::int32_t>(f.TenIro[p]);
-  return repeats(f, kLoopArc, arc, x, y, k, c == kMarkRed, c == kMarkWhite);
+  return repeats(f, kLoopArc, arc, x, y, k, c == kRed, c == kWhite);
 }
 
 std::int32_t SenHashiTenKensaku(Form1& f, std::int32_t line, double x, double y, std::int32_t k,
                                 int mode) {
   if (mode == 2) {
     const std::int32_t p = first_mark(f, x, y, [](std::int32_t c) {
-      return c == kMarkRed || c == kMarkWhite || c == kMarkYellow;
+      return c == kRed || c == kWhite || c == kYellow;
     });
     if (p == 0) return k;
     const std::int32_t c = static_cast<std::int32_t>(f.TenIro[p]);
-    return repeats(f, kLoopLine, line, x, y, k, c == kMarkRed, c != kMarkRed);
+    return repeats(f, kLoopLine, line, x, y, k, c == kRed, c != kRed);
   }
   // At the start of a solid line the first point there decides, whatever its colour.
   const std::int32_t p = first_mark(f, x, y, [](std::int32_t) { return true; });
   if (p == 0) return k;
   const std::int32_t c = static_cast<std::int32_t>(f.TenIro[p]);
-  if (c != kMarkCyan && c != kMarkYellow) return k;
+  if (c != kCyan && c != kYellow) return k;
   Builder b{f, k};
   b.grow(ToInt32(f.IMTBunkatuSuu));
   GaikeiRecord& r = b.rec(k + 1);
   Builder::at(r, x, y);
   Builder::both(r, f.SenSenshu[line], f.SenIro[line]);
   k += 1;
-  if (c == kMarkCyan) k = repeats(f, kLoopLine, line, x, y, k, false, true);
+  if (c == kCyan) k = repeats(f, kLoopLine, line, x, y, k, false, true);
   return k;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/color.h"
+#include "state/pen_set.h"
 #include "base/numeric.h"
 #include "base/scoped_set.h"
 #include "model/stores.h"
@@ -36,10 +37,7 @@ class NumberedRecords {
 };
 
 void pen_line(Form1& f, std::int32_t a, std::int32_t b) {
-  f.PenX1 = f.ImtoTen[a].X;
-  f.PenY1 = f.ImtoTen[a].Y;
-  f.PenX2 = f.ImtoTen[b].X;
-  f.PenY2 = f.ImtoTen[b].Y;
+  set_pen_line(f, f.ImtoTen[a].X, f.ImtoTen[a].Y, f.ImtoTen[b].X, f.ImtoTen[b].Y);
   f.MugenSenFlag = MugenSenFlag::Ordinary;
 }
 

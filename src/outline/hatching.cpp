@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/pen_set.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
@@ -159,10 +160,7 @@ void HatchingSet(Form1& f) {
     if (count % 2 != 0) continue;
     if (count > 2) order_along_scan_line(f, count);
     for (std::int32_t m = 0; m + 1 < count; m += 2) {
-      f.PenX1 = f.KousaTenX[m];
-      f.PenY1 = f.KousaTenY[m];
-      f.PenX2 = f.KousaTenX[m + 1];
-      f.PenY2 = f.KousaTenY[m + 1];
+      set_pen_line(f, f.KousaTenX[m], f.KousaTenY[m], f.KousaTenX[m + 1], f.KousaTenY[m + 1]);
       SenStock(f);
     }
   }

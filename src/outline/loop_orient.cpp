@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "state/pen_set.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/construction.h"
@@ -333,10 +334,7 @@ void LoopShikakuKakomi(Form1& f) {
   }
   const int sides[4][2] = {{0, 1}, {2, 1}, {2, 3}, {0, 3}};
   for (const auto& s : sides) {
-    f.PenX1 = cx[s[0]];
-    f.PenY1 = cy[s[0]];
-    f.PenX2 = cx[s[1]];
-    f.PenY2 = cy[s[1]];
+    set_pen_line(f, cx[s[0]], cy[s[0]], cx[s[1]], cy[s[1]]);
     SenStock(f);
   }
   LoopMinMax(f, kept);

@@ -4,41 +4,21 @@
 // they trace. The program itself never holds one.
 #pragma once
 
+#include "outline/loop_hold.h"
+
 namespace vn {
 
-class LoopStepScan {
- public:
-  LoopStepScan();
-  ~LoopStepScan();
-  LoopStepScan(const LoopStepScan&) = delete;
-  LoopStepScan& operator=(const LoopStepScan&) = delete;
-  // Whether a LoopStepScan is alive.
-  static bool held();
-};
+using LoopStepScan = LoopHold<struct LoopStepScanKind>;
 
 // While held, the lines and arcs of the drawing keep their places and the tables their bounds'
 // contents (a pass that only traces and changes states, such as the automatic cutting path):
 // the traces check the filed end points against the tables once, not on every trace. A trace
 // that finds a table bound changed still checks and files anew.
-class LoopPlacesHeld {
- public:
-  LoopPlacesHeld();
-  ~LoopPlacesHeld();
-  LoopPlacesHeld(const LoopPlacesHeld&) = delete;
-  LoopPlacesHeld& operator=(const LoopPlacesHeld&) = delete;
-  // 0 when none is alive, else a number of the outermost one alive, new for each.
-  static unsigned long long epoch();
-};
+using LoopPlacesHeld = LoopHold<struct LoopPlacesHeldKind>;
 
 // While held, no line or arc returns to the plain state but what an open trace puts back (a
 // pass that takes the outlines out of the drawing one trace after another): Loopkset goes on
 // looking for the next start where the last one was found, not from the first entity.
-class LoopStartsOnward {
- public:
-  LoopStartsOnward();
-  ~LoopStartsOnward();
-  LoopStartsOnward(const LoopStartsOnward&) = delete;
-  LoopStartsOnward& operator=(const LoopStartsOnward&) = delete;
-};
+using LoopStartsOnward = LoopHold<struct LoopStartsOnwardKind>;
 
 }  // namespace vn

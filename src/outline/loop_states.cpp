@@ -367,14 +367,6 @@ std::int32_t LastAside(Form1& f, Table t, std::int32_t skip_colour) {
 
 }  // namespace loop_states
 
-namespace {
-int written_held = 0;
-}  // namespace
-
-LoopStatesWritten::LoopStatesWritten() { ++written_held; }
-LoopStatesWritten::~LoopStatesWritten() { --written_held; }
-bool LoopStatesWritten::held() { return written_held > 0; }
-
 LoopStatesTracked::LoopStatesTracked(Form1& f) {
   loop_states::Ledger& l = loop_states::ledger();
   if (LoopStatesWritten::held()) return;

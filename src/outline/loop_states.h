@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "outline/loop_hold.h"
+
 namespace vn {
 
 struct Form1;
@@ -42,14 +44,7 @@ class LoopStatesTracked {
 // While held, a LoopStatesTracked made then tracks nothing: every pass writes the states into
 // the tables as it goes. For checks and timings that compare the two ways; the program itself
 // never holds one.
-class LoopStatesWritten {
- public:
-  LoopStatesWritten();
-  ~LoopStatesWritten();
-  LoopStatesWritten(const LoopStatesWritten&) = delete;
-  LoopStatesWritten& operator=(const LoopStatesWritten&) = delete;
-  static bool held();
-};
+using LoopStatesWritten = LoopHold<struct LoopStatesWrittenKind>;
 
 namespace loop_states {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "kernel/measure.h"
@@ -73,7 +74,7 @@ void ZenchouHyouji(Form1& f, double x, double y) {
   f.MojiKakudo = 0;
   f.MojiText = "全長" + len + " mm    ";
   f.MojiHabaHi = 1.0;
-  f.MojiIro = 0xFFFFFF;
+  f.MojiIro = kWhite;
   f.MojiFont = "ＭＳ Ｐ明朝";
   JMojiStock(f, f.MojiKakudo, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
 }

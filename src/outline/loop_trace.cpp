@@ -24,10 +24,6 @@ namespace vn {
 
 namespace {
 
-int step_scans_held = 0;
-int places_held = 0;
-unsigned long long places_epoch = 0, places_epochs = 0;
-
 constexpr float kTol = 0.0008f;
 // The outline and colour-blind chain steps take the same tolerance in double precision.
 constexpr double kChainTolerance = 0.0008;
@@ -444,9 +440,6 @@ struct StartCursor {
   }
 };
 
-int starts_held = 0;
-unsigned long long starts_epoch = 0, starts_epochs = 0;
-
 StartCursor& start_cursor() {
   static StartCursor c;
   return c;
@@ -477,25 +470,6 @@ void krick(Form1& f, float t) {
 }
 
 }  // namespace
-
-LoopStepScan::LoopStepScan() { ++step_scans_held; }
-LoopStepScan::~LoopStepScan() { --step_scans_held; }
-bool LoopStepScan::held() { return step_scans_held > 0; }
-
-LoopPlacesHeld::LoopPlacesHeld() {
-  if (places_held++ == 0) places_epoch = ++places_epochs;
-}
-LoopPlacesHeld::~LoopPlacesHeld() {
-  if (--places_held == 0) places_epoch = 0;
-}
-unsigned long long LoopPlacesHeld::epoch() { return places_epoch; }
-
-LoopStartsOnward::LoopStartsOnward() {
-  if (starts_held++ == 0) starts_epoch = ++starts_epochs;
-}
-LoopStartsOnward::~LoopStartsOnward() {
-  if (--starts_held == 0) starts_epoch = 0;
-}
 
 void LoopClear(Form1& f) {
   f.LoopGenzai.Fresh(0);
@@ -578,9 +552,9 @@ void Loopkset(Form1& f) {
   next_loop(f, "Loopkset  ", [&](const StepIndex& index) {
     bool started = false;
     std::int32_t* from = nullptr;
-    if (starts_epoch != 0) {
+    if (const unsigned long long onward = LoopStartsOnward::epoch(); onward != 0) {
       StartCursor& c = start_cursor();
-      if (!c.Same(f, starts_epoch)) c.Restart(f, starts_epoch);
+      if (!c.Same(f, onward)) c.Restart(f, onward);
       from = c.from;
     }
     if (LoopsLimitedToNcWindow(f)) {

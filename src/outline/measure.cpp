@@ -328,7 +328,7 @@ void MensekiHyouji(Form1& f) {
   f.MojiTakasa = 0.015 * f.GamenHaba;
   f.MojiKakudo = 0;
   f.MojiHabaHi = 1.0;
-  f.MojiIro = 0xFFFFFF;
+  f.MojiIro = kWhite;
   f.MojiText = "W" + FormatGeneral(std::floor(0.5 + t * rho * f.Menseki) / 10000);
   JMojiStock(f, 0, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
   f.MojiX = f.JuusinX;

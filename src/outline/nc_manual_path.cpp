@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
@@ -337,7 +338,7 @@ void NcGaikeiEnPathSet(Form1& f) {
   f.NcKakudo[k] = m / r - 2 * kPi;
   if (!IsClockwiseMachine(f.NcKishu)) rapid(f, {centre.x + r + 5, centre.y + r});
   else rapid(f, {centre.x - r - 5, centre.y + r});
-  f.PenIro = 255;
+  f.PenIro = kRed;
   finish(f);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
+#include "state/colours.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/printing.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr std::int32_t kYellowOnPaper = 0x40C0;
 // The colour of construction helpers drawn thin like the dimension lines.
-constexpr std::int32_t kThinLineColour = 0xFF8855;
+constexpr std::int32_t kThinLineColour = kHikidashiIro;
 // Points of this state and above belong to solids; they are never printed.
 constexpr std::int32_t kSolidPointState = 2000;
 

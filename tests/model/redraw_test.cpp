@@ -112,6 +112,47 @@ TEST_F(RedrawTest, FlagsOfEmptySelectedSetsAndOfGroupCircles) {
   EXPECT_EQ(CirclesIn(kSentakIro), 1);  // a solid's circle in the selection colour
 }
 
+// The passes over the marked sets draw their members again and list each in its own table's
+// visible list, as the entity pass lists the ones it drew: the persistent redraw walks those
+// lists only.
+TEST_F(RedrawTest, MarkedSetsListTheirMembersByTable) {
+  struct Case {
+    const char* what;
+    std::int32_t line, circle;
+    std::int16_t point;
+    int sen2, en2;
+    std::int16_t groop3000;
+    std::uint8_t groop2000;
+    std::vector<std::int32_t> lines, circles, points;
+  } cases[] = {
+      {"new group members", kGroopNewBase + 5, kGroopNewBase + 5, kGroopNewBase + 5, 0, 0,
+       Groop3000Mode::Shown, 0, {1, 1}, {1, 1}, {1, 1}},
+      {"selected group members", kGroopSelectedBase + 5, kGroopSelectedBase + 5,
+       kGroopSelectedBase + 5, 0, 0, 0, Groop2000Mode::Shown, {1, 1}, {1, 1}, {1, 1}},
+      // A solid's line is no selected member; its circle is, though the entity pass skips it.
+      {"a solid's projection", kBlockCodeBase + 1, kBlockCodeBase + 1, 1, 0, 0, 0,
+       Groop2000Mode::Shown, {}, {1}, {1}},
+      {"selected lines and circles", kJoutaiSelected, kJoutaiSelected, 1, MarkDisplay::Shown,
+       MarkDisplay::Shown, 0, 0, {1, 1}, {1, 1}, {1}},
+      {"marks not shown", kGroopNewBase + 5, kJoutaiSelected, kGroopSelectedBase + 5, 0, 0, 0, 0,
+       {1}, {1}, {1}},
+  };
+  for (const Case& c : cases) {
+    EmptyTables(f);
+    AddLine(f, -10, 0, 10, 0, c.line);
+    AddCircle(f, 0, 0, 10, 0, 360, c.circle);
+    AddPoint(f, 5, 5, c.point);
+    f.Sen2Flag = static_cast<std::int16_t>(c.sen2), f.En2Flag = static_cast<std::int16_t>(c.en2);
+    f.Groop3000Mode = c.groop3000, f.Groop2000Mode = c.groop2000;
+    ZukeiZenPrint(f);
+    EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu), c.lines) << c.what;
+    EXPECT_EQ(Listed(f.EnHyoujiList, f.EnHyoujiKazu), c.circles) << c.what;
+    EXPECT_EQ(Listed(f.TenHyoujiList, f.TenHyoujiKazu), c.points) << c.what;
+    EXPECT_EQ(f.Sen2Flag, c.sen2) << c.what;
+    EXPECT_EQ(f.En2Flag, c.en2) << c.what;
+  }
+}
+
 TEST_F(RedrawTest, TextsByState) {
   AddText(f, 0, 0, "A", 1);
   AddText(f, 0, 10, "B", 4);

@@ -5,12 +5,14 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "base/color.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
 #include "model/dimension_text.h"
 #include "model/stores.h"
+#include "state/colours.h"
 #include "state/kinds.h"
 #include "state/state_codes.h"
 
@@ -27,14 +29,14 @@ enum class ColourOf { Line, Circle, Point, Text };
 // Colour 7 is the foreground colour: white on the dark canvas, and black, the same colour on
 // the white canvas, reads back as black there.
 const char* colour_number(double c, ColourOf kind) {
-  if (c == 16777215 || c == 0) return "7";
-  if (c == 65535) return "2";
-  if (c == 65280) return "3";
-  if (c == 16776960) return "4";
-  if (c == 16711680) return "5";
-  if (c == 16711935) return "6";
-  if (c == 16746581) return kind == ColourOf::Line ? "150" : kind == ColourOf::Text ? "4" : "1";
-  if (c == 255) return "1";
+  if (c == kWhite || c == kBlack) return "7";
+  if (c == kYellow) return "2";
+  if (c == kGreen) return "3";
+  if (c == kCyan) return "4";
+  if (c == kBlue) return "5";
+  if (c == kMagenta) return "6";
+  if (c == kLeaderIro) return kind == ColourOf::Line ? "150" : kind == ColourOf::Text ? "4" : "1";
+  if (c == kRed) return "1";
   return kind == ColourOf::Text ? "4" : "1";
 }
 

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
@@ -367,7 +368,7 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     if (!pc.room(1)) return;
     store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1);
   }
-  if (!b.texts.empty()) f.PenIro = 0xFFFF00;
+  if (!b.texts.empty()) f.PenIro = kCyan;
   for (const DxfBlockText& t : b.texts) {
     if (!pc.room(1)) return;
     store_text(f, m, t);

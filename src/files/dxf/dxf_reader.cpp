@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/color.h"
+#include "state/pen_set.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -41,20 +43,20 @@ std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
 // Colour rules of the entities' own group 62.
 std::int32_t line_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
+  if (v >= 8 && v <= 129) return kBlue;
   if (v == 150) return kLeaderIro;
-  return 0xFF;
+  return kRed;
 }
 std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
-  if (v == 130) return 0xFF;
+  if (v >= 8 && v <= 129) return kBlue;
+  if (v == 130) return kRed;
   return current;
 }
 std::int32_t point_colour(Form1& f, long v) {
   if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return 0xFF0000;
-  return 0xFFFFFF;
+  if (v >= 8 && v <= 129) return kBlue;
+  return kWhite;
 }
 
 }  // namespace
@@ -127,10 +129,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
 // Lines through (x, y) pairs, as the DXF stores take them.
 void store_points_as_lines(Form1& f, const std::vector<double>& p) {
   for (std::size_t k = 2; k + 1 < p.size(); k += 2) {
-    f.PenX1 = p[k - 2];
-    f.PenY1 = p[k - 1];
-    f.PenX2 = p[k];
-    f.PenY2 = p[k + 1];
+    set_pen_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
     DxfSenStock(f);
   }
 }
@@ -181,7 +180,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
 
 void point_entity(DxfReading& rd, const DxfEntity& e) {
   Form1& f = rd.f;
-  f.PenIro = 0xFFFFFF;
+  f.PenIro = kWhite;
   f.PenCX = f.PenCY = 0;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
@@ -243,17 +242,11 @@ void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtr
     }
   }
   for (std::size_t i = 1; i < v.size(); ++i) {
-    f.PenX1 = v[i - 1].x;
-    f.PenY1 = v[i - 1].y;
-    f.PenX2 = v[i].x;
-    f.PenY2 = v[i].y;
+    set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
     polyline_segment(f, v[i - 1].bulge);
   }
   if (closed) {
-    f.PenX1 = v.back().x;
-    f.PenY1 = v.back().y;
-    f.PenX2 = v.front().x;
-    f.PenY2 = v.front().y;
+    set_pen_line(f, v.back().x, v.back().y, v.front().x, v.front().y);
     polyline_segment(f, v.back().bulge);
   }
 }
@@ -321,10 +314,7 @@ void leader_entity(DxfReading& rd, const DxfEntity& e) {
   f.PenIro = kLeaderIro;
   f.Senshu = 0;
   for (std::size_t i = 1; i < v.size(); ++i) {
-    f.PenX1 = v[i - 1].x;
-    f.PenY1 = v[i - 1].y;
-    f.PenX2 = v[i].x;
-    f.PenY2 = v[i].y;
+    set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
     DxfSenStock(f);
   }
 }
@@ -698,10 +688,7 @@ void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, doubl
     f.Senshu = pens.type_after;
   }
   if (l.has_colour) f.PenIro = line_colour(f, l.colour);
-  f.PenX1 = l.x1;
-  f.PenY1 = l.y1;
-  f.PenX2 = l.x2;
-  f.PenY2 = l.y2;
+  set_pen_line(f, l.x1, l.y1, l.x2, l.y2);
   if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {
     // The offset changed under the read (window events run during it): worked out afresh.
     DxfSenStock(f);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/color.h"
 #include "state/form1.h"
 #include "model/tables.h"
 #include "base/numeric.h"
@@ -30,12 +31,12 @@ double whole_turns_off(double a) { return a - 360.0 * IntDiv(RoundHalfEven(a), 3
 // The colour of a layer colour number; false for the numbers that leave the default.
 bool layer_colour(Form1& f, long c, std::int32_t& out) {
   if (c >= 1 && c <= 7) out = f.IroTable[c];
-  else if (c >= 11 && c <= 39) out = 0xFF;
-  else if (c >= 40 && c <= 69) out = 0xFFFF;
-  else if (c >= 70 && c <= 109) out = 0xFF00;
-  else if (c >= 110 && c <= 149) out = 0xFFFF00;
-  else if (c >= 150 && c <= 184) out = 0xFF0000;
-  else if (c >= 185 && c <= 248) out = 0xFF00FF;
+  else if (c >= 11 && c <= 39) out = kRed;
+  else if (c >= 40 && c <= 69) out = kYellow;
+  else if (c >= 70 && c <= 109) out = kGreen;
+  else if (c >= 110 && c <= 149) out = kCyan;
+  else if (c >= 150 && c <= 184) out = kBlue;
+  else if (c >= 185 && c <= 248) out = kMagenta;
   else return false;
   return true;
 }
@@ -78,14 +79,14 @@ long pen_from_layer(Form1& f, const std::string& layer, std::int32_t fallback) {
 }  // namespace
 
 void DxfLayerIro(Form1& f, const std::string& layer) {
-  const long i = pen_from_layer(f, layer, 0xFF00);
+  const long i = pen_from_layer(f, layer, kGreen);
   if (i == 0) return;
   if (static_cast<std::size_t>(i) < f.LayerSenshuMei.size())
     f.Senshu = DxfSenshuFromName(f.LayerSenshuMei[static_cast<std::size_t>(i)], f.Senshu);
 }
 
 // Texts keep a solid line type whatever their layer's.
-void DxfMojiLayerIro(Form1& f, const std::string& layer) { pen_from_layer(f, layer, 0xFFFF00); }
+void DxfMojiLayerIro(Form1& f, const std::string& layer) { pen_from_layer(f, layer, kCyan); }
 
 DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, double xmin,
                            double ymin, bool ends_of_fifteen_digits) {

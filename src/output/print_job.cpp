@@ -30,8 +30,6 @@ namespace {
 constexpr std::int32_t kYellowOnPaper = 0x40C0;
 // The colour of construction helpers drawn thin like the dimension lines.
 constexpr std::int32_t kThinLineColour = kHikidashiIro;
-// Points of this state and above belong to solids; they are never printed.
-constexpr std::int32_t kSolidPointState = 2000;
 
 std::function<std::tm()>& print_clock() {
   static std::function<std::tm()> clock;
@@ -103,7 +101,9 @@ void print_lines(Form1& f, Printer& p, std::uint8_t kuro) {
 
 void print_points(Form1& f, Printer& p) {
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    if (f.TenJoutai[i] <= kJoutaiErased || f.TenJoutai[i] >= kSolidPointState) continue;
+    // Points are printed below the marked group members' codes: a point marked as a member of
+    // a selected or pending group, or tied to a solid, is left off the sheet.
+    if (f.TenJoutai[i] <= kJoutaiErased || f.TenJoutai[i] >= kGroopSelectedBase) continue;
     p.SetDrawStyle(kDrawStyleSolid);
     // The output rounds what it is given; the drawing keeps its own values.
     double x = f.TenX[i], y = f.TenY[i];

@@ -16,6 +16,7 @@
 #include "select/colour_commands.h"
 #include "model/redraw_mark_sets.h"
 #include "select/picked_loop.h"
+#include "select/range_selection.h"
 #include "select/selection_buttons.h"
 #include "select/point_markers.h"
 #include "select/solid_picks.h"
@@ -217,15 +218,6 @@ StepFlow status_captions(Form1& f, E&) {
   return StepFlow::kGoOn;
 }
 
-StepFlow range_selection_off(Form1& f, E&) {
-  f.Sen3Flag = MarkDisplay::Undecided;
-  f.En3Flag = MarkDisplay::Undecided;
-  f.Ten3Flag = MarkDisplay::Undecided;
-  f.Groop3000Mode = Groop3000Mode::None;
-  SentakButtonReset(f);
-  return StepFlow::kGoOn;
-}
-
 StepFlow command_buttons(Form1& f, E&) {
   f.ZukeiShurui = ZukeiShurui::None;
   set_back(f.cmdHani, kButtonFace);
@@ -350,7 +342,7 @@ const EventRow<E> kResetRows[] = {
     {"selected set", nullptr, call<Joutai2Kakutei>},
     {"new set", nullptr, call<Joutai3Kakutei>},
     {"range selection", [](const Form1& f, const E&) { return f.HaniSentak == HaniSentak::Inside; },
-     range_selection_off},
+     call<range_selection_end>},
     {"origin", nullptr, call<GentenPrint>},
     {"figure and command buttons", nullptr, command_buttons},
     {"offset frame",

@@ -4,6 +4,7 @@
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
+#include "model/device_mapping.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "kernel/arc_angles.h"
@@ -30,12 +31,10 @@ void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colo
   const int n = ToInt16(RoundHalfEven(std::fabs(e - s) + 2));
   sf->SetForeColor(colour);
   sf->SetDrawStyle(line_type);
-  const double k = Divide(f.PixelHaba, f.GamenHaba);
-  f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
-  f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
-  const double pcx = (cx - f.PixelHidari) * k;
-  const double pcy = (f.PixelUe - cy) * k;
-  const double pr = k * r;
+  const DeviceMapping m = device_mapping(f);
+  const double pcx = m.px(cx);
+  const double pcy = m.py(cy);
+  const double pr = m.factor * r;
   std::vector<PixelPoint> pts(static_cast<std::size_t>(n));
   const double step = (e - s) / n;
   double th = s;
@@ -46,8 +45,7 @@ void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colo
   }
   sf->Polyline(pts);
   sf->MoveTo(pts.back().x, pts.back().y);
-  sf->LineTo(ToInt32((cx + r * std::cos(rad(e)) - f.PixelHidari) * k),
-             ToInt32((f.PixelUe - (cy + r * std::sin(rad(e)))) * k));
+  sf->LineTo(ToInt32(m.px(cx + r * std::cos(rad(e)))), ToInt32(m.py(cy + r * std::sin(rad(e)))));
 }
 
 void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
@@ -85,15 +83,13 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   f.EnPrintEY = Round15(cy + r * std::sin(rad(end)));
 
   if (r < W) {
-    const double k = Divide(f.PixelHaba, f.GamenHaba);
+    const DeviceMapping m = device_mapping(f);
     if (end < start) end += 360;
     const float sweep = static_cast<float>(end - start);
     sf->SetForeColor(colour);
-    f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
-    f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
-    const double pcx = (cx - f.PixelHidari) * k;
-    const double pcy = (f.PixelUe - cy) * k;
-    const double pr = r * k;
+    const double pcx = m.px(cx);
+    const double pcy = m.py(cy);
+    const double pr = r * m.factor;
     sf->MoveTo(ToInt32(pcx + pr * std::cos(rad(start))), ToInt32(pcy - pr * std::sin(rad(start))));
     sf->AngleArc(ToInt32(pcx), ToInt32(pcy), ToInt32(pr), static_cast<float>(start), sweep);
   } else {

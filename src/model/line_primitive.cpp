@@ -5,6 +5,7 @@
 
 #include "state/form1.h"
 #include "base/numeric.h"
+#include "model/device_mapping.h"
 #include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "platform/surface.h"
@@ -12,19 +13,6 @@
 namespace vn {
 
 namespace {
-
-// The device mapping: a drawing point to fractional pixels of the canvas.
-struct Mapping {
-  double left, top, factor;
-  double px(double x) const { return (x - left) * factor; }
-  double py(double y) const { return (top - y) * factor; }
-};
-
-Mapping device_mapping(Form1& f) {
-  f.PixelHidari = f.GamenCX - 0.5 * f.GamenHaba;
-  f.PixelUe = 0.5 * f.GamenTakasa + f.GamenCY;
-  return Mapping{f.PixelHidari, f.PixelUe, Divide(f.PixelHaba, f.GamenHaba)};
-}
 
 int to_device(double v) { return ToInt32(v); }
 
@@ -90,7 +78,7 @@ void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32
 
   if (known == nullptr && SenListedOffCanvas(f, *s, x1, y1, x2, y2)) {
     // The flags, the colour and the pen position come out as after drawing it.
-    const Mapping m = device_mapping(f);
+    const DeviceMapping m = device_mapping(f);
     s->SetForeColor(colour);
     s->MoveTo(to_device(m.px(x2)), to_device(m.py(y2)));
     f.SenPrintFlag = PrintFlag::Drew;
@@ -110,7 +98,7 @@ void clip_print(Form1& f, double x1, double y1, double x2, double y2, std::int32
   const LineEnds e = SenCutEnds(f, l, C);
 
   s->SetForeColor(colour);
-  const Mapping m = device_mapping(f);
+  const DeviceMapping m = device_mapping(f);
   PixelSenPrint(f, m.px(e.x1), m.py(e.y1), m.px(e.x2), m.py(e.y2));
   s->SetDrawStyle(style);
   f.SenPrintFlag = PrintFlag::Drew;
@@ -159,7 +147,7 @@ void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int3
   const int style = s->DrawStyle();
   s->SetForeColor(colour);
   s->SetDrawStyle(line_type);
-  const Mapping m = device_mapping(f);
+  const DeviceMapping m = device_mapping(f);
   PixelSenPrint(f, m.px(x1), m.py(y1), m.px(x2), m.py(y2));
   s->SetDrawStyle(style);
 }

@@ -1,7 +1,5 @@
 #include "solid/hidden_colours.h"
 
-#include <memory>
-
 #include "platform/captioned.h"
 #include "platform/ui.h"
 #include "solid/solid_display.h"
@@ -63,12 +61,7 @@ void CheckIro_Click(FormIro3D& d, int index) {
   d.f.HihyoujiIro3D[index + 1] = ticked ? d.f.IroTable[index + 1] : 0;
 }
 
-void FormIro3DShowModal(Form1& f) {
-  auto d = std::make_unique<FormIro3D>(f);
-  Form_Load(*d);
-  if (f.ui == nullptr) return;
-  ShowModalThenUnload(*f.ui, d->form);
-}
+void FormIro3DShowModal(Form1& f) { LoadThenShowModal<FormIro3D>(f.ui, f, Form_Load); }
 
 void Iro3DHihyoujiHantei(Form1& f, std::int32_t colour, std::int16_t& flag) {
   flag = 0;

@@ -29,9 +29,7 @@ void mnuF_Click(Form1& f, int index) {
       case 2: UwagakiHozon(f); break;
       case 3: {
         // DWG <-> DXF conversion of a chosen file.
-        if (f.MainForm)
-          f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
-                        static_cast<int>(f.MainForm->Height() * 0.048));
+        prompt_to_top_left(f);
         SunpouKariKettei(f, f.SunpouShurui, f.SunpouKariHyouji);
         FileDialogRequest req;
         req.title = "ファイルの変換";

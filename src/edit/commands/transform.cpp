@@ -42,6 +42,7 @@
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
 #include "select/point_markers.h"
+#include "select/range_selection.h"
 #include "select/selection_buttons.h"
 #include "state/constants.h"
 
@@ -637,11 +638,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
     f.picmain->Scale(f.GamenCX - f.GamenHaba / 2, f.GamenCY + f.GamenTakasa / 2,
                      f.GamenCX + f.GamenHaba / 2, f.GamenCY - f.GamenTakasa / 2);
   SaigaZen(f);
-  f.Sen3Flag = MarkDisplay::Undecided;
-  f.En3Flag = MarkDisplay::Undecided;
-  f.Ten3Flag = MarkDisplay::Undecided;
-  f.Groop3000Mode = Groop3000Mode::None;
-  SentakButtonReset(f);
+  range_selection_end(f);
   f.HaniSentak = HaniSentak::None;
   f.Sunpou2Hyouji = 0;
   f.form.SetFocus(*f.Optclear);

@@ -29,6 +29,23 @@ enum : std::int16_t { No = 0, Yes = -1 };
 static_assert(No == 0 && Yes == -1);
 }  // namespace CrossingFlag
 
+// The slot after which each family of a block section stores its crossings in block 110 (the
+// crossings follow on from the next slot). A plate's first and second faces are its front and
+// back, a pipe's its outer and inner walls.
+namespace SectionSlot {
+enum : int {
+  FirstFace = 1000,      // a plate's front outline, a pipe's outer lengthwise edges
+  FirstHoles = 1200,     // a plate's front hole edges, a pipe's outer hole edges
+  SecondFace = 1500,     // a plate's back outline, a pipe's inner lengthwise edges
+  SecondHoles = 1700,    // a plate's back hole edges, a pipe's inner hole edges
+  PlateHoleDepth = 500,  // the edges of a plate's hole from front to back
+  PlateDepth = 200,      // the edges of a plate's outline from front to back
+  PipeOuterEnds = 100,   // the end rings of a pipe's outer wall
+  PipeInnerEnds = 200,   // the end rings of a pipe's inner wall
+  Other = 90,            // the curved blocks' and a line's
+};
+}  // namespace SectionSlot
+
 struct SolidKernelScratch {
   // The face: vertices 1..Men3DTenKazu; 0 and those above the count belong to the callers.
   Vec3 Men3DTen[kMen3DTenUpper + 1] = {};

@@ -94,35 +94,45 @@ void Block3DMenKouten(Form1& f, int n, int b) {
     case BlockKata::Plate:
     case BlockKata::ThickPlate: {
       const int h = src.AnaTenKazu;
-      s.Run(1, c - 1, 1, BlockKata::Plate, k.MenKoutenKazu1000, 1000, 200);
-      if (holed) s.Run(301, h + 299, 1, kKeep, k.MenKoutenKazu1200, 1200, 100);
+      s.Run(1, c - 1, 1, BlockKata::Plate, k.MenKoutenKazu1000, SectionSlot::FirstFace, 200);
+      if (holed) s.Run(301, h + 299, 1, kKeep, k.MenKoutenKazu1200, SectionSlot::FirstHoles, 100);
       if (!thick) break;
-      s.Run(1001, c + 999, 1, BlockKata::ThickPlate, k.MenKoutenKazu1500, 1500, 100);
-      s.Run(1, c, 1000, BlockKata::ThickPlate, k.MenKoutenKazu, 200, 100);
+      s.Run(1001, c + 999, 1, BlockKata::ThickPlate, k.MenKoutenKazu1500, SectionSlot::SecondFace,
+            100);
+      s.Run(1, c, 1000, BlockKata::ThickPlate, k.MenKoutenKazu, SectionSlot::PlateDepth, 100);
       if (!holed) break;
-      s.Run(1301, h + 1299, 1, kKeep, k.MenKoutenKazu1700, 1700, 100);
-      s.Run(301, 300 + h, 1000, BlockKata::ThickPlate, k.MenKoutenKazu500, 500, 100);
+      s.Run(1301, h + 1299, 1, kKeep, k.MenKoutenKazu1700, SectionSlot::SecondHoles, 100);
+      s.Run(301, 300 + h, 1000, BlockKata::ThickPlate, k.MenKoutenKazu500,
+            SectionSlot::PlateHoleDepth, 100);
       break;
     }
     case BlockKata::Pipe:
     case BlockKata::ThickPipe: {
       const int g = src.TojiFlag == BlockFlag::Yes ? c : c - 1;
-      s.Run(1, g, 1000, BlockKata::Pipe, k.MenKoutenKazu1000, 1000, 200);
+      s.Run(1, g, 1000, BlockKata::Pipe, k.MenKoutenKazu1000, SectionSlot::FirstFace, 200);
       if (holed && src.KazuA > 1)
-        s.Run(601, src.KazuA + 599, 1, BlockKata::Pipe, k.MenKoutenKazu1200, 1200, 100);
+        s.Run(601, src.KazuA + 599, 1, BlockKata::Pipe, k.MenKoutenKazu1200,
+              SectionSlot::FirstHoles, 100);
       if (holed && src.KazuC > 1)
-        s.Run(801, src.KazuC + 799, 1, BlockKata::Pipe, k.MenKoutenKazu1200, 1200, 100);
-      s.Run(1, g - 1, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, 100, 100);
-      s.Run(1001, g + 999, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, 100, 100);
+        s.Run(801, src.KazuC + 799, 1, BlockKata::Pipe, k.MenKoutenKazu1200,
+              SectionSlot::FirstHoles, 100);
+      s.Run(1, g - 1, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, SectionSlot::PipeOuterEnds, 100);
+      s.Run(1001, g + 999, 1, BlockKata::ThickPipe, k.MenKoutenKazu100, SectionSlot::PipeOuterEnds,
+            100);
       if (!thick) break;
-      s.Run(301, 300 + g, 1000, BlockKata::ThickPipe, k.MenKoutenKazu1500, 1500, 100);
-      s.Run(301, g + 299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, 200, 100);
-      s.Run(1301, g + 1299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, 200, 100);
+      s.Run(301, 300 + g, 1000, BlockKata::ThickPipe, k.MenKoutenKazu1500, SectionSlot::SecondFace,
+            100);
+      s.Run(301, g + 299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, SectionSlot::PipeInnerEnds,
+            100);
+      s.Run(1301, g + 1299, 1, BlockKata::ThickPipe, k.MenKoutenKazuNai, SectionSlot::PipeInnerEnds,
+            100);
       if (!holed) break;
       if (src.KazuB > 1)
-        s.Run(1601, src.KazuB + 1599, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700, 1700, 100);
+        s.Run(1601, src.KazuB + 1599, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700,
+              SectionSlot::SecondHoles, 100);
       if (src.KazuD > 1)
-        s.Run(1801, src.KazuD + 1799, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700, 1700, 100);
+        s.Run(1801, src.KazuD + 1799, 1, BlockKata::ThickPipe, k.MenKoutenKazu1700,
+              SectionSlot::SecondHoles, 100);
       break;
     }
     case BlockKata::Elbow:
@@ -141,18 +151,20 @@ void Block3DMenKouten(Form1& f, int n, int b) {
       for (int r = r0; r <= r1 && !full; ++r)
         for (int p = p0; p <= p1 && !full; ++p) {
           const long long sl = o + static_cast<long long>(w) * r + p;
-          s.Edge(sl, sl + 1, MenKoutenShurui::Curved, k.MenKoutenKazu, 90, 10, full);
+          s.Edge(sl, sl + 1, MenKoutenShurui::Curved, k.MenKoutenKazu, SectionSlot::Other, 10,
+                 full);
         }
       for (int p = p0; p <= p2 && !full; ++p)
         for (int r = r0; r <= r1 - e && !full; ++r) {
           const long long sl = o + static_cast<long long>(w) * r + p;
-          s.Edge(sl, sl + w, MenKoutenShurui::Curved, k.MenKoutenKazu, 90, 10, full);
+          s.Edge(sl, sl + w, MenKoutenShurui::Curved, k.MenKoutenKazu, SectionSlot::Other, 10,
+                 full);
         }
       break;
     }
     case BlockKata::Line: {
       bool full = false;
-      s.Edge(1, 1001, MenKoutenShurui::Line, k.MenKoutenKazu, 90, 10, full);
+      s.Edge(1, 1001, MenKoutenShurui::Line, k.MenKoutenKazu, SectionSlot::Other, 10, full);
       break;
     }
     default: break;

@@ -32,10 +32,6 @@ constexpr double kCorner = 50;
 // Work block of the curved-pattern marks: one grid cell as a block of four corners.
 constexpr int kCellBlock = 200;
 
-// The first slots of the crossing families in block 110 (each family's crossings follow on).
-constexpr int kP1 = 1000, kP2 = 1200, kP3 = 1500, kP4 = 1700, kP5 = 500, kP6 = 200;
-constexpr int kQ1 = 100, kQ2 = 200, kR = 90;
-
 struct Counts {
   int kind, p1, p2, p3, p4, p5, p6, q1, q2, r;
 };
@@ -155,25 +151,25 @@ std::vector<SectionMark> section_marks(Form1& f, int j) {
     for (int i = 1; i <= count; ++i) r.push_back({base + i, col});
   };
   if (BlockKata::IsPlate(c.kind)) {
-    add(kP1, c.p1, colour);
-    add(kP2, c.p2, colour);
+    add(SectionSlot::FirstFace, c.p1, colour);
+    add(SectionSlot::FirstHoles, c.p2, colour);
     if (c.kind == BlockKata::ThickPlate) {
-      add(kP3, c.p3, colour);
-      add(kP4, c.p4, colour);
+      add(SectionSlot::SecondFace, c.p3, colour);
+      add(SectionSlot::SecondHoles, c.p4, colour);
     }
-    if (c.p5 >= 2) add(kP5, c.p5, colour);
-    if (c.p6 >= 2) add(kP6, c.p6, colour);
+    if (c.p5 >= 2) add(SectionSlot::PlateHoleDepth, c.p5, colour);
+    if (c.p6 >= 2) add(SectionSlot::PlateDepth, c.p6, colour);
   } else if (BlockKata::IsPipe(c.kind)) {
-    add(kP1, c.p1, colour);
-    add(kP2, c.p2, colour);
+    add(SectionSlot::FirstFace, c.p1, colour);
+    add(SectionSlot::FirstHoles, c.p2, colour);
     if (c.kind == BlockKata::ThickPipe) {
-      add(kP3, c.p3, colour);
-      add(kP4, c.p4, kMagenta);
+      add(SectionSlot::SecondFace, c.p3, colour);
+      add(SectionSlot::SecondHoles, c.p4, kMagenta);
     }
-    add(kQ1, c.q1, colour);
-    add(kQ2, c.q2, colour);
+    add(SectionSlot::PipeOuterEnds, c.q1, colour);
+    add(SectionSlot::PipeInnerEnds, c.q2, colour);
   } else if (is_other(c.kind)) {
-    add(kR, c.r, colour);
+    add(SectionSlot::Other, c.r, colour);
   }
   return r;
 }
@@ -189,32 +185,38 @@ void DanmenSenStock(Form1& f, int j) {
   f.PenIro = colour;
   Drawer d(f, colour);
   if (BlockKata::IsPlate(c.kind) || BlockKata::IsPipe(c.kind)) {
-    d.chain(kP1, c.p1);
-    d.points(kP2, c.p2, kMagenta);
+    d.chain(SectionSlot::FirstFace, c.p1);
+    d.points(SectionSlot::FirstHoles, c.p2, kMagenta);
     if (c.kind == BlockKata::ThickPlate || c.kind == BlockKata::ThickPipe) {
-      d.chain(kP3, c.p3);
-      d.points(kP4, c.p4, kMagenta);
+      d.chain(SectionSlot::SecondFace, c.p3);
+      d.points(SectionSlot::SecondHoles, c.p4, kMagenta);
     }
   }
   if (BlockKata::IsPlate(c.kind)) {
     // The edges between the two outlines of a plate with thickness.
     if (c.p1 == c.p3)
-      for (int i = 1; i <= c.p1; ++i) d.line(kP1 + i, kP3 + i);
+      for (int i = 1; i <= c.p1; ++i)
+        d.line(SectionSlot::FirstFace + i, SectionSlot::SecondFace + i);
     if (c.p5 >= 2)
-      for (int i = 1; i < c.p5; ++i) d.line(kP5 + i, kP5 + i + 1);
+      for (int i = 1; i < c.p5; ++i)
+        d.line(SectionSlot::PlateHoleDepth + i, SectionSlot::PlateHoleDepth + i + 1);
     if (c.p6 >= 2)
-      for (int i = 1; i < c.p6; ++i) d.line(kP6 + i, kP6 + i + 1);
+      for (int i = 1; i < c.p6; ++i)
+        d.line(SectionSlot::PlateDepth + i, SectionSlot::PlateDepth + i + 1);
   } else if (BlockKata::IsPipe(c.kind)) {
     if (c.q1 == c.q2 && c.q1 != 0)
-      for (int i = 1; i <= c.q1; ++i) d.line(kQ2 + i, kQ1 + i);
-    d.points(kQ1, c.q1, kGreen);
-    d.points(kQ2, c.q2, kMagenta);
+      for (int i = 1; i <= c.q1; ++i)
+        d.line(SectionSlot::PipeInnerEnds + i, SectionSlot::PipeOuterEnds + i);
+    d.points(SectionSlot::PipeOuterEnds, c.q1, kGreen);
+    d.points(SectionSlot::PipeInnerEnds, c.q2, kMagenta);
     if (c.p1 > 3 && c.q1 == 4)
-      for (int i = 1; i <= 2; ++i) d.line(kQ1 + i, kQ1 + i + 2);
+      for (int i = 1; i <= 2; ++i)
+        d.line(SectionSlot::PipeOuterEnds + i, SectionSlot::PipeOuterEnds + i + 2);
     if (c.p1 > 3 && c.q2 == 4)
-      for (int i = 1; i <= 2; ++i) d.line(kQ2 + i, kQ2 + i + 2);
+      for (int i = 1; i <= 2; ++i)
+        d.line(SectionSlot::PipeInnerEnds + i, SectionSlot::PipeInnerEnds + i + 2);
   } else if (is_other(c.kind)) {
-    d.points(kR, c.r, colour);
+    d.points(SectionSlot::Other, c.r, colour);
   }
 }
 

@@ -169,7 +169,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
       return false;
     }
     finish = {len, std::tan(bend / 2), Atn2(m.z, m.y)};
-    const double side = m.y > 0 ? 1 : (m.y < 0 ? -1 : 0);
+    const double side = Sign(m.y);
     row.KiriOwari = Atn2(side * rho, m.x - len) * 180 / kPi / 2;
   } else {
     row.KiriOwari = 0;

@@ -9,6 +9,7 @@
 #include "interaction/value_boxes.h"
 #include "interaction/change_count.h"
 #include "state/form1.h"
+#include "base/ascii.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"

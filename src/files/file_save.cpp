@@ -242,7 +242,7 @@ bool IowHozon3D(Form1& f) {
 
 bool NcFileHozon(Form1& f) {
   const ScopeExit default_cursor([&f] {
-    if (f.ui) f.ui->SetBusyCursor(false);
+    SetBusyCursor(f.ui, false);
   });
   std::vector<std::string> lines;
   try {

@@ -87,7 +87,7 @@ void thin_contour(Form1& f) {
   f.ImtoMoto[c + 1].Y = t[K].Y;
   f.ImtoKazu = c + 1;
   f.ImtoTen = f.ImtoMoto;
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(std::to_string(f.ImtoKazu));
+  ShowStatus(f.lblStatus, std::to_string(f.ImtoKazu));
 }
 
 // Every vertex moved to where its two edges meet once both are shifted by d to the right of the

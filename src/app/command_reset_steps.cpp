@@ -143,7 +143,7 @@ StepFlow nesting_off(Form1& f, E&) {
 }
 
 StepFlow busy_cursor_off(Form1& f, E&) {
-  if (f.ui) f.ui->SetBusyCursor(false);
+  SetBusyCursor(f.ui, false);
   return StepFlow::kGoOn;
 }
 

@@ -1,5 +1,6 @@
 #include "app/startup_rules.h"
 
+#include "base/ascii.h"
 #include "files/file_open.h"
 
 namespace vn {

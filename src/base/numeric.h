@@ -32,6 +32,10 @@ bool AtMostFifteenDigits(std::string_view number);
 // 7 significant digits and read back.
 double Single7(double v);
 
+// The side of zero a number lies on: 1 above, -1 below, 0 for zero of either sign and for a
+// value that is not a number (it compares neither way).
+constexpr int Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
+
 // Rounds to the nearest whole number, halves to the even neighbour (0.5 -> 0, 1.5 -> 2).
 double RoundHalfEven(double v);
 

@@ -11,6 +11,7 @@
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "select/groups.h"
+#include "base/ascii.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "files/atomic_write.h"
@@ -58,12 +59,6 @@ void prompt_to_top_left(Form1& f) {
   if (!f.MainForm) return;
   f.Text1->Move(0, 0, static_cast<int>(f.MainForm->Width() * 0.3),
                 static_cast<int>(f.MainForm->Height() * 0.048));
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
 }
 
 std::string LastThreeLower(const std::string& path) {

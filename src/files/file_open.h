@@ -23,8 +23,6 @@ std::int16_t countDelimiters(const std::string& text, char delimiter);
 // its height high, where the file commands prompt; nothing while there is no main window.
 void prompt_to_top_left(Form1& f);
 
-// The text with its ASCII letters in lower case.
-std::string LowerAscii(std::string text);
 // The last three characters of a path in lower case (ASCII letters only), as the extension
 // tests compare them.
 std::string LastThreeLower(const std::string& path);

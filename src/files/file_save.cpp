@@ -9,6 +9,7 @@
 #include "interaction/value_boxes.h"
 #include "interaction/change_count.h"
 #include "state/form1.h"
+#include "base/ascii.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"
@@ -241,7 +242,7 @@ bool IowHozon3D(Form1& f) {
 
 bool NcFileHozon(Form1& f) {
   const ScopeExit default_cursor([&f] {
-    if (f.ui) f.ui->SetBusyCursor(false);
+    SetBusyCursor(f.ui, false);
   });
   std::vector<std::string> lines;
   try {

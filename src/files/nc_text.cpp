@@ -5,6 +5,7 @@
 
 #include "files/nc_text.h"
 
+#include "base/ascii.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 
@@ -63,14 +64,12 @@ bool is_start_line(const std::string& field) {
 
 bool is_end_line(const std::string& field) { return field == "%" || field == "(#_)%(#_)"; }
 
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // The position of the first occurrence of `word` in `text` from `from` on, case ignored.
 std::size_t find_no_case(std::string_view text, std::string_view word, std::size_t from = 0) {
   if (word.empty() || text.size() < word.size()) return std::string_view::npos;
   for (std::size_t i = from; i + word.size() <= text.size(); ++i) {
     std::size_t k = 0;
-    while (k < word.size() && lower(text[i + k]) == lower(word[k])) ++k;
+    while (k < word.size() && LowerAscii(text[i + k]) == LowerAscii(word[k])) ++k;
     if (k == word.size()) return i;
   }
   return std::string_view::npos;

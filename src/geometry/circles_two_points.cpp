@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "select/value_rows.h"
@@ -44,9 +45,6 @@ void parallel_bisector(Form1& f, Vec2 m, Vec2 along, double r, double half_chord
   circles::add_circle(f, {m.x - h * along.x, m.y - h * along.y}, r);
 }
 
-// Which side of the line y = b + m x (or x = b) point p lies on: +1, -1, 0 on it.
-int side_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 void NitenSenKeisan(Form1& f) {
   const Vec2 p1 = marker(f, 0), p2 = marker(f, 1);
   const std::int32_t n = f.Senhozon[0];
@@ -64,8 +62,8 @@ void NitenSenKeisan(Form1& f) {
   };
   if (th == 90 || th == 270) {
     // The side of the first point, or of the second when the first lies on the line.
-    int s = side_of(x1 - b);
-    if (s == 0) s = side_of(x2 - b);
+    int s = Sign(x1 - b);
+    if (s == 0) s = Sign(x2 - b);
     if (s == 0) return;
     if (y1 == y2) {
       const double cx = (x1 + x2) / 2;
@@ -80,8 +78,8 @@ void NitenSenKeisan(Form1& f) {
   if (x1 == x2 && y1 == y2) return;
   const double m = std::tan(sakuzu_rad(th));
   const double c = std::fabs(std::cos(sakuzu_rad(th)));
-  int sg = side_of(y1 - (b + m * x1));
-  if (sg == 0) sg = side_of(y2 - (b + m * x2));
+  int sg = Sign(y1 - (b + m * x1));
+  if (sg == 0) sg = Sign(y2 - (b + m * x2));
   if (sg == 0) return;  // both points on the line
   const double dist_mid = std::fabs(mid.y - b - m * mid.x) * c;
   if (y1 == y2) {

@@ -48,7 +48,7 @@ void SegmentBandLine(Form1& f, double x1, double y1, double x2, double y2) {
 }
 
 double SnapTangentAngle(double a) {
-  const double sign = a > 0 ? 1.0 : (a < 0 ? -1.0 : 0.0);
+  const double sign = Sign(a);
   return 15.0 * IntDiv(sign * 7.5 + a, 15);
 }
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 namespace {
 
 double orientation(Vec2 a, Vec2 b, Vec2 c) { return cross(b - a, c - a); }
-
-int side(double o) { return o > 0 ? 1 : (o < 0 ? -1 : 0); }
 
 bool within_box(Vec2 a, Vec2 b, Vec2 p) {
   return std::fmin(a.x, b.x) <= p.x && p.x <= std::fmax(a.x, b.x) && std::fmin(a.y, b.y) <= p.y &&
@@ -53,7 +53,7 @@ bool inside_outline(const std::vector<Vec2>& outline, Vec2 p) {
 bool segments_meet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
   const double o1 = orientation(a, b, c), o2 = orientation(a, b, d);
   const double o3 = orientation(c, d, a), o4 = orientation(c, d, b);
-  if (side(o1) * side(o2) < 0 && side(o3) * side(o4) < 0) return true;
+  if (Sign(o1) * Sign(o2) < 0 && Sign(o3) * Sign(o4) < 0) return true;
   return (o1 == 0 && within_box(a, b, c)) || (o2 == 0 && within_box(a, b, d)) ||
          (o3 == 0 && within_box(c, d, a)) || (o4 == 0 && within_box(c, d, b));
 }

@@ -8,7 +8,6 @@
 namespace vn {
 
 namespace {
-double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
 
 // Direction of v in degrees, 0 <= a < 360.
 double direction_degrees(Vec2 v) {
@@ -21,8 +20,8 @@ double direction_degrees(Vec2 v) {
 
 double angle_of(Vec2 v) {
   const double pi = Pai();
-  if (v.x == 0) return v.y == 0 ? 0 : sign(v.y) * pi / 2;
-  if (v.x < 0) return v.y == 0 ? pi : std::atan(v.y / v.x) + sign(v.y) * pi;
+  if (v.x == 0) return v.y == 0 ? 0 : Sign(v.y) * pi / 2;
+  if (v.x < 0) return v.y == 0 ? pi : std::atan(v.y / v.x) + Sign(v.y) * pi;
   return std::atan(v.y / v.x);
 }
 

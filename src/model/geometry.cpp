@@ -12,15 +12,13 @@ namespace vn {
 
 namespace {
 
-double sign(double v) { return v > 0 ? 1.0 : (v < 0 ? -1.0 : 0.0); }
-
 // Direction in degrees with the 15-digit pi, 0 <= a <= 360.
 double direction_degrees(double dx, double dy) {
   double a;
   if (dx == 0) {
-    a = dy == 0 ? 0 : sign(dy) * kPi / 2;
+    a = dy == 0 ? 0 : Sign(dy) * kPi / 2;
   } else if (dx < 0) {
-    a = dy == 0 ? kPi : std::atan(dy / dx) + sign(dy) * kPi;
+    a = dy == 0 ? kPi : std::atan(dy / dx) + Sign(dy) * kPi;
   } else {
     a = std::atan(dy / dx);
   }

@@ -39,10 +39,6 @@ bool doubled_line(const Form1& f) {
          f.LoopGenzai[1].Shurui == kLoopLine;
 }
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 // The members of every group are parts to cut like the plain entities: a nested part keeps
 // its group (the undo of the nesting carries it back by it), and a user's group is still a
 // part. The traces and collectors take plain entities only and leave them plain, so for the
@@ -295,7 +291,7 @@ void NcJidouset(Form1& f) {
   const LoopStatesTracked states(f);
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
     f.NcAproachNagasa = BoxNumber(f.Texty);
-    busy(f, true);
+    SetBusyCursor(f.ui, true);
     f.LoopStoreHozon.assign(kKeptOutlineRows, Slots<LoopRecord>(1));
     f.NcPathKosuu = 0;
     f.NcPathKazu = 0;
@@ -314,13 +310,13 @@ void NcJidouset(Form1& f) {
     note = left_out_note(zero_circles, UncutClosedFigures(f, parts));
     NcPathSakusei(f);
     NcPathMojiHenkan(f);
-    busy(f, false);
+    SetBusyCursor(f.ui, false);
     NcJikanHyouji(f);
     f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
   });
   // After a failure the pointer must not go on saying the program is busy: what was built so
   // far stays, and the user can work on.
-  busy(f, false);
+  SetBusyCursor(f.ui, false);
   // Nothing a shop would cut goes missing in silence: the prompt keeps the note under the
   // estimate, and a box says it before the program is written.
   if (!note.empty()) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/file_open.h"

@@ -285,7 +285,7 @@ void NestGroopBuhinSet(Form1& f) {
 }
 
 bool NestBuhinShuushuu(Form1& f, bool materials) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+  SetBusyCursor(f.ui, false);
   f.NestPartKazu = 0;
   f.EnAnaList.Fresh(0);
   if (!materials) {
@@ -392,7 +392,7 @@ void nestjidou(Form1& f) {
                                 "分" + std::to_string(e % 60) + "秒");
     }
     f.NestJidouTeishi = -1;
-    if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+    SetBusyCursor(f.ui, false);
     SaigaCls(f);
   });
 }

@@ -23,10 +23,6 @@ namespace {
 constexpr const char* kNextPart = "次のネスティングする図形をクリックせよ";
 constexpr const char* kKeysHelp = "[Esc]-取り消し [↑↓]-図形角度変更 [→←]-図形の移動";
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 double rotation_step(Form1& f) { return f.textk != nullptr ? LeadingNumber(f.textk->Text()) : 0; }
 
 // The angle and cell the arrow keys step on from: those of the placement just found.
@@ -84,16 +80,16 @@ void NestTeEnSet(Form1& f) {
   f.EnJoutai[f.EnAnaList[0].Bangou] = kJoutaiSelected;
   ImtoEnAnaSet(f, 0);
   f.ImtoTen[0].SenBangou = kContourRound;
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(std::to_string(f.ImtoKazu));
+  ShowStatus(f.lblStatus, std::to_string(f.ImtoKazu));
   NestGroopKa(f);
   if (f.NestGroopBangou == 0) return;
   NestTeOkiKaishi(f);
-  busy(f, false);
+  SetBusyCursor(f.ui, false);
 }
 
 void NestTeOkiKaishi(Form1& f) {
   const std::int32_t g = f.NestGroopBangou;
-  busy(f, true);
+  SetBusyCursor(f.ui, true);
   ImtoKaiten(f, 0);
   const char* failure = nullptr;
   if (!NestWakuHantei(f)) failure = "枠内に入りません0";
@@ -119,11 +115,11 @@ void NestTeOki(Form1& f, float column, float row) {
   f.ImtoMoto = f.ImtoTen;
   // The arrow keys have turned the angle on; the search starts there.
   f.NestKakudo = f.NestKaitenKaku;
-  busy(f, true);
+  SetBusyCursor(f.ui, true);
   if (!nesthantei2(f, column, row, rotation_step(f))) {
     value_keys::prompt(f, "枠内に入りません(再)");
     GroopKesu(f, g);
-    busy(f, false);
+    SetBusyCursor(f.ui, false);
     return;
   }
   if (!NestBuhinTsuika(f)) {
@@ -134,7 +130,7 @@ void NestTeOki(Form1& f, float column, float row) {
     carry_copy(f, g);
     value_keys::prompt(f, std::to_string(g) + kNextPart);
   }
-  busy(f, false);
+  SetBusyCursor(f.ui, false);
 }
 
 }  // namespace vn

@@ -28,8 +28,6 @@ constexpr double kArcEndTolerance = 0.0008;
 // mitre point of a hairpin lies arbitrarily far away and would throw the raster out of range.
 constexpr double kMitreLimit = 5;
 
-double sign_of(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-
 Slots<LoopRecord>& loop_row(Form1& f, std::int32_t loop) {
   CheckIndex(loop, static_cast<long long>(f.LoopStore.Rows.size()) - 1);
   return f.LoopStore.Rows[static_cast<std::size_t>(loop)];
@@ -72,7 +70,7 @@ void thin_contour(Form1& f) {
       const double a = Atn2(v[p + m] - v[p], u[p + m] - u[p]);
       const std::int32_t half = m / 2;
       const bool stop = std::fabs(a) < std::fabs(a0) ||
-                        (m > 1 && sign_of(v[p + m - 1]) != sign_of(v[p + m])) ||
+                        (m > 1 && Sign(v[p + m - 1]) != Sign(v[p + m])) ||
                         (m > 1 && std::fabs(v[p + half] - half * v[p + m] / m) > stray) ||
                         u[p + m] > kRunLength || std::fabs(a) >= kPi / 36 || p + m >= K;
       if (stop || strays_from_edge(u, v, p, p + m, stray)) break;
@@ -89,7 +87,7 @@ void thin_contour(Form1& f) {
   f.ImtoMoto[c + 1].Y = t[K].Y;
   f.ImtoKazu = c + 1;
   f.ImtoTen = f.ImtoMoto;
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(std::to_string(f.ImtoKazu));
+  ShowStatus(f.lblStatus, std::to_string(f.ImtoKazu));
 }
 
 // Every vertex moved to where its two edges meet once both are shifted by d to the right of the

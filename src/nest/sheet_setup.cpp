@@ -181,7 +181,7 @@ void manual_click(Form1& f, std::int32_t line, std::int32_t circle) {
 }
 
 void automatic_click(Form1& f, std::int32_t line, std::int32_t circle) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(true);
+  SetBusyCursor(f.ui, true);
   NestPartTableShokika(f);
   const std::int32_t colour = line != 0 ? f.SenIro[line] : (circle != 0 ? f.EnIro[circle] : -1);
   if (colour != kWhite) return;
@@ -297,7 +297,7 @@ BlockFlow nesting_click(Form1& f, MouseDownPress& p) {
   if (IsClockwiseMachine(f.NcKishu)) f.NcKishu = NcKishu::Mitsubishi;
   NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
             p.Button == kMiddleButton);
-  if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+  SetBusyCursor(f.ui, false);
   return BlockFlow::kContinue;
 }
 

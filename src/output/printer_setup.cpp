@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "base/ascii.h"
 #include "base/numeric.h"
 #include "output/printing.h"
 #include "platform/printer.h"
@@ -15,20 +16,11 @@ namespace vn {
 
 namespace {
 
-char fold(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Device names are compared as the system compares them: letter case aside.
-bool same_name(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (fold(a[i]) != fold(b[i])) return false;
-  return true;
-}
-
-// The first installed printer of that name, letter case aside, becomes current.
+// The first installed printer of that name, letter case aside (device names are compared as the
+// system compares them), becomes current.
 void select_by_name(Printer& p, const std::string& name) {
   for (const std::string& installed : p.Printers()) {
-    if (same_name(installed, name)) {
+    if (EqualIgnoringAsciiCase(installed, name)) {
       p.SelectPrinter(installed);
       return;
     }
@@ -103,7 +95,7 @@ bool PrinterSentak(Form1& f, const std::string& name, std::int16_t paper, std::i
   p.SetOrientation(orientation);
   p.SetPaperBin(bin);
   const std::optional<std::string> now = p.DeviceName();
-  return now && same_name(*now, name);
+  return now && EqualIgnoringAsciiCase(*now, name);
 }
 
 void PrinterSetteiHozon(Form1&) {

@@ -287,7 +287,7 @@ void PatNcKakikomi(Form1& f, Form3& d) {
     RefuseReadOnlyTarget(target);
     AtomicWriteFile(target, text);
     d.w->form.SetCaption(d.PatNcFileMei + "保存した");
-    if (f.ui) f.ui->SetBusyCursor(false);
+    SetBusyCursor(f.ui, false);
   });
 }
 

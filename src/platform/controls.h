@@ -259,6 +259,12 @@ class Label : public Control {
   std::string caption_;
 };
 
+// Shows a text on a status line; where there is none (a form a test builds without one) nothing
+// is shown.
+inline void ShowStatus(Label* status_line, const std::string& text) {
+  if (status_line != nullptr) status_line->SetCaption(text);
+}
+
 // Command buttons, option buttons and check boxes share a caption.
 class ButtonBase : public Control {
  public:

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <thread>
 
+#include "base/ascii.h"
+
 extern char** environ;
 
 namespace vn::sys {
@@ -58,15 +60,6 @@ std::string ProgramFolderText() {
 
 namespace {
 
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool iequals(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
-
 // Splits UTF-8 text into characters, ASCII letters folded to lower case.
 std::vector<std::string> folded_chars(const std::string& s) {
   std::vector<std::string> out;
@@ -77,7 +70,7 @@ std::vector<std::string> folded_chars(const std::string& s) {
     else if (c >= 0xE0) n = 3;
     else if (c >= 0xC0) n = 2;
     std::string ch = s.substr(i, n);
-    if (n == 1) ch[0] = lower(ch[0]);
+    if (n == 1) ch[0] = LowerAscii(ch[0]);
     out.push_back(ch);
     i += n;
   }
@@ -276,8 +269,8 @@ std::string IniGet(const fs::path& file, const std::string& section, const std::
   for (auto& line : split_lines(bytes).lines) {
     std::string name, k, v;
     if (section_of(line, name)) {
-      in_section = iequals(name, trim(section));
-    } else if (in_section && key_of(line, k, v) && iequals(k, trim(key))) {
+      in_section = EqualIgnoringAsciiCase(name, trim(section));
+    } else if (in_section && key_of(line, k, v) && EqualIgnoringAsciiCase(k, trim(key))) {
       return v;
     }
   }
@@ -299,13 +292,13 @@ bool IniSet(const fs::path& file, const std::string& section, const std::string&
     std::string name, k, v;
     if (section_of(lines[i], name)) {
       if (in_section) break;
-      in_section = iequals(name, sec);
+      in_section = EqualIgnoringAsciiCase(name, sec);
       if (in_section) sec_line = last_line = static_cast<long>(i);
       continue;
     }
     if (!in_section) continue;
     if (!trim(lines[i]).empty()) last_line = static_cast<long>(i);
-    if (key_of(lines[i], k, v) && iequals(k, wanted)) {
+    if (key_of(lines[i], k, v) && EqualIgnoringAsciiCase(k, wanted)) {
       key_line = static_cast<long>(i);
       break;
     }

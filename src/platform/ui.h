@@ -152,17 +152,17 @@ class Ui {
   virtual void EndProgram() = 0;
 };
 
+// The hourglass on or off; without a Ui (a test that gives none) nothing happens.
+inline void SetBusyCursor(Ui* ui, bool busy) {
+  if (ui != nullptr) ui->SetBusyCursor(busy);
+}
+
 // The hourglass for a scope: on from here, off however the scope ends (a refusal's early
-// return, a run-time error on its way to the trap). Without a Ui (a test that gives none) it does
-// nothing.
+// return, a run-time error on its way to the trap). Without a Ui it does nothing.
 class [[nodiscard]] BusyCursor {
  public:
-  explicit BusyCursor(Ui* ui) : ui_(ui) {
-    if (ui_ != nullptr) ui_->SetBusyCursor(true);
-  }
-  ~BusyCursor() {
-    if (ui_ != nullptr) ui_->SetBusyCursor(false);
-  }
+  explicit BusyCursor(Ui* ui) : ui_(ui) { SetBusyCursor(ui_, true); }
+  ~BusyCursor() { SetBusyCursor(ui_, false); }
   BusyCursor(const BusyCursor&) = delete;
   BusyCursor& operator=(const BusyCursor&) = delete;
 

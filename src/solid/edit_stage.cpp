@@ -51,10 +51,6 @@ bool plate_or_pipe(std::uint8_t kata) {
   return BlockKata::IsPlate(kata) || BlockKata::IsPipe(kata);
 }
 
-void status(Form1& f, const std::string& text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
-
 void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
@@ -272,7 +268,7 @@ void lengthen(Form1& f, const Click& c) {
   if (c.left) {
     on_second_pick(f, c, [&] {
       Kouten3DStart(f);
-      if (f.ui != nullptr) f.ui->SetBusyCursor(false);
+      SetBusyCursor(f.ui, false);
     });
   } else if (c.middle) {
     lengthen_to_point(f, c);
@@ -339,11 +335,11 @@ void unfold(Form1& f, const Click& c) {
     case BlockKata::SurfaceGrid: surface_development(f); break;
     default:
       Senhozon3DClear(f);
-      status(f, "型が違います");  // stays until the next status
+      ShowStatus(f.lblStatus, "型が違います");  // stays until the next status
       return;
   }
   Senhozon3DClear(f);
-  status(f, "");
+  ShowStatus(f.lblStatus, "");
 }
 
 // ---- kinds 16 to 23
@@ -356,7 +352,7 @@ void section(Form1& f, const Click& c) {
   const Block3DRecord& b = f.Block3DTable[n];
   if (b.Kata == BlockKata::Plate && b.AnaFlag == BlockFlag::No) {
     Danmen3DSakusei(f);
-    status(f, "");
+    ShowStatus(f.lblStatus, "");
   } else if (b.Kata == BlockKata::SurfaceGrid) {
     surface_development(f);
   } else {
@@ -434,7 +430,7 @@ void sphere_by_points(Form1& f, const Click& c) {
   if (c.left) {
     Ten3DKrickStock(f, c.x, c.y);
     value_keys::prompt(f, std::to_string(f.TsukatenKazu) + "番の点を表示した。");
-    status(f, FormatGeneral(f.Kouho3DTenKazu));
+    ShowStatus(f.lblStatus, FormatGeneral(f.Kouho3DTenKazu));
   } else if (c.right) {
     const int n = f.TsukatenKazu;
     if (n >= 3) {

@@ -26,10 +26,6 @@ void focus_optclear(Form1& f) {
   if (f.Optclear != nullptr) f.form.SetFocus(*f.Optclear);
 }
 
-void status(Form1& f, const char* text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
-
 void arm_cut(Form1& f) {
   focus_optclear(f);
   Text1Kakudai(f);
@@ -66,7 +62,7 @@ void sketch(Form1& f) {
   // Nothing measured: no solid to sketch (a solid centred on an axis is still sketched).
   if (NoSolidMeasured(f)) return;
   Text1Kakudai(f);
-  status(f, "見取り図描画開始");
+  ShowStatus(f.lblStatus, "見取り図描画開始");
   {
     const BusyCursor hourglass(f.ui);
     for (int n = 1; n <= kLastUserBlock; ++n) {
@@ -74,7 +70,7 @@ void sketch(Form1& f) {
       if (b.Joutai == Block3DJoutai::Shown) Mitorizu3DPrint(f, n, b.Iro);
     }
   }
-  status(f, "見取り図描画終了");
+  ShowStatus(f.lblStatus, "見取り図描画終了");
 }
 
 void arm_attributes(Form1& f) {

@@ -227,6 +227,22 @@ TEST(Single7, ReadsBackWithSevenDigits) {
   EXPECT_EQ(Single7(123456.789), 123456.8);
 }
 
+// Zero of either sign and a value that is not a number sit on neither side: the callers test
+// "the two ends lie on opposite sides" as a product below zero, and a -0 that read as -1 would
+// put a point lying on a line to one side of it.
+TEST(Sign, ZeroesAndNotANumberSitOnNeitherSide) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const struct {
+    double v;
+    int side;
+  } cases[] = {{1, 1},      {-1, -1},     {0.0, 0},      {-0.0, 0},  {tiny, 1},
+               {-tiny, -1}, {inf, 1},     {-inf, -1},    {1e308, 1}, {-1e-308, -1},
+               {std::nan(""), 0}, {-std::nan(""), 0}};
+  for (const auto& c : cases) EXPECT_EQ(Sign(c.v), c.side) << c.v;
+  static_assert(Sign(-2.5) == -1 && Sign(0.0) == 0 && Sign(3.0) == 1);
+}
+
 TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
   struct Case {
     double in, out;

@@ -80,8 +80,6 @@ double picked_y(const Form1& f, int i, std::int32_t c) {
   return f.EnhozonY.Upper() >= i ? f.EnhozonY[i] : f.EnCY[c];
 }
 
-double sign(double v) { return v > 0 ? 1 : v < 0 ? -1 : 0; }
-
 // The next dimension of a chain to (lx, ly): a line's first end or the snapped point.
 // Returns false for the aligned kind, which does not chain.
 bool chain(Form1& f, double lx, double ly, bool on_line) {
@@ -112,12 +110,12 @@ bool chain(Form1& f, double lx, double ly, bool on_line) {
   if (kind == SunpouShurui::Horizontal) {
     BatuTenStock(f, lx, on_line ? ky : ly);
     BatuTenStock(f, kx, ky);
-    const double s = sign(p6y - f.SunpouIchiY + 0.1);
+    const double s = Sign(p6y - f.SunpouIchiY + 0.1);
     HeikouSunpouSet(f, (kx + lx) / 2, p6y + s * 1.5 * f.MojiTakasa);
   } else {
     BatuTenStock(f, on_line ? kx : lx, ly);
     BatuTenStock(f, kx, ky);
-    const double s = sign(p6x - f.SunpouIchiX + 0.1);
+    const double s = Sign(p6x - f.SunpouIchiX + 0.1);
     HeikouSunpouSet(f, p6x + s * 1.5 * f.MojiTakasa, (ly + ky) / 2);
   }
   BatuTenClear(f);

@@ -429,12 +429,12 @@ void point_join_angle_row(Form1& f) {
                                           TenRenketuKadoChuuten};
   // Another processing links nothing, and so nothing is stored.
   if (f.TenRenketuShori <= 2) {
-    if (f.lblStatus) f.lblStatus->SetCaption(std::to_string(f.TenRenketuShori) + "番処理中");
+    ShowStatus(f.lblStatus, std::to_string(f.TenRenketuShori) + "番処理中");
     kRuns[f.TenRenketuShori](f);
     if (f.TsukatenKazu == 1) RenketuSenStock(f);
     else RenketuKyokusenStock(f);
   }
-  if (f.lblStatus) f.lblStatus->SetCaption("");
+  ShowStatus(f.lblStatus, "");
   TextxSet(f);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ascii.h"
 #include "base/numeric.h"
 #include "files/file_save.h"
 #include "interaction/value_focus.h"
@@ -52,9 +53,7 @@ std::string NcProgramName(const std::string& typed) {
     if (code == 0x3000) code = ' ';
     else if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
     if (code >= 0 && code < 0x80) {
-      char c = static_cast<char>(code);
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      out += c;
+      out += LowerAscii(static_cast<char>(code));
     } else {
       out.append(typed, from, i - from);
     }

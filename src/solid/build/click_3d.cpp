@@ -40,10 +40,6 @@ constexpr int kMeasured = 201;
 constexpr double kMaxRadius = 100000;
 constexpr int kLastSurfacePick = 14;
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 Vec3 temp_point(const Form1& f, int k) { return {f.BatuTenX[k], f.BatuTenY[k], f.BatuTenZ[k]}; }
 
 bool two_points(const Form1& f) { return f.BatuTenFlag[1] == BatuTenFlag::InUse; }
@@ -176,7 +172,7 @@ void on_second_pick(Form1& f, float x, float y, Build&& build) {
     Senhozon3DClear(f);
   } else if (f.Senhozon3D[1] != 0) {
     build();
-    busy(f, false);
+    SetBusyCursor(f.ui, false);
     Senhozon3DClear(f);
   }
 }

@@ -118,7 +118,7 @@ Vec3 from_corner_frame(const CornerFrame& fr, Vec3 p) {
 void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, double h, double xc,
                  double e, Vec3 tangent_b, double y12, std::int32_t colour) {
   Block3DRecord& b = f.Block3DTable[n];
-  const double side = y12 > 0 ? 1 : (y12 < 0 ? -1 : 0);
+  const double side = Sign(y12);
   set_slot(b.Chouten[1], {xc - e, side * r, 0});
   set_slot(b.Chouten[kTangentA], {xc - e, 0, 0});
   set_slot(b.Chouten[kTangentB], tangent_b);

@@ -204,7 +204,7 @@ bool corner_joint(Form1& f, int a, int b, int ea, int eb, double r, double n_typ
 
   // The corner piece: a bend of inner radius r tangent to both faces, or the joint line.
   Block3DRecord& piece = f.Block3DTable[kCornerPiece];
-  const double th0 = std::fabs(h), s = h > 0 ? 1 : (h < 0 ? -1 : 0);
+  const double th0 = std::fabs(h), s = Sign(h);
   double d = 0;
   if (r > 0) {
     const double half = std::fabs(kPi / 2 - th0);

@@ -20,20 +20,19 @@ void correction_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
 
-void correction_status(Form1& f, const std::string& text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
+CorrectionComputing::CorrectionComputing(Form1& f) : f_(f) { SetBusyCursor(f_.ui, true); }
 
-void correction_busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+CorrectionComputing::~CorrectionComputing() {
+  ShowStatus(f_.lblStatus, "");
+  SetBusyCursor(f_.ui, false);
 }
 
 bool correction_found(Form1& f, bool found) {
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   correction_prompt(f, "");
   if (found) return true;
   correction_prompt(f, kNoCrossing);
-  correction_status(f, "");
+  ShowStatus(f.lblStatus, "");
   return false;
 }
 
@@ -111,7 +110,7 @@ int division_steps(Form1& f, double length, double per_step, int corners) {
     k = kMostCorners - corners;
     if (k < 3) {
       correction_prompt(f, kCannotDivide);
-      correction_status(f, "");
+      ShowStatus(f.lblStatus, "");
     }
   }
   return k;

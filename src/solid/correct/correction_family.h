@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "base/scoped_set.h"
 #include "kernel/vec.h"
 #include "solid/block_store.h"
 #include "solid/kernel/vertex_point.h"
@@ -29,15 +28,19 @@ inline constexpr const char* kNoPartNumber = "部品番号が255を越えまし�
 inline constexpr const char* kTooManyCorners = "頂点数が多すぎます";
 
 void correction_prompt(Form1& f, const std::string& text);
-void correction_status(Form1& f, const std::string& text);
-void correction_busy(Form1& f, bool on);
 // The hourglass from here; the status line and the cursor back however the correction ends.
-[[nodiscard]] inline auto correction_computing(Form1& f) {
-  correction_busy(f, true);
-  return ScopeExit([&f] {
-    correction_status(f, "");
-    correction_busy(f, false);
-  });
+class [[nodiscard]] CorrectionComputing {
+ public:
+  explicit CorrectionComputing(Form1& f);
+  ~CorrectionComputing();
+  CorrectionComputing(const CorrectionComputing&) = delete;
+  CorrectionComputing& operator=(const CorrectionComputing&) = delete;
+
+ private:
+  Form1& f_;
+};
+[[nodiscard]] inline CorrectionComputing correction_computing(Form1& f) {
+  return CorrectionComputing(f);
 }
 // The end of a correction's search: the busy cursor off and the prompt emptied; when nothing
 // was found, kNoCrossing in the prompt, the status line emptied, and false.

@@ -40,7 +40,7 @@ bool clicked_ends(Form1& f, LineEnds& ends) {
 }
 
 void abandon(Form1& f) {
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   release_picks(f);
 }
 
@@ -76,7 +76,7 @@ void correct_by_quads(Form1& f, EachQuad each_quad) {
   const std::uint8_t L = f.Senhozon3D[0];
   LineEnds ends;
   if (!clicked_ends(f, ends)) return;
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
   Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = f.Block3DTable[L];
   LineCrossingTable t;
@@ -119,7 +119,7 @@ bool SyuseiIchiShitei(Form1& f, const LineCrossingTable& t, std::uint8_t l, std:
   if (pick != 0)
     set_slot(made.Chouten[e],
               {t.Kouten3DKouhoX[pick], t.Kouten3DKouhoY[pick], t.Kouten3DKouhoZ[pick]});
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   release_picks(f);
   return commit_correction(f, n, l, f.Block3DTable[l].ChoutenKazu, false);
 }
@@ -141,7 +141,7 @@ void SenIta3DSyusei(Form1& f) {
       return;
     }
   }
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
   Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = f.Block3DTable[L];
   const Block3DRecord& target = f.Block3DTable[S];
@@ -158,7 +158,7 @@ void SenIta3DSyusei(Form1& f) {
     return;
   }
   set_slot(work.Chouten[ends.moving], k.Kouten3DVec[0]);
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   release_picks(f);
   commit_correction(f, kFirstScratchBlock, L, f.Block3DTable[L].ChoutenKazu, false);
 }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/error_trap.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
 #include "solid/block_store.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
@@ -54,8 +56,8 @@ bool PPEQK3D(Form1& f) {
   if (!mesh_quads_of(target, mesh)) return false;
 
   correction_prompt(f, kComputing);
-  correction_status(f, kComputing);
-  correction_busy(f, true);
+  ShowStatus(f.lblStatus, kComputing);
+  SetBusyCursor(f.ui, true);
   release_picks(f);
 
   const Block3DRecord& pipe = f.Block3DTable[P];
@@ -96,16 +98,16 @@ bool PPEQK3D(Form1& f) {
   const bool failed = RunUnderErrorTrap(f.ui, ErrorBox::Tagged("PPEQK3D  "), fit).has_value();
   if (failed) {
     // Nothing was taken yet: the work block is the only copy, and the pipe stays as it was.
-    correction_status(f, "");
-    correction_busy(f, false);
+    ShowStatus(f.lblStatus, "");
+    SetBusyCursor(f.ui, false);
     return false;
   }
 
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   int made = 0;
   if (!commit_correction(f, kFirstScratchBlock, P, pipe.ChoutenKazu, false, &made)) return false;
   correction_prompt(f, "修正しました");
-  correction_status(f, "");
+  ShowStatus(f.lblStatus, "");
   Shusei3DBangou(f) = static_cast<std::uint8_t>(made);
   return true;
 }

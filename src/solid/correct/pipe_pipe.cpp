@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solid/correct/correction_family.h"
+#include "platform/ui.h"
 #include "solid/correct/corrections.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
@@ -47,7 +48,7 @@ void Kouten3DShusei(Form1& f) {
     return;
   }
   release_picks(f);
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
 
   const Block3DRecord& a = f.Block3DTable[A];
   Block3DRecord& b = f.Block3DTable[B];
@@ -77,7 +78,7 @@ void Kouten3DShusei(Form1& f) {
                                      slot_point(a.Chouten[axis_near]));
   if (choose_crossing(f, answer, c, to)) set_slot(work.Chouten[axis_near], to);
 
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   commit_correction(f, kFirstScratchBlock, A, n, false);
 }
 

@@ -3,6 +3,7 @@
 // midpoints and the centre line's end at that ring moves along its own generator onto the
 // plane; the far end stays.
 #include "solid/correct/correction_family.h"
+#include "platform/ui.h"
 #include "solid/correct/corrections.h"
 #include "solid/kernel/kernel_scratch.h"
 #include "solid/kernel/solid_kernel.h"
@@ -49,7 +50,7 @@ void Block3DMenCut(Form1& f) {
 
   const Block3DRecord& target = f.Block3DTable[a];
   const int e = target.ChoutenKazu;
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
   const Block3DRecord& pipe = f.Block3DTable[c];
   Block3DRecord& work = f.Block3DTable[kFirstScratchBlock];
   work = pipe;
@@ -74,7 +75,7 @@ void Block3DMenCut(Form1& f) {
   if (cross(k, f, slot_point(pipe.Chouten[axis_far]), slot_point(pipe.Chouten[axis_near]), true, p))
     set_slot(work.Chouten[axis_near], p);
 
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   commit_correction(f, kFirstScratchBlock, c, pipe.ChoutenKazu, false);
 }
 

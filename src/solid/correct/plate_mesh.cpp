@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/geometry.h"
+#include "platform/controls.h"
 #include "solid/build/face_division.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
@@ -55,7 +56,7 @@ std::int32_t Hen3DBunkatu(Form1& f, std::uint8_t p, std::int16_t b, std::int32_t
   const std::uint8_t t = Block3DBuhinBan(f, p);
   if (t == 0) {
     correction_prompt(f, kNoPartNumber);
-    correction_status(f, "");
+    ShowStatus(f.lblStatus, "");
     return 0;
   }
   // Block p may be block 101 itself: shifting from the top down reads every slot before it is
@@ -90,7 +91,7 @@ void ItaKyokumen3DKouten(Form1& f) {
   if (v > 1000) v -= 1000;
   if (v < 1 || v > n) {
     correction_prompt(f, kNoEdge);
-    correction_status(f, "");
+    ShowStatus(f.lblStatus, "");
     return;
   }
   Block3DRecord& result = f.Block3DTable[kFirstScratchBlock];
@@ -118,7 +119,7 @@ void ItaKyokumen3DKouten(Form1& f) {
     steps -= 1;
   }
 
-  correction_status(f, kComputing);
+  ShowStatus(f.lblStatus, kComputing);
   correction_prompt(f, kComputing);
   const auto computing = correction_computing(f);
   Block3DRecord& target = f.Block3DTable[113];

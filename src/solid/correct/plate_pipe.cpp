@@ -7,6 +7,8 @@
 
 #include "base/numeric.h"
 #include "model/geometry.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
 #include "solid/build/face_division.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
@@ -57,9 +59,9 @@ class PlatePipe {
       G = s;
     }
     if (F < 0) {
-      correction_busy(f_, false);
+      SetBusyCursor(f_.ui, false);
       correction_prompt(f_, kNoCrossingShort);
-      correction_status(f_, "交点無");
+      ShowStatus(f_.lblStatus, "交点無");
       return false;
     }
 
@@ -81,18 +83,18 @@ class PlatePipe {
     const double L = std::sqrt((c.x - nv.x) * (c.x - nv.x) + (c.y - nv.y) * (c.y - nv.y));
     const int n = division_steps(f_, L, 4, n_a_);
     if (n < 3) {
-      correction_busy(f_, false);
+      SetBusyCursor(f_.ui, false);
       return false;
     }
     const int s = n + (F > 0 ? 2 : 0) + (G < 10 ? 2 : 0);
-    correction_status(f_, FormatGeneral(n));
+    ShowStatus(f_.lblStatus, FormatGeneral(n));
     const double stepF = (upF - lowF) / n, stepB = (upB - lowB) / n;
     const double dx = (nv.x - c.x) / n;
     const std::uint8_t p = Block3DBuhinBan(f_, plate_no_);
     if (p == 0) {
       correction_prompt(f_, kNoPartNumber);
-      correction_status(f_, "");
-      correction_busy(f_, false);
+      ShowStatus(f_.lblStatus, "");
+      SetBusyCursor(f_.ui, false);
       return false;
     }
 
@@ -230,7 +232,7 @@ void ItaKan3DKouten(Form1& f) {
   if (c < 1 || c > n_a) {
     release_picks(f);
     correction_prompt(f, kNoEdge);
-    correction_status(f, "");
+    ShowStatus(f.lblStatus, "");
     return;
   }
   const int q = Krick2Dto3DPointNoPP(f, 1);
@@ -241,8 +243,8 @@ void ItaKan3DKouten(Form1& f) {
   }
 
   f.Block3DTable[kFirstScratchBlock] = plate;
-  correction_status(f, kComputing);
-  correction_busy(f, true);
+  ShowStatus(f.lblStatus, kComputing);
+  SetBusyCursor(f.ui, true);
   release_picks(f);
 
   const Block3DRecord& pipe = f.Block3DTable[B];
@@ -263,8 +265,8 @@ void ItaKan3DKouten(Form1& f) {
   } else {
     commit_correction(f, 101, A, plate.ChoutenKazu + added, true);
   }
-  correction_status(f, "");
-  correction_busy(f, false);
+  ShowStatus(f.lblStatus, "");
+  SetBusyCursor(f.ui, false);
 }
 
 }  // namespace vn

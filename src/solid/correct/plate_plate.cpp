@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/geometry.h"
+#include "platform/controls.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
 #include "solid/kernel/kernel_scratch.h"
@@ -207,7 +208,7 @@ class PlatePlate {
 }  // namespace
 
 void ItaIta3DKouten(Form1& f) {
-  correction_status(f, kComputing);
+  ShowStatus(f.lblStatus, kComputing);
   const auto computing = correction_computing(f);
   const int P = f.Senhozon3D[0], Q = f.Senhozon3D[1];
   const std::int32_t line0 = f.KrickSen[0], line1 = f.KrickSen[1];

@@ -2,6 +2,8 @@
 // it, so that the rim follows the pipe. The outer surface is used unless an edge of a thick
 // pipe's inner surface was clicked.
 #include "solid/block_store.h"
+#include "platform/controls.h"
+#include "platform/ui.h"
 #include "solid/correct/correction_family.h"
 #include "solid/correct/corrections.h"
 #include "solid/correct/sphere_rim.h"
@@ -37,9 +39,9 @@ void KyuuKan3DKouten(Form1& f) {
   const Block3DRecord& pipe = f.Block3DTable[kPipeCopy] = f.Block3DTable[t];
   const bool inner = pipe.Hankei != 0 && ((v >= 300 && v <= 1000) || v >= 1300);
   const int o = inner ? 300 : 0;
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
   correction_prompt(f, kComputing);
-  correction_status(f, kComputing);
+  ShowStatus(f.lblStatus, kComputing);
   SolidKernelScratch& k = SolidKernelOf(f);
   const bool found = fit_sphere_rim(f, s, kSphereCopy, n, [&](int face) {
     const int q = o + face;

@@ -7,7 +7,9 @@
 #include "kernel/spanning_corners.h"
 #include "model/geometry.h"
 #include "model/view.h"
+#include "platform/controls.h"
 #include "platform/surface.h"
+#include "platform/ui.h"
 #include "solid/block_store.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/correct/correction_family.h"
@@ -55,7 +57,7 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
   // A plane that misses the sphere cuts nothing: the sphere stays as it was.
   if (std::fabs(S) > r) {
     correction_prompt(f, "板の面が球と交わりません");
-    correction_status(f, "");
+    ShowStatus(f.lblStatus, "");
     return;
   }
   const double w = ArcCos(-S / r);
@@ -90,25 +92,25 @@ void cut_into_caps(Form1& f, int s, const Block3DRecord& p, int m) {
 }  // namespace
 
 void KyuuIta3DKouten(Form1& f) {
-  correction_status(f, kComputing);
+  ShowStatus(f.lblStatus, kComputing);
   const int s = f.Senhozon3D[0], t = f.Senhozon3D[1];
   const Block3DRecord& p = f.Block3DTable[t];
   const int n = p.ChoutenKazu - 1;
   const std::int32_t line = f.KrickSen[1];
   release_picks(f);
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
   const int v = Sen2DtoBlockTenNo(f, line, t);
   if (v == 0) {
     correction_prompt(f, kNoEdge);
-    correction_status(f, "");
-    correction_busy(f, false);
+    ShowStatus(f.lblStatus, "");
+    SetBusyCursor(f.ui, false);
     return;
   }
   const int m = v <= 1000 ? 1 : 1001;
   const Block3DRecord& sphere = f.Block3DTable[s];
   if (sphere.AnaFlag == BlockFlag::No || ShuseiCtrlFlag(f) == CtrlFlag::Held) {
     cut_into_caps(f, s, p, m);
-    correction_busy(f, false);
+    SetBusyCursor(f.ui, false);
     return;
   }
 

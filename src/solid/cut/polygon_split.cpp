@@ -149,7 +149,7 @@ void divide_face(Form1& f, int n) {
 
 void busy(Form1& f, bool on) {
   f.lblStatus->SetCaption(on ? "計算中" : "");
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+  SetBusyCursor(f.ui, on);
 }
 
 // False, with the reason shown, when the face does not cut the polygon.

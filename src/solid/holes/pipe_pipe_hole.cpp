@@ -11,7 +11,9 @@
 
 #include "kernel/plane_turn.h"
 #include "model/geometry.h"
+#include "platform/controls.h"
 #include "platform/error_trap.h"
+#include "platform/ui.h"
 #include "solid/block_store.h"
 #include "solid/correct/correction_family.h"
 #include "solid/holes/hole_builders.h"
@@ -202,11 +204,11 @@ void KanAna3D(Form1& f) {
   made = B;
   // Free until the commit: a refusal gives the number back untouched.
   made.Joutai = Block3DJoutai::Free;
-  correction_status(f, kComputingHole);
-  correction_busy(f, true);
+  ShowStatus(f.lblStatus, kComputingHole);
+  SetBusyCursor(f.ui, true);
   auto give_up = [&](const char* message) {
-    correction_status(f, " ");
-    correction_busy(f, false);
+    ShowStatus(f.lblStatus, " ");
+    SetBusyCursor(f.ui, false);
     if (message != nullptr) correction_prompt(f, message);
     free_hole_block(f, r_no);
   };
@@ -301,7 +303,7 @@ void KanAna3D(Form1& f) {
   commit_plate_hole(f, b_no, r_no);
   correction_prompt(f, "穴描画しました。修正分割数は" + std::to_string(pieces) + "穴数表：" +
                            std::to_string(o) + "穴数裏：" + std::to_string(g));
-  correction_status(f, " ");
+  ShowStatus(f.lblStatus, " ");
 }
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "select/solid_picks.h"
+#include "platform/ui.h"
 #include "select/solid_sets.h"
 #include "solid/block_store.h"
 #include "solid/correct/correction_family.h"
@@ -96,7 +97,7 @@ void commit_plate_hole(Form1& f, int plate, int n) {
   f.Sentak3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   f.Block3DTable[plate].Joutai = Block3DJoutai::Selected;
   Senstock3D200(f);
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
   Block3DRecord& made = f.Block3DTable[n];
   made.AnaFlag = BlockFlag::Yes;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
@@ -129,7 +130,7 @@ void KanItaAna3D(Form1& f) {
   const Block3DRecord& pipe = f.Block3DTable[pipe_no];
   const Block3DRecord& plate = f.Block3DTable[plate_no];
   Block3DRecord& made = f.Block3DTable[n];
-  correction_busy(f, true);
+  SetBusyCursor(f.ui, true);
 
   int start = 0, end = 0;
   hole_generator_slots(v, start, end);
@@ -151,7 +152,7 @@ void KanItaAna3D(Form1& f) {
   const int h = level_hole_rings(made, c1, c2);
 
   auto refuse = [&](const char* message) {
-    correction_busy(f, false);
+    SetBusyCursor(f.ui, false);
     correction_prompt(f, message);
     free_hole_block(f, n);
   };

@@ -6,6 +6,7 @@
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
+#include "platform/ui.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/correct/correction_family.h"
 #include "solid/holes/hole_builders.h"
@@ -78,8 +79,8 @@ void KyuuItaAna3D(Form1& f) {
   f.Block3DTable[kMesh] = f.Block3DTable[0];
   Ten3DKaitenIdou(f, kMesh, a1, a2, a3, origin.x, origin.y, origin.z, 1, kMeshSlots - 1);
 
-  correction_busy(f, true);
-  correction_status(f, kComputing);
+  SetBusyCursor(f.ui, true);
+  ShowStatus(f.lblStatus, kComputing);
   made.AnaTenKazu = 0;
   load_plate_face(f, plate, 0);
   const int c1 = meridian_crossings(f, made, kFrontRing);
@@ -88,15 +89,15 @@ void KyuuItaAna3D(Form1& f) {
   const int h = level_hole_rings(made, c1, c2);
 
   auto refuse = [&](const char* message) {
-    correction_busy(f, false);
-    correction_status(f, message);
+    SetBusyCursor(f.ui, false);
+    ShowStatus(f.lblStatus, message);
     free_hole_block(f, n);
   };
   if (hole_misses_a_face(plate, c1, c2)) return refuse(kNoHole);
   if (h > kMostHolePoints) return refuse("穴の頂点が多すぎます。");
 
   commit_plate_hole(f, plate_no, n);
-  correction_status(f, "");
+  ShowStatus(f.lblStatus, "");
   correction_prompt(f, "描画しました");
 }
 

@@ -24,7 +24,6 @@ Vec3& MenTen(SolidKernelScratch& k, long long i) {
   return k.Men3DTen[i];
 }
 
-int Sgn(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // Turns the n corners of `from` into `to`, and the two points of the line, by `a` in the plane
 // of coordinates u and w.
@@ -85,7 +84,7 @@ void Crossing(Form1& f) {
   }
   k.Kouten3DVec[0] = {p1.x - (p1.x - p2.x) * t, p1.y - (p1.y - p2.y) * t, 0};
   k.KoutenFlag = CrossingFlag::Yes;
-  const bool between = Sgn(p1.z) != Sgn(p2.z);
+  const bool between = Sign(p1.z) != Sign(p2.z);
 
   MenSenKoutenHantei(f);
   if (k.MenNaiFlag == CrossingFlag::Yes && between) k.MenKoutenFlag = CrossingFlag::Yes;
@@ -149,7 +148,7 @@ void MenNaiTenHantei(Form1& f, double px, double py) {
       const Block3DPoint& pb = SlotAt(b3, e + 1);
       const double ax = pa.X - px, ay = pa.Y - py, bx = pb.X - px, by = pb.Y - py;
       const bool across_x = pass == Right || pass == Left;
-      if (across_x ? Sgn(ay) == Sgn(by) : Sgn(ax) == Sgn(bx)) continue;
+      if (across_x ? Sign(ay) == Sign(by) : Sign(ax) == Sign(bx)) continue;
       const SenKakudoSeppenResult r = SenKakudoSeppen(ax, ay, bx, by);
       const double th = r.SenKakudo, s = r.SenSeppen;
       const bool vertical = th == 90 || th == 270;

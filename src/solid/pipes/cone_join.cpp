@@ -44,10 +44,6 @@ Block3DPoint& inner_apex(Block3DRecord& b, int j) {
 
 Vec3 middle(Vec3 a, Vec3 b) { return (a + b) * 0.5; }
 
-void status(Form1& f, const char* text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
-
 // The segment `from` -> `to` of block n against the offset face of side i: when the face's plane
 // is met on the ray from `from` through `to`, `to` moves there. True when it moved.
 bool trim_to_face(Form1& f, int n, int i, int from, int to) {
@@ -175,7 +171,7 @@ void Ensui3DRenketu(Form1& f) {
     f.Text1->SetText("ブロックの数が１００を越えました。");
     return;
   }
-  status(f, "計算中");
+  ShowStatus(f.lblStatus, "計算中");
   {
     const BusyCursor hourglass(f.ui);
     f.Block3DTable[s].Joutai = Block3DJoutai::Selected;
@@ -188,7 +184,7 @@ void Ensui3DRenketu(Form1& f) {
       Ensui3DItaatuTen(f, n);
       Ensui3DKakouTen(f, n);
     }
-    status(f, "");
+    ShowStatus(f.lblStatus, "");
   }
   SenhozonClear(f);
   f.Block3DTable[n].Joutai = Block3DJoutai::New;

@@ -82,19 +82,11 @@ bool extend(Form1& f, PipeScratch& s, Vec3& free_end) {
   return false;
 }
 
-void status(Form1& f, const std::string& text) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(text);
-}
-
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 // The piece ends without its table: the message, the status line and the pointer.
 void stop(Form1& f, const char* message) {
   f.Text1->SetText(message);
-  status(f, "");
-  busy(f, false);
+  ShowStatus(f.lblStatus, "");
+  SetBusyCursor(f.ui, false);
 }
 
 // A mitred ring end in the frame of a piece: ring point (y, z) lies at x = base - slope * (its
@@ -169,7 +161,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
       return false;
     }
     finish = {len, std::tan(bend / 2), Atn2(m.z, m.y)};
-    const double side = m.y > 0 ? 1 : (m.y < 0 ? -1 : 0);
+    const double side = Sign(m.y);
     row.KiriOwari = Atn2(side * rho, m.x - len) * 180 / kPi / 2;
   } else {
     row.KiriOwari = 0;
@@ -322,8 +314,8 @@ void RenketuKan3DSakusei(Form1& f) {
     return;
   }
   const int divisions = inner >= kFineRadius ? 192 : 96;
-  status(f, "計算中");
-  busy(f, true);
+  ShowStatus(f.lblStatus, "計算中");
+  SetBusyCursor(f.ui, true);
   for (int j = 1; j <= s.RenketuSenKazu; ++j) {
     const Block3DRecord& line = f.Block3DTable[s.RenketuSenList[j]];
     s.RenketuSenTen[j][0] = slot_point(line.Chouten[1]);
@@ -331,8 +323,8 @@ void RenketuKan3DSakusei(Form1& f) {
   }
   for (int j = 1; j <= s.RenketuSenKazu; ++j)
     if (!build_piece(f, s, j, inner, outer, divisions, t)) return;
-  status(f, "");
-  busy(f, false);
+  ShowStatus(f.lblStatus, "");
+  SetBusyCursor(f.ui, false);
   write_table(f, s, divisions);
 }
 

@@ -84,7 +84,7 @@ void PipeKyuuCut(Form1& f) {
   work.Chouten[1] = sphere.Chouten[1];
   BLOCK0DRAW(f, 0);
   correction_prompt(f, "球を作成");
-  correction_busy(f, false);
+  SetBusyCursor(f.ui, false);
 }
 
 }  // namespace vn

@@ -138,8 +138,8 @@ ThicknessResult pipe(Form1& f, Block3DRecord& dst, int m, double t) {
 }
 
 void busy(Form1& f, const std::string& status, bool on) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption(status);
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
+  ShowStatus(f.lblStatus, status);
+  SetBusyCursor(f.ui, on);
 }
 
 }  // namespace

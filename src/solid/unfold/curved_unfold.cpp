@@ -8,6 +8,7 @@
 
 #include "base/color.h"
 #include "model/geometry.h"
+#include "platform/controls.h"
 #include "platform/ui.h"
 #include "select/group_stores.h"
 #include "select/groups.h"
@@ -59,20 +60,17 @@ class EditKindDuringDevelopment {
 // Hourglass from the start; normal cursor and blank strip blocks on every way out.
 class DevelopmentScope {
  public:
-  explicit DevelopmentScope(Form1& f) : f_(f) { busy(true); }
+  explicit DevelopmentScope(Form1& f) : f_(f) { SetBusyCursor(f_.ui, true); }
   ~DevelopmentScope() {
     f_.Block3DTable[kUnfoldWork] = f_.Block3DTable[kBlankBlock];
     f_.Block3DTable[kSurfaceStripBlock] = f_.Block3DTable[kBlankBlock];
-    if (f_.lblStatus != nullptr) f_.lblStatus->SetCaption("");
-    busy(false);
+    ShowStatus(f_.lblStatus, "");
+    SetBusyCursor(f_.ui, false);
   }
   DevelopmentScope(const DevelopmentScope&) = delete;
   DevelopmentScope& operator=(const DevelopmentScope&) = delete;
 
  private:
-  void busy(bool on) {
-    if (f_.ui != nullptr) f_.ui->SetBusyCursor(on);
-  }
   Form1& f_;
 };
 

@@ -61,10 +61,6 @@ void band_x_turn(PipeUnfold& u, double b) {
   each_moved(u, [&](Vec3& v) { v = {v.x, v.y * c + v.z * s, -v.y * s + v.z * c}; });
 }
 
-void busy(Form1& f, bool on) {
-  if (f.ui != nullptr) f.ui->SetBusyCursor(on);
-}
-
 // One pass of a fold over the families of one block: the x-turn by b for k = a .. c; with
 // `stretch` the first index is widened by p across the hinge and the rest follows by the shift
 // the pass's last family got there.
@@ -349,8 +345,8 @@ void Kan3DTenkai(Form1& f, int n) {
   u.n = n;
   double s = BoxNumber(f.Textx);
   double t = BoxNumber(f.Texty);
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("計算中");
-  busy(f, true);
+  ShowStatus(f.lblStatus, "計算中");
+  SetBusyCursor(f.ui, true);
   f.Block3DTable[kUnfoldWork] = f.Block3DTable[n];
   const Block3DRecord& w = f.Block3DTable[kUnfoldWork];
   u.c = w.ChoutenKazu;
@@ -365,7 +361,7 @@ void Kan3DTenkai(Form1& f, int n) {
   }
   Senhozon3DClear(f);
   SenhozonClear(f);
-  busy(f, true);
+  SetBusyCursor(f.ui, true);
   reset_arc_chord_memory(f);
 
   if (u.thick()) build_reference(f, u, s, t);
@@ -379,8 +375,8 @@ void Kan3DTenkai(Form1& f, int n) {
 
   store_pipe_pattern(f, u);
   report_z_error(f, ring2_flatness(f, u.c));
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("");
-  busy(f, false);
+  ShowStatus(f.lblStatus, "");
+  SetBusyCursor(f.ui, false);
   wipe_work_blocks(f);
 }
 

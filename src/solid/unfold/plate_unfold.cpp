@@ -43,7 +43,7 @@ void store_sides(Form1& f, int base, int sides, std::int32_t colour) {
 }  // namespace
 
 void Ita3DTenkai(Form1& f, int n) {
-  if (f.lblStatus != nullptr) f.lblStatus->SetCaption("計算中");
+  ShowStatus(f.lblStatus, "計算中");
   f.Block3DTable[kUnfoldWork] = f.Block3DTable[n];
   Senhozon3DClear(f);
   SenhozonClear(f);

@@ -41,7 +41,7 @@ struct ConeBranch {
     if (disc < 0) disc = 0;
     const double x = (-2 * c * m + std::sqrt(disc)) / (2 * a);
     px = eda_x + x, py = eda_y + c + m * x, pz = z;
-    const double sign = x > 0 ? 1 : x < 0 ? -1 : 0;
+    const double sign = Sign(x);
     rest = sign * std::sqrt(x * x + (m * x) * (m * x)) + lb - rho * tan_w;
     return true;
   }

@@ -20,11 +20,11 @@ void correction_prompt(Form1& f, const std::string& text) {
   if (f.Text1 != nullptr) f.Text1->SetText(text);
 }
 
-CorrectionComputing::CorrectionComputing(Form1& f) : f_(f) { SetBusyCursor(f_.ui, true); }
+void correction_computing_starts(Form1& f) { SetBusyCursor(f.ui, true); }
 
-CorrectionComputing::~CorrectionComputing() {
-  ShowStatus(f_.lblStatus, "");
-  SetBusyCursor(f_.ui, false);
+void correction_computing_ends(Form1& f) {
+  ShowStatus(f.lblStatus, "");
+  SetBusyCursor(f.ui, false);
 }
 
 bool correction_found(Form1& f, bool found) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/scoped_set.h"
 #include "kernel/vec.h"
 #include "solid/block_store.h"
 #include "solid/kernel/vertex_point.h"
@@ -29,18 +30,11 @@ inline constexpr const char* kTooManyCorners = "頂点数が多すぎます";
 
 void correction_prompt(Form1& f, const std::string& text);
 // The hourglass from here; the status line and the cursor back however the correction ends.
-class [[nodiscard]] CorrectionComputing {
- public:
-  explicit CorrectionComputing(Form1& f);
-  ~CorrectionComputing();
-  CorrectionComputing(const CorrectionComputing&) = delete;
-  CorrectionComputing& operator=(const CorrectionComputing&) = delete;
-
- private:
-  Form1& f_;
-};
-[[nodiscard]] inline CorrectionComputing correction_computing(Form1& f) {
-  return CorrectionComputing(f);
+void correction_computing_starts(Form1& f);
+void correction_computing_ends(Form1& f);
+[[nodiscard]] inline auto correction_computing(Form1& f) {
+  correction_computing_starts(f);
+  return ScopeExit([&f] { correction_computing_ends(f); });
 }
 // The end of a correction's search: the busy cursor off and the prompt emptied; when nothing
 // was found, kNoCrossing in the prompt, the status line emptied, and false.

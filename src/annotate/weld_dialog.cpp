@@ -284,7 +284,7 @@ void layout(FormWel& d, int inner_w, int inner_h) {
 
 }  // namespace
 
-FormWel::FormWel(Form1& owner) : f(owner) {
+FormWel::FormWel(Form1& owner) : DialogWindow(owner, "FormWel") {
   form.SetCaption("溶接記号");
   form.BackColor = kDialogBack;
   form.BorderStyle = 3;

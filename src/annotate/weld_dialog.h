@@ -9,15 +9,14 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormWel {
+struct FormWel : DialogWindow {
   explicit FormWel(Form1& owner);
-  Form1& f;
-  Form form{"FormWel"};
   PictureBox* PicWel = nullptr;  // the dialog's own drawing surface, under every control
   Label* Label1 = nullptr;
   std::array<Label*, 38> Labelw{};

@@ -109,7 +109,7 @@ void close_window(FormzaiRyo& w) {
 
 }  // namespace
 
-FormzaiRyo::FormzaiRyo(Form1& owner) : f(owner) {
+FormzaiRyo::FormzaiRyo(Form1& owner) : DialogWindow(owner, "FormzaiRyo") {
   form.SetCaption("材料表作成");
   form.BorderStyle = 3;
   const char* const labels[7] = {"作 成 日", "工事番号", "図    番", "名    称",

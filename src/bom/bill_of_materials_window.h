@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -20,10 +21,8 @@ extern std::uint8_t ZairyouHyouSiki;  // 1 ベルカ式, 2 (or 0, never chosen) 
 extern std::int16_t ZaiZuKaku;        // -1 the part figures are drawn into the bill
 extern std::int16_t ZaiListSakusei;   // -1 the parts and steel lists are added
 
-struct FormzaiRyo {
+struct FormzaiRyo : DialogWindow {
   explicit FormzaiRyo(Form1& owner);
-  Form1& f;
-  Form form{"FormzaiRyo"};
   Label* Label1[7] = {};
   Label* Label2 = nullptr;
   TextBox* TextD = nullptr;

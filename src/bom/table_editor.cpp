@@ -188,7 +188,7 @@ std::string HyouCellText(Form1& f, int column, int row) {
 
 // ---- the window
 
-FormEx::FormEx(Form1& owner) : f(owner) {
+FormEx::FormEx(Form1& owner) : DialogWindow(owner, "FormEx") {
   form.SetCaption("表");
   form.StartUpPosition = 2;
   FontSpec font;

@@ -11,15 +11,14 @@
 #include "platform/grid.h"
 #include "platform/status_bar.h"
 #include "state/table_cells.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormEx {
+struct FormEx : DialogWindow {
   explicit FormEx(Form1& owner);
-  Form1& f;
-  Form form{"FormEx"};
   Grid* FG1 = nullptr;
   Grid FG2{"FG2"};  // never shown: the grid half of the undo snapshot
   TextBox* TxtForEdit = nullptr;

@@ -36,7 +36,7 @@ void select_box(FormBolt& w, TextBox& box) {
 
 }  // namespace
 
-FormBolt::FormBolt(Form1& owner) : f(owner) {
+FormBolt::FormBolt(Form1& owner) : DialogWindow(owner, "FormBolt") {
   form.SetCaption("六角ボルト");
   form.BorderStyle = 3;
   LabelD = &AddCaptioned<Label>(form, "LabelD", "ボルト呼び径");

@@ -4,15 +4,14 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormBolt {
+struct FormBolt : DialogWindow {
   explicit FormBolt(Form1& owner);
-  Form1& f;
-  Form form{"FormBolt"};
   Label* LabelD = nullptr;
   TextBox* TextD = nullptr;  // nominal diameter
   Label* LabelL = nullptr;

@@ -46,7 +46,7 @@ const char* flange_size_caption(int a) {
   return a >= 0 && a < kFlangeSizes ? FlangeSizeRow(a).size : "";
 }
 
-FormFrang::FormFrang(Form1& owner) : f(owner) {
+FormFrang::FormFrang(Form1& owner) : DialogWindow(owner, "FormFrang") {
   form.SetCaption("フランジ");
   Framek = &AddCaptioned<Frame>(form, "Framek", "圧力");
   for (int k = 0; k < kFlangeClasses; ++k) {

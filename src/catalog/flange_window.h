@@ -9,15 +9,14 @@
 
 #include "catalog/flange_table.h"
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormFrang {
+struct FormFrang : DialogWindow {
   explicit FormFrang(Form1& owner);
-  Form1& f;
-  Form form{"FormFrang"};
   Frame* Framek = nullptr;
   std::array<OptionButton*, kFlangeClasses> OptK{};
   Frame* FrameA = nullptr;

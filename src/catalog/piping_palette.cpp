@@ -123,7 +123,7 @@ bool TwoSizeFitting(std::uint8_t code) {
   }
 }
 
-FormHaikan::FormHaikan(Form1& owner) : f(owner), form("FormHaikan") {
+FormHaikan::FormHaikan(Form1& owner) : DialogWindow(owner, "FormHaikan") {
   form.SetCaption("配管表");
   form.BorderStyle = 3;
   form.ShowInTaskbar = false;

@@ -9,15 +9,14 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormHaikan {
+struct FormHaikan : DialogWindow {
   explicit FormHaikan(Form1& owner);
-  Form1& f;
-  Form form;
   vn::Label* Label1 = nullptr;
   vn::Label* LblName = nullptr;
   CommandButton* CmdCancel = nullptr;

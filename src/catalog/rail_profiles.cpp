@@ -127,7 +127,7 @@ const char* rail_caption(int k) {
   return k >= 0 && k < kRailCount ? kRails[static_cast<std::size_t>(k)].caption : "";
 }
 
-FormRail::FormRail(Form1& owner) : f(owner) {
+FormRail::FormRail(Form1& owner) : DialogWindow(owner, "FormRail") {
   form.SetCaption("JISレール");
   form.BackColor = kRailBack;
   form.BorderStyle = 3;

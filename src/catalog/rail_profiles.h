@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -17,10 +18,8 @@ class Surface;
 
 inline constexpr int kRailCount = 12;
 
-struct FormRail {
+struct FormRail : DialogWindow {
   explicit FormRail(Form1& owner);
-  Form1& f;
-  Form form{"FormRail"};
   PictureBox* PicRail = nullptr;  // the dialog's own drawing surface, under the buttons
   CommandButton* CmdEnd = nullptr;
   std::array<OptionButton*, kRailCount> OptRail{};

@@ -70,7 +70,7 @@ struct CodecDialog {
 
 }  // namespace
 
-fMain::fMain(Form1& owner) : f(owner) {
+fMain::fMain(Form1& owner) : DialogWindow(owner, "fMain") {
   form.SetCaption("AVIFile Tutorial BMP to AVI");
   form.BorderStyle = 3;
   form.Move(0, 0, 560, 420);

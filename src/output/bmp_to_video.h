@@ -11,16 +11,15 @@
 
 #include "platform/controls.h"
 #include "platform/video_writer.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 class Ui;
 
-struct fMain {
+struct fMain : DialogWindow {
   explicit fMain(Form1& owner);
-  Form1& f;
-  Form form{"fMain"};
   ListBox* lstDIBList = nullptr;
   CommandButton* cmdFileOpen = nullptr;
   CommandButton* cmdClearList = nullptr;

@@ -72,7 +72,7 @@ void MediaFolderPrepare(Form1& f) {
   }
 }
 
-Form5::Form5(Form1& owner) : f(owner) {
+Form5::Form5(Form1& owner) : DialogWindow(owner, "Form5") {
   form.SetCaption("画像");
   form.BorderStyle = 1;  // no maximise or minimise button
   form.BackColor = 0x000000;  // the menu-text colour

@@ -10,6 +10,7 @@
 
 #include "platform/controls.h"
 #include "platform/media_player.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -25,10 +26,8 @@ std::optional<std::filesystem::path> MediaFileOf(const std::string& typed);
 // program folder (or of the executable's folder) when there is one.
 void MediaFolderPrepare(Form1& f);
 
-struct Form5 {
+struct Form5 : DialogWindow {
   explicit Form5(Form1& owner);
-  Form1& f;
-  Form form{"Form5"};
   PictureBox* Picture1 = nullptr;  // hidden
   PictureBox* WindowsMediaPlayer1 = nullptr;  // the player's place
   PictureBox* Image1 = nullptr;

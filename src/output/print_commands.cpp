@@ -120,7 +120,7 @@ void mnuPrinter_Click(Form1& f) {
   PrinterJouhouHyouji(f);
 }
 
-FormPMaisu::FormPMaisu(Form1& owner) : f(owner) {
+FormPMaisu::FormPMaisu(Form1& owner) : DialogWindow(owner, "FormP枚数") {
   form.SetCaption("印刷枚数");
   form.BorderStyle = 3;
   form.ShowInTaskbar = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -15,10 +16,8 @@ struct Form1;
 bool InsatuKakunin(Form1& f);
 
 // The copies dialog: a number typed into one box and the window closed.
-struct FormPMaisu {
+struct FormPMaisu : DialogWindow {
   explicit FormPMaisu(Form1& owner);
-  Form1& f;
-  Form form{"FormP枚数"};
   Label* Label1 = nullptr;
   TextBox* TextP = nullptr;
 };

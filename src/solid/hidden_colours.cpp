@@ -29,7 +29,7 @@ constexpr int kBoxLeft = 12, kBoxTop = 12, kBoxWidth = 140, kBoxHeight = 24;
 
 }  // namespace
 
-FormIro3D::FormIro3D(Form1& owner) : f(owner) {
+FormIro3D::FormIro3D(Form1& owner) : DialogWindow(owner, "FormIro3D") {
   form.SetCaption("3D非表示色設定");
   form.BackColor = 0;
   form.BorderStyle = 3;  // fixed: no minimise or maximise button

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -12,10 +13,8 @@ struct Form1;
 
 inline constexpr int kHiddenColourBoxes = 7;
 
-struct FormIro3D {
+struct FormIro3D : DialogWindow {
   explicit FormIro3D(Form1& owner);
-  Form1& f;
-  Form form{"FormIro3D"};
   std::array<CheckBox*, kHiddenColourBoxes> CheckIro{};
 };
 

@@ -18,7 +18,7 @@ void place(Control& c, int left, int top, int width, int height) {
 
 }  // namespace
 
-FormKyokumen::FormKyokumen(Form1& owner) : f(owner) {
+FormKyokumen::FormKyokumen(Form1& owner) : DialogWindow(owner, "FormKyokumen") {
   form.SetCaption("曲面展開");
   form.BackColor = kLightRed;
   form.BorderStyle = 3;  // fixed: no minimise or maximise button

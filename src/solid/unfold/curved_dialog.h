@@ -6,15 +6,14 @@
 #include <array>
 
 #include "platform/controls.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
 struct Form1;
 
-struct FormKyokumen {
+struct FormKyokumen : DialogWindow {
   explicit FormKyokumen(Form1& owner);
-  Form1& f;
-  Form form{"FormKyokumen"};
   Label* Label1 = nullptr;
   std::array<OptionButton*, 2> Option1{};
   CommandButton* Command1 = nullptr;

@@ -306,7 +306,7 @@ int pixels(double twips, int per_pixel) {
 }  // namespace
 
 CatalogueGridWindow::CatalogueGridWindow(Form1& owner, const GridCatalogue& c)
-    : f(owner), catalogue(c), form(c.name) {
+    : DialogWindow(owner, c.name), catalogue(c) {
   form.SetCaption(c.caption);
   form.StartUpPosition = c.centred ? 2 : 0;
   if (c.window_back != -1) form.BackColor = c.window_back;

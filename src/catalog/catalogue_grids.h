@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/twips_layout.h"
+#include "state/dialog_window.h"
 
 namespace vn {
 
@@ -17,11 +18,9 @@ struct Form1;
 struct GridCatalogue;
 
 // One showing of a catalogue window: loaded afresh each time, its table written into the grid.
-struct CatalogueGridWindow {
+struct CatalogueGridWindow : DialogWindow {
   CatalogueGridWindow(Form1& owner, const GridCatalogue& catalogue);
-  Form1& f;
   const GridCatalogue& catalogue;
-  Form form;
   Grid* MSFlexGrid1 = nullptr;
   // The window's outer size and the grid's size in twips, as loading worked them out.
   double WidthTwips = 0, HeightTwips = 0;

@@ -16,6 +16,15 @@ namespace {
 
 constexpr std::int32_t kWhiteRgb = 0xFFFFFF;
 
+// The tests' repeatable draws: numbers in [0, range) from one linear congruential sequence.
+struct Draws {
+  unsigned seed;
+  int operator()(int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  }
+};
+
 class InvertTwice : public ::testing::TestWithParam<std::int32_t> {};
 
 TEST_P(InvertTwice, LineBoxArcAndTextDrawnTwiceLeaveTheImageBitIdentical) {
@@ -334,11 +343,8 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
     return q;
   };
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF00, 0xFF0000, 0xFFFF, 0xFF, 0xFF00FF};
-  unsigned seed = 3;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range)) - range / 4;
-  };
+  Draws draw{3};
+  auto next = [&](int range) { return draw(range) - range / 4; };
   for (int i = 0; i < 4000; ++i) {
     const std::int32_t c = colours[(i / 3) % 7];  // runs of three of a colour
     const bool dashed = i % 50 == 49, inverted = i % 70 == 69;
@@ -406,11 +412,7 @@ TEST(QtSurface, QueuedShortLinesInManyColoursGiveThePixelsOfOneCallPerLine) {
   p.setCompositionMode(QPainter::CompositionMode_Source);
   const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,  0xFF00FF,
                                   0xFFFF00, 0x808080, 0x80FF,   0xFFFFFF};
-  unsigned seed = 11;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
+  Draws next{11};
   auto draw = [&](int x0, int y0, int x1, int y1, std::int32_t c) { pair.Line(x0, y0, x1, y1, c); };
   const int steps[][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}, {2, 1}, {1, 2}, {3, -5}, {7, 7}};
   for (int i = 0; i < 300000; ++i) {
@@ -440,11 +442,7 @@ TEST(QtSurface, QueuedLinesOfManyColoursAndDeepOverlapsKeepTheirOrder) {
     CanvasBesideReference pair(W, H);
     QPainter& p = pair.p;
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    unsigned seed = 23;
-    auto next = [&](int range) {
-      seed = seed * 1103515245u + 12345u;
-      return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-    };
+    Draws next{23};
     for (int i = 0; i < k.lines; ++i) {
       const std::int32_t c = 0x10203 * (1 + i % k.colours) & 0xFFFFFF;
       const int x0 = 20 + next(k.spread), y0 = 10 + next(k.spread);
@@ -478,11 +476,7 @@ TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
     QtSurface& s = pair.s;
     QPainter& p = pair.p;
     s.SetLineBands(k.rows, k.threads);
-    unsigned seed = 41;
-    auto next = [&](int range) {
-      seed = seed * 1103515245u + 12345u;
-      return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-    };
+    Draws next{41};
     auto plain = [&](int x0, int y0, int x1, int y1, std::int32_t c) {
       p.setCompositionMode(QPainter::CompositionMode_Source);
       pair.Line(x0, y0, x1, y1, c);
@@ -555,11 +549,7 @@ TEST(QtSurface, ReadsAndPaintsBetweenBatchesDrawnOnThreadsComeAfterTheLinesBefor
   s.ScalePixels();
   s.SetLineBands(8, 3);
   p.setCompositionMode(QPainter::CompositionMode_Source);
-  unsigned seed = 29;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
+  Draws next{29};
   Image patch;
   patch.width = 7;
   patch.height = 5;
@@ -603,11 +593,7 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
   QtSurface& s = pair.s;
   QPainter& p = pair.p;
   s.ScalePixels();
-  unsigned seed = 17;
-  auto next = [&](int range) {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
-  };
+  Draws next{17};
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
   // Line types as the canvas takes them: out of range draws solid.
   const int styles[] = {

@@ -56,7 +56,13 @@ inline Ratio RatioOf(const std::vector<double>& slow, const std::vector<double>&
   return {Median(r), *std::min_element(r.begin(), r.end()), *std::max_element(r.begin(), r.end())};
 }
 
-// Puts a ratio into the counters as name, name_low and name_high.
+// The median of some timings with their lowest and highest.
+inline Ratio Spread(const std::vector<double>& v) {
+  if (v.empty()) return {};
+  return {Median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+}
+
+// Puts a ratio (or a spread) into the counters as name, name_low and name_high.
 inline void Report(benchmark::State& state, const std::string& name, const Ratio& r) {
   state.counters[name] = r.median;
   state.counters[name + "_low"] = r.low;

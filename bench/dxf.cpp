@@ -542,13 +542,8 @@ void BM_DxfMillionLinesOnOneThreadAndInChunks(benchmark::State& state) {
   for (auto _ : state) t = vn::bench::Alternate(5, {read_with(0), read_with(-1)});
   vn::DxfChunkPlanInUse() = saved;
   if (!whole) state.SkipWithError("a read did not store every line");
-  auto put = [&](const std::string& name, const std::vector<double>& s) {
-    state.counters[name] = vn::bench::Median(s);
-    state.counters[name + "_low"] = *std::min_element(s.begin(), s.end());
-    state.counters[name + "_high"] = *std::max_element(s.begin(), s.end());
-  };
-  put("one_thread_s", t[0]);
-  put("chunked_s", t[1]);
+  vn::bench::Report(state, "one_thread_s", vn::bench::Spread(t[0]));
+  vn::bench::Report(state, "chunked_s", vn::bench::Spread(t[1]));
   vn::bench::Report(state, "one_over_chunked", vn::bench::RatioOf(t[0], t[1]));
   state.counters["further_threads"] = vn::DxfChunkThreads(saved);
   std::error_code ec;

@@ -129,9 +129,7 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
     state.SkipWithError("the program did not report its drawn window (with the whole drawing)");
   } else {
     auto put = [&](const std::string& name, const std::vector<double>& s) {
-      state.counters[name] = vn::bench::Median(s);
-      state.counters[name + "_low"] = *std::min_element(s.begin(), s.end());
-      state.counters[name + "_high"] = *std::max_element(s.begin(), s.end());
+      vn::bench::Report(state, name, vn::bench::Spread(s));
     };
     put("dxf_to_drawn_s", t[0]);
     put("empty_to_drawn_s", t[1]);
@@ -204,9 +202,7 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
       std::vector<double> open, total, wall;
       for (const Run& r : runs)
         open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall);
-      state.counters[name + "_open_s"] = vn::bench::Median(open);
-      state.counters[name + "_open_s_low"] = *std::min_element(open.begin(), open.end());
-      state.counters[name + "_open_s_high"] = *std::max_element(open.begin(), open.end());
+      vn::bench::Report(state, name + "_open_s", vn::bench::Spread(open));
       state.counters[name + "_from_start_s"] = vn::bench::Median(total);
       state.counters[name + "_process_s"] = vn::bench::Median(wall);
     };

@@ -18,7 +18,6 @@
 #include "select/group_stores.h"
 #include "nest/auto_nesting.h"
 #include "nest/manual_placement.h"
-#include "nest/nesting.h"
 #include "output/moving_figure.h"
 #include "output/printing.h"
 #include "select/marked_sets.h"
@@ -51,24 +50,13 @@ Form1::Form1() {
   Up.Block3DZenPrint = &::vn::Block3DZenPrint;
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;
-  Up.EnAnaStock = &::vn::EnAnaStock;
-  Up.ImtoMinMaxZ = &::vn::ImtoMinMaxZ;
   Up.InsatuWaku = &::vn::InsatuWaku;
   Up.Iro3DHihyoujiHantei = &::vn::Iro3DHihyoujiHantei;
-  Up.LoopStock = &::vn::LoopStock;
   Up.NcFileRead = &::vn::NcFileRead;
-  Up.NcMidoriEnSet = &::vn::NcMidoriEnSet;
-  Up.NcMidoriLoopSet = &::vn::NcMidoriLoopSet;
-  Up.NcMurasakiEnSet = &::vn::NcMurasakiEnSet;
-  Up.NcMurasakiLoopSet = &::vn::NcMurasakiLoopSet;
   Up.NcNamaeOf = &::vn::NcNamaeOf;
-  Up.NcPathClear = &::vn::NcPathClear;
   Up.NcPathKazuOf = &::vn::NcPathKazuOf;
   Up.NcPathPrint = &::vn::NcPathPrint;
-  Up.NcPathReDim = &::vn::NcPathReDim;
-  Up.NcPathSakusei = &::vn::NcPathSakusei;
   Up.NcProgramBuild = &::vn::NcProgramBuild;
-  Up.NcTenSet = &::vn::NcTenSet;
   Up.PatQKaku = &::vn::PatQKaku;
   Up.PaternZukeiPrint = &::vn::PaternZukeiPrint;
   Up.SanmenMojiPrint = &::vn::SanmenMojiPrint;

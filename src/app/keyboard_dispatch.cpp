@@ -24,6 +24,7 @@
 #include "model/redraw.h"
 #include "model/view.h"
 #include "model/zoom.h"
+#include "nc/nc_path.h"
 #include "nest/nesting.h"
 #include "outline/outline_contour.h"
 #include "output/moving_figure.h"
@@ -174,7 +175,7 @@ void f10_key(Form1& f) {
     Joutai3Kakutei(f);
     zukeibackcolorreset(f);
     // Without a contour there is nothing to show or develop: the message has said why.
-    if (!GaikeiSakusei(f)) return;
+    if (!GaikeiSakusei(f, {&NcPathClear, &LoopStock, &ImtoMinMaxZ})) return;
     GaikeiHantenChuusin(f);
     f.Rittai3DHaba = std::max(std::abs(f.HaniXmax - f.HaniXmin), std::abs(f.HaniYmax - f.HaniYmin));
     f.TenkaiSyurui = TenkaiSyurui::OneSheet;

@@ -17,7 +17,7 @@
 #include "outline/loop_shape.h"
 #include "outline/loop_states.h"
 #include "outline/loop_trace.h"
-#include "outline/part_pick.h"
+#include "nc/part_conversion.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"

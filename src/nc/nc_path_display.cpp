@@ -7,7 +7,7 @@
 #include "model/primitives.h"
 #include "nc/nc_codes.h"
 #include "nc/nc_path.h"
-#include "outline/nc_start.h"
+#include "nc/nc_start.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
 #include "state/form1.h"

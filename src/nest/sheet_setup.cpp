@@ -15,7 +15,7 @@
 #include "nest/nesting.h"
 #include "nest/slide_search.h"
 #include "outline/loop_trace.h"
-#include "outline/part_pick.h"
+#include "nc/part_conversion.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"

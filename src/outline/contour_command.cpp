@@ -80,7 +80,7 @@ void GaikeiSenTansaku(Form1& f) {
   GaikeiLoopKset(f);
 }
 
-bool GaikeiSenCheck(Form1& f) {
+bool GaikeiSenCheck(Form1& f, const ContourSteps& steps) {
   GaikeiSenTansaku(f);
   if (f.LoopKazu == 0) {
     message(f, "外形線の図形が無い。線の数＝" + std::to_string(f.LoopKazu));
@@ -94,20 +94,20 @@ bool GaikeiSenCheck(Form1& f) {
   LoopSumiSet(f);
   GaikeiLoopHoukouSet(f);
   if (f.LoopMaxKazu < f.LoopKazu) f.LoopMaxKazu = f.LoopKazu;
-  f.Up.LoopStock(f);
+  steps.keep(f);
   f.ImtoKazu = f.LoopKazu;
   return true;
 }
 
-bool GaikeiSakusei(Form1& f) {
-  f.Up.NcPathClear(f);
+bool GaikeiSakusei(Form1& f, const ContourSteps& steps) {
+  steps.clear(f);
   // A failed check leaves nothing to build from: the stores are empty and the count stale.
   // The traced entities still get their plain state back.
-  const bool built = GaikeiSenCheck(f) && GaikeiTenSet(f);
+  const bool built = GaikeiSenCheck(f, steps) && GaikeiTenSet(f);
   LoopJoutaiClear(f);
   if (!built) return false;
   GaikeiZSet(f);
-  f.Up.ImtoMinMaxZ(f);
+  steps.extents(f);
   return true;
 }
 

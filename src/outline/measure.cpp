@@ -15,7 +15,6 @@
 #include "outline/hatching.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
-#include "outline/part_pick.h"
 #include "platform/controls.h"
 #include "select/pick_list_ops.h"
 #include "select/picks.h"
@@ -189,8 +188,8 @@ double DanmenNijiMoment(Form1& f, std::int16_t /*n*/) {
   return std::fabs(second_moment(chain, f.JuusinY)) / 10000;
 }
 
-void GaikeiMensekiSet(Form1& f) {
-  GaikeiLoopSet(f);
+void GaikeiMensekiSet(Form1& f, const MeasureSteps& steps) {
+  steps.outline_part(f);
   // The conversion traces the part's green and magenta chains over the current loop: the
   // outline measured is the one the pick stored.
   if (f.LoopStore.Capacity() < 0 || f.LoopStore.Jouhou[0].YousoKazu < 1) {
@@ -203,19 +202,19 @@ void GaikeiMensekiSet(Form1& f) {
   LoopMensekiJuusin(f);
 }
 
-void MensekiJuusin(Form1& f, double x, double y) {
+void MensekiJuusin(Form1& f, double x, double y, const MeasureSteps& steps) {
   f.AnaMenseki.clear();
   f.AnaJuusinX.clear();
   f.AnaJuusinY.clear();
   f.AnaMoment.clear();
-  f.Up.NcPathClear(f);
+  steps.clear(f);
   EnSentak(f, x, y);
   SenSentak(f, x, y);
   f.LoopTojiFlag = LoopTojiFlag::Open;
   Figure outer;
   bool encloses_nothing = false;
   auto measure_loop = [&] {
-    GaikeiMensekiSet(f);
+    GaikeiMensekiSet(f, steps);
     if (f.LoopTojiFlag != LoopTojiFlag::Closed) return;
     encloses_nothing = LoopEnclosesNothing(f);
     outer.area = f.Menseki;
@@ -228,7 +227,7 @@ void MensekiJuusin(Form1& f, double x, double y) {
   const std::int32_t k = f.EnKouho[0];
   if (k != 0) {
     if (f.EnIro[k] == kCyan && is_full_circle_entry(f, k)) {
-      EnAnaLoopSet(f);
+      steps.circle_part(f);
       f.LoopTojiFlag = LoopTojiFlag::Closed;
       const double r = f.EnR[k];
       outer = {kPi * r * r,   f.EnCX[k],    f.EnCY[k], kPi * r * r * r * r / 4 / 10000,

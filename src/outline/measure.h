@@ -12,11 +12,22 @@ namespace vn {
 
 struct Form1;
 
+// The part picks the area command measures with, handed down by the command's caller (they are
+// the cutting path's): `clear` empties the loop stores and the collected holes; `outline_part`
+// picks the part whose yellow outline holds SenKouho(0) or EnKouho(0), `circle_part` the one
+// whose cyan circle is EnKouho(0), each keeping the outline in the loop store and collecting
+// the holes inside it (the command builds no path).
+struct MeasureSteps {
+  void (*clear)(Form1& f) = nullptr;
+  void (*outline_part)(Form1& f) = nullptr;
+  void (*circle_part)(Form1& f) = nullptr;
+};
+
 // The area command for a click at (x, y).
-void MensekiJuusin(Form1& f, double x, double y);
+void MensekiJuusin(Form1& f, double x, double y, const MeasureSteps& steps);
 // The yellow outline under the click measured into Menseki, JuusinX, JuusinY; LoopTojiFlag 1
 // when a closed outline was measured.
-void GaikeiMensekiSet(Form1& f);
+void GaikeiMensekiSet(Form1& f, const MeasureSteps& steps);
 // Second moment (cm4) of the current loop about y = JuusinY, by n strips on each side.
 double DanmenNijiMoment(Form1& f, std::int16_t n);
 // Area (mm2, positive counter-clockwise) and centroid of the current closed loop.

@@ -11,14 +11,23 @@ namespace vn {
 struct Form1;
 struct GaikeiRecord;
 
+// What the build takes from the features above it, handed down by its caller: `clear` empties
+// the cutting path's loop store, `keep` keeps the traced outline in it (as loop 0 after the
+// clear), `extents` measures the contour points with their depths into HaniXmax .. HaniZmin.
+struct ContourSteps {
+  void (*clear)(Form1& f) = nullptr;
+  void (*keep)(Form1& f) = nullptr;
+  void (*extents)(Form1& f) = nullptr;
+};
+
 // The whole build: the outline traced and checked, the contour built and given its depths, the
 // contour's extents left in HaniXmax .. HaniYmin. False when a message said why nothing was
 // built (no outline, an open outline, a drawing the contour cannot follow): the caller stops.
-bool GaikeiSakusei(Form1& f);
+bool GaikeiSakusei(Form1& f, const ContourSteps& steps);
 // Traces the outer outline of the front view (x < 0, y < 0) and checks it; a closed outline is
-// oriented and kept as loop 0 of the loop store. False after the message of a missing or open
-// outline.
-bool GaikeiSenCheck(Form1& f);
+// oriented and kept (`keep`) as loop 0 of the loop store. False after the message of a missing
+// or open outline.
+bool GaikeiSenCheck(Form1& f, const ContourSteps& steps);
 void GaikeiSenTansaku(Form1& f);
 
 // Builds ImtoTen, ImtoKazu and GaikeiSenBangou from loop 0 of the loop store; a division count

@@ -3,24 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/stores.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "select/intersections.h"
-#include "select/snap.h"
-#include "interaction/value_focus.h"
 #include "kernel/measure.h"
 #include "model/geometry.h"
 #include "model/table_traits.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_states.h"
 #include "outline/loop_trace.h"
-#include "outline/measure.h"
-#include "outline/nc_start.h"
 #include "platform/controls.h"
-#include "select/pick_list_ops.h"
-#include "select/picks.h"
 #include "state/state_codes.h"
 #include "base/color.h"
 
@@ -99,8 +92,6 @@ bool pass_meets(Form1& f, int dir, double x, double y) {
   }
   return false;
 }
-
-std::int16_t nc_direction(const Form1& f) { return IsClockwiseMachine(f.NcKishu) ? -1 : 0; }
 
 }  // namespace
 
@@ -333,7 +324,18 @@ void LoopNaiSentak(Form1& f) {
   last.Finish(f);
 }
 
-void GaikeiLoopSet(Form1& f) {
+namespace {
+
+// The step's part of the pick: the set-aside is plain again after `take`.
+void hand_over(Form1& f, const PartSteps& steps) {
+  if (steps.take == nullptr) return;
+  steps.take(f);
+  JoutaiOkikae(f, 6, 1);
+}
+
+}  // namespace
+
+void PickOutlinePart(Form1& f, const PartSteps& steps) {
   const std::int32_t k = f.EnKouho[0];
   if (k != 0 &&
       (f.EnKaishiKaku[k] == f.EnShuuryouKaku[k] || f.EnKaishiKaku[k] + 360 == f.EnShuuryouKaku[k]))
@@ -345,125 +347,17 @@ void GaikeiLoopSet(Form1& f) {
     return;
   }
   f.lblStatus->SetCaption("外形がループ");
-  f.LoopMaxKazu = f.LoopKazu;
-  f.NcTokeiFlag = nc_direction(f);
+  f.NcTokeiFlag = IsClockwiseMachine(f.NcKishu) ? -1 : 0;
   LoopHoukouSet(f);
-  NcKaishiSet(f);
-  f.Up.LoopStock(f);
+  if (steps.keep != nullptr) steps.keep(f);
   LoopNaiSentak(f);
-  if (LoopPickSkipsNc(f)) return;
-  NcHenkan(f);
-  JoutaiOkikae(f, 6, 1);
+  hand_over(f, steps);
 }
 
-void GaikeiLoopSetFrom(Form1& f, const LoopElement& first) {
-  if (first.Shurui == kLoopArc) {
-    f.EnKouho[0] = first.Bangou;
-    f.SenKouho[0] = 0;
-  } else {
-    f.SenKouho[0] = first.Bangou;
-    f.EnKouho[0] = 0;
-  }
-  GaikeiLoopSet(f);
-}
-
-void EnAnaLoopSet(Form1& f) {
-  // The picked circle is the only circular part: entry 0, whatever an earlier collection left
-  // in the count.
-  f.EnAnaKazu = 0;
-  f.StockNo = f.EnKouho[0];
-  f.Up.EnAnaStock(f);
+void PickCirclePart(Form1& f, const PartSteps& steps) {
+  if (steps.keep != nullptr) steps.keep(f);
   EnNaiSentak(f);
-  if (HolePickSkipsNc(f)) return;
-  NcHenkan(f);
-  f.Text1->SetText("ループだ  ");
-  JoutaiOkikae(f, 6, 1);
-}
-
-void NcHenkan(Form1& f) {
-  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
-  f.NcAproachNagasa = BoxNumber(f.Texty);
-  f.Up.NcMurasakiEnSet(f);
-  f.Up.NcMurasakiLoopSet(f);
-  f.Up.NcTenSet(f);
-  f.Up.NcMidoriEnSet(f);
-  f.Up.NcMidoriLoopSet(f);
-  // The area command reads the holes from the collectors' tables and builds no path.
-  if (MeasuringAreaCentroid(f)) return;
-  f.StockNo = 0;
-  f.Up.NcPathSakusei(f);
-  f.Up.NcPathPrint(f);
-  f.NcTokeiFlag = nc_direction(f);
-}
-
-void NcKrick(Form1& f, double x, double y) {
-  EnSentak(f, x, y);
-  SenSentak(f, x, y);
-  f.NcTokeiFlag = nc_direction(f);
-  const std::int32_t k = f.EnKouho[0];
-  if (k != 0) {
-    const bool full = is_full_circle_entry(f, k);
-    if (f.EnIro[k] == kCyan) {
-      if (full) {
-        EnAnaLoopSet(f);
-        TextxSet(f);
-      }
-    } else if (f.EnIro[k] == kYellow) {
-      GaikeiLoopSet(f);
-      TextxSet(f);
-    }
-  } else if (f.SenKouho[0] != 0 && f.SenIro[f.SenKouho[0]] == kYellow) {
-    GaikeiLoopSet(f);
-    TextxSet(f);
-  }
-  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
-}
-
-void LoopKrickJunbi(Form1& f, double x, double y) {
-  EnhozonClear(f);
-  SenhozonClear(f);
-  TenhozonClear(f);
-  EnSentak(f, x, y);
-  TenKensaku(f, x, y);
-  SenSentak(f, x, y);
-  TedouNcBunki(f);
-}
-
-void TedouNcBunki(Form1& f) {
-  if (f.EnKouhoKazu == 1) {
-    const std::int32_t k = f.EnKouho[0];
-    const bool full = is_full_circle_entry(f, k);
-    void (*step)(Form1&) = nullptr;
-    switch (f.EnIro[k]) {
-      case kMagenta: step = full ? NcKegakiEnPathSet : NcKegakiLoopPathSet; break;
-      case kGreen: step = full ? NcAnaEnPathSet : NcNaikeiPathSet; break;
-      case kCyan: step = full ? NcGaikeiEnPathSet : nullptr; break;
-      case kYellow: step = full ? nullptr : NcLoopPathSet; break;
-      default: break;
-    }
-    if (step) {
-      step(f);
-      TextxSet(f);
-    }
-    return;
-  }
-  if (f.TenKensakuSu == 1) {
-    NcPunchTenSet(f);
-    return;
-  }
-  if (f.SenKouhoKazu == 1) {
-    void (*step)(Form1&) = nullptr;
-    switch (f.SenIro[f.SenKouho[0]]) {
-      case kMagenta: step = NcKegakiLoopPathSet; break;
-      case kGreen: step = NcNaikeiPathSet; break;
-      case kYellow: step = NcLoopPathSet; break;
-      default: break;
-    }
-    if (step) {
-      step(f);
-      TextxSet(f);
-    }
-  }
+  hand_over(f, steps);
 }
 
 }  // namespace vn

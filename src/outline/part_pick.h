@@ -1,6 +1,7 @@
-// The part pickers of the cutting path: a yellow closed outline or a cyan full circle picked as
-// a part's outer contour, the inside of it told apart from the rest of the drawing (every other
-// plain entity set aside in state 6), and the part converted into the path.
+// The part pick: a yellow closed outline or a cyan full circle picked as a part's outer contour,
+// and the inside of it told apart from the rest of the drawing (every other plain entity set
+// aside in state 6), for the step its caller hands it: the cutting path converts the part,
+// grouping, nesting and composing take it as it is.
 #pragma once
 
 #include <cstdint>
@@ -8,7 +9,6 @@
 namespace vn {
 
 struct Form1;
-struct LoopElement;
 
 // Inside the circle EnKouho(0): every plain entity -> 6, what lies within the circle -> 1.
 void EnNaiSentak(Form1& f);
@@ -19,20 +19,20 @@ bool LoopKinbouHantei(Form1& f, double x, double y);
 // The four-ray test of (x, y) against LoopGenzai into KousaHoukouSu (4 = inside); returns it.
 std::uint8_t LoopTenHantei(Form1& f, double x, double y);
 
-// The part whose yellow outline holds SenKouho(0) or EnKouho(0).
-void GaikeiLoopSet(Form1& f);
-// The same part traced again from a stored outline's first element (a line or an arc).
-void GaikeiLoopSetFrom(Form1& f, const LoopElement& first);
+// What the caller of a part pick does with the part. `keep` runs on the traced and oriented
+// outline (or with the circle picked) before its inside is told apart;
+// `take` runs with the inside plain (state 1) and the rest of the drawing set aside (state 6),
+// which is plain again after it. Without `take` the set-aside is left to the caller.
+struct PartSteps {
+  void (*keep)(Form1& f) = nullptr;
+  void (*take)(Form1& f) = nullptr;
+};
+
+// The part whose yellow outline holds SenKouho(0) or EnKouho(0): traced, oriented for the
+// machine's direction and handed to the steps. An outline that does not close says so in the
+// prompt and reaches no step.
+void PickOutlinePart(Form1& f, const PartSteps& steps);
 // The circular part whose outer contour is EnKouho(0).
-void EnAnaLoopSet(Form1& f);
-// Collects the picked part's inside and builds the path of it.
-void NcHenkan(Form1& f);
-// A semi-automatic cutting-path click at (x, y).
-void NcKrick(Form1& f, double x, double y);
-// A manual cutting-path click at (x, y): the picks, then the dispatcher.
-void LoopKrickJunbi(Form1& f, double x, double y);
-// Chooses the manual path step by the candidates and the point search of the click.
-void TedouNcBunki(Form1& f);
-inline void NcTedouKrick(Form1& f) { TedouNcBunki(f); }
+void PickCirclePart(Form1& f, const PartSteps& steps);
 
 }  // namespace vn

@@ -35,25 +35,13 @@ struct UpperCalls {
   void (*PaternZukeiPrint)(Form1& f, std::uint8_t n, std::uint8_t mode) = nullptr;
   // interaction/value_focus.h
   void (*TextFocusSet)(Form1& f) = nullptr;
-  // nc/nc_path.h
-  void (*EnAnaStock)(Form1& f) = nullptr;
-  void (*LoopStock)(Form1& f) = nullptr;
-  void (*NcMidoriEnSet)(Form1& f) = nullptr;
-  void (*NcMidoriLoopSet)(Form1& f) = nullptr;
-  void (*NcMurasakiEnSet)(Form1& f) = nullptr;
-  void (*NcMurasakiLoopSet)(Form1& f) = nullptr;
-  void (*NcPathSakusei)(Form1& f) = nullptr;
-  void (*NcTenSet)(Form1& f) = nullptr;
-  void (*NcPathClear)(Form1& f) = nullptr;
+  // nc/nc_path.h: the redraw of the model layer draws the cutting path
   void (*NcPathPrint)(Form1& f) = nullptr;
-  void (*NcPathReDim)(Form1& f) = nullptr;
   // nc/nc_program.h
   void (*NcFileRead)(Form1& f, const std::string& text) = nullptr;
   std::string (*NcNamaeOf)(Form1& f) = nullptr;
   std::int32_t (*NcPathKazuOf)(Form1& f) = nullptr;
   std::vector<std::string> (*NcProgramBuild)(Form1& f) = nullptr;
-  // nest/nesting.h
-  void (*ImtoMinMaxZ)(Form1& f) = nullptr;
   // output/printing.h
   void (*InsatuWaku)(Form1& f) = nullptr;
   void (*YoushiWakuPrint)(Form1& f) = nullptr;

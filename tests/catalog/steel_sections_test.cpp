@@ -14,6 +14,7 @@
 #include "interaction/command_reset.h"
 #include "catalog/steel_sections.h"
 #include "model/stores.h"
+#include "nc/part_conversion.h"
 #include "outline/measure.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
@@ -163,7 +164,7 @@ TEST_F(SteelSections, EachProfileClosesAndMeasuresItsSectionArea) {
     // The area command starts with the command reset, which settles the new entities; the
     // bottom face of every section runs along y = 500 from the point.
     zukeibackcolorreset(g);
-    MensekiJuusin(g, 1000 + c.r.ZaiB / 3, 500);
+    MensekiJuusin(g, 1000 + c.r.ZaiB / 3, 500, CuttingPathMeasureSteps());
     EXPECT_EQ(g.LoopTojiFlag, LoopTojiFlag::Closed);
     EXPECT_EQ(g.LoopKazu, c.lines + c.arcs);
     EXPECT_NEAR(g.Menseki, c.area_mm2 / 100, 0.0005);  // cm², as the command rounds it
@@ -175,7 +176,7 @@ TEST_F(SteelSections, TheAnglesAreaIsTheTableValue) {
   arm(KouzaiShurui::EqualAngle, {50, 50, 6, 6.5f, 4.5f, 0, 0});
   press(kMiddleButton, 0, 0);
   zukeibackcolorreset(f);
-  MensekiJuusin(f, 20, 0);
+  MensekiJuusin(f, 20, 0, CuttingPathMeasureSteps());
   EXPECT_NEAR(f.Menseki, 5.644, 0.0005);
 }
 

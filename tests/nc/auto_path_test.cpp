@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "input/value_keys.h"
 #include "nc/nc_codes.h"
 #include "nc/nc_conditions.h"
 #include "nc/nc_program.h"
+#include "nc/part_conversion.h"
 #include "nc/path_build_harness.h"
 #include "nc/peer_harness.h"
 #include "state/state_codes.h"
@@ -447,7 +449,7 @@ TEST_F(AutomaticPath, TheYBoxEnterBuildsThePathAndGoesToTheRadiusBox) {
 
 TEST_F(AutomaticPath, AnErrorShowsItsBoxAndGivesThePointerBack) {
   CyanCircle("circle", 20, 0, 4);
-  f.Up.NcPathSakusei = [](Form1&) { RaiseError(kErrOverflow); };
+  const ScopedSet failing(conversion_steps().build, [](Form1&) { RaiseError(kErrOverflow); });
   NcJidouset(f);
   ASSERT_EQ(s.ui.messages.size(), 1u);
   EXPECT_EQ(s.ui.messages[0].prompt,

@@ -13,7 +13,7 @@
 #include "nc/nc_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
-#include "outline/nc_start.h"
+#include "nc/nc_start.h"
 
 namespace vn::test::lead_in_outside_test {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "input/value_keys.h"
 #include "nc/nc_harness.h"
-#include "outline/part_pick.h"
+#include "nc/part_conversion.h"
 
 namespace vn::test::nc_manual_canvas_test {
 namespace {
@@ -149,6 +149,25 @@ TEST_F(ManualCanvas, TheXBoxTakesThePathOffsetOnlyOnMitsubishiMachines) {
     EXPECT_EQ(f.NcHoseiChi, c.offset);
     EXPECT_EQ(f.TextFocusNo, 2);  // on to the lead-in
   }
+}
+
+// The dispatcher alone, on the candidates of a click as the picks leave them.
+class ManualDispatch : public OutlineHarness {};
+
+TEST_F(ManualDispatch, ManualClickMovesTheFocusOnlyForAPathFigure) {
+  PlainArc(0, 0, 10, 0, 360, kYellowC);  // a yellow full circle: nothing
+  f.EnKouhoKazu = 1;
+  f.EnKouho[0] = 1;
+  f.SenKouhoKazu = 0;
+  f.TenKensakuSu = 0;
+  TedouNcBunki(f);
+  EXPECT_EQ(f.TextFocusNo, 0);
+  PlainLine(20, 0, 30, 0, kGreenC);
+  f.EnKouhoKazu = 0;
+  f.SenKouhoKazu = 1;
+  f.SenKouho[0] = 1;
+  TedouNcBunki(f);
+  EXPECT_EQ(f.TextFocusNo, 1);  // the x box was given the focus
 }
 
 }  // namespace

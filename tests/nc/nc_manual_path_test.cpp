@@ -7,7 +7,7 @@
 
 #include "nc/nc_codes.h"
 #include "nc/nc_harness.h"
-#include "outline/nc_start.h"
+#include "nc/nc_start.h"
 
 namespace vn::test::nc_manual_path_test {
 namespace {

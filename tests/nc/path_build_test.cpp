@@ -13,11 +13,11 @@
 
 #include "model/geometry.h"
 #include "nc/nc_codes.h"
+#include "nc/nc_start.h"
+#include "nc/part_conversion.h"
 #include "path_build_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
-#include "outline/nc_start.h"
-#include "outline/part_pick.h"
 
 namespace vn::test::path_build_test {
 namespace {

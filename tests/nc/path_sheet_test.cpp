@@ -16,7 +16,7 @@
 #include "path_build_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
-#include "outline/nc_start.h"
+#include "nc/nc_start.h"
 
 namespace vn::test::path_sheet_test {
 namespace {

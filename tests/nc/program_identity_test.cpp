@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "base/scoped_set.h"
 #include "model/zoom.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
+#include "nc/part_conversion.h"
 #include "nc/peer_harness.h"
 
 namespace vn::test::program_identity_test {
@@ -114,14 +116,17 @@ TEST_F(ProgramIdentity, DrawingEachNewPartLeavesTheCanvasOfWholeRedraws) {
     cmdall_gotfocus(f);
     canvas.ClearCalls();
     f.PenIro = kGreenC;
-    if (whole) {
-      f.Up.NcPathPrint = [](Form1& g) {
-        g.NcPathGrowth.drawn = 0;  // nothing counts as drawn: the whole path again
-        NcPathPrint(g);
-      };
+    {
+      ConversionSteps& steps = conversion_steps();
+      const ScopedSet shown(steps.show);
+      if (whole) {
+        steps.show = [](Form1& g) {
+          g.NcPathGrowth.drawn = 0;  // nothing counts as drawn: the whole path again
+          NcPathPrint(g);
+        };
+      }
+      NcJidouset(f);
     }
-    NcJidouset(f);
-    f.Up.NcPathPrint = &NcPathPrint;
     Run r{canvas.ScreenImage(), canvas.PersistentImage(), f.PenIro, f.NcMJNagasa,
           f.NcCutNagasa, canvas.calls.size(), NcProgramBuild(f)};
     return r;

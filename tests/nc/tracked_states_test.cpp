@@ -14,9 +14,11 @@
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "base/scoped_set.h"
 #include "files/undo.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
+#include "nc/part_conversion.h"
 #include "nc/peer_harness.h"
 #include "outline/loop_states.h"
 #include "outline/loop_trace.h"
@@ -293,12 +295,14 @@ TEST_F(TrackedStates, AnErrorInAPartLeavesTheStatesThePlainPassesLeave) {
       f.Text1->SetText("");
       path_builds = 0;
       failing_build = failing;
-      f.Up.NcPathSakusei = [](Form1& g) {
-        if (++path_builds == failing_build) RaiseError(kErrOverflow);
-        NcPathSakusei(g);
-      };
-      std::vector<Outcome> out{Run(tracked)};
-      f.Up.NcPathSakusei = &NcPathSakusei;
+      std::vector<Outcome> out;
+      {
+        const ScopedSet failing_builds(conversion_steps().build, [](Form1& g) {
+          if (++path_builds == failing_build) RaiseError(kErrOverflow);
+          NcPathSakusei(g);
+        });
+        out.push_back(Run(tracked));
+      }
       out.push_back(Run(tracked));
       return out;
     };

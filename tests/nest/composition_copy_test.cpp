@@ -10,9 +10,9 @@
 #include <string>
 
 #include "nc/nc_path.h"
+#include "nc/part_conversion.h"
 #include "nest/manual_placement.h"
 #include "outline/outline_harness.h"
-#include "outline/part_pick.h"
 #include "platform/controls.h"
 #include "state/state_codes.h"
 

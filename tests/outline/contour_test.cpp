@@ -10,6 +10,7 @@
 
 #include "base/color.h"
 #include "nc/nc_path.h"
+#include "nest/nesting.h"
 #include "outline/loop_trace.h"
 #include "outline/outline_contour.h"
 #include "outline_harness.h"
@@ -22,6 +23,9 @@ using test::OutlineHarness;
 constexpr std::int32_t kYellow_ = 0x00FFFF;
 constexpr std::int32_t kGreen_ = 0x00FF00;
 constexpr std::int32_t kMagenta_ = 0xFF00FF;
+
+// The steps the F10 key hands the contour command.
+const ContourSteps kSteps{&NcPathClear, &LoopStock, &ImtoMinMaxZ};
 
 class Contour : public OutlineHarness {
  protected:
@@ -406,7 +410,7 @@ TEST_F(Contour, OutlineStartsInTheFrontViewAwayFromTheAxesAndLeavesBendLinesOut)
   }
   EXPECT_TRUE(axis_edge);
   LoopJoutaiClear(f);
-  ASSERT_TRUE(GaikeiSenCheck(f));
+  ASSERT_TRUE(GaikeiSenCheck(f, kSteps));
   EXPECT_EQ(Prompt(), "外形線がループ。");
   EXPECT_EQ(f.ImtoKazu, 4);
   EXPECT_EQ(f.LoopStore.Jouhou[0].YousoKazu, 4);
@@ -430,7 +434,7 @@ TEST_F(Contour, CommandStopsWithoutAClosedOutline) {
     // What an earlier build left must not be taken for this one.
     f.ImtoKazu = 4;
     f.ImtoTen.Fresh(5);
-    EXPECT_FALSE(GaikeiSakusei(f)) << c.name;
+    EXPECT_FALSE(GaikeiSakusei(f, kSteps)) << c.name;
     ASSERT_EQ(Messages(), 1u) << c.name;
     EXPECT_EQ(LastMessage(), c.says) << c.name;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)

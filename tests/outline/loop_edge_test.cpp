@@ -151,7 +151,7 @@ TEST_F(LoopEdges, CircularPartTakesWhatLiesWithinItsRadius) {
   const auto text = AddTextAt(5, 5);
   f.GroopMode = GroopMode::Group;
   PickArc(outer);
-  EnAnaLoopSet(f);
+  PickCirclePart(f, {});
   EXPECT_EQ(f.SenJoutai[half_in], kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[out], kJoutaiSetAside);
   EXPECT_EQ(f.SenJoutai[yellow_in], kJoutaiSetAside);
@@ -186,22 +186,6 @@ TEST_F(LoopSmallPasses, TracedChainBecomesTheSelection) {
   LoopJoutaiClear(f);
   LoopSentaku(f);
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(f.SenJoutai[i], kJoutaiSelected);
-}
-
-TEST_F(LoopSmallPasses, ManualClickMovesTheFocusOnlyForAPathFigure) {
-  PlainArc(0, 0, 10, 0, 360, kYellowC);  // a yellow full circle: nothing
-  f.EnKouhoKazu = 1;
-  f.EnKouho[0] = 1;
-  f.SenKouhoKazu = 0;
-  f.TenKensakuSu = 0;
-  TedouNcBunki(f);
-  EXPECT_EQ(f.TextFocusNo, 0);
-  PlainLine(20, 0, 30, 0, kGreenC);
-  f.EnKouhoKazu = 0;
-  f.SenKouhoKazu = 1;
-  f.SenKouho[0] = 1;
-  TedouNcBunki(f);
-  EXPECT_EQ(f.TextFocusNo, 1);  // the x box was given the focus
 }
 
 }  // namespace

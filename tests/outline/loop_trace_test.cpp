@@ -240,9 +240,9 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   const auto inside = PlainLine(20, 20, 40, 20, kGreenC);
   const auto outside = PlainLine(200, 20, 240, 20, kGreenC);
   const auto other_yellow = PlainLine(30, 30, 40, 30, kYellowC);
-  f.GroopMode = GroopMode::Group;  // grouping: the states are left for the caller
+  f.GroopMode = GroopMode::Group;  // grouping takes the part as it is: no step
   PickLine(1);
-  GaikeiLoopSet(f);
+  PickOutlinePart(f, {});
   EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   EXPECT_EQ(Status(), "外形がループ");
   EXPECT_EQ(f.SenJoutai[inside], kJoutaiPlain);
@@ -257,7 +257,7 @@ TEST_F(LoopTrace, OpenOutlineIsReported) {
   PlainLine(0, 0, 100, 0);
   PlainLine(100, 0, 100, 50);
   PickLine(1);
-  GaikeiLoopSet(f);
+  PickOutlinePart(f, {});
   EXPECT_EQ(Prompt(), "外形がループで無い。");
 }
 

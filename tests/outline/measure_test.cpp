@@ -9,6 +9,7 @@
 #include "outline/loop_orient.h"
 #include "outline/loop_tools.h"
 #include "outline/loop_trace.h"
+#include "nc/part_conversion.h"
 #include "outline/measure.h"
 #include "outline_harness.h"
 
@@ -32,7 +33,7 @@ TEST_F(Measure, RectangleAreaCentroidSectionAndWeight) {
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(f.Textx->Text(), "1");
   EXPECT_EQ(After("図形の面積＝"), 50);
   EXPECT_EQ(After(" ｃ㎡ ("), 0.005);
@@ -67,7 +68,7 @@ TEST_F(Measure, GreenCirclesInsideAreHoles) {
     PlainArc(300, 25, 10, 0, 360, kGreenC);  // outside
     f.ZokuseiMode = ZokuseiMode::AreaCentroid;
     f.Textx->SetText("6");
-    MensekiJuusin(f, 50, 0.3);
+    MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
     EXPECT_EQ(After("図形の面積＝"), c.area);
     EXPECT_EQ(After("重心ｘ座標＝"), 50);
     EXPECT_EQ(After("重心ｙ座標"), c.cy);
@@ -93,7 +94,7 @@ TEST_F(Measure, GreenLoopsAndCirclesInsideAreHoles) {
   Rectangle(200, 0, 210, 10, kGreenC);  // outside
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   // 5000 less 78.54 + 28.274 + 375 + 278.54 (the slot) mm2.
   EXPECT_EQ(After("図形の面積＝"), 42.396);
   EXPECT_EQ(After("重心ｘ座標＝"), 49.513);
@@ -112,7 +113,7 @@ TEST_F(Measure, AFigureWithoutAreaReportsNoCentroid) {
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
   const std::int32_t texts = f.MojiKazu;
-  MensekiJuusin(f, 25, 0.3);
+  MensekiJuusin(f, 25, 0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(Prompt(), "図形の面積＝0 ｃ㎡  面積の無い図形なので重心は無い");
   EXPECT_EQ(f.TenSaigo, 0);
   EXPECT_EQ(f.MojiKazu, texts);
@@ -120,7 +121,7 @@ TEST_F(Measure, AFigureWithoutAreaReportsNoCentroid) {
   Empty();
   PlainArc(0, 0, 50, 0, 360, kCyanC);
   PlainArc(0, 0, 50, 0, 360, kGreenC);
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   ASSERT_EQ(f.AnaMenseki.size(), 1u);
   EXPECT_EQ(Prompt(), "図形の面積＝0 ｃ㎡  面積の無い図形なので重心は無い");
   EXPECT_EQ(f.TenSaigo, 0);
@@ -130,7 +131,7 @@ TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
   PlainArc(0, 0, 50, 0, 360, kCyanC);
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("6");
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(After("図形の面積＝"), 78.54);
   EXPECT_EQ(After(" ｃ㎡ ("), 0.007854);
   EXPECT_EQ(After(" ㎡)("), 0.002);
@@ -143,7 +144,7 @@ TEST_F(Measure, CyanFullCircleIsMeasuredByItsFormula) {
 TEST_F(Measure, OtherColoursAreNotMeasurable) {
   PlainLine(0, 0, 100, 0, 0xFFFFFF);
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(Prompt(), "ループ図形でない");
   EXPECT_EQ(f.TenSaigo, 0);
 }

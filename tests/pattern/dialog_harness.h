@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "nc/part_conversion.h"
 #include "outline/measure.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_buffers.h"
@@ -49,7 +50,7 @@ class PatternDialogHarness : public ::testing::Test {
     f.ZokuseiMode = ZokuseiMode::AreaCentroid;
     f.Textx->SetText("");
     f.Texty->SetText("7.85");
-    MensekiJuusin(f, x, y);
+    MensekiJuusin(f, x, y, CuttingPathMeasureSteps());
     if (f.LoopTojiFlag != LoopTojiFlag::Closed) return -1;
     const std::string& text = f.Text1->Text();
     const std::string label = "図形の面積＝";

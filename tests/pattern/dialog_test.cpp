@@ -12,6 +12,7 @@
 #include "pattern/pattern_render.h"
 #include "platform/dialog_units.h"
 #include "base/numeric.h"
+#include "nc/part_conversion.h"
 #include "outline/measure.h"
 #include "support/scenario.h"
 
@@ -243,7 +244,7 @@ TEST_F(PatternDialogTest, HandedOverPlateClosesAndMeasuresItsArea) {
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
-  MensekiJuusin(f, 50, 0.3);
+  MensekiJuusin(f, 50, 0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   const double area = 100 * 60 - (4 - pi) * 100 - pi * 100 - pi * 25;  // mm2
   const std::string& text = f.Text1->Text();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "nc/part_conversion.h"
 #include "outline/measure.h"
 #include "pattern/dialog_harness.h"
 #include "pattern/form3.h"
@@ -338,7 +339,7 @@ TEST_F(ShimTest, HandedOverShimClosesWithTheAreaOfItsSizes) {
   f.ZokuseiMode = ZokuseiMode::AreaCentroid;
   f.Textx->SetText("");
   f.Texty->SetText("7.85");
-  MensekiJuusin(f, 100, -0.3);
+  MensekiJuusin(f, 100, -0.3, CuttingPathMeasureSteps());
   EXPECT_EQ(f.LoopTojiFlag, LoopTojiFlag::Closed);
   auto notch = [&](double fk, double rk) { return 2 * rk * fk + kPiDialog * rk * rk / 2 + s * s; };
   const double area = a * b - 2 * k * k - notch(f0, r0) - notch(f1, r1);

@@ -7,7 +7,7 @@
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "outline/loop_trace.h"
-#include "outline/part_pick.h"
+#include "nc/part_conversion.h"
 #include "select/point_markers.h"
 #include "state/form1.h"
 #include "state/kinds.h"

@@ -7,6 +7,7 @@
 #include "base/scoped_set.h"
 #include "develop/development.h"
 #include "model/stores.h"
+#include "nest/nesting.h"
 #include "platform/error_trap.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
@@ -65,7 +66,7 @@ void HEnsuiPrint(Form1& f) {
 
 void HEnsuiTenkaizu(Form1& f) {
   HEnsuiMageKakudo(f, 0);
-  if (f.Up.ImtoMinMaxZ != nullptr) f.Up.ImtoMinMaxZ(f);
+  ImtoMinMaxZ(f);
   f.IMTBunkatuSuu = f.TenkaiU1;
   f.IMTKegakiSuu = ToInt16(f.TenkaiBunkatu);
   HEnsuiPrint(f);

@@ -14,6 +14,7 @@
 #include "select/snap.h"
 #include "model/geometry.h"
 #include "state/state_codes.h"
+#include "nc/part_conversion.h"
 #include "nest/group_transform.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -93,7 +94,7 @@ BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
     }
     ZukeiZokusei(f, p.X, p.Y);
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
-    MensekiJuusin(f, p.X, p.Y);
+    MensekiJuusin(f, p.X, p.Y, CuttingPathMeasureSteps());
     SenhozonClear(f);
     EnhozonClear(f);
     TextSet(f, f.Textx);

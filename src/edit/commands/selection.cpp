@@ -13,6 +13,8 @@
 #include "edit/figure_builders.h"
 #include "interaction/settings.h"
 #include "interaction/value_focus.h"
+#include "nc/nc_path.h"
+#include "nc/part_conversion.h"
 #include "outline/loop_trace.h"
 #include "select/point_markers.h"
 #include "select/solid_sets.h"
@@ -23,7 +25,6 @@
 #include "model/primitives.h"
 #include "model/redraw_mark_sets.h"
 #include "state/state_codes.h"
-#include "outline/part_pick.h"
 #include "select/erase_commands.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
@@ -599,7 +600,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
   EnSentak(f, p.X, p.Y);
   bool found = false;
   if (f.SenKouhoKazu == 1) {
-    f.Up.NcPathClear(f);
+    NcPathClear(f);
     GaikeiLoopSet(f);
     if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
       JoutaiOkikae(f, 4, 1);
@@ -607,7 +608,7 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
     }
   } else if (f.EnKouhoKazu == 1) {
     f.EnJoutai[f.EnKouho[0]] = 1;
-    f.Up.NcPathClear(f);
+    NcPathClear(f);
     EnAnaLoopSet(f);
     found = true;
   }

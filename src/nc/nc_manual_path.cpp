@@ -7,10 +7,11 @@
 #include "base/numeric.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
+#include "nc/nc_path.h"
+#include "nc/nc_start.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_shape.h"
 #include "outline/loop_trace.h"
-#include "outline/nc_start.h"
 #include "platform/controls.h"
 #include "state/form1.h"
 
@@ -38,7 +39,7 @@ double lead_in(const Form1& f) { return BoxNumber(f.Texty); }
 // A new last element of the path, every member empty.
 long long append(Form1& f, Pt end) {
   ++f.NcPathKosuu;
-  f.Up.NcPathReDim(f);
+  NcPathReDim(f);
   const long long k = f.NcPathKosuu;
   // A closing piece taken back leaves its slot behind: the new element starts from nothing.
   f.NcHankei[k] = f.NcKaishiKaku[k] = f.NcKakudo[k] = f.NcShurui[k] = f.NcIdou[k] = NcIdou::Cut;
@@ -61,7 +62,7 @@ void set_arc(Form1& f, long long k, double r, double start_deg, double sweep_deg
 }
 void finish(Form1& f) {
   f.NcPathKazu = static_cast<float>(f.NcPathKosuu);
-  f.Up.NcPathPrint(f);
+  NcPathPrint(f);
 }
 
 struct ArcOf {

@@ -1,4 +1,4 @@
-#include "outline/nc_start.h"
+#include "nc/nc_start.h"
 
 #include <cmath>
 #include <cstdint>

@@ -115,23 +115,42 @@ void thin_contour(Form1& f, NestContourOf of) {
   ShowStatus(f.lblStatus, std::to_string(f.ImtoKazu));
 }
 
-// Every vertex moved to where its two edges meet once both are shifted by d to the right of the
-// direction of travel (outwards for a counter-clockwise contour when d > 0).
-void offset_contour(Form1& f, double d) {
-  const std::int32_t K = f.ImtoKazu;
-  const Slots<GaikeiRecord> t = f.ImtoTen;
-  std::vector<GaikeiRecord> out;
-  out.reserve(static_cast<std::size_t>(K) + 2);
-  out.push_back(t[0]);
-  for (std::int32_t k = 0; k <= K - 1; ++k) {
+// The edges of a contour, each shifted by d to the right of its travel.
+struct OffsetEdges {
+  const Slots<GaikeiRecord>& t;
+  std::int32_t count;  // edges 0..count - 1, edge k from point k to point k + 1
+  double d;
+
+  double angle(std::int32_t k) const {
+    return Atn2(t[k + 1].Y - t[k].Y, t[k + 1].X - t[k].X);
+  }
+  // Where edge k's shifted line meets edge j's, the edge that follows it on the contour: one
+  // point, or two across a turn so sharp that the mitre point would lie far out (a contour that
+  // turns back, or nearly so, on itself), where both run on to the line d beyond the corner.
+  std::vector<GaikeiRecord> corner(std::int32_t k, std::int32_t j) const {
     const GaikeiRecord& a = t[k];
-    const GaikeiRecord& b = t[k + 1];
-    const double th = Atn2(b.Y - a.Y, b.X - a.X);
-    const double th2 = k + 1 < K ? Atn2(t[k + 2].Y - b.Y, t[k + 2].X - b.X)
-                                 : Atn2(t[1].Y - t[0].Y, t[1].X - t[0].X);
+    const double th = angle(k), th2 = angle(j);
     const double phi = th2 - th;
     const double ca = std::cos(th), sa = std::sin(th);
-    GaikeiRecord p = b;
+    GaikeiRecord p = t[k + 1];
+    if (j != (k + 1) % count) {
+      // Edges between them have been dropped: the meeting point of the two shifted lines, or
+      // the middle of their ends where they run side by side.
+      const GaikeiRecord& c = t[j];
+      const double cb = std::cos(th2), sb = std::sin(th2);
+      const double ax = a.X + d * sa, ay = a.Y - d * ca, cx = c.X + d * sb, cy = c.Y - d * cb;
+      const double cross = ca * sb - sa * cb;
+      if (std::fabs(cross) < 1e-12) {
+        p.X = (t[k + 1].X + d * sa + cx) / 2;
+        p.Y = (t[k + 1].Y - d * ca + cy) / 2;
+      } else {
+        const double s = ((cx - ax) * sb - (cy - ay) * cb) / cross;
+        p.X = ax + s * ca;
+        p.Y = ay + s * sa;
+      }
+      return {p};
+    }
+    const GaikeiRecord& b = t[k + 1];
     if (d != 0 && std::fabs(std::cos(phi / 2)) * kMitreLimit < 1) {
       // Square corner across the turn: both offset edges run on to the line that lies d beyond
       // the vertex, across the corner's bisector.
@@ -143,20 +162,60 @@ void offset_contour(Form1& f, double d) {
       const double ad = std::fabs(d);
       const double s1 = (ad - d * (sa * wx - ca * wy)) / (ca * wx + sa * wy);
       const double s2 = (ad - d * (sb * wx - cb * wy)) / (cb * wx + sb * wy);
+      GaikeiRecord q = b;
       p.X = b.X + d * sa + s1 * ca;
       p.Y = b.Y - d * ca + s1 * sa;
-      out.push_back(p);
-      p.X = b.X + d * sb + s2 * cb;
-      p.Y = b.Y - d * cb + s2 * sb;
-      out.push_back(p);
-      continue;
+      q.X = b.X + d * sb + s2 * cb;
+      q.Y = b.Y - d * cb + s2 * sb;
+      return {p, q};
     }
     const double L = (b.X - a.X) * ca + (b.Y - a.Y) * sa;
     const double tt = L + d * std::tan(phi / 2);
     p.X = a.X + tt * ca + d * sa;
     p.Y = a.Y + tt * sa - d * ca;
-    out.push_back(p);
+    return {p};
   }
+};
+
+// Every vertex moved to where its two edges meet once both are shifted by d to the right of the
+// direction of travel (outwards for a counter-clockwise contour when d > 0). An edge shorter than
+// the shift beside a turn can come out running backwards (a bay of smaller radius than the
+// shift, the first short step of an arc beside a corner): the shifted contour would cross itself
+// and reach back across the gap. Such an edge is dropped and its neighbours meet directly, until
+// no edge runs backwards.
+void offset_contour(Form1& f, double d) {
+  const std::int32_t K = f.ImtoKazu;
+  const Slots<GaikeiRecord> t = f.ImtoTen;
+  const OffsetEdges edges{t, K, d};
+  std::vector<std::int32_t> live(static_cast<std::size_t>(K));
+  for (std::int32_t k = 0; k < K; ++k) live[static_cast<std::size_t>(k)] = k;
+  // One edge at a time, the one that runs back furthest: its neighbours' new corner decides
+  // about them afresh.
+  while (d != 0 && live.size() > 3) {
+    const std::size_t n = live.size();
+    std::size_t worst = n;
+    double most = -kOnEdge;
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::int32_t k = live[i];
+      const GaikeiRecord from = edges.corner(live[(i + n - 1) % n], k).back();
+      const GaikeiRecord to = edges.corner(k, live[(i + 1) % n]).front();
+      const double th = edges.angle(k);
+      const double along = (to.X - from.X) * std::cos(th) + (to.Y - from.Y) * std::sin(th);
+      if (along < most) {
+        most = along;
+        worst = i;
+      }
+    }
+    if (worst == n) break;
+    live.erase(live.begin() + static_cast<std::ptrdiff_t>(worst));
+  }
+  std::vector<GaikeiRecord> out;
+  out.reserve(static_cast<std::size_t>(K) + 2);
+  out.push_back(t[0]);
+  const std::size_t n = live.size();
+  // The vertex that ends the last edge stands first as well, closing the contour.
+  for (std::size_t i = 0; i < n; ++i)
+    for (const GaikeiRecord& p : edges.corner(live[i], live[(i + 1) % n])) out.push_back(p);
   out[0].X = out.back().X;
   out[0].Y = out.back().Y;
   f.ImtoKazu = static_cast<std::int32_t>(out.size()) - 1;

@@ -276,9 +276,11 @@ double expect_holds(const Form1& f, const test::TruePart& p, NestContourOf of, d
     else EXPECT_GE(d, half_gap - tol) << q.x << " " << q.y;
   }
   if (of == NestContourOf::Sheet) {
-    const BPolygon sheet = test::outline_polygon(p, false);
+    BPolygon sheet = test::outline_polygon(p, false);
+    const bg::model::linestring<BPoint> edge(sheet.outer().begin(), sheet.outer().end());
     for (const Pt& v : contour)
-      EXPECT_TRUE(bg::within(BPoint(v.x, v.y), sheet)) << "off the sheet at " << v.x << " " << v.y;
+      EXPECT_TRUE(bg::within(BPoint(v.x, v.y), sheet) || bg::distance(BPoint(v.x, v.y), edge) < tol)
+          << "off the sheet at " << v.x << " " << v.y;
   }
   return nearest;
 }

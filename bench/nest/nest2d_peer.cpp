@@ -53,7 +53,9 @@ PeerPlacement NestWithLibnest2d(const std::vector<PeerOutline>& parts, double w,
   const auto t0 = std::chrono::steady_clock::now();
   for (Item& item : items) item.inflate(grow);
   {
-    NfpPlacer placer(Box(units(w), units(h)));
+    // The sheet from (0, 0) to (w, h), as ours lies (a box of a width and height alone would
+    // stand about the origin).
+    NfpPlacer placer(Box(PointImpl{0, 0}, PointImpl{units(w), units(h)}));
     placer.configure(config);
     for (int k : order)
       if (placer.pack(items[static_cast<std::size_t>(k)])) out.placed.push_back(k);

@@ -109,13 +109,13 @@ class AutoNesting : public NestSheet {
     return {(x0 + x1) / 2, (y0 + y1) / 2};
   }
   static Shape Rect(double x, double y, double w, double h, int q = 1) {
-    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {}, 0, q};
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {}, 0, q, {}};
   }
   static Shape LShape(double x, double y, double w, double h, double t, int q = 1) {
     return {
-        {{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}}, {}, 0, q};
+        {{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}}, {}, 0, q, {}};
   }
-  static Shape Disc(double cx, double cy, double r, int q = 1) { return {{}, {cx, cy}, r, q}; }
+  static Shape Disc(double cx, double cy, double r, int q = 1) { return {{}, {cx, cy}, r, q, {}}; }
 
   // Every column the run placed: the figures' own and the copies'.
   std::vector<NestPart> PlacedColumns() const {
@@ -370,7 +370,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   NcJidouset(f);
   int outlines = 0, holes = 0;
   for (long long k = 1; k <= static_cast<long long>(f.NcPathKazu); ++k) {
-    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
+    outlines += f.NcShurui[k] == static_cast<double>(NcShurui::OuterLeadIn) ? 1 : 0;
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
   }
   EXPECT_EQ(outlines, 4);

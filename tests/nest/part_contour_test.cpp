@@ -253,8 +253,11 @@ TEST_F(Contours, ThinningKeepsThePartCoveredAndTheSheetOnTheSheet) {
     for (const Pt& p : before) {
       const double d = signed_distance(kept, p);
       EXPECT_LE(std::fabs(d), f.NestCellSize / 4.0 + 1e-9) << p.x << " " << p.y;
-      if (c.of == NestContourOf::Part) EXPECT_LE(d, 1e-9) << "left outside " << p.x << " " << p.y;
-      else EXPECT_GE(d, -1e-9) << "left inside " << p.x << " " << p.y;
+      if (c.of == NestContourOf::Part) {
+        EXPECT_LE(d, 1e-9) << "left outside " << p.x << " " << p.y;
+      } else {
+        EXPECT_GE(d, -1e-9) << "left inside " << p.x << " " << p.y;
+      }
     }
   }
 }
@@ -272,8 +275,11 @@ double expect_holds(const Form1& f, const test::TruePart& p, NestContourOf of, d
   for (const Pt& q : test::outline_samples(p)) {
     const double d = signed_distance(contour, q);
     nearest = std::min(nearest, std::fabs(d));
-    if (of == NestContourOf::Part) EXPECT_LE(d, -half_gap + tol) << q.x << " " << q.y;
-    else EXPECT_GE(d, half_gap - tol) << q.x << " " << q.y;
+    if (of == NestContourOf::Part) {
+      EXPECT_LE(d, -half_gap + tol) << q.x << " " << q.y;
+    } else {
+      EXPECT_GE(d, half_gap - tol) << q.x << " " << q.y;
+    }
   }
   if (of == NestContourOf::Sheet) {
     BPolygon sheet = test::outline_polygon(p, false);

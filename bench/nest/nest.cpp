@@ -1,9 +1,12 @@
 // The automatic nesting side by side with libnest2d: the same generated part sets (rectangles,
 // L shapes and discs with a hole, with quantities) on the same sheet with the same gap, turned
 // by half turns {0, 180} and by the four quarter turns. Each side fills one sheet and leaves off
-// what does not fit. The figures are the sheet's use (the placed parts' area over the sheet's),
-// the parts placed, and the time, each as ours over the peer's; the targets are a use of at
-// least 0.75 of the peer's and a time at most the peer's.
+// what does not fit. Every placement of either side is checked with Boost.Geometry on the true
+// outlines, in the order placed: one that leaves the sheet or overlaps a valid placement before
+// it is not counted (libnest2d lays L and U shapes over each other). The figures are the sheet's
+// use (the valid placements' area over the sheet's), the valid parts placed, the overlaps, and
+// the time, each as ours over the peer's; the targets are a use of at least 0.75 of the peer's
+// and a time at most the peer's.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +18,10 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
 
 #include "../alternate.h"
 #include "app/command_buttons.h"
@@ -170,11 +177,86 @@ Drawing make_drawing(const std::vector<Part>& parts, const char* step) {
   return d;
 }
 
-struct Outcome {
-  int placed = 0;
-  int reported = 0;  // the placements the run's report counts
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BPolygon = bg::model::polygon<BPoint>;
+
+// Where a side put a part: every point p goes to move + R(p - about), R the turn by `turn`
+// radians counter-clockwise.
+struct Pose {
+  double turn = 0;
+  std::array<double, 2> about{0, 0}, move{0, 0};
+};
+
+// The part's true outline where the pose puts it; a disc as the polygon of 360 sides round it
+// (its corners stand r / cos(half a degree) out), so that nothing of the disc is left out.
+BPolygon placed_outline(const Part& p, const Pose& at) {
+  const double c = std::cos(at.turn), s = std::sin(at.turn);
+  BPolygon poly;
+  auto add = [&](double x, double y) {
+    const double u = x - at.about[0], v = y - at.about[1];
+    bg::append(poly.outer(), BPoint(at.move[0] + u * c - v * s, at.move[1] + u * s + v * c));
+  };
+  if (p.outline.empty()) {
+    const double r = p.r / std::cos(kPi / 360);
+    for (int i = 0; i < 360; ++i)
+      add(p.cx + r * std::cos(kPi * (2 * i + 1) / 360), p.cy + r * std::sin(kPi * (2 * i + 1) / 360));
+  } else {
+    for (const auto& q : p.outline) add(q[0], q[1]);
+  }
+  bg::append(poly.outer(), poly.outer().front());
+  bg::correct(poly);
+  return poly;
+}
+
+// The placements of one side that count: in the order placed, one that lies on the sheet and
+// overlaps no placement counted before it. Those short of the gap from a counted one are
+// counted apart (a figure, not a refusal).
+struct Checked {
+  int valid = 0, overlapping = 0, outside = 0, short_of_gap = 0;
   double area = 0;
+};
+
+Checked check_placements(const std::vector<BPolygon>& placed, const std::vector<double>& areas) {
+  BPolygon sheet;
+  // A micrometre of slack: the peer rounds its turned outlines to whole micrometres.
+  for (const auto& q : std::vector<std::array<double, 2>>{
+           {-1e-3, -1e-3}, {-1e-3, kSheetH + 1e-3}, {kSheetW + 1e-3, kSheetH + 1e-3},
+           {kSheetW + 1e-3, -1e-3}, {-1e-3, -1e-3}})
+    bg::append(sheet.outer(), BPoint(q[0], q[1]));
+  Checked out;
+  std::vector<std::size_t> counted;
+  for (std::size_t i = 0; i < placed.size(); ++i) {
+    if (!bg::covered_by(placed[i], sheet)) {
+      ++out.outside;
+      continue;
+    }
+    bool overlaps = false, near = false;
+    for (std::size_t j : counted) {
+      std::vector<BPolygon> common;
+      bg::intersection(placed[i], placed[j], common);
+      double a = 0;
+      for (const BPolygon& c : common) a += bg::area(c);
+      overlaps = overlaps || a > 1e-3;
+      near = near || bg::distance(placed[i], placed[j]) < kGap - 0.01;
+    }
+    if (overlaps) {
+      ++out.overlapping;
+      continue;
+    }
+    counted.push_back(i);
+    ++out.valid;
+    out.area += areas[i];
+    if (near) ++out.short_of_gap;
+  }
+  return out;
+}
+
+struct Outcome {
+  int placed = 0;    // every placement the side made
+  int reported = 0;  // the placements the run's report counts
   double seconds = 0;
+  Checked checked;   // those that count
 };
 
 // Our run: the press on the sheet's frame, timed; then the columns placed, each known by its
@@ -191,6 +273,8 @@ Outcome run_ours(const std::vector<Part>& parts, const char* step) {
   out.reported = at == std::string::npos
                      ? -1
                      : std::atoi(report.c_str() + at + std::string(kReportCount).size());
+  std::vector<BPolygon> placed;
+  std::vector<double> areas;
   for (long long k = f.NestSortStart; k < vn::kNestSheetColumn; ++k) {
     const vn::NestPart& head = f.NestPartTable(k, 0);
     if (head.BuhinTenKazu == 0) break;
@@ -199,17 +283,23 @@ Outcome run_ours(const std::vector<Part>& parts, const char* step) {
       const auto c = p.centre();
       if (std::nearbyint(c[0]) == head.MotoX && std::nearbyint(c[1]) == head.MotoY) {
         ++out.placed;
-        out.area += p.area();
+        const Pose at{head.Kakudo * kPi / 180,
+                      {double(head.MotoX), double(head.MotoY)},
+                      {double(head.OkiX), double(head.OkiY)}};
+        placed.push_back(placed_outline(p, at));
+        areas.push_back(p.area());
         break;
       }
     }
   }
+  out.checked = check_placements(placed, areas);
   return out;
 }
 
 Outcome run_peer(const std::vector<Part>& parts, const std::vector<double>& turns) {
   std::vector<vn::bench::PeerOutline> outlines;
   std::vector<double> areas;
+  std::vector<const Part*> kinds;
   for (const Part& p : parts) {
     vn::bench::PeerOutline o = p.outline;
     if (o.empty())
@@ -221,6 +311,7 @@ Outcome run_peer(const std::vector<Part>& parts, const std::vector<double>& turn
     for (int q = 0; q < p.quantity; ++q) {
       outlines.push_back(o);
       areas.push_back(p.area());
+      kinds.push_back(&p);
     }
   }
   const vn::bench::PeerPlacement r =
@@ -228,7 +319,15 @@ Outcome run_peer(const std::vector<Part>& parts, const std::vector<double>& turn
   Outcome out;
   out.seconds = r.seconds;
   out.placed = static_cast<int>(r.placed.size());
-  for (int k : r.placed) out.area += areas[static_cast<std::size_t>(k)];
+  std::vector<BPolygon> placed;
+  std::vector<double> placed_areas;
+  for (std::size_t i = 0; i < r.placed.size(); ++i) {
+    const std::size_t k = static_cast<std::size_t>(r.placed[i]);
+    const vn::bench::PeerPose& pose = r.poses[i];
+    placed.push_back(placed_outline(*kinds[k], {pose.turn, {0, 0}, {pose.dx, pose.dy}}));
+    placed_areas.push_back(areas[k]);
+  }
+  out.checked = check_placements(placed, placed_areas);
   return out;
 }
 
@@ -240,6 +339,7 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
   vn::bench::ReportLoad(state);
   std::vector<double> use_ratio, placed_ratio, ours_s, peer_s, ours_use, peer_use;
   int ours_placed = 0, peer_placed = 0, total = 0;
+  int ours_overlaps = 0, peer_overlaps = 0, ours_short = 0, peer_short = 0, peer_all = 0;
   for (auto _ : state) {
     for (unsigned seed = 1; seed <= kSets; ++seed) {
       const std::vector<Part> parts = make_parts(seed);
@@ -262,27 +362,46 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
       ours_s.insert(ours_s.end(), t[0].begin(), t[0].end());
       peer_s.insert(peer_s.end(), t[1].begin(), t[1].end());
       const double sheet = kSheetW * kSheetH;
-      ours_use.push_back(ours.area / sheet);
-      peer_use.push_back(peer.area / sheet);
-      use_ratio.push_back(peer.area > 0 ? ours.area / peer.area : 0);
-      placed_ratio.push_back(peer.placed > 0 ? double(ours.placed) / peer.placed : 0);
-      ours_placed += ours.placed;
-      peer_placed += peer.placed;
-      std::printf("seed %u, turns %s: use %.3f / %.3f, placed %d / %d, %.3f s / %.3f s\n", seed,
-                  step, ours.area / sheet, peer.area / sheet, ours.placed, peer.placed,
-                  vn::bench::Median(t[0]), vn::bench::Median(t[1]));
+      const Checked& a = ours.checked;
+      const Checked& b = peer.checked;
+      ours_use.push_back(a.area / sheet);
+      peer_use.push_back(b.area / sheet);
+      use_ratio.push_back(b.area > 0 ? a.area / b.area : 0);
+      placed_ratio.push_back(b.valid > 0 ? double(a.valid) / b.valid : 0);
+      ours_placed += a.valid;
+      peer_placed += b.valid;
+      peer_all += peer.placed;
+      ours_overlaps += a.overlapping + a.outside;
+      peer_overlaps += b.overlapping + b.outside;
+      ours_short += a.short_of_gap;
+      peer_short += b.short_of_gap;
+      std::printf(
+          "seed %u, turns %s: valid use %.3f / %.3f, valid placed %d / %d (overlapping %d / %d, "
+          "off the sheet %d / %d, short of the gap %d / %d), %.3f s / %.3f s\n",
+          seed, step, a.area / sheet, b.area / sheet, a.valid, b.valid, a.overlapping,
+          b.overlapping, a.outside, b.outside, a.short_of_gap, b.short_of_gap,
+          vn::bench::Median(t[0]), vn::bench::Median(t[1]));
     }
   }
   state.counters["parts"] = total;
-  state.counters["use_ours"] = vn::bench::Median(ours_use);
-  state.counters["use_peer"] = vn::bench::Median(peer_use);
-  state.counters["use_ratio"] = vn::bench::Median(use_ratio);
-  state.counters["use_ratio_low"] = *std::min_element(use_ratio.begin(), use_ratio.end());
+  // The uses over the sets, each with its lowest and highest.
+  vn::bench::Report(state, "use_ours", vn::bench::Spread(ours_use));
+  vn::bench::Report(state, "use_peer", vn::bench::Spread(peer_use));
+  vn::bench::Report(state, "use_ratio", vn::bench::Spread(use_ratio));
   state.counters["placed_ours"] = ours_placed;
   state.counters["placed_peer"] = peer_placed;
+  state.counters["placed_peer_all"] = peer_all;
+  state.counters["invalid_ours"] = ours_overlaps;
+  state.counters["invalid_peer"] = peer_overlaps;
+  state.counters["short_gap_ours"] = ours_short;
+  state.counters["short_gap_peer"] = peer_short;
   state.counters["placed_ratio"] = vn::bench::Median(placed_ratio);
-  state.counters["time_ours_ms"] = 1000 * vn::bench::Median(ours_s);
-  state.counters["time_peer_ms"] = 1000 * vn::bench::Median(peer_s);
+  auto ms = [](std::vector<double> v) {
+    for (double& x : v) x *= 1000;
+    return vn::bench::Spread(v);
+  };
+  vn::bench::Report(state, "time_ours_ms", ms(ours_s));
+  vn::bench::Report(state, "time_peer_ms", ms(peer_s));
   vn::bench::Report(state, "time_ratio", vn::bench::RatioOf(ours_s, peer_s));
 }
 BENCHMARK(BM_NestAgainstLibnest2d)->Arg(180)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -11,9 +11,16 @@ namespace vn::bench {
 // A part's outline, millimetres, counter-clockwise, not closed.
 using PeerOutline = std::vector<std::array<double, 2>>;
 
+// Where the peer put a part: its outline turned by `turn` radians about the origin, then moved
+// by (dx, dy) millimetres.
+struct PeerPose {
+  double turn = 0, dx = 0, dy = 0;
+};
+
 struct PeerPlacement {
-  std::vector<int> placed;  // indices of the parts on the sheet, in the order placed
-  double seconds = 0;       // the placing alone (the items made before the clock starts)
+  std::vector<int> placed;       // indices of the parts on the sheet, in the order placed
+  std::vector<PeerPose> poses;   // where each of them went, in the same order
+  double seconds = 0;            // the placing alone (the items made before the clock starts)
 };
 
 // Places the parts, larger first, on one sheet of w x h millimetres, each turned by one of

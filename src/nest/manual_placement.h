@@ -21,10 +21,7 @@ void NestGroopKa(Form1& f);
 void NestSentakSet(Form1& f);
 void Joutai7Kesu(Form1& f);
 void NestGroopBangouSet(Form1& f);
-// The contour of stored loop `row` with `count` elements into ImtoTen, its thinning and gap
-// offset, and the first placement of the copy on the sheet.
-void ImtoLoopSet(Form1& f, std::int32_t row, std::int32_t count);
-void ImtoSukimaSet(Form1& f);
+// The first placement of the copy on the sheet.
 void NestTeOkiKaishi(Form1& f);
 // The manual placement of the cyan full circle taken as round hole 0.
 void NestTeEnSet(Form1& f);

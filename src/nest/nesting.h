@@ -45,9 +45,26 @@ void ImtoKaiten(Form1& f, double angle);
 // Every point of ImtoTen moved by (dx, dy); NestIchiX/Y follow in whole units.
 void ImtoIdou(Form1& f, float dx, float dy);
 
-// The contour of round hole `hole` of EnAnaList into ImtoTen (a full circle in chords), its
+// What a nesting contour stands for, and so on which side of the drawn outline its polygon
+// may depart from it (along arcs, where it thins a run of points): a part's contour, or a
+// fixed figure's, covers the whole figure; a sheet frame's lies wholly on the sheet. Either
+// way the gap then holds to the drawn outline itself.
+enum class NestContourOf { Part, Sheet };
+
+// The contour of stored loop `row` with `count` elements into ImtoTen, its arcs in steps of
+// at most 5 degrees: a part's bulges by the polygon whose edges touch the arc at every step
+// (its corners lie just outside), its bays by the chords between the steps; a sheet the other
+// way round.
+void ImtoLoopSet(Form1& f, std::int32_t row, std::int32_t count,
+                 NestContourOf of = NestContourOf::Part);
+// The contour of round hole `hole` of EnAnaList into ImtoTen (a full circle as above), its
 // extents into HaniXmax .. HaniYmin; element 0 of loop 0 of LoopStore is rewritten to it.
-void ImtoEnAnaSet(Form1& f, std::uint8_t hole);
+void ImtoEnAnaSet(Form1& f, std::uint8_t hole, NestContourOf of = NestContourOf::Part);
+// The contour in ImtoTen made ready for nesting: runs of nearly straight points thinned (only
+// where the edge that replaces them leaves the figure covered, or the sheet's contour on the
+// sheet), then every edge offset by half the gap NestSukima to the right of its travel (a
+// negative gap to the left); ImtoMoto holds the result too.
+void ImtoSukimaSet(Form1& f, NestContourOf of = NestContourOf::Part);
 
 // The part table. The add appends the contour as the first free column and refuses a column
 // above 200 ("ネスティング図形が200を超えました" in the prompt box), returning whether it stored.

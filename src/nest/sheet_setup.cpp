@@ -3,6 +3,7 @@
 // (gap, cell size, frame window, raster, frame column, the fixed contours inside the frame) or
 // the clicked part handed to manual placement; the automatic run takes the whole sheet at once.
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "base/color.h"
@@ -61,7 +62,9 @@ void read_gap_and_cell(Form1& f) {
     f.Texty->SetText("2");
     gap = 2;
   }
-  f.NestSukima = ToInt16(std::floor(gap));
+  // The gap keeps its fraction; it stays within the range the whole-unit gap always had.
+  if (std::floor(gap) > std::numeric_limits<std::int16_t>::max()) RaiseError(kErrOverflow);
+  f.NestSukima = gap;
   if (std::floor(BoxNumber(f.Textx2)) < 1) f.Textx2->SetText("1");
   if (BoxNumber(f.Textx2) >= std::floor(gap)) f.Textx2->SetText(FormatGeneral(gap - 1));
   f.NestCellSize = ToInt16(std::floor(BoxNumber(f.Textx2)));
@@ -77,7 +80,7 @@ void circle_frame(Form1& f) {
   f.EnAnaKazu = 0;  // the circle becomes round hole 0
   EnAnaLoopSet(f);
   f.LoopKazu = 1;
-  ImtoEnAnaSet(f, 0);
+  ImtoEnAnaSet(f, 0, NestContourOf::Sheet);
   f.ImtoTen[0].SenBangou = kContourOutline;
   EnhozonClear(f);
 }
@@ -88,12 +91,12 @@ bool outline_frame(Form1& f) {
   GaikeiLoopSet(f);
   if (f.LoopKazu == 0 || f.LoopTojiFlag == LoopTojiFlag::Open) return false;
   f.ImtoKazu = f.LoopKazu;
-  ImtoLoopSet(f, 0, f.LoopKazu);
+  ImtoLoopSet(f, 0, f.LoopKazu, NestContourOf::Sheet);
   // Parts are offset to the right of their travel; the frame the other way.
-  f.NestSukima = static_cast<std::int16_t>(-f.NestSukima);
-  ImtoSukimaSet(f);
+  f.NestSukima = -f.NestSukima;
+  ImtoSukimaSet(f, NestContourOf::Sheet);
   ImtoMinMax(f);
-  f.NestSukima = static_cast<std::int16_t>(std::abs(f.NestSukima));
+  f.NestSukima = std::fabs(f.NestSukima);
   return true;
 }
 

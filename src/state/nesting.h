@@ -131,8 +131,9 @@ struct NestingState {
   std::int32_t NestHaniY[2] = {0, 0};
   std::int32_t NestKakudo = 0;
 
-  // The gap between parts and the raster's cell size (at least 1), whole drawing units.
-  std::int16_t NestSukima = 0;
+  // The gap between parts in drawing units, fraction and all (a typed 0.5 is half a
+  // millimetre, not none), and the raster's cell size in whole units (at least 1).
+  double NestSukima = 0;
   std::int16_t NestCellSize = 1;
   // The raster over the frame window NcMado, with its size in cells.
   NestGridCells NestGrid;

@@ -109,13 +109,13 @@ class AutoNesting : public NestSheet {
     return {(x0 + x1) / 2, (y0 + y1) / 2};
   }
   static Shape Rect(double x, double y, double w, double h, int q = 1) {
-    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {}, 0, q};
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {}, 0, q, {}};
   }
   static Shape LShape(double x, double y, double w, double h, double t, int q = 1) {
     return {
-        {{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}}, {}, 0, q};
+        {{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}}, {}, 0, q, {}};
   }
-  static Shape Disc(double cx, double cy, double r, int q = 1) { return {{}, {cx, cy}, r, q}; }
+  static Shape Disc(double cx, double cy, double r, int q = 1) { return {{}, {cx, cy}, r, q, {}}; }
 
   // Every column the run placed: the figures' own and the copies'.
   std::vector<NestPart> PlacedColumns() const {
@@ -148,11 +148,12 @@ class AutoNesting : public NestSheet {
   static BPolygon Polygon(const NestPart& c, const Shape& s) {
     BPolygon poly;
     if (s.outline.empty()) {
+      // The polygon round the disc (corners r / cos 1 degree out), which holds all of it.
+      const double r = s.radius / std::cos(kPi / 180);
       for (int i = 0; i < 180; ++i) {
-        const double a = 2 * kPi * i / 180;
+        const double a = 2 * kPi * (i + 0.5) / 180;
         bg::append(poly.outer(), BPoint(0, 0));
-        const Pt p =
-            Moved(c, {s.centre.x + s.radius * std::cos(a), s.centre.y + s.radius * std::sin(a)});
+        const Pt p = Moved(c, {s.centre.x + r * std::cos(a), s.centre.y + r * std::sin(a)});
         bg::set<0>(poly.outer().back(), p.x);
         bg::set<1>(poly.outer().back(), p.y);
       }
@@ -186,13 +187,11 @@ class AutoNesting : public NestSheet {
   }
 
   // The independent check: no two placed outlines overlap, each lies inside the sheet, every two
-  // keep the gap, and the drawing holds each moved outline with its holes. Returns the count. A
-  // disc's contour is made of chords, thinned by up to a quarter cell: next to a disc the gap is
-  // kept to that much.
-  int Validate(double gap, double cell) {
+  // keep the gap (to 0.01, discs as well), and the drawing holds each moved outline with its
+  // holes. Returns the count.
+  int Validate(double gap) {
     const std::vector<NestPart> placed = PlacedColumns();
     std::vector<BPolygon> polys;
-    std::vector<bool> round;
     BPolygon sheet;
     for (const Pt& p : std::vector<Pt>{{0, 0}, {sheet_w, 0}, {sheet_w, sheet_h}, {0, sheet_h}})
       bg::append(sheet.outer(), BPoint(p.x, p.y));
@@ -202,7 +201,6 @@ class AutoNesting : public NestSheet {
       EXPECT_NE(s, nullptr) << "column of centre " << c.MotoX << ", " << c.MotoY;
       if (s == nullptr) continue;
       polys.push_back(Polygon(c, *s));
-      round.push_back(s->outline.empty());
       EXPECT_TRUE(bg::within(polys.back(), sheet)) << bg::wkt(polys.back());
       if (s->outline.empty()) {
         EXPECT_TRUE(CircleAt(Moved(c, s->centre), s->radius))
@@ -222,8 +220,7 @@ class AutoNesting : public NestSheet {
         double area = 0;
         for (const BPolygon& p : common) area += bg::area(p);
         EXPECT_LT(area, 1e-6) << bg::wkt(polys[a]) << " over " << bg::wkt(polys[b]);
-        const double slack = round[a] || round[b] ? cell / 4 + 0.05 : 1e-6;
-        EXPECT_GE(bg::distance(polys[a], polys[b]), gap - slack)
+        EXPECT_GE(bg::distance(polys[a], polys[b]), gap - 0.01)
             << bg::wkt(polys[a]) << " near " << bg::wkt(polys[b]);
       }
     return static_cast<int>(polys.size());
@@ -253,7 +250,7 @@ TEST_F(AutoNesting, GeneratedInstancesPlaceWithoutOverlapInsideTheSheet) {
       }
     }
     Run();
-    EXPECT_EQ(Validate(4, 2), wanted);
+    EXPECT_EQ(Validate(4), wanted);
     EXPECT_EQ(f.NestJidouTeishi, -1);
   }
 }
@@ -300,7 +297,7 @@ TEST_F(AutoNesting, RandomSheetsKeepTheGapBetweenEveryPairAndNeverOverlap) {
         x += std::max(w, 2.0 * 14 + 4) + 15;
       }
       Run();
-      const int placed = Validate(g, 1);
+      const int placed = Validate(g);
       EXPECT_GE(placed, 8);
       total += placed;
       EXPECT_NE(s.prompt().find("ネスティング総数 " + std::to_string(placed)), std::string::npos)
@@ -333,7 +330,7 @@ TEST_F(AutoNesting, AQuantityTextPlacesThePartThatOftenAndCountsDown) {
     JMojiStock(f, 0, 10, -30, 2, c.text);
     const std::int32_t text = f.MojiKazu;
     Run();
-    EXPECT_EQ(Validate(4, 2), c.placed);
+    EXPECT_EQ(Validate(4), c.placed);
     EXPECT_EQ(f.JMojiTable[text].Text, c.left);
     // The figure keeps its group; the copies are entities of no group.
     const std::int16_t g = f.JMojiTable[text].Joutai;
@@ -359,7 +356,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   plate.holes.push_back({{20, -30}, 3});
   Draw(plate);
   Run();
-  ASSERT_EQ(Validate(4, 2), 4);
+  ASSERT_EQ(Validate(4), 4);
   std::int32_t group = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenIro[i] == kYellow && IsGroopCode(f.SenJoutai[i])) group = f.SenJoutai[i];
@@ -373,7 +370,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   NcJidouset(f);
   int outlines = 0, holes = 0;
   for (long long k = 1; k <= static_cast<long long>(f.NcPathKazu); ++k) {
-    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
+    outlines += f.NcShurui[k] == static_cast<double>(NcShurui::OuterLeadIn) ? 1 : 0;
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
   }
   EXPECT_EQ(outlines, 4);
@@ -432,7 +429,7 @@ TEST_F(AutoNesting, APartTooLargeEitherWayIsRefusedAtOnce) {
   Run();
   EXPECT_NE(s.prompt().find("種類 1　ネスティング総数 0"), std::string::npos) << s.prompt();
   EXPECT_EQ(NestSearch(f).NestKaishiByou, 0) << "no slide test ran";
-  EXPECT_EQ(Validate(4, 2), 0);
+  EXPECT_EQ(Validate(4), 0);
 }
 
 TEST_F(AutoNesting, AQuarterStepAcceptsWhatAHalfTurnStepRefuses) {
@@ -450,7 +447,7 @@ TEST_F(AutoNesting, AQuarterStepAcceptsWhatAHalfTurnStepRefuses) {
     Sheet(60, 100, "4", "2", c.step);
     Draw(Rect(0, -50, 80, 30));
     Run();
-    EXPECT_EQ(Validate(4, 2), c.placed);
+    EXPECT_EQ(Validate(4), c.placed);
   }
 }
 
@@ -525,7 +522,7 @@ TEST_F(AutoNesting, EscAfterARunPutsEveryEntityAndQuantityBack) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) texts.push_back(f.JMojiTable[i].Text);
   const std::int32_t text_count = f.MojiKazu;
   Run();
-  ASSERT_EQ(Validate(4, 2), 6);
+  ASSERT_EQ(Validate(4), 6);
   s.key(kKeyEscape);
   std::vector<double> after;
   for (std::int32_t i = 1; i <= lines; ++i)

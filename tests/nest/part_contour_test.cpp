@@ -11,6 +11,7 @@
 #include "nest/nesting.h"
 #include "nest_contour_kit.h"
 #include "nest_geometry_kit.h"
+#include "nest_outline_kit.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 
@@ -55,11 +56,14 @@ struct Contours : ::testing::Test {
   }
 };
 
-TEST_F(Contours, ArcsAreCutIntoChordsOfAtMostFiveDegrees) {
+// A part's arc that bulges out of it (as a lone arc does, closed by its chord) runs along the
+// polygon whose edges touch it at every step: corners halfway between the steps, r / cos(half
+// a step) from the centre, the arc's own ends kept.
+TEST_F(Contours, ArcsAreCutInStepsOfAtMostFiveDegreesTouchedFromOutside) {
   struct Case {
     double r, from, to;
-    std::int32_t chords;
-    double chord_degrees;
+    std::int32_t steps;
+    double step_degrees;
   };
   const Case cases[] = {
       {100, 0, 90, 18, 5},   {1000, 0, 90, 18, 5}, {2000, 0, 90, 30, 3}, {7000, 0, 90, 90, 1},
@@ -68,37 +72,64 @@ TEST_F(Contours, ArcsAreCutIntoChordsOfAtMostFiveDegrees) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r << " " << c.from << ".." << c.to);
     const std::vector<Pt> pts = arc_contour(c.r, c.from, c.to);
-    ASSERT_EQ(f.ImtoKazu, c.chords);
-    for (std::int32_t k = 0; k <= c.chords; ++k) {
-      const double a = (c.from + k * c.chord_degrees) * kDeg;
-      EXPECT_NEAR(pts[k].x, 3 + c.r * std::cos(a), 1e-9 * c.r);
-      EXPECT_NEAR(pts[k].y, -2 + c.r * std::sin(a), 1e-9 * c.r);
-    }
+    ASSERT_EQ(f.ImtoKazu, c.steps + 1);
+    const double corner = c.r / std::cos(c.step_degrees / 2 * kDeg);
+    auto expect_at = [&](std::int32_t k, double radius, double degrees) {
+      EXPECT_NEAR(pts[k].x, 3 + radius * std::cos(degrees * kDeg), 1e-9 * c.r) << k;
+      EXPECT_NEAR(pts[k].y, -2 + radius * std::sin(degrees * kDeg), 1e-9 * c.r) << k;
+    };
+    expect_at(0, c.r, c.from);
+    for (std::int32_t k = 1; k <= c.steps; ++k)
+      expect_at(k, corner, c.from + (k - 0.5) * c.step_degrees);
+    expect_at(c.steps + 1, c.r, c.from + c.steps * c.step_degrees);
   }
 }
 
 TEST_F(Contours, AnArcWalkedBackwardRunsFromItsEndToItsStart) {
   const std::vector<Pt> pts = arc_contour(100, 0, 90, true);
-  ASSERT_EQ(f.ImtoKazu, 18);
-  for (std::int32_t k = 0; k <= 18; ++k) {
-    const double a = (90 - 5.0 * k) * kDeg;
-    EXPECT_NEAR(pts[k].x, 3 + 100 * std::cos(a), 1e-9);
-    EXPECT_NEAR(pts[k].y, -2 + 100 * std::sin(a), 1e-9);
+  ASSERT_EQ(f.ImtoKazu, 19);
+  EXPECT_NEAR(pts[0].x, 3, 1e-9);
+  EXPECT_NEAR(pts[0].y, 98, 1e-9);
+  const double corner = 100 / std::cos(2.5 * kDeg);
+  for (std::int32_t k = 1; k <= 18; ++k) {
+    const double a = (90 - 5.0 * k + 2.5) * kDeg;
+    EXPECT_NEAR(pts[k].x, 3 + corner * std::cos(a), 1e-9);
+    EXPECT_NEAR(pts[k].y, -2 + corner * std::sin(a), 1e-9);
   }
+  EXPECT_NEAR(pts[19].x, 103, 1e-9);
+  EXPECT_NEAR(pts[19].y, -2, 1e-9);
 }
 
-TEST_F(Contours, EveryPointOfATrueArcLiesWithinTheSagittaOfItsChords) {
+// The polygon of a closed point list (last point repeating the first).
+BPolygon polygon_of(const std::vector<Pt>& pts) {
+  BPolygon poly;
+  for (const Pt& p : pts) bg::append(poly.outer(), BPoint(p.x, p.y));
+  return poly;
+}
+
+// Where p lies against the closed contour: its distance from the outline, negative inside.
+double signed_distance(const std::vector<Pt>& contour, Pt p) {
+  BPolygon poly = polygon_of(contour);
+  bg::correct(poly);
+  bg::model::linestring<BPoint> ring(poly.outer().begin(), poly.outer().end());
+  const double d = bg::distance(BPoint(p.x, p.y), ring);
+  return bg::within(BPoint(p.x, p.y), poly) ? -d : d;
+}
+
+TEST_F(Contours, EveryPointOfATrueArcLiesInsideItsContourWithinTheSagitta) {
   std::mt19937 rng(24);
   std::uniform_real_distribution<double> radius(0.5, 9000), angle(0, 360), sweep(1, 359);
   for (int n = 0; n < 200; ++n) {
     const double r = radius(rng), from = angle(rng), to = from + sweep(rng);
     const double end = to >= 360 ? to - 360 : to;
     const std::vector<Pt> pts = arc_contour(r, from, end);
-    const double sagitta = r * (1 - std::cos(2.5 * kDeg));
+    const double sagitta = r * (1 / std::cos(2.5 * kDeg) - 1);
     for (int k = 0; k <= 200; ++k) {
       const double a = (from + (to - from) * k / 200) * kDeg;
       const Pt p{3 + r * std::cos(a), -2 + r * std::sin(a)};
-      ASSERT_LE(distance_to_polyline(p, pts), sagitta + 1e-9 * r) << r << " " << from << " " << to;
+      const double d = signed_distance(pts, p);
+      ASSERT_LE(d, 1e-9 * r) << r << " " << from << " " << to << " outside at " << k;
+      ASSERT_GE(d, -sagitta - 1e-9 * r) << r << " " << from << " " << to << " at " << k;
     }
   }
 }
@@ -111,39 +142,68 @@ TEST_F(Contours, LinesAndArcsJoinIntoOneClosedContour) {
                   test::line_element({100, 50}, {0, 50}), test::line_element({0, 50}, {0, 0})});
   f.ImtoKazu = 4;
   ImtoLoopSet(f, 0, 4);
-  EXPECT_EQ(f.ImtoKazu, 1 + 36 + 2);
+  EXPECT_EQ(f.ImtoKazu, 1 + 37 + 2);
   EXPECT_NEAR(f.ImtoTen[f.ImtoKazu].X, f.ImtoTen[0].X, 1e-12);
   EXPECT_NEAR(f.ImtoTen[f.ImtoKazu].Y, f.ImtoTen[0].Y, 1e-12);
+  // The two corners either side of the round end's tip stand on its tangent x = 125.
   EXPECT_NEAR(f.ImtoTen[19].X, 125, 1e-9);
+  EXPECT_NEAR(f.ImtoTen[20].X, 125, 1e-9);
 }
 
-TEST_F(Contours, ARoundHoleIsAFullCircleOfSeventyTwoChords) {
-  test::set_circle(f, 4, 10, 20, 50, 0, 360);
-  f.EnAnaList.Fresh(3);
-  f.EnAnaList[1] = {10, 20, 4, 50, 0};
-  test::set_loop(f, {test::line_element({0, 0}, {1, 1})});
-  ImtoEnAnaSet(f, 1);
-  EXPECT_EQ(f.ImtoKazu, 72);
-  EXPECT_EQ(f.LoopStore.Rows[0][0].Shurui, kLoopArc);
-  EXPECT_EQ(f.LoopStore.Rows[0][0].Bangou, 4);
-  EXPECT_EQ(f.HaniXmax, 60);
-  EXPECT_EQ(f.HaniXmin, -40);
-  EXPECT_EQ(f.HaniYmax, 70);
-  EXPECT_EQ(f.HaniYmin, -30);
-  EXPECT_NEAR(f.ImtoTen[0].X, 60, 1e-12);
-  EXPECT_NEAR(f.ImtoTen[72].X, 60, 1e-9);
-  EXPECT_NEAR(f.ImtoTen[72].Y, 20, 1e-9);
-  EXPECT_NEAR(f.ImtoTen[18].Y, 70, 1e-9);
+// A round part's contour is the 72-gon round its circle, touching it every 5 degrees from 0; a
+// round sheet's the 72-gon in it, its corners on the circle.
+TEST_F(Contours, ARoundHoleIsAFullCircleInSeventyTwoSteps) {
+  struct Case {
+    NestContourOf of;
+    std::int32_t points;
+    double corner_radius, first_corner;
+  } const cases[] = {{NestContourOf::Part, 73, 50 / std::cos(2.5 * kDeg), 2.5},
+                     {NestContourOf::Sheet, 72, 50, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.points);
+    test::set_circle(f, 4, 10, 20, 50, 0, 360);
+    f.EnAnaList.Fresh(3);
+    f.EnAnaList[1] = {10, 20, 4, 50, 0};
+    test::set_loop(f, {test::line_element({0, 0}, {1, 1})});
+    ImtoEnAnaSet(f, 1, c.of);
+    EXPECT_EQ(f.ImtoKazu, c.points);
+    EXPECT_EQ(f.LoopStore.Rows[0][0].Shurui, kLoopArc);
+    EXPECT_EQ(f.LoopStore.Rows[0][0].Bangou, 4);
+    EXPECT_EQ(f.HaniXmax, 60);
+    EXPECT_EQ(f.HaniXmin, -40);
+    EXPECT_EQ(f.HaniYmax, 70);
+    EXPECT_EQ(f.HaniYmin, -30);
+    EXPECT_NEAR(f.ImtoTen[0].X, 60, 1e-12);
+    EXPECT_NEAR(f.ImtoTen[c.points].X, 60, 1e-9);
+    EXPECT_NEAR(f.ImtoTen[c.points].Y, 20, 1e-9);
+    for (std::int32_t k = 1; k < c.points; ++k) {
+      const double a = (c.first_corner + 5.0 * (k - 1)) * kDeg;
+      EXPECT_NEAR(f.ImtoTen[k].X, 10 + c.corner_radius * std::cos(a), 1e-9) << k;
+      EXPECT_NEAR(f.ImtoTen[k].Y, 20 + c.corner_radius * std::sin(a), 1e-9) << k;
+    }
+    // The contour's box is the circle's, whichever side it holds to.
+    double top = -1e9;
+    for (std::int32_t k = 0; k <= c.points; ++k) top = std::max(top, f.ImtoTen[k].Y);
+    EXPECT_NEAR(top, 70, 1e-9);
+  }
 }
 
-// Points along a gentle curve that a contour of `n` points closes into a flat triangle.
-std::vector<Pt> gentle_outline(int n) {
+// Points along a gentle curve of radius 3000 that a contour of `n` points closes into a flat
+// triangle (counter-clockwise). Bulging: the curve runs round its centre inside the triangle,
+// so each point stands out of the chord of its neighbours. Otherwise the triangle lies on the
+// other side of the curve, which dents it.
+std::vector<Pt> gentle_outline(int n, bool bulging = true) {
   std::vector<Pt> pts;
   for (int i = 0; i < n - 1; ++i) {
     const double a = (i * 20.0 / (n - 2)) * kDeg;
     pts.push_back({3000 * std::sin(a), 3000 * (1 - std::cos(a))});
   }
-  pts.push_back({0, 400});
+  if (bulging) {
+    pts.push_back({0, 400});
+    return pts;
+  }
+  std::reverse(pts.begin(), pts.end());
+  pts.insert(pts.begin(), {pts.front().x, -400});
   return pts;
 }
 
@@ -151,33 +211,167 @@ TEST_F(Contours, OnlyContoursOfMoreThanFifteenPointsAreThinned) {
   f.NestCellSize = 8;
   f.NestSukima = 0;
   f.lblStatus->SetCaption("x");
-  test::set_contour(f, gentle_outline(15));
+  test::set_contour(f, gentle_outline(15, false));
   ImtoSukimaSet(f);
   EXPECT_EQ(f.ImtoKazu, 15);
   EXPECT_EQ(f.lblStatus->Caption(), "x");
 
-  const std::vector<Pt> before = gentle_outline(16);
-  test::set_contour(f, before);
+  test::set_contour(f, gentle_outline(16, false));
   f.ImtoTen[0].SenBangou = 2;
   ImtoSukimaSet(f);
-  const std::vector<Pt> kept = test::contour(f);
   EXPECT_LT(f.ImtoKazu, 16);
   EXPECT_EQ(f.lblStatus->Caption(), std::to_string(f.ImtoKazu));
   EXPECT_EQ(f.ImtoTen[0].SenBangou, 2);
   EXPECT_EQ(f.ImtoMoto[0].SenBangou, 2);
-  EXPECT_NEAR(kept.front().x, before.front().x, 1e-9);
-  EXPECT_NEAR(kept.front().y, before.front().y, 1e-9);
-  EXPECT_EQ(kept.back().x, kept.front().x);
-  // Every dropped point lies within a quarter cell of the edges that replaced it.
-  for (const Pt& p : before)
-    EXPECT_LE(distance_to_polyline(p, kept), f.NestCellSize / 4.0 + 1e-9) << p.x << " " << p.y;
 }
 
-// The polygon of a closed point list (last point repeating the first).
-BPolygon polygon_of(const std::vector<Pt>& pts) {
-  BPolygon poly;
-  for (const Pt& p : pts) bg::append(poly.outer(), BPoint(p.x, p.y));
-  return poly;
+// A part's contour drops only points that the new edge leaves inside it: a dent is thinned, a
+// bulge kept whole, for its points stand outside every edge that would skip them. A sheet's
+// contour the other way round. What is dropped lies within a quarter cell of what is kept.
+TEST_F(Contours, ThinningKeepsThePartCoveredAndTheSheetOnTheSheet) {
+  struct Case {
+    bool bulging;
+    NestContourOf of;
+    bool thinned;
+  } const cases[] = {{false, NestContourOf::Part, true},
+                     {true, NestContourOf::Part, false},
+                     {true, NestContourOf::Sheet, true},
+                     {false, NestContourOf::Sheet, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "bulging " << c.bulging << " sheet "
+                                    << (c.of == NestContourOf::Sheet));
+    f.NestCellSize = 8;
+    f.NestSukima = 0;
+    const std::vector<Pt> before = gentle_outline(40, c.bulging);
+    test::set_contour(f, before);
+    ImtoSukimaSet(f, c.of);
+    const std::vector<Pt> kept = test::contour(f);
+    EXPECT_EQ(f.ImtoKazu < 40, c.thinned) << f.ImtoKazu;
+    EXPECT_NEAR(kept.front().x, before.front().x, 1e-9);
+    EXPECT_NEAR(kept.front().y, before.front().y, 1e-9);
+    EXPECT_EQ(kept.back().x, kept.front().x);
+    for (const Pt& p : before) {
+      const double d = signed_distance(kept, p);
+      EXPECT_LE(std::fabs(d), f.NestCellSize / 4.0 + 1e-9) << p.x << " " << p.y;
+      if (c.of == NestContourOf::Part) {
+        EXPECT_LE(d, 1e-9) << "left outside " << p.x << " " << p.y;
+      } else {
+        EXPECT_GE(d, -1e-9) << "left inside " << p.x << " " << p.y;
+      }
+    }
+  }
+}
+
+// The contour ImtoTen prepared for nesting against the true outline it stands for: a part's
+// holds every point of the outline at least half the gap inside it; a sheet's lies wholly on
+// the sheet, every point of the sheet's outline at least half the gap outside it. Returns the
+// nearest the outline comes to the contour.
+double expect_holds(const Form1& f, const test::TruePart& p, NestContourOf of, double half_gap) {
+  const std::vector<Pt> contour = test::contour(f);
+  double nearest = 1e300;
+  double reach = 0;
+  for (const test::Piece& e : p.outline) reach = std::max(reach, e.r);
+  const double tol = 1e-6 + 1e-7 * reach;
+  for (const Pt& q : test::outline_samples(p)) {
+    const double d = signed_distance(contour, q);
+    nearest = std::min(nearest, std::fabs(d));
+    if (of == NestContourOf::Part) {
+      EXPECT_LE(d, -half_gap + tol) << q.x << " " << q.y;
+    } else {
+      EXPECT_GE(d, half_gap - tol) << q.x << " " << q.y;
+    }
+  }
+  if (of == NestContourOf::Sheet) {
+    BPolygon sheet = test::outline_polygon(p, false);
+    const bg::model::linestring<BPoint> edge(sheet.outer().begin(), sheet.outer().end());
+    for (const Pt& v : contour)
+      EXPECT_TRUE(bg::within(BPoint(v.x, v.y), sheet) || bg::distance(BPoint(v.x, v.y), edge) < tol)
+          << "off the sheet at " << v.x << " " << v.y;
+  }
+  return nearest;
+}
+
+// Parts with arcs of every kind, and discs, at gaps from none to 10 and cells from 1 to 8: the
+// contour holds the true outline grown by half the gap, arcs and all. An inscribed 5 degree
+// polygon fell short by r (1 - cos 2.5 degrees), 0.095 beside a disc of radius 100, and
+// thinning a bulge cut in by up to a quarter cell.
+TEST_F(Contours, APartsContourHoldsItsTrueOutlineGrownByHalfTheGap) {
+  const std::vector<test::TruePart> parts = {
+      test::rounded_plate(0, 0, 120, 60, 12),
+      test::obround(10, -40, 150, 30),
+      test::notched_plate(-50, 20, 100, 60, 12, 8),
+      // A plate with one side a long flat bulge of radius 2500 (2 degree steps, thinned before).
+      [] {
+        const test::Piece top = test::arc_piece({0, 40 - 2500 * std::sin(82 * kDeg)}, 2500, 82, 16);
+        test::TruePart p;
+        p.outline = {test::line_piece({top.b.x, 0}, {top.a.x, 0}),
+                     test::line_piece({top.a.x, 0}, top.a), top, test::line_piece(top.b, {top.b.x, 0})};
+        return p;
+      }(),
+  };
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    for (const double gap : {0.0, 0.5, 2.0, 10.0})
+      for (const std::int16_t cell : {1, 4, 8}) {
+        SCOPED_TRACE(testing::Message() << "part " << i << " gap " << gap << " cell " << cell);
+        const std::int32_t n = test::set_outline_loop(f, parts[i]);
+        f.ImtoKazu = n;
+        ImtoLoopSet(f, 0, n);
+        f.NestSukima = gap;
+        f.NestCellSize = cell;
+        ImtoSukimaSet(f);
+        expect_holds(f, parts[i], NestContourOf::Part, gap / 2);
+      }
+}
+
+TEST_F(Contours, ADiscsContourHoldsItsCircleGrownByHalfTheGapAndNoMore) {
+  for (const double r : {5.0, 100.0, 1000.0, 7000.0})
+    for (const double gap : {0.0, 0.5, 2.0, 10.0}) {
+      SCOPED_TRACE(testing::Message() << "radius " << r << " gap " << gap);
+      test::set_circle(f, 4, 30, -20, r, 0, 360);
+      f.EnAnaList.Fresh(0);
+      f.EnAnaList[0] = {30, -20, 4, r, 0};
+      test::set_loop(f, {test::line_element({0, 0}, {1, 1})});
+      ImtoEnAnaSet(f, 0);
+      f.NestSukima = gap;
+      f.NestCellSize = 2;
+      ImtoSukimaSet(f);
+      const double nearest =
+          expect_holds(f, test::disc_part({30, -20}, r), NestContourOf::Part, gap / 2);
+      // Touching the grown circle: its polygon of 5 degree steps (finer on large radii).
+      EXPECT_NEAR(nearest, gap / 2, 1e-6 + 1e-7 * r);
+      const double step = r > 1200 ? std::max(1.0, std::trunc(6000 / r)) : 5;
+      for (const Pt& v : test::contour(f))
+        EXPECT_LE(std::hypot(v.x - 30, v.y + 20), (r + gap / 2) / std::cos(step / 2 * kDeg) + 1e-9 * r);
+    }
+}
+
+// A sheet with rounded corners and a round bay cut into its top edge, set up as the frame is:
+// offset inwards by half the gap. Its contour lies on the sheet, half the gap inside its true
+// outline: the bay's arc holds the contour off by its polygon round it, the corners by chords.
+TEST_F(Contours, ASheetsContourLiesOnTheSheetHalfTheGapInside) {
+  const double w = 400, h = 300, rc = 30, rb = 60;
+  test::TruePart sheet;
+  sheet.outline = {test::line_piece({rc, 0}, {w - rc, 0}),
+                   test::arc_piece({w - rc, rc}, rc, -90, 90),
+                   test::line_piece({w, rc}, {w, h - rc}),
+                   test::arc_piece({w - rc, h - rc}, rc, 0, 90),
+                   test::line_piece({w - rc, h}, {w / 2 + rb, h}),
+                   test::arc_piece({w / 2, h}, rb, 0, -180),
+                   test::line_piece({w / 2 - rb, h}, {rc, h}),
+                   test::arc_piece({rc, h - rc}, rc, 90, 90),
+                   test::line_piece({0, h - rc}, {0, rc}),
+                   test::arc_piece({rc, rc}, rc, 180, 90)};
+  for (const double gap : {0.0, 0.5, 2.0, 10.0})
+    for (const std::int16_t cell : {1, 8}) {
+      SCOPED_TRACE(testing::Message() << "gap " << gap << " cell " << cell);
+      const std::int32_t n = test::set_outline_loop(f, sheet);
+      f.ImtoKazu = n;
+      ImtoLoopSet(f, 0, n, NestContourOf::Sheet);
+      f.NestSukima = -gap;
+      f.NestCellSize = cell;
+      ImtoSukimaSet(f, NestContourOf::Sheet);
+      expect_holds(f, sheet, NestContourOf::Sheet, gap / 2);
+    }
 }
 
 BMulti mitred_buffer(const BPolygon& poly, double d) {
@@ -255,7 +449,7 @@ void expect_same_vertices(const std::vector<Pt>& ours, const BPolygon& theirs, d
 TEST_F(Contours, TheGapOffsetIsTheMitredBufferOutwardsAndInwards) {
   int n = 0;
   for (const std::vector<Pt>& outline : random_outlines()) {
-    for (std::int16_t gap : {10, -10, 5, -3}) {
+    for (const double gap : {10.0, -10.0, 5.0, -3.0, 0.5, -0.5, 1.5}) {
       SCOPED_TRACE(testing::Message() << "outline " << n << " gap " << gap);
       test::set_contour(f, outline);
       std::vector<Pt> closed = outline;
@@ -298,7 +492,7 @@ TEST_F(Contours, AHairpinGetsABoundedCorner) {
                                    {50, 160}, {50, 100}, {0, 100}};
   std::vector<Pt> closed = outline;
   closed.push_back(outline.front());
-  for (std::int16_t gap : {10, -10}) {
+  for (const double gap : {10.0, -10.0}) {
     SCOPED_TRACE(gap);
     test::set_contour(f, outline);
     f.NestSukima = gap;

@@ -69,12 +69,17 @@ TEST_F(NestSheet, GapAndCellSizeBoxesAreCorrected) {
   struct Case {
     const char *gap, *precision;
     const char *gap_shown, *precision_shown;
-    int sukima, cell;
+    double sukima;
+    int cell;
   } const cases[] = {
       {"5", "2", "5", "2", 5, 2},
       {"5", "9", "5", "4", 5, 4},
       {"1", "2", "1", "1", 1, 1},
       {"-3", "2", "2", "1", 2, 1},
+      // A fraction of a millimetre is the gap, not dropped; the cell size stays whole.
+      {"0.5", "2", "0.5", "1", 0.5, 1},
+      {"2.5", "2", "2.5", "1", 2.5, 1},
+      {"5.25", "2", "5.25", "2", 5.25, 2},
   };
   // Every press on the frame sets the sheet up afresh.
   for (const Case& c : cases) {

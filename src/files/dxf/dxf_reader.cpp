@@ -123,7 +123,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  DxfSenStock(f);
+  rd.stored(e.name, DxfSenStock(f));
 }
 
 // Lines through (x, y) pairs, as the DXF stores take them.
@@ -161,7 +161,10 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
     // Written in the plane of its extrusion: brought into the drawing's plane.
     const DxfAffine m = ext.map(z);
     const DxfArc in{f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, !arc};
-    if (!(f.PenR > 0)) return;
+    if (!(f.PenR > 0)) {
+      rd.stored(e.name, DxfStored::BadValue);
+      return;
+    }
     if (!DxfSimilar(m)) {
       // A tilted plane: the circle is seen as an ellipse.
       store_points_as_lines(f, DxfArcPoints(m, in));
@@ -174,8 +177,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
     f.PenKaishiKaku = out.a0;
     f.PenShuuryouKaku = out.a1;
   }
-  if (arc) DxfEnStock(f);
-  else DxfCircleStock(f);
+  rd.stored(e.name, arc ? DxfEnStock(f) : DxfCircleStock(f));
 }
 
 void point_entity(DxfReading& rd, const DxfEntity& e) {
@@ -190,24 +192,30 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  DxfTenStock(f);
+  rd.stored(e.name, DxfTenStock(f));
 }
 
 // The segment from (PenX1, PenY1) to (PenX2, PenY2) with the bulge: a line or an arc.
-void polyline_segment(Form1& f, double bulge) {
-  if (bulge == 0) {
-    DxfSenStock(f);
-  } else {
-    f.PenBulge = bulge;
-    DxfBulgeEnko(f);
+DxfStored polyline_segment(Form1& f, double bulge) {
+  if (bulge == 0) return DxfSenStock(f);
+  f.PenBulge = bulge;
+  return DxfBulgeEnko(f);
+}
+
+// Of what the stores made of a polyline's segments, the one it is named by: a refusal first.
+void keep_worst(DxfStored& worst, DxfStored s) {
+  if (s == DxfStored::BadValue || s == DxfStored::OutOfReach) {
+    if (worst != DxfStored::BadValue) worst = s;
   }
 }
 
 using Vertex = DxfVertex;
 
-// The vertices are brought into the drawing's plane in place.
-void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtrusion& ext,
-                    double elevation) {
+// The vertices are brought into the drawing's plane in place. A polyline a segment of which the
+// stores refuse is named (once) in the read's message.
+void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& v, bool closed,
+                    const DxfExtrusion& ext, double elevation) {
+  Form1& f = rd.f;
   if (v.size() < 2) return;
   f.PenIro = kPolyIro;
   f.Senshu = 0;
@@ -241,14 +249,16 @@ void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtr
       if (mirror) x.bulge = -x.bulge;
     }
   }
+  DxfStored worst = DxfStored::Stored;
   for (std::size_t i = 1; i < v.size(); ++i) {
     set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
-    polyline_segment(f, v[i - 1].bulge);
+    keep_worst(worst, polyline_segment(f, v[i - 1].bulge));
   }
   if (closed) {
     set_pen_line(f, v.back().x, v.back().y, v.front().x, v.front().y);
-    polyline_segment(f, v.back().bulge);
+    keep_worst(worst, polyline_segment(f, v.back().bulge));
   }
+  rd.stored(kind, worst);
 }
 
 // A vertex list read from its x and y codes: each x begins a vertex and the y after it fills
@@ -284,7 +294,7 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
     }
   }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(f, v, (flags & 1) != 0, ext, elevation);
+  store_vertices(rd, e.name, v, (flags & 1) != 0, ext, elevation);
   if (v.capacity() > 65536) v = {};  // the room of a huge one is not kept
 }
 
@@ -303,7 +313,11 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
     ++rd.dropped;
     return;
   }
-  store_vertices(f, pl.vertices, pl.flags == 1, pl.ext, pl.elevation);
+  if (pl.not_finite) {
+    rd.stored(e.name, DxfStored::BadValue);
+    return;
+  }
+  store_vertices(rd, e.name, pl.vertices, pl.flags == 1, pl.ext, pl.elevation);
 }
 
 void leader_entity(DxfReading& rd, const DxfEntity& e) {
@@ -407,7 +421,17 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   }
   if (below) DxfInsertFromBelow(x, xs, a, array);
   x -= f.HaniXmin;
-  if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
+  if (!named) return;
+  // A scale of 0 flattens the block to nothing; a point beyond the reach places it where the
+  // drawing cannot hold it.
+  if (xs == 0 || ys == 0) {
+    rd.stored(e.name, DxfStored::BadValue);
+    return;
+  }
+  if (std::fabs(x) > kDxfReach || std::fabs(y) > kDxfReach) {
+    rd.stored(e.name, DxfStored::OutOfReach);
+    return;
+  }
   f.InsertKazu += 1;
   std::size_t n = static_cast<std::size_t>(f.InsertKazu) + 1;
   f.InsertMei.resize(n);
@@ -447,8 +471,48 @@ std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds
 
 void DxfReading::not_read(std::string_view name) { DxfCountKind(passed_over, name); }
 
+bool DxfReading::stored(std::string_view kind, DxfStored s) {
+  if (s != DxfStored::BadValue && s != DxfStored::OutOfReach) return true;
+  DxfCountKind(passed_over, std::string(kind) + "(" + DxfRefusalName(s) + ")");
+  return false;
+}
+
+namespace {
+
+// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
+bool real_code(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
+}
+
+}  // namespace
+
+bool DxfAttributeShown(const DxfEntity& e) {
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 70) return (DxfWholeNumber(p.value) & 1) == 0;
+  return true;
+}
+
+bool DxfHoldsNotFinite(const DxfEntity& e) {
+  for (const DxfPair& p : e.pairs)
+    if (real_code(p.code) && DxfNotFinite(p.value)) return true;
+  return false;
+}
+
 void DxfReading::entity(const DxfEntity& e) {
   const std::string_view n = e.name;
+  // What a handled entity holds is taken as the file gives it, or not at all (a POLYLINE is
+  // looked at with its vertices).
+  if (n != "POLYLINE" && n != "SEQEND" && DxfHoldsNotFinite(e)) {
+    static constexpr std::string_view kHandled[] = {
+        "LINE",   "CIRCLE",    "ARC",    "TEXT",   "MTEXT",  "POINT", "LWPOLYLINE",
+        "DIMENSION", "SPLINE", "INSERT", "LEADER", "ATTRIB"};
+    for (std::string_view k : kHandled)
+      if (n == k) {
+        stored(n, DxfStored::BadValue);
+        return;
+      }
+  }
   if (n == "LINE") line_entity(*this, e);
   else if (n == "CIRCLE") circle_or_arc_entity(*this, e, false);
   else if (n == "ARC") circle_or_arc_entity(*this, e, true);
@@ -462,7 +526,11 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "INSERT") insert_entity(*this, e);
   // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
   else if (n == "LEADER") leader_entity(*this, e);
-  else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
+  // The fields of an INSERT follow it as texts in the drawing's own place; hidden ones are
+  // not drawn.
+  else if (n == "ATTRIB") {
+    if (DxfAttributeShown(e)) DxfTextEntity(*this, e);
+  } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
 // ------------------------------------------------------------------ sections

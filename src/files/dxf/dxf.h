@@ -31,7 +31,7 @@ inline constexpr std::uint64_t kDxfZukeiJougen = 2000000;
 // the drawing cannot hold places nothing and is named (a block the file does not define, a
 // scale of 0, a copy beyond the drawing's reach); the others go on. A run-time error of a store
 // ends the placement; what was placed stays. Past kDxfZukeiJougen entities from the file (or
-// twice as many copies of blocks), or past the room left in the tables, the placement stops and
+// four times as many copies of blocks), or past the room left in the tables, the placement stops and
 // says how many entities it left out; so it does for blocks inserted deeper than 64 levels; Esc
 // stops it too. Returns the message to show ("" when every INSERT was placed whole).
 std::string DxfInsertHaichiHoukoku(Form1& f);

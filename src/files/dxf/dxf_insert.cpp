@@ -405,8 +405,9 @@ class BlockCounter {
   std::vector<char> state_;  // 0 not counted, 1 being counted, 2 counted
 };
 
-// Copies placed at most by one file, counted whatever they hold (an empty block too).
-constexpr std::uint64_t kMostCopies = 2 * kDxfZukeiJougen;
+// Copies placed at most by one file, counted whatever they hold (an empty block too), with the
+// INSERTs and the kinds not read that the placed blocks hold.
+constexpr std::uint64_t kMostCopies = 4 * kDxfZukeiJougen;
 
 struct Placement {
   Form1& f;
@@ -521,7 +522,10 @@ void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-  for (const auto& [kind, n] : b.not_read) DxfCountKind(pc.not_read, kind, n);
+  for (const auto& [kind, n] : b.not_read) {
+    if (!pc.copy()) return;
+    DxfCountKind(pc.not_read, kind, n);
+  }
   for (const DxfBlockLine& l : b.lines) {
     if (!pc.room(1)) return;
     store_line(f, m, l.x1, l.y1, l.x2, l.y2);
@@ -551,6 +555,9 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     store_text(f, m, t);
   }
   for (const DxfBlockInsert& in : b.inserts) {
+    // Each INSERT looked at counts as a copy, placed or not: a block of many INSERTs that place
+    // nothing, itself placed many times, takes its time too.
+    if (!pc.copy()) return;
     const std::size_t ci = find_block(pc.idx, in.name);
     if (ci == 0) {
       pc.refused_undefined();

@@ -290,24 +290,33 @@ TEST(DxfRefused, NestedArraysWithinTheReachArePlacedWhole) {
   EXPECT_EQ(got, want);
 }
 
-// Arrays of an empty block, 32767 x 32767 copies four levels deep, once ran for ever: every
-// copy counts towards a limit, and the placement stops there and says so.
-TEST(DxfRefused, CopiesOfEmptyBlocksStopAtTheLimitOfCopies) {
-  std::string s = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n";
+// Arrays of an empty block, 32767 x 32767 copies four levels deep, once ran for ever; so did a
+// block of ten thousand INSERTs of a block the file does not define, placed 32767 x 32767
+// times. Every copy and every INSERT looked at counts towards a limit, and the placement stops
+// there and says so.
+TEST(DxfRefused, CopiesOfBlocksThatPlaceNothingStopAtTheLimitOfCopies) {
+  const std::string grid = "\r\n10\r\n0\r\n20\r\n0\r\n70\r\n32767\r\n71\r\n32767\r\n"
+                           "44\r\n1e-6\r\n45\r\n1e-6\r\n";
+  std::string empty = "0\r\nSECTION\r\n2\r\nBLOCKS\r\n";
   for (int k = 1; k <= 4; ++k) {
-    s += "0\r\nBLOCK\r\n2\r\nE" + std::to_string(k) + "\r\n70\r\n0\r\n10\r\n0\r\n20\r\n0\r\n";
-    if (k < 4)
-      s += "0\r\nINSERT\r\n2\r\nE" + std::to_string(k + 1) +
-           "\r\n10\r\n0\r\n20\r\n0\r\n70\r\n32767\r\n71\r\n32767\r\n44\r\n1e-6\r\n45\r\n1e-6\r\n";
-    s += "0\r\nENDBLK\r\n";
+    empty += "0\r\nBLOCK\r\n2\r\nE" + std::to_string(k) + "\r\n70\r\n0\r\n10\r\n0\r\n20\r\n0\r\n";
+    if (k < 4) empty += "0\r\nINSERT\r\n2\r\nE" + std::to_string(k + 1) + grid;
+    empty += "0\r\nENDBLK\r\n";
   }
-  s += "0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nINSERT\r\n2\r\nE1\r\n10\r\n0\r\n"
-       "20\r\n0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
-  FileWindow w;
-  const Opened o = open_in(w, s);
-  ASSERT_EQ(o.messages, 1u);
-  EXPECT_NE(o.prompt.find("ブロックの配置が多すぎます。"), std::string::npos) << o.prompt;
-  EXPECT_FALSE(o.adopted);
+  empty += "0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nINSERT\r\n2\r\nE1\r\n10\r\n0\r\n"
+           "20\r\n0\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  std::string undefined =
+      "0\r\nSECTION\r\n2\r\nBLOCKS\r\n0\r\nBLOCK\r\n2\r\nU\r\n70\r\n0\r\n10\r\n0\r\n20\r\n0\r\n";
+  for (int k = 0; k < 10000; ++k) undefined += "0\r\nINSERT\r\n2\r\nNONE\r\n10\r\n0\r\n20\r\n0\r\n";
+  undefined += "0\r\nENDBLK\r\n0\r\nENDSEC\r\n0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nINSERT\r\n2\r\nU" +
+               grid + "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  for (const std::string& file : {empty, undefined}) {
+    FileWindow w;
+    const Opened o = open_in(w, file);
+    ASSERT_EQ(o.messages, 1u);
+    EXPECT_NE(o.prompt.find("ブロックの配置が多すぎます。"), std::string::npos) << o.prompt;
+    EXPECT_FALSE(o.adopted);
+  }
 }
 
 // ezdxf's add_aligned_dim writes a rotated dimension whose angle runs along its two points: it

@@ -5,13 +5,16 @@
 // parser sees it, so a parser can never read into the next entity, and an entity whose pairs
 // were damaged is dropped instead of being stored with wrong values.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/color.h"
@@ -25,6 +28,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
 #include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_memory.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_progress.h"
@@ -673,7 +677,16 @@ bool tables_section(DxfReading& rd) {
   return closed;
 }
 
-enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
+enum class SectionEnd { EndSec, Eof, DataEnd, Stopped, NoMemory };
+
+// Whether the read may go on at `pos`: not stopped by Esc, and the memory for the rest there.
+std::optional<SectionEnd> go_on(DxfReading& rd, DxfProgress& progress, std::size_t pos,
+                                std::size_t size) {
+  if (progress.Step(size == 0 ? 1 : static_cast<double>(pos) / static_cast<double>(size)))
+    return SectionEnd::Stopped;
+  if (rd.watch && !rd.watch->Enough(rd.f, pos)) return SectionEnd::NoMemory;
+  return std::nullopt;
+}
 
 // Stores one entity through `store`; one that fails is dropped.
 template <typename Store>
@@ -790,8 +803,7 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
       const std::size_t at = rd.r.Here().pos;
       if (ce.start.pos < at) continue;  // read with the entity before it (a polyline's vertices)
       if (ce.start.pos != at || ce.kind == DxfChunkEntity::kEnd) return std::nullopt;
-      if (progress.Step(size == 0 ? 1 : static_cast<double>(at) / size))
-        return SectionEnd::Stopped;
+      if (const auto end = go_on(rd, progress, at, size)) return end;
       if (progress.EventRuns() != event_runs) {
         // The window's events ran: what the layers gave is looked up afresh.
         event_runs = progress.EventRuns();
@@ -822,8 +834,7 @@ SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t s
   if (const auto end = entities_in_chunks(rd, progress, size)) return *end;
   DxfEntity e;
   for (;;) {
-    if (progress.Step(size == 0 ? 1 : static_cast<double>(rd.r.Here().pos) / size))
-      return SectionEnd::Stopped;
+    if (const auto end = go_on(rd, progress, rd.r.Here().pos, size)) return *end;
     if (const auto end = entity_step(rd, e)) return *end;
   }
 }
@@ -884,6 +895,20 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
+  // A file that would take more memory than there is is refused before anything of it is read.
+  {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(f.OpenFileMei, ec);
+    const std::uint64_t available = DxfMemoryAvailable();
+    if (!ec && available != 0 && DxfMemoryPlanInUse().estimate_first) {
+      const std::uint64_t need = DxfReadNeed(f.OpenFileMei, size);
+      if (need > available) {
+        f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, need, available);
+        return true;
+      }
+    }
+  }
+
   // The file is read once into pages of its own and the pairs are read where they lie; memory
   // behind the reading place goes back to the system as the read moves on. A file that cannot
   // be opened is reported by the caller, with the read's other reports.
@@ -905,12 +930,20 @@ bool DxfYomikomi(Form1& f) {
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
   rd.r.GiveBackBehind(file.get());
+  // What the drawing held before: a read that would run out of memory is taken out again.
+  struct Counts {
+    std::int32_t sen, sen_saigo, en, en_saigo, ten, ten_saigo, moji, moji_kazu;
+    std::int64_t changes;
+  } const before{f.SenKazu, f.SenSaigo, f.EnKazu,   f.EnSaigo,      f.TenKazu,
+                 f.TenSaigo, f.JMojiKazu, f.MojiKazu, f.HenkouKaunta};
+  DxfMemoryWatch watch(f, data.size());
+  rd.watch = &watch;
   // One pass in the file's order. The header, the tables and the blocks come before the
   // entities in every file written by the rules; when a file has them after its entities, the
   // entities wait for them.
   std::string acadver, codepage;
   std::vector<DxfPairReader::Mark> waiting;
-  bool cut = false, any_entities = false, stopped = false;
+  bool cut = false, any_entities = false, stopped = false, no_memory = false;
   int sections = 0;
   DxfPair p;
   while (!cut && rd.r.Next(p)) {
@@ -944,6 +977,7 @@ bool DxfYomikomi(Form1& f) {
         SectionEnd end = entities_section(rd, progress, data.size());
         if (end == SectionEnd::DataEnd) cut = true;
         stopped = end == SectionEnd::Stopped;
+        no_memory = end == SectionEnd::NoMemory;
         if (end != SectionEnd::EndSec) break;
       }
     } else {
@@ -951,9 +985,23 @@ bool DxfYomikomi(Form1& f) {
     }
   }
   for (const DxfPairReader::Mark& m : waiting) {
-    if (stopped) break;
+    if (stopped || no_memory) break;
     rd.r.Seek(m);
-    stopped = entities_section(rd, progress, data.size()) == SectionEnd::Stopped;
+    const SectionEnd end = entities_section(rd, progress, data.size());
+    stopped = end == SectionEnd::Stopped;
+    no_memory = end == SectionEnd::NoMemory;
+  }
+  if (no_memory) {
+    // Taken out again whole: the drawing is as it was, and nothing is placed or rebuilt.
+    f.SenKazu = before.sen, f.SenSaigo = before.sen_saigo;
+    f.EnKazu = before.en, f.EnSaigo = before.en_saigo;
+    f.TenKazu = before.ten, f.TenSaigo = before.ten_saigo;
+    f.JMojiKazu = before.moji, f.MojiKazu = before.moji_kazu;
+    f.HenkouKaunta = before.changes;
+    f.InsertKazu = 0;
+    f.DxfSunpouKazu = 0;
+    f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, watch.need(), watch.available());
+    return true;
   }
   if (stopped) {
     f.DxfYomikomiHoukoku =

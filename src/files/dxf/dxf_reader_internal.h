@@ -27,9 +27,12 @@ struct DxfEntity {
   bool complete = false;  // ended by the next code 0 (not by the end of the data)
 };
 
+class DxfMemoryWatch;
+
 struct DxfReading {
   DxfReading(Form1& form, std::string_view data);
   Form1& f;
+  DxfMemoryWatch* watch = nullptr;  // follows the memory the read takes
   DxfPairReader r;
   DxfTextCodec codec;
   int dropped = 0;  // entities passed over because they were damaged or failed

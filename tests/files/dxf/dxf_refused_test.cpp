@@ -22,18 +22,6 @@
 namespace vn::test::dxf_refused_test {
 namespace {
 
-using Seg = std::tuple<double, double, double, double>;
-// The lines of the drawing as sets of their two ends.
-std::multiset<Seg> lines_of(const Form1& f) {
-  std::multiset<Seg> out;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == kJoutaiErased) continue;
-    Seg a{f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]};
-    Seg b{f.SenX2[i], f.SenY2[i], f.SenX1[i], f.SenY1[i]};
-    out.insert(std::min(a, b));
-  }
-  return out;
-}
 int live_circles(const Form1& f) {
   int n = 0;
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) n += f.EnJoutai[i] != kJoutaiErased;
@@ -125,14 +113,14 @@ TEST(DxfRefused, WhatTheStoresRefuseIsNamedAndTheFileIsNotTheDrawingsFile) {
     if (!c.named) {
       EXPECT_EQ(o.messages, 0u) << o.prompt;
       EXPECT_TRUE(o.adopted);
-      EXPECT_EQ(lines_of(*w.f), (std::multiset<Seg>{{2000000, 0, 2000010, 0}}));
+      EXPECT_EQ(LinesOf(*w.f), (std::multiset<Seg>{{2000000, 0, 2000010, 0}}));
       continue;
     }
     ASSERT_EQ(o.messages, 1u);
     EXPECT_NE(o.prompt.find(c.named), std::string::npos) << o.prompt;
     EXPECT_FALSE(o.adopted);
     EXPECT_EQ(w.f->FileMei, "");
-    EXPECT_TRUE(lines_of(*w.f).empty());
+    EXPECT_TRUE(LinesOf(*w.f).empty());
     EXPECT_EQ(live_circles(*w.f), 0);
     EXPECT_EQ(w.f->JMojiKazu, 0);
     EXPECT_EQ(w.f->TenKazu, 0);
@@ -156,7 +144,7 @@ TEST(DxfRefused, NearlyStraightBulgesAreStraightSidesAndTheOutlineSavesClosed) {
   ASSERT_TRUE(o.adopted);
   const std::multiset<Seg> sides = {{0, 0, 100, 0}, {100, 0, 100, 10}, {0, 10, 100, 10},
                                     {0, 0, 0, 10}};
-  EXPECT_EQ(lines_of(*w.f), sides);
+  EXPECT_EQ(LinesOf(*w.f), sides);
   EXPECT_EQ(live_circles(*w.f), 0);
 
   UwagakiHozon(*w.f);
@@ -197,7 +185,7 @@ TEST(DxfRefused, NearlyStraightBulgesOfAPlacedBlockAreStraightSides) {
   EXPECT_EQ(o.messages, 0u) << o.prompt;
   EXPECT_TRUE(o.adopted);
   EXPECT_EQ(live_circles(*w.f), 0);
-  const std::multiset<Seg> got = lines_of(*w.f);
+  const std::multiset<Seg> got = LinesOf(*w.f);
   ASSERT_EQ(got.size(), 8u);
   // The turned copy: (x, y) goes to (500 - y, x).
   for (const Seg& s : {Seg{0, 0, 100, 0}, Seg{100, 0, 100, 10}, Seg{0, 10, 100, 10},
@@ -258,7 +246,7 @@ TEST(DxfRefused, PlacementsBeyondTheReachAreRefusedAndNamed) {
     ASSERT_EQ(o.messages, 1u);
     EXPECT_NE(o.prompt.find(c.named), std::string::npos) << o.prompt;
     EXPECT_FALSE(o.adopted);
-    for (const Seg& s : lines_of(*w.f)) {
+    for (const Seg& s : LinesOf(*w.f)) {
       EXPECT_LE(std::fabs(std::get<0>(s)), kDxfReach);
       EXPECT_LE(std::fabs(std::get<2>(s)), kDxfReach);
     }
@@ -273,7 +261,7 @@ TEST(DxfRefused, NestedArraysWithinTheReachArePlacedWhole) {
   const Opened o = open_in(w, nested_arrays("3", "7", kLevels));
   EXPECT_EQ(o.messages, 0u) << o.prompt;
   EXPECT_TRUE(o.adopted);
-  const std::multiset<Seg> got = lines_of(*w.f);
+  const std::multiset<Seg> got = LinesOf(*w.f);
   ASSERT_EQ(got.size(), 1u << (2 * kLevels));
   // Every sum of column steps of 0 or 3 and row steps of 0 or 7, one of each per level, each as
   // often as the number of ways to make it.
@@ -377,7 +365,7 @@ TEST(DxfRefused, ShownAttributesAreTextsAndTheFileIsReadWhole) {
     EXPECT_NEAR(t.Y, y + h * std::cos(a), 1e-9);
     EXPECT_NEAR(t.Takasa, h, 1e-12);
   }
-  EXPECT_EQ(lines_of(*w.f).size(), 1u);  // the block's own line
+  EXPECT_EQ(LinesOf(*w.f).size(), 1u);  // the block's own line
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "files/dxf/dxf_memory.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <string_view>
 #include <vector>
@@ -106,6 +107,12 @@ std::uint64_t DxfReadNeed(const std::filesystem::path& file, std::uint64_t size)
                                                 static_cast<double>(s.bytes) *
                                                 static_cast<double>(size));
   return std::max(size, rows) + besides(size);
+}
+
+std::uint64_t DxfMostReadNeed(std::uint64_t size) {
+  const double rows = static_cast<double>(size) * static_cast<double>(kTextRow) / 2;
+  if (!(rows < 1.8e19)) return UINT64_MAX;
+  return std::max(size, static_cast<std::uint64_t>(rows)) + besides(size);
 }
 
 std::uint64_t DxfRowBytes(const Form1& f) {

@@ -28,6 +28,11 @@ std::uint64_t DxfMemoryAvailable();
 // of its bytes: the file itself or the rows its entities make, whichever is more.
 std::uint64_t DxfReadNeed(const std::filesystem::path& file, std::uint64_t size);
 
+// The most a read of a file of that size can take, whatever the file holds: every two bytes
+// of it a row of text (an MTEXT's line breaks make the most rows of the fewest bytes). A file
+// whose most fits needs no look at its samples.
+std::uint64_t DxfMostReadNeed(std::uint64_t size);
+
 // The bytes the rows of the drawing's tables take (as the read counts them).
 std::uint64_t DxfRowBytes(const Form1& f);
 

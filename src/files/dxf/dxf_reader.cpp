@@ -895,12 +895,14 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
-  // A file that would take more memory than there is is refused before anything of it is read.
+  // A file that would take more memory than there is is refused before anything of it is read
+  // (its samples looked at only when it might not fit).
   {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(f.OpenFileMei, ec);
     const std::uint64_t available = DxfMemoryAvailable();
-    if (!ec && available != 0 && DxfMemoryPlanInUse().estimate_first) {
+    if (!ec && available != 0 && DxfMemoryPlanInUse().estimate_first &&
+        DxfMostReadNeed(size) > available) {
       const std::uint64_t need = DxfReadNeed(f.OpenFileMei, size);
       if (need > available) {
         f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, need, available);

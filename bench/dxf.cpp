@@ -11,6 +11,8 @@
 // Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
 // levels deep (a million million lines if placed whole), read and placed up to the limit of
 // one file, side by side with a flat file of as many lines as the limit lets in.
+// The INSERT placement is timed in wall time and in processor time (every thread of the
+// process), beside the threads each reader runs on.
 //   bash scripts/bench.sh dxf
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -43,6 +46,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The processor seconds of the process so far, every thread's (user and system).
+double process_cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 std::unique_ptr<vn::Form1> new_form() {
   auto f = std::make_unique<vn::Form1>();
@@ -455,40 +465,54 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   }
   vn::bench::ReportLoad(state);
   std::vector<double> parse, place, flat_read, dxflib;
+  std::vector<double> parse_cpu, place_cpu, flat_read_cpu, dxflib_cpu;
   double placed = 0, flat_entities = 0;
+  // The wall time of a step, its processor time (every thread of the process) put in `cpu`.
+  auto timed = [](std::vector<double>& wall, std::vector<double>& cpu, auto&& step) {
+    const double c0 = process_cpu_seconds();
+    const double s = vn::bench::Seconds(step);
+    cpu.push_back(process_cpu_seconds() - c0);
+    wall.push_back(s);
+    return s;
+  };
   auto ours = [&] {
     auto f = new_form();
     f->OpenFileMei = file.string();
-    const double a = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
-    const double b = vn::bench::Seconds([&] { vn::DxfInsertHaichi(*f); });
-    parse.push_back(a);
-    place.push_back(b);
+    const double a = timed(parse, parse_cpu, [&] { vn::DxfYomikomi(*f); });
+    const double b = timed(place, place_cpu, [&] { vn::DxfInsertHaichi(*f); });
     placed = f->SenSaigo + f->EnSaigo;
     return a + b;
   };
   auto plain = [&] {
     auto f = new_form();
     f->OpenFileMei = flat.string();
-    const double a = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+    const double a = timed(flat_read, flat_read_cpu, [&] { vn::DxfYomikomi(*f); });
     flat_entities = f->SenSaigo + f->EnSaigo;
-    flat_read.push_back(a);
     return a;
   };
   auto theirs = [&] {
     DxflibCounter counter;
     DL_Dxf dxf;
-    const double s = vn::bench::Seconds([&] { dxf.in(file.string(), &counter); });
-    dxflib.push_back(s);
-    return s;
+    return timed(dxflib, dxflib_cpu, [&] { dxf.in(file.string(), &counter); });
   };
   for (auto _ : state) vn::bench::Alternate(5, {ours, plain, theirs});
   state.counters["parse_ms"] = vn::bench::Median(parse) * 1e3;
   state.counters["place_ms"] = vn::bench::Median(place) * 1e3;
   state.counters["flat_read_ms"] = vn::bench::Median(flat_read) * 1e3;
   state.counters["dxflib_ms"] = vn::bench::Median(dxflib) * 1e3;
-  // Placing the entities against reading them from a file (the target: at most 3).
+  state.counters["parse_cpu_ms"] = vn::bench::Median(parse_cpu) * 1e3;
+  state.counters["place_cpu_ms"] = vn::bench::Median(place_cpu) * 1e3;
+  state.counters["flat_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
+  state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
+  // The threads each reader runs on: the program's read in chunks on as many as the processors
+  // allow (its placement on the main thread alone); dxflib on the calling thread alone.
+  state.counters["parse_threads"] = 1 + vn::DxfChunkThreads(vn::DxfChunkPlanInUse());
+  state.counters["dxflib_threads"] = 1;
+  // Placing the entities against reading them from a file (the target: at most 3), in wall
+  // time and in processor time.
   vn::bench::Report(state, "place_over_flat_read", vn::bench::RatioOf(place, flat_read));
   vn::bench::Report(state, "place_over_parse", vn::bench::RatioOf(place, parse));
+  vn::bench::Report(state, "place_over_parse_cpu", vn::bench::RatioOf(place_cpu, parse_cpu));
   state.counters["placed"] = placed;
   state.counters["flat_entities"] = flat_entities;
   state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;

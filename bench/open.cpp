@@ -9,7 +9,7 @@
 // opens it once started and reports, when the canvas shows it, how long the open step took and
 // how long the run took from its start. Once as DXF and once in the program's own format, in
 // turn, 5 rounds; the counters are the medians and the spread (in seconds), and the wall time
-// of the whole process.
+// and the processor time (user and system, every thread) of the whole process.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh open
 // With VORNEL_BENCH_BASELINE naming another build of the program (the one before a change), it
 // takes turns with this one on the same file in both measures, and the ratio of the medians
@@ -64,8 +64,9 @@ void platform_env(std::vector<std::pair<std::string, std::string>>& env) {
 }
 
 // Seconds from the fork to the drawn window, the program's own count since main, the entities.
+// The processor time (user and system, every thread) of the whole process.
 struct Shown {
-  double seconds = 0, in_program = 0, entities = 0;
+  double seconds = 0, in_program = 0, entities = 0, cpu = 0;
   bool ok = false;
 };
 
@@ -95,6 +96,7 @@ Shown start_program(const fs::path* drawing, bool base = false) {
          std::sscanf(run.err.c_str() + at, "shown %lf entities %lf", &r.in_program,
                      &r.entities) == 2;
   r.seconds = run.mark_at;
+  r.cpu = run.cpu;
   if (!r.ok) std::fprintf(stderr, "%s\n", run.err.c_str());
   return r;
 }
@@ -137,9 +139,12 @@ void BM_StartWithAMillionLineDxfToTheDrawnWindow(benchmark::State& state) {
       put("baseline_dxf_to_drawn_s", t[2]);
       state.counters["baseline_over_this"] = vn::bench::Median(t[2]) / vn::bench::Median(t[0]);
     }
-    std::vector<double> inside;
-    for (const Shown& r : with_file) inside.push_back(r.in_program);
+    std::vector<double> inside, cpu_file, cpu_empty;
+    for (const Shown& r : with_file) inside.push_back(r.in_program), cpu_file.push_back(r.cpu);
+    for (const Shown& r : empty) cpu_empty.push_back(r.cpu);
     state.counters["dxf_from_main_s"] = vn::bench::Median(inside);
+    state.counters["dxf_process_cpu_s"] = vn::bench::Median(cpu_file);
+    state.counters["empty_process_cpu_s"] = vn::bench::Median(cpu_empty);
     state.counters["xcb"] = ::getenv("DISPLAY") != nullptr ? 1 : 0;
   }
   std::error_code ec;
@@ -150,7 +155,7 @@ BENCHMARK(BM_StartWithAMillionLineDxfToTheDrawnWindow)
     ->Iterations(1);
 
 struct Run {
-  double open = 0, total = 0, wall = 0;
+  double open = 0, total = 0, wall = 0, cpu = 0;  // cpu: the process's user and system seconds
   double entities = 0;
   bool ok = false;
 };
@@ -168,6 +173,7 @@ Run run_program(const fs::path& drawing, bool base = false) {
   platform_env(env);
   const vn::bench::ProgramRun run = vn::bench::RunProgram(program(base), {}, env);
   r.wall = run.wall;
+  r.cpu = run.cpu;
   const std::string& err = run.err;
   const std::size_t at = err.rfind("start ");
   double start = 0, shown = 0;
@@ -199,12 +205,14 @@ void BM_OpenMillionLinesInTheProgram(benchmark::State& state) {
     state.SkipWithError("the program did not report the open of the whole drawing");
   } else {
     auto put = [&](const std::string& name, const std::vector<Run>& runs) {
-      std::vector<double> open, total, wall;
+      std::vector<double> open, total, wall, cpu;
       for (const Run& r : runs)
-        open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall);
+        open.push_back(r.open), total.push_back(r.total), wall.push_back(r.wall),
+            cpu.push_back(r.cpu);
       vn::bench::Report(state, name + "_open_s", vn::bench::Spread(open));
       state.counters[name + "_from_start_s"] = vn::bench::Median(total);
       state.counters[name + "_process_s"] = vn::bench::Median(wall);
+      state.counters[name + "_process_cpu_s"] = vn::bench::Median(cpu);
     };
     put("dxf", dxf_runs);
     put("iow", iow_runs);

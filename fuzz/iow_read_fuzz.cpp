@@ -1,8 +1,10 @@
-// Opens the input as a drawing file through the open command. Beyond the sanitizers: whatever
-// the reader left in the drawing saves into a file that reads back whole, and what that reads
-// saves into the same bytes again.
+// Opens the input as a drawing file through the open command, on the main window's canvas (the
+// redraw after the open draws what was read). Beyond the sanitizers: whatever the reader left in
+// the drawing saves into a file that reads back whole, and what that reads saves into the same
+// bytes again.
 #include "files/file_open.h"
 #include "files/iow_file.h"
+#include "fuzz_canvas.h"
 #include "fuzz_window.h"
 
 using vn::fuzz::Bytes;
@@ -13,6 +15,7 @@ namespace {
 
 // The drawing of `bytes` as the open command leaves it; fails when a read should be whole.
 std::string reopen(FuzzWindow& w, const std::string& bytes, bool must_be_whole) {
+  const vn::fuzz::OnCanvas canvas(*w.f);
   w.f->OpenFileMei = w.put("drawing.iow", bytes);
   vn::FileYomikomi(*w.f);
   if (must_be_whole && !w.ui.messages.empty())

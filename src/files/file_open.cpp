@@ -153,12 +153,19 @@ void FileYomikomi(Form1& f) {
         const bool snapshot = f.UnDoMode != kUnDoNormal;
         set_status(f, "読込中", kBlue);
         DxfYomikomi(f);
-        bool whole = f.DxfYomikomiHoukoku.empty();
-        if (!whole && f.ui && !snapshot) f.ui->MsgBox(f.DxfYomikomiHoukoku);
+        // One message for the whole open: what the read, the block placement and the
+        // dimensions' rebuild could not take.
+        std::string report = f.DxfYomikomiHoukoku;
+        const auto add_to_report = [&report](const std::string& line) {
+          if (!line.empty()) report += (report.empty() ? "" : "\n") + line;
+        };
         set_text1(f, std::to_string(std::filesystem::file_size(f.OpenFileMei)) +
                          "バイトのdxfファイル読み込みました");
         set_status(f, "");
-        if (f.InsertKazu > 0 && !DxfInsertHaichi(f)) whole = false;
+        if (f.InsertKazu > 0) add_to_report(DxfInsertHaichiHoukoku(f));
+        add_to_report(DxfSunpouFukugenHoukoku(DxfYomikomiAto(f)));
+        const bool whole = report.empty() && !f.DxfYomikomiChuushi;
+        if (!report.empty() && f.ui && !snapshot) f.ui->MsgBox(report);
         // As for drawing files: a damaged file, or one read only in part, does not become the
         // drawing's file (an overwrite would put the part over the whole).
         if (whole && into_empty) {
@@ -167,7 +174,6 @@ void FileYomikomi(Form1& f) {
         }
         if (adding) report_added();
         set_caption(f, FileMeiRyaku(f.FileMei));
-        DxfYomikomiAto(f);
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
         compact();
         if (snapshot) {

@@ -385,6 +385,34 @@ std::int64_t MilliClock() {
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+namespace {
+
+// A number from the first line of `file` that begins with `key`, times `unit`; 0 when none.
+std::uint64_t number_after(const char* file, const std::string& key, std::uint64_t unit) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.compare(0, key.size(), key) != 0) continue;
+    const unsigned long long v = std::strtoull(line.c_str() + key.size(), nullptr, 10);
+    return static_cast<std::uint64_t>(v) * unit;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::uint64_t MemoryAvailable() {
+  std::uint64_t available = number_after("/proc/meminfo", "MemAvailable:", 1024);
+  // A control group's limit ("max" reads as no number: no limit).
+  const std::uint64_t limit = number_after("/sys/fs/cgroup/memory.max", "", 1);
+  const std::uint64_t used = number_after("/sys/fs/cgroup/memory.current", "", 1);
+  if (limit > 0) {
+    const std::uint64_t left = limit > used ? limit - used : 0;
+    if (available == 0 || left < available) available = left;
+  }
+  return available;
+}
+
 int ProcessorsToRunOn() {
   cpu_set_t set;
   CPU_ZERO(&set);

@@ -63,4 +63,9 @@ std::int64_t MilliClock();
 // two); at least 1.
 int ProcessorsToRunOn();
 
+// The memory this process could still take before the system runs out, in bytes: what the
+// system counts as available, or less where the process's control group has a lower limit;
+// 0 when the system does not say.
+std::uint64_t MemoryAvailable();
+
 }  // namespace vn::sys

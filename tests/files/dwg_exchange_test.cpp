@@ -54,7 +54,9 @@ TEST(DwgExchange, ADwgOpensAsTheDrawingTheConverterWroteAsDxf) {
   { std::ofstream(w.path("drawing.dwg")) << "not really a dwg"; }
   w.f->OpenFileMei = w.path("drawing.dwg");
   FileYomikomi(*w.f);
-  EXPECT_EQ(w.messages(), "");
+  // The fixture's point at x 1e7 lies beyond the DXF reader's reach: named, and the file is then
+  // not the drawing's file.
+  EXPECT_EQ(w.messages(), "読み込めない図形: POINT(範囲外) 1\n");
   EXPECT_GT(w.f->SenKazu, 0);
   // What opening that file as a DXF makes of it (its dimensions made again), for comparison.
   DwgWindow dxf;
@@ -64,7 +66,7 @@ TEST(DwgExchange, ADwgOpensAsTheDrawingTheConverterWroteAsDxf) {
   const Form1* direct = dxf.f.get();
   EXPECT_GT(direct->SunpouHyou(3, 1).Joutai, 0);
   EXPECT_EQ(SavedTablesDiffer(*direct, *w.f), "");
-  EXPECT_EQ(w.f->FileMei, w.path("drawing.dwg"));
+  EXPECT_EQ(w.f->FileMei, "");
   EXPECT_EQ(w.f->OpenFileMei, w.path("drawing.dwg"));
   EXPECT_EQ(w.text1(), w.path("drawing.dwg") + "を読み込みました｡       ");
 }

@@ -1,6 +1,8 @@
 // Saving and opening through the file menu's commands.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
@@ -131,14 +133,17 @@ TEST(FileOpen, ADxfFileIsReadByTheDxfReader) {
   w.f->FileMei.clear();
   w.f->OpenFileMei = w.path("d.dxf");
   FileYomikomi(*w.f);
-  EXPECT_TRUE(w.ui.messages.empty());
+  // The fixture's point at x 1e7 lies beyond the DXF reader's reach: named, and the file is then
+  // not the drawing's file.
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, "読み込めない図形: POINT(範囲外) 1");
   // The drawing's lines, and beside them the lines of its dimension, made again from the file.
   long long drawing_lines = 0;
   for (long long i = 1; i <= w.f->SenKazu; ++i)
     drawing_lines += w.f->SenJoutai[i] < kSunpouCodeBase || w.f->SenJoutai[i] > kSunpouCodeLast;
   EXPECT_EQ(drawing_lines, lines);
   EXPECT_EQ(w.f->SunpouHyou(3, 1).Joutai, 1);
-  EXPECT_EQ(w.f->FileMei, w.path("d.dxf"));
+  EXPECT_EQ(w.f->FileMei, "");
   EXPECT_NE(w.text1().find("バイトのdxfファイル読み込みました"), std::string::npos);
 }
 
@@ -321,6 +326,10 @@ TEST(FileOpen, OpeningIntoAnEmptyDrawingAdoptsTheFileUnchanged) {
   for (const char* name : {"B.IOW", "d.dxf"}) {
     SaveWindow w;
     AddText(*w.f, "NOTE", 10, 10);
+    // The DXF reader names the fixture's point at x 1e7 (beyond its reach) and then adopts
+    // nothing; this is about a file read whole.
+    for (std::int32_t i = 1; i <= w.f->TenSaigo; ++i)
+      if (std::fabs(w.f->TenX[i]) > 1000000) w.f->TenX[i] = 1000;
     w.f->FileMei = w.path(name);
     UwagakiHozon(*w.f);
     const long long lines = drawing_lines(*w.f);

@@ -178,6 +178,11 @@ void read_lwpolyline(const DxfEntity& e, DxfBlockRecord& b) {
 // A POLYLINE and its VERTEX entities up to SEQEND. Only 2D polylines keep their geometry.
 void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
   DxfPolylineRead read = DxfReadPolyline(rd, e, whole);
+  if (read.not_finite) {
+    if (b) DxfCountKind(b->not_read, std::string("POLYLINE(") +
+                                         DxfRefusalName(DxfStored::BadValue) + ")");
+    return;
+  }
   const char* kind = DxfPolylineAs2D(read);
   if (b && kind) DxfCountKind(b->not_read, kind);
   const bool flat = kind == nullptr;
@@ -296,6 +301,11 @@ bool DxfBlocksYomikomi(DxfReading& rd) {
       continue;
     }
     const std::string_view n = e.name;
+    // An entity with a number no double holds is left out, and named when the block is placed.
+    if (n != "POLYLINE" && n != "SEQEND" && n != "ATTDEF" && DxfHoldsNotFinite(e)) {
+      DxfCountKind(cur->not_read, std::string(n) + "(" + DxfRefusalName(DxfStored::BadValue) + ")");
+      continue;
+    }
     if (n == "LINE") read_line(e, *cur);
     else if (n == "CIRCLE") read_arc(e, *cur, false);
     else if (n == "ARC") read_arc(e, *cur, true);
@@ -307,6 +317,10 @@ bool DxfBlocksYomikomi(DxfReading& rd) {
     else if (n == "POLYLINE") read_polyline(rd, e, cur);
     else if (n == "SPLINE") read_spline(e, *cur);
     else if (n == "INSERT") read_insert(rd, e, *cur);
+    // The fields of an INSERT inside the block, placed with the block; hidden ones not drawn.
+    else if (n == "ATTRIB") {
+      if (DxfAttributeShown(e)) read_text(rd, e, *cur);
+    }
     // Attribute definitions are the templates of an INSERT's attributes, not drawn with it.
     else if (n != "ATTDEF" && n != "SEQEND") DxfCountKind(cur->not_read, n);
   }

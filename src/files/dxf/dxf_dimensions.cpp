@@ -95,7 +95,21 @@ bool inside_sweep(double a, double s, double e) {
   return a > s || a < e;
 }
 
-void linear(Form1& f, const DxfSunpouRecord& d, double width) {
+// Whether a rotated dimension runs along its two points (p13 to p14): the distance between
+// them, as an aligned dimension measures it (how some programs write an aligned dimension).
+bool along_its_points(const DxfSunpouRecord& d) {
+  const double dx = d.p14x - d.p13x, dy = d.p14y - d.p13y;
+  if (!(std::hypot(dx, dy) > 0)) return false;
+  const double t = d.angle * kPi / 180;
+  const Vec2 u{std::cos(t), std::sin(t)};
+  const Vec2 w{dx, dy};
+  return std::fabs(cross(u, w)) < 1e-9 * std::hypot(dx, dy);
+}
+
+void aligned(Form1& f, const DxfSunpouRecord& d, double width);
+
+// False when the record's geometry is not in the drawing (nothing was made).
+bool linear(Form1& f, const DxfSunpouRecord& d, double width) {
   BatuTenClear(f);
   std::int16_t kind = SunpouShurui::None;
   if (d.angle == 90 || d.angle == 270) {
@@ -110,17 +124,21 @@ void linear(Form1& f, const DxfSunpouRecord& d, double width) {
       SuisenAshi(f, f.DxfSunpouSen1, d.p13x, d.p13y);
       BatuTenStock(f, f.SuisenAshiX, f.SuisenAshiY);
       kind = SunpouShurui::Width;
+    } else if (along_its_points(d)) {
+      aligned(f, d, width);
+      return true;
     }
   } else {
     BatuTenStock(f, d.p13x, d.p13y);
     BatuTenStock(f, d.p14x, d.p14y);
     kind = SunpouShurui::Horizontal;
   }
-  if (kind == SunpouShurui::None) return;
+  if (kind == SunpouShurui::None) return false;
   f.SunpouShurui = kind;
   f.GamenHaba = width;
   HeikouSunpouSet(f, d.p11x, d.p11y);
   BatuTenClear(f);
+  return true;
 }
 
 void aligned(Form1& f, const DxfSunpouRecord& d, double width) {
@@ -156,12 +174,12 @@ void angle_between(Form1& f, std::int32_t l1, std::int32_t l2, Vec2 pick1, Vec2 
 // sector their crossing cuts out that holds the arc point: below 180 degrees, as DXF has it. Its
 // rays are taken through the file's points on them that lie in that sector (the points the
 // angle was measured from, in our own files), else through points the sector's radius out.
-void angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
+bool angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   f.DxfSunpouSen1 = line_through(f, d.p10x, d.p10y, d.p15x, d.p15y);
   f.DxfSunpouSen2 = line_through(f, d.p13x, d.p13y, d.p14x, d.p14y);
   f.SunpouShurui = SunpouShurui::Angle;
   const std::int32_t l1 = f.DxfSunpouSen1, l2 = f.DxfSunpouSen2;
-  if (l1 == 0 || l2 == 0) return;
+  if (l1 == 0 || l2 == 0) return false;
   const Vec2 u1 = line_direction(f, l1), u2 = line_direction(f, l2);
   const Vec2 a1{f.SenX1[l1], f.SenY1[l1]}, a2{f.SenX1[l2], f.SenY1[l2]};
   const Vec2 text{d.p11x, d.p11y};
@@ -169,7 +187,7 @@ void angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   if (std::fabs(det) < 1e-12) {
     // Parallel lines: the angle command says there is no crossing.
     angle_between(f, l1, l2, text, text, text, width);
-    return;
+    return true;
   }
   const Vec2 v = a1 + (cross(a2 - a1, u2) / det) * u1;
   const Vec2 arc = std::isfinite(d.p16x) && std::isfinite(d.p16y) ? Vec2{d.p16x, d.p16y} : text;
@@ -188,6 +206,7 @@ void angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   const Vec2 t = text - v;
   const bool text_inside = cross(t, r2) / cross(r1, r2) > 0 && cross(r1, t) / cross(r1, r2) > 0;
   angle_between(f, l1, l2, pick1, pick2, text_inside ? text : arc, width);
+  return true;
 }
 
 // Whether the direction of a from c is the direction `degrees`.
@@ -226,7 +245,7 @@ std::int32_t arc_of_three_points(Form1& f, const DxfSunpouRecord& d, bool& ends_
 // An angle of three points: the angle of an arc of the drawing (p10 on it, p15 its centre), or
 // the angle between the two lines through the vertex p15 and p13, p14 (how a reflex angle
 // between lines is written); the text point places it on its side.
-void angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
+bool angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
   bool ends_match = false;
   const std::int32_t arc = arc_of_three_points(f, d, ends_match);
   f.SunpouShurui = SunpouShurui::Angle;
@@ -243,22 +262,23 @@ void angle_of_three_points(Form1& f, const DxfSunpouRecord& d, double width) {
     };
     angle_between(f, l1, l2, {d.p13x, d.p13y}, {d.p14x, d.p14y},
                   inside(text) == inside(at) ? text : at, width);
-    return;
+    return true;
   }
-  if (arc == 0) return;
+  if (arc == 0) return false;
   f.GamenHaba = width;
   f.SunpouMigiKrick = 0;
   f.EnKouho[0] = arc;
   KakudoSunpouSet(f, d.p11x, d.p11y, f.DxfSunpouSen1, f.DxfSunpouSen2);
   f.EnKouho[0] = 0;
+  return true;
 }
 
-void arc_length(Form1& f, const DxfSunpouRecord& d, double width) {
+bool arc_length(Form1& f, const DxfSunpouRecord& d, double width) {
   bool ends_match = false;
   std::int32_t arc = arc_of_three_points(f, d, ends_match);
   if (arc == 0) {
     f.EnKouho[0] = 0;
-    return;
+    return false;
   }
   f.GamenHaba = width;
   f.SunpouMigiKrick = 0;
@@ -276,15 +296,16 @@ void arc_length(Form1& f, const DxfSunpouRecord& d, double width) {
     EnkoSunpouSet(f, d.p11x, d.p11y, arc);
   }
   f.EnKouho[0] = 0;
+  return arc != 0;
 }
 
 // A diameter (p10 and p15 the ends of the diameter) or a radius (p10 the centre, p15 on the
 // circle): of the circles through p15, the one of that centre, else the first.
-void circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter) {
+bool circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter) {
   SenhozonClear(f);
   EnhozonClear(f);
   circles_through(f, d.p15x, d.p15y);
-  if (f.Enhozon.Upper() < 0 || f.Enhozon[0] == 0) return;
+  if (f.Enhozon.Upper() < 0 || f.Enhozon[0] == 0) return false;
   std::int32_t c = f.Enhozon[0];
   const double cx = diameter ? (d.p10x + d.p15x) / 2 : d.p10x;
   const double cy = diameter ? (d.p10y + d.p15y) / 2 : d.p10y;
@@ -299,16 +320,20 @@ void circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter
   f.GamenHaba = width;
   if (diameter) ChokkeiSunpouSet(f, d.p11x, d.p11y, c);
   else HankeiSunpouSet(f, d.p11x, d.p11y, c);
+  return true;
 }
 
 }  // namespace
 
-void DxfSunpouFukugen(Form1& f) {
+int DxfSunpouFukugen(Form1& f) {
   set_box(f.TextMoji, "");
   const double width = f.GamenHaba;
   set_box(f.Textx, "0");
   set_box(f.Texty, "0");
   f.DxfSunpouFlag = DxfSunpouFlag::Reading;
+  // Past the first 1000 records nothing is made: those are not made, as a record whose
+  // geometry is missing is not.
+  int not_made = f.DxfSunpouKazu > kMostRebuilt ? f.DxfSunpouKazu - kMostRebuilt : 0;
   if (f.DxfSunpouKazu > kMostRebuilt) f.DxfSunpouKazu = kMostRebuilt;
   // The values are the measured ones: the automatic size would change every text size.
   f.JidouBairitu = JidouBairitu::Off;
@@ -318,10 +343,11 @@ void DxfSunpouFukugen(Form1& f) {
        ++i) {
     const DxfSunpouRecord d = f.DxfSunpouTable[static_cast<std::size_t>(i)];
     fill_boxes(f, d);
+    bool made = true;
     switch (d.type) {
       case 32:
       case 128:
-      case 160: linear(f, d, width); break;
+      case 160: made = linear(f, d, width); break;
       case 1:
       case 33:
       case 129:
@@ -329,19 +355,20 @@ void DxfSunpouFukugen(Form1& f) {
       case 2:
       case 34:
       case 130:
-      case 162: angle_of_lines(f, d, width); break;
-      case 37: angle_of_three_points(f, d, width); break;
-      case 165: arc_length(f, d, width); break;
+      case 162: made = angle_of_lines(f, d, width); break;
+      case 37: made = angle_of_three_points(f, d, width); break;
+      case 165: made = arc_length(f, d, width); break;
       case 3:
       case 35:
       case 131:
-      case 163: circle_kind(f, d, width, true); break;
+      case 163: made = circle_kind(f, d, width, true); break;
       case 4:
       case 36:
       case 132:
-      case 164: circle_kind(f, d, width, false); break;
-      default: break;
+      case 164: made = circle_kind(f, d, width, false); break;
+      default: made = false; break;
     }
+    if (!made) ++not_made;
     f.Senshu = 0;
     SunpouKariKettei(f, f.SunpouShurui, 0);
   }
@@ -352,10 +379,14 @@ void DxfSunpouFukugen(Form1& f) {
   // A marker left by a rotated dimension whose line was not found goes with the pass.
   BatuTenClear(f);
   f.GamenHaba = width;
+  return not_made;
 }
 
-void DxfYomikomiAto(Form1& f) {
-  if (f.DxfSunpouKazu > 0) DxfSunpouFukugen(f);
+int DxfYomikomiAto(Form1& f) { return f.DxfSunpouKazu > 0 ? DxfSunpouFukugen(f) : 0; }
+
+std::string DxfSunpouFukugenHoukoku(int not_made) {
+  if (not_made <= 0) return "";
+  return "寸法にできなかった図形: DIMENSION " + std::to_string(not_made);
 }
 
 }  // namespace vn

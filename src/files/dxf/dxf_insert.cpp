@@ -9,7 +9,14 @@
 // Blocks that insert blocks multiply: ten copies of ten copies, twelve levels deep, are a
 // million million entities from a file of a few kilobytes. What the INSERTs would store is
 // counted first (per block, once), and the placement stops at the limit with a word on how
-// much was left out; it shows its progress and stops at Esc like the read.
+// much was left out; it shows its progress and stops at Esc like the read. Every copy placed
+// counts towards a limit of its own too, so that copies of empty blocks cannot run on unbounded.
+//
+// A placement the drawing cannot hold is refused whole and named, as the read names what its
+// stores refuse: an INSERT of a block the file does not define, a scale of 0, or a copy whose
+// map or whose block's own extent reaches beyond the drawing's reach (an array spacing of
+// 1e308, a scale of 1e300). An array is refused when a corner copy is: the copies between lie
+// within them.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -88,19 +95,33 @@ void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
 
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
 // linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
-// scales x and y differently makes it elliptic: it is then stored as line segments.
-void store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
-  if (r <= 0) return;
+// scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
+// comes out too large for the circle table is its chord when the two can hardly be told apart;
+// otherwise it is refused (false).
+bool store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
+  if (!(r > 0)) return false;
   DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
     for (std::size_t k = 2; k + 1 < p.size(); k += 2)
       store_plain_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
-    return;
+    return true;
   }
-  DxfPenArc(f, DxfMapArc(m, arc));
+  const DxfArc out = DxfMapArc(m, arc);
+  if (!(out.r <= kDxfReach)) {
+    double sweep = out.full ? 360 : std::fmod(out.a1 - out.a0, 360.0);
+    if (sweep <= 0) sweep += 360;
+    const double half = sweep * kPiFull / 360;
+    if (!(half < kPiFull / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
+    const double s = out.a0 * kPiFull / 180, e = out.a1 * kPiFull / 180;
+    store_plain_line(f, out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
+                     out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
+    return true;
+  }
+  DxfPenArc(f, out);
   f.PenZentaiKaku = 0;
   EnStockQuiet(f);
+  return true;
 }
 
 std::size_t polyline_segments(const DxfPointList& pl) {
@@ -109,21 +130,28 @@ std::size_t polyline_segments(const DxfPointList& pl) {
   return pl.closed ? n : n - 1;
 }
 
-// A polyline: straight segments, and the arc of every bulged one.
-void store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
+// A polyline: straight segments, and the arc of every bulged one. A bulged segment whose arc
+// departs from its chord by less than kDxfStraightArc and is too large for the circle table is
+// that chord, between the very vertices. False when a segment was refused.
+bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
   const std::size_t n = pl.x.size();
   const std::size_t segs = polyline_segments(pl);
+  const double scale = std::sqrt(std::fabs(m.det()));
+  bool whole = true;
   for (std::size_t j = 0; j < segs; ++j) {
     const std::size_t k = (j + 1) % n;
     const double x1 = pl.x[j], y1 = pl.y[j], x2 = pl.x[k], y2 = pl.y[k];
     const double bulge = j < pl.bulge.size() ? pl.bulge[j] : 0;
     DxfArc arc;
-    if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc)) {
+    if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc) ||
+        (DxfSimilar(m) && arc.r * scale > kDxfReach &&
+         std::fabs(bulge) * std::hypot(x2 - x1, y2 - y1) / 2 * scale < kDxfStraightArc)) {
       store_line(f, m, x1, y1, x2, y2);
       continue;
     }
-    store_arc(f, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1);
+    whole = store_arc(f, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
   }
+  return whole;
 }
 
 // The pieces an ellipse is drawn in.
@@ -179,6 +207,72 @@ void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
   const double phi = angle / 180.0 * kPiFull;
   f.MojiHabaHi = t.width;
   JMojiStock(f, angle, x0 - height * std::sin(phi), y0 + height * std::cos(phi), height, t.text);
+}
+
+// ------------------------------------------------------------------ reach
+
+// The bounds of what a block stores itself (not the blocks it inserts), in its own coordinates.
+struct Extent {
+  double x0 = std::numeric_limits<double>::infinity(), y0 = x0;
+  double x1 = -std::numeric_limits<double>::infinity(), y1 = x1;
+  void add(double x, double y, double pad = 0) {
+    x0 = std::min(x0, x - pad), y0 = std::min(y0, y - pad);
+    x1 = std::max(x1, x + pad), y1 = std::max(y1, y + pad);
+  }
+  bool empty() const { return !(x0 <= x1); }
+};
+
+Extent own_extent(const DxfBlockRecord& b) {
+  Extent e;
+  for (const DxfBlockLine& l : b.lines) e.add(l.x1, l.y1), e.add(l.x2, l.y2);
+  for (const DxfBlockArc& a : b.arcs) e.add(a.cx, a.cy, std::fabs(a.r));
+  for (const DxfBlockText& t : b.texts) e.add(t.x, t.y);
+  for (const DxfPointList& pl : b.polylines) {
+    const std::size_t n = pl.x.size();
+    for (std::size_t j = 0; j < n; ++j) {
+      const double y = j < pl.y.size() ? pl.y[j] : 0;
+      e.add(pl.x[j], y);
+      // A bulged segment's arc bulges out by |bulge| half chords (a half circle and more: it
+      // stays within twice as far as its radius from its chord's middle).
+      const double b = j < pl.bulge.size() ? std::fabs(pl.bulge[j]) : 0;
+      if (b == 0) continue;
+      const std::size_t k = (j + 1) % n;
+      const double ky = k < pl.y.size() ? pl.y[k] : 0;
+      const double h = std::hypot(pl.x[k] - pl.x[j], ky - y) / 2;
+      const double pad = b <= 1 ? b * h : h * (1 + b * b) / b;
+      e.add(pl.x[j], y, pad);
+      e.add(pl.x[k], ky, pad);
+    }
+  }
+  for (const DxfPointList& sp : b.splines)
+    for (std::size_t j = 0; j < sp.x.size(); ++j) e.add(sp.x[j], j < sp.y.size() ? sp.y[j] : 0);
+  for (const DxfEllipseRecord& el : b.ellipses)
+    e.add(el.cx, el.cy, std::hypot(el.ax, el.ay) * std::max(1.0, std::fabs(el.ratio)));
+  return e;
+}
+
+bool in_reach(double x, double y) {
+  return std::fabs(x) <= kDxfReach && std::fabs(y) <= kDxfReach;  // false for NaN too
+}
+
+// Whether block c may be placed through m: the map finite and not flat, the insertion point and
+// the block's own extent within the drawing's reach. Stored when it may.
+DxfStored placement_check(const Affine& m, const DxfBlockRecord& c, const Extent& e) {
+  for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty})
+    if (!std::isfinite(v)) return DxfStored::OutOfReach;
+  const double det = m.det();
+  if (!std::isfinite(det)) return DxfStored::OutOfReach;
+  if (det == 0) return DxfStored::BadValue;  // a scale of 0: the block flattened to nothing
+  double x, y;
+  m.apply(c.bx, c.by, x, y);
+  if (!in_reach(x, y)) return DxfStored::OutOfReach;
+  if (e.empty()) return DxfStored::Stored;
+  for (double px : {e.x0, e.x1})
+    for (double py : {e.y0, e.y1}) {
+      m.apply(px, py, x, y);
+      if (!in_reach(x, y)) return DxfStored::OutOfReach;
+    }
+  return DxfStored::Stored;
 }
 
 // ------------------------------------------------------------------ counting and limits
@@ -311,6 +405,10 @@ class BlockCounter {
   std::vector<char> state_;  // 0 not counted, 1 being counted, 2 counted
 };
 
+// Copies placed at most by one file, counted whatever they hold (an empty block too), with the
+// INSERTs and the kinds not read that the placed blocks hold.
+constexpr std::uint64_t kMostCopies = 4 * kDxfZukeiJougen;
+
 struct Placement {
   Form1& f;
   const BlockIndex& idx;
@@ -318,16 +416,24 @@ struct Placement {
   std::uint64_t budget = 0;  // entities this file may still store
   std::uint64_t total = 0;   // entities the INSERTs would store
   std::uint64_t placed = 0;  // entities counted as stored
-  bool full = false;         // stopped at the limit
+  std::uint64_t copies = 0;  // copies of blocks placed
+  bool full = false;         // stopped at the limit of entities
+  bool too_many = false;     // stopped at the limit of copies
   bool stopped = false;      // stopped by Esc
   bool too_deep = false;     // blocks inserted deeper than kMaxDepth were left out
   // The entities of the placed blocks that the block store did not keep, per placement.
   std::vector<std::pair<std::string, int>> not_read{};
+  // The INSERTs (and the entities of placed blocks) refused, by kind and reason.
+  std::vector<std::pair<std::string, int>> refused{};
   std::vector<std::size_t> stack{};
+  std::vector<Extent> extents{};  // per block, made on first use
+  std::vector<char> extent_made{};
+
+  bool ended() const { return full || too_many || stopped; }
 
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {
-    if (full || stopped) return false;
+    if (ended()) return false;
     if (progress.Step(total == 0 ? 0
                                  : static_cast<double>(placed) /
                                        static_cast<double>(std::min(total, budget)))) {
@@ -341,19 +447,92 @@ struct Placement {
     placed += cost;
     return true;
   }
+  // Whether one more copy may be placed; false stops the placement.
+  bool copy() {
+    if (ended()) return false;
+    if (++copies > kMostCopies) {
+      too_many = true;
+      return false;
+    }
+    return true;
+  }
+  const Extent& extent(std::size_t bi) {
+    if (extents.empty()) {
+      extents.resize(f.DxfBlockHyou.size());
+      extent_made.assign(f.DxfBlockHyou.size(), 0);
+    }
+    if (!extent_made[bi]) {
+      extents[bi] = own_extent(f.DxfBlockHyou[bi]);
+      extent_made[bi] = 1;
+    }
+    return extents[bi];
+  }
+  void refuse(std::string_view kind, DxfStored why) {
+    DxfCountKind(refused, std::string(kind) + "(" + DxfRefusalName(why) + ")");
+  }
+  // An INSERT of a block the file does not define: it places nothing.
+  void refused_undefined() { DxfCountKind(refused, "INSERT(ブロックなし)"); }
 };
+
+// One INSERT: its block, point, scales, rotation and array.
+struct InsertCall {
+  double x, y, xs, ys, angle;
+  const DxfInsertArray& array;
+};
+
+// Whether the copies of an INSERT of block ci, inside a placement through `parent`, may all be
+// placed: checked at its corner copies.
+DxfStored array_check(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
+  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
+  const Extent& e = pc.extent(ci);
+  const std::int32_t cols = in.array.col_gap == 0 ? 1 : std::max(1, in.array.cols);
+  const std::int32_t rows = in.array.row_gap == 0 ? 1 : std::max(1, in.array.rows);
+  for (std::int32_t col : {0, cols - 1})
+    for (std::int32_t row : {0, rows - 1}) {
+      double dx, dy;
+      copy_offset(in.array, in.angle, col, row, dx, dy);
+      const DxfStored ok = placement_check(
+          DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)),
+          c, e);
+      if (ok != DxfStored::Stored) return ok;
+    }
+  return DxfStored::Stored;
+}
+
+void place_block(Placement& pc, std::size_t bi, const Affine& m);
+
+// Places every copy of an INSERT of block ci inside a placement through `parent`, or refuses
+// it whole.
+void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
+  const DxfStored ok = array_check(pc, parent, in, ci);
+  if (ok != DxfStored::Stored) {
+    pc.refuse("INSERT", ok);
+    return;
+  }
+  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
+  for_each_copy(in.array, in.angle, [&](double dx, double dy) {
+    if (!pc.copy()) return false;
+    place_block(
+        pc, ci,
+        DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)));
+    return !pc.ended();
+  });
+}
 
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-  for (const auto& [kind, n] : b.not_read) DxfCountKind(pc.not_read, kind, n);
+  for (const auto& [kind, n] : b.not_read) {
+    if (!pc.copy()) return;
+    DxfCountKind(pc.not_read, kind, n);
+  }
   for (const DxfBlockLine& l : b.lines) {
     if (!pc.room(1)) return;
     store_line(f, m, l.x1, l.y1, l.x2, l.y2);
   }
   for (const DxfPointList& pl : b.polylines) {
     if (!pc.room(polyline_segments(pl))) return;
-    store_polyline(f, m, pl);
+    if (!store_polyline(f, m, pl)) pc.refuse("POLYLINE", DxfStored::OutOfReach);
   }
   for (const DxfEllipseRecord& el : b.ellipses) {
     double t0, t1;
@@ -366,7 +545,9 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   }
   for (const DxfBlockArc& a : b.arcs) {
     if (!pc.room(1)) return;
-    store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1);
+    if (!store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1))
+      pc.refuse(DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
+                a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
   }
   if (!b.texts.empty()) f.PenIro = kCyan;
   for (const DxfBlockText& t : b.texts) {
@@ -374,8 +555,14 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     store_text(f, m, t);
   }
   for (const DxfBlockInsert& in : b.inserts) {
+    // Each INSERT looked at counts as a copy, placed or not: a block of many INSERTs that place
+    // nothing, itself placed many times, takes its time too.
+    if (!pc.copy()) return;
     const std::size_t ci = find_block(pc.idx, in.name);
-    if (ci == 0) continue;  // not defined: this one only is skipped
+    if (ci == 0) {
+      pc.refused_undefined();
+      continue;
+    }
     bool cycle = false;
     for (std::size_t s : pc.stack) cycle = cycle || s == ci;
     if (cycle) continue;  // a block inserting itself: placed once, not forever
@@ -383,16 +570,10 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
       pc.too_deep = true;  // what it holds is counted as left out
       continue;
     }
-    const DxfBlockRecord& c = f.DxfBlockHyou[ci];
     pc.stack.push_back(ci);
-    for_each_copy(in.array, in.angle, [&](double dx, double dy) {
-      place_block(
-          pc, ci,
-          DxfCompose(m, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)));
-      return !(pc.full || pc.stopped);
-    });
+    place_insert(pc, m, InsertCall{in.x, in.y, in.xs, in.ys, in.angle, in.array}, ci);
     pc.stack.pop_back();
-    if (pc.full || pc.stopped) return;
+    if (pc.ended()) return;
   }
 }
 
@@ -431,9 +612,9 @@ std::string count_text(std::uint64_t n) {
 
 }  // namespace
 
-bool DxfInsertHaichi(Form1& f) {
+std::string DxfInsertHaichiHoukoku(Form1& f) {
   // Esc during the read stops the placement too: nothing more is stored.
-  if (f.DxfYomikomiChuushi) return false;
+  if (f.DxfYomikomiChuushi) return "";
   const BlockIndex idx = index_blocks(f);
   DxfProgress progress(f, "配置中");
   Placement pc{f, idx, progress};
@@ -445,46 +626,57 @@ bool DxfInsertHaichi(Form1& f) {
       if (bi != 0) pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
     }
   }
-  const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    for (std::int32_t i = 1; i <= f.InsertKazu && !pc.full && !pc.stopped; ++i) {
+  const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
+    for (std::int32_t i = 1; i <= f.InsertKazu && !pc.ended(); ++i) {
       const std::size_t k = static_cast<std::size_t>(i);
       const std::size_t bi = find_block(idx, f.InsertMei[k]);
-      if (bi == 0) continue;  // an INSERT of a block the file does not define places nothing
-      const DxfBlockRecord& b = f.DxfBlockHyou[bi];
-      for_each_copy(array_of(f, i), f.InsertKaku[k], [&](double dx, double dy) {
-        pc.stack.assign(1, bi);
-        place_block(pc, bi,
-                    insert_map(f.InsertX[k] + dx, f.InsertY[k] + dy, f.InsertXBai[k],
-                               f.InsertYBai[k], f.InsertKaku[k], b.bx, b.by));
-        return !(pc.full || pc.stopped);
-      });
+      if (bi == 0) {
+        pc.refused_undefined();  // the others go on
+        continue;
+      }
+      pc.stack.assign(1, bi);
+      place_insert(pc, Affine{},
+                   InsertCall{f.InsertX[k], f.InsertY[k], f.InsertXBai[k], f.InsertYBai[k],
+                              f.InsertKaku[k], array_of(f, i)},
+                   bi);
     }
   });
   // The entities went into the tables undrawn; the caller's redraw shows them all at once.
   DxfTablesTrim(f);
-  if (trapped) return false;
-  // What the blocks held that is not read is named, as the read names its own.
-  const std::string not_read = DxfNotReadText(pc.not_read);
-  if (!pc.full && !pc.stopped && !pc.too_deep) {
-    if (not_read.empty()) return true;
-    if (f.ui) f.ui->MsgBox("ブロックの中に読み込めない図形があります。" + not_read);
-    return false;
-  }
-  const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
+  if (trapped) return ErrorTrapText(ErrorBox::NoTag(), *trapped);
   std::string msg;
-  if (pc.stopped) {
-    msg = "ブロックの配置を中止しました。";
-  } else if (!pc.full) {
-    msg = "ブロックの入れ子が深すぎます。" + std::to_string(kMaxDepth) +
-          " 段より深いブロックは配置できません。";
-  } else {
-    msg = "ブロックの図形が多すぎます。1つのファイルから読み込める図形は " +
-          std::to_string(kDxfZukeiJougen) + " 個までです。";
+  if (pc.ended() || pc.too_deep) {
+    const std::uint64_t left = pc.total > pc.placed ? pc.total - pc.placed : 0;
+    if (pc.stopped) {
+      msg = "ブロックの配置を中止しました。";
+    } else if (pc.too_many) {
+      msg = "ブロックの配置が多すぎます。1つのファイルから配置できるブロックは " +
+            std::to_string(kMostCopies) + " 個までです。";
+    } else if (!pc.full) {
+      msg = "ブロックの入れ子が深すぎます。" + std::to_string(kMaxDepth) +
+            " 段より深いブロックは配置できません。";
+    } else {
+      msg = "ブロックの図形が多すぎます。1つのファイルから読み込める図形は " +
+            std::to_string(kDxfZukeiJougen) + " 個までです。";
+    }
+    msg += "配置しなかった図形 " + count_text(left) + "を除きました。";
   }
-  msg += "配置しなかった図形 " + count_text(left) + "を除きました。";
-  if (!not_read.empty()) msg += "\nブロックの中に読み込めない図形があります。" + not_read;
-  if (f.ui) f.ui->MsgBox(msg);
-  return false;
+  auto line = [&msg](const std::string& text) {
+    if (!text.empty()) msg += (msg.empty() ? "" : "\n") + text;
+  };
+  // What the drawing cannot hold is named, as the read names what its stores refuse.
+  line(DxfNotReadText(pc.refused));
+  // What the blocks held that is not read is named, as the read names its own.
+  if (const std::string not_read = DxfNotReadText(pc.not_read); !not_read.empty())
+    line("ブロックの中に読み込めない図形があります。" + not_read);
+  return msg;
+}
+
+bool DxfInsertHaichi(Form1& f) {
+  const bool stopped_before = f.DxfYomikomiChuushi;
+  const std::string msg = DxfInsertHaichiHoukoku(f);
+  if (!msg.empty() && f.ui) f.ui->MsgBox(msg);
+  return msg.empty() && !stopped_before;
 }
 
 }  // namespace vn

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -56,7 +58,9 @@ bool DxfPlainValue(std::string_view value, double& out) {
   if (t.empty()) return false;
   const char* b = t.data();
   const char* e = b + t.size();
-  if (*b == '+') ++b;
+  // from_chars takes no '+' of its own: one is passed over, but not before another sign ("+-3"
+  // is no number).
+  if (*b == '+' && b + 1 < e && b[1] != '-' && b[1] != '+') ++b;
   double v = 0;
   auto r = std::from_chars(b, e, v);
   if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
@@ -70,6 +74,36 @@ double DxfValue(std::string_view value) {
   v = 0.0;  // stays for a number beyond the range of a double
   RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] { v = LeadingNumber(value); });
   return std::isfinite(v) ? v : 0.0;
+}
+
+bool DxfNotFinite(std::string_view value) {
+  std::string_view t = trim(value);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i == t.size()) return false;
+  const unsigned char first = static_cast<unsigned char>(t[i]);
+  if ((first | 0x20) == 'n' || (first | 0x20) == 'i') {
+    // NaN and the infinities, as the library reads them.
+    const std::string text(t.substr(i));
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && !std::isfinite(v);
+  }
+  // Only an exponent of three digits or more takes a number out of the range of a double.
+  const std::size_t e = t.find_first_of("eE", i);
+  if (e == std::string_view::npos) return false;
+  std::size_t d = e + 1;
+  if (d < t.size() && (t[d] == '+' || t[d] == '-')) ++d;
+  std::size_t digits = 0;
+  while (d + digits < t.size() && t[d + digits] >= '0' && t[d + digits] <= '9') ++digits;
+  if (digits < 3) return false;
+  // The number the value begins with, as DxfValue reads it, beyond the range: an overflow.
+  try {
+    LeadingNumber(t);
+  } catch (const RuntimeError&) {
+    return true;
+  }
+  return false;
 }
 
 DxfPairReader::DxfPairReader(std::string_view data) : data_(data) {

@@ -95,6 +95,11 @@ double DxfValue(std::string_view value);
 // double; false otherwise, and DxfValue then looks for a leading number.
 bool DxfPlainValue(std::string_view value, double& out);
 
+// Whether a value line holds a number that is no finite double: NaN, an infinity, or one beyond
+// the range of a double ("1e999"). DxfValue reads such a value as 0, which is not what the file
+// says.
+bool DxfNotFinite(std::string_view value);
+
 // The value line with blanks and tabs removed at both ends.
 std::string_view DxfTrim(std::string_view s);
 

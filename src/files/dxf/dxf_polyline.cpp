@@ -9,6 +9,7 @@ namespace vn {
 DxfPolylineRead DxfReadPolyline(DxfReading& rd, const DxfEntity& e,
                                 long (*flag_number)(std::string_view)) {
   DxfPolylineRead pl;
+  pl.not_finite = DxfHoldsNotFinite(e);
   for (const DxfPair& p : e.pairs) {
     if (pl.ext.take(p)) continue;
     if (p.code == 70) pl.flags = flag_number(p.value);
@@ -20,6 +21,7 @@ DxfPolylineRead DxfReadPolyline(DxfReading& rd, const DxfEntity& e,
     if (!rd.next_entity(ve)) break;
     if (ve.name == "VERTEX") {
       pl.damaged = pl.damaged || ve.damaged;
+      pl.not_finite = pl.not_finite || DxfHoldsNotFinite(ve);
       DxfVertex x;
       for (const DxfPair& p : ve.pairs) {
         if (p.code == 10) x.x = DxfValue(p.value);

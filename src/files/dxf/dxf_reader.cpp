@@ -5,13 +5,16 @@
 // parser sees it, so a parser can never read into the next entity, and an entity whose pairs
 // were damaged is dropped instead of being stored with wrong values.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "base/color.h"
@@ -25,6 +28,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
 #include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_memory.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_progress.h"
@@ -123,7 +127,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  DxfSenStock(f);
+  rd.stored(e.name, DxfSenStock(f));
 }
 
 // Lines through (x, y) pairs, as the DXF stores take them.
@@ -161,7 +165,10 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
     // Written in the plane of its extrusion: brought into the drawing's plane.
     const DxfAffine m = ext.map(z);
     const DxfArc in{f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, !arc};
-    if (!(f.PenR > 0)) return;
+    if (!(f.PenR > 0)) {
+      rd.stored(e.name, DxfStored::BadValue);
+      return;
+    }
     if (!DxfSimilar(m)) {
       // A tilted plane: the circle is seen as an ellipse.
       store_points_as_lines(f, DxfArcPoints(m, in));
@@ -174,8 +181,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
     f.PenKaishiKaku = out.a0;
     f.PenShuuryouKaku = out.a1;
   }
-  if (arc) DxfEnStock(f);
-  else DxfCircleStock(f);
+  rd.stored(e.name, arc ? DxfEnStock(f) : DxfCircleStock(f));
 }
 
 void point_entity(DxfReading& rd, const DxfEntity& e) {
@@ -190,24 +196,30 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  DxfTenStock(f);
+  rd.stored(e.name, DxfTenStock(f));
 }
 
 // The segment from (PenX1, PenY1) to (PenX2, PenY2) with the bulge: a line or an arc.
-void polyline_segment(Form1& f, double bulge) {
-  if (bulge == 0) {
-    DxfSenStock(f);
-  } else {
-    f.PenBulge = bulge;
-    DxfBulgeEnko(f);
+DxfStored polyline_segment(Form1& f, double bulge) {
+  if (bulge == 0) return DxfSenStock(f);
+  f.PenBulge = bulge;
+  return DxfBulgeEnko(f);
+}
+
+// Of what the stores made of a polyline's segments, the one it is named by: a refusal first.
+void keep_worst(DxfStored& worst, DxfStored s) {
+  if (s == DxfStored::BadValue || s == DxfStored::OutOfReach) {
+    if (worst != DxfStored::BadValue) worst = s;
   }
 }
 
 using Vertex = DxfVertex;
 
-// The vertices are brought into the drawing's plane in place.
-void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtrusion& ext,
-                    double elevation) {
+// The vertices are brought into the drawing's plane in place. A polyline a segment of which the
+// stores refuse is named (once) in the read's message.
+void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& v, bool closed,
+                    const DxfExtrusion& ext, double elevation) {
+  Form1& f = rd.f;
   if (v.size() < 2) return;
   f.PenIro = kPolyIro;
   f.Senshu = 0;
@@ -241,14 +253,16 @@ void store_vertices(Form1& f, std::vector<Vertex>& v, bool closed, const DxfExtr
       if (mirror) x.bulge = -x.bulge;
     }
   }
+  DxfStored worst = DxfStored::Stored;
   for (std::size_t i = 1; i < v.size(); ++i) {
     set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
-    polyline_segment(f, v[i - 1].bulge);
+    keep_worst(worst, polyline_segment(f, v[i - 1].bulge));
   }
   if (closed) {
     set_pen_line(f, v.back().x, v.back().y, v.front().x, v.front().y);
-    polyline_segment(f, v.back().bulge);
+    keep_worst(worst, polyline_segment(f, v.back().bulge));
   }
+  rd.stored(kind, worst);
 }
 
 // A vertex list read from its x and y codes: each x begins a vertex and the y after it fills
@@ -284,7 +298,7 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
     }
   }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(f, v, (flags & 1) != 0, ext, elevation);
+  store_vertices(rd, e.name, v, (flags & 1) != 0, ext, elevation);
   if (v.capacity() > 65536) v = {};  // the room of a huge one is not kept
 }
 
@@ -303,7 +317,11 @@ void polyline_entity(DxfReading& rd, const DxfEntity& e) {
     ++rd.dropped;
     return;
   }
-  store_vertices(f, pl.vertices, pl.flags == 1, pl.ext, pl.elevation);
+  if (pl.not_finite) {
+    rd.stored(e.name, DxfStored::BadValue);
+    return;
+  }
+  store_vertices(rd, e.name, pl.vertices, pl.flags == 1, pl.ext, pl.elevation);
 }
 
 void leader_entity(DxfReading& rd, const DxfEntity& e) {
@@ -407,7 +425,17 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   }
   if (below) DxfInsertFromBelow(x, xs, a, array);
   x -= f.HaniXmin;
-  if (!named || std::fabs(x) > 1000000 || std::fabs(y) > 1000000) return;
+  if (!named) return;
+  // A scale of 0 flattens the block to nothing; a point beyond the reach places it where the
+  // drawing cannot hold it.
+  if (xs == 0 || ys == 0) {
+    rd.stored(e.name, DxfStored::BadValue);
+    return;
+  }
+  if (std::fabs(x) > kDxfReach || std::fabs(y) > kDxfReach) {
+    rd.stored(e.name, DxfStored::OutOfReach);
+    return;
+  }
   f.InsertKazu += 1;
   std::size_t n = static_cast<std::size_t>(f.InsertKazu) + 1;
   f.InsertMei.resize(n);
@@ -447,8 +475,48 @@ std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds
 
 void DxfReading::not_read(std::string_view name) { DxfCountKind(passed_over, name); }
 
+bool DxfReading::stored(std::string_view kind, DxfStored s) {
+  if (s != DxfStored::BadValue && s != DxfStored::OutOfReach) return true;
+  DxfCountKind(passed_over, std::string(kind) + "(" + DxfRefusalName(s) + ")");
+  return false;
+}
+
+namespace {
+
+// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
+bool real_code(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
+}
+
+}  // namespace
+
+bool DxfAttributeShown(const DxfEntity& e) {
+  for (const DxfPair& p : e.pairs)
+    if (p.code == 70) return (DxfWholeNumber(p.value) & 1) == 0;
+  return true;
+}
+
+bool DxfHoldsNotFinite(const DxfEntity& e) {
+  for (const DxfPair& p : e.pairs)
+    if (real_code(p.code) && DxfNotFinite(p.value)) return true;
+  return false;
+}
+
 void DxfReading::entity(const DxfEntity& e) {
   const std::string_view n = e.name;
+  // What a handled entity holds is taken as the file gives it, or not at all (a POLYLINE is
+  // looked at with its vertices).
+  if (n != "POLYLINE" && n != "SEQEND" && DxfHoldsNotFinite(e)) {
+    static constexpr std::string_view kHandled[] = {
+        "LINE",   "CIRCLE",    "ARC",    "TEXT",   "MTEXT",  "POINT", "LWPOLYLINE",
+        "DIMENSION", "SPLINE", "INSERT", "LEADER", "ATTRIB"};
+    for (std::string_view k : kHandled)
+      if (n == k) {
+        stored(n, DxfStored::BadValue);
+        return;
+      }
+  }
   if (n == "LINE") line_entity(*this, e);
   else if (n == "CIRCLE") circle_or_arc_entity(*this, e, false);
   else if (n == "ARC") circle_or_arc_entity(*this, e, true);
@@ -462,7 +530,11 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "INSERT") insert_entity(*this, e);
   // SOLID, LEADER's arrowheads, ELLIPSE, HATCH and every other entity: nothing is stored.
   else if (n == "LEADER") leader_entity(*this, e);
-  else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
+  // The fields of an INSERT follow it as texts in the drawing's own place; hidden ones are
+  // not drawn.
+  else if (n == "ATTRIB") {
+    if (DxfAttributeShown(e)) DxfTextEntity(*this, e);
+  } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
 // ------------------------------------------------------------------ sections
@@ -605,7 +677,16 @@ bool tables_section(DxfReading& rd) {
   return closed;
 }
 
-enum class SectionEnd { EndSec, Eof, DataEnd, Stopped };
+enum class SectionEnd { EndSec, Eof, DataEnd, Stopped, NoMemory };
+
+// Whether the read may go on at `pos`: not stopped by Esc, and the memory for the rest there.
+std::optional<SectionEnd> go_on(DxfReading& rd, DxfProgress& progress, std::size_t pos,
+                                std::size_t size) {
+  if (progress.Step(size == 0 ? 1 : static_cast<double>(pos) / static_cast<double>(size)))
+    return SectionEnd::Stopped;
+  if (rd.watch && !rd.watch->Enough(rd.f, pos)) return SectionEnd::NoMemory;
+  return std::nullopt;
+}
 
 // Stores one entity through `store`; one that fails is dropped.
 template <typename Store>
@@ -722,8 +803,7 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
       const std::size_t at = rd.r.Here().pos;
       if (ce.start.pos < at) continue;  // read with the entity before it (a polyline's vertices)
       if (ce.start.pos != at || ce.kind == DxfChunkEntity::kEnd) return std::nullopt;
-      if (progress.Step(size == 0 ? 1 : static_cast<double>(at) / size))
-        return SectionEnd::Stopped;
+      if (const auto end = go_on(rd, progress, at, size)) return end;
       if (progress.EventRuns() != event_runs) {
         // The window's events ran: what the layers gave is looked up afresh.
         event_runs = progress.EventRuns();
@@ -754,8 +834,7 @@ SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t s
   if (const auto end = entities_in_chunks(rd, progress, size)) return *end;
   DxfEntity e;
   for (;;) {
-    if (progress.Step(size == 0 ? 1 : static_cast<double>(rd.r.Here().pos) / size))
-      return SectionEnd::Stopped;
+    if (const auto end = go_on(rd, progress, rd.r.Here().pos, size)) return *end;
     if (const auto end = entity_step(rd, e)) return *end;
   }
 }
@@ -816,6 +895,22 @@ bool DxfYomikomi(Form1& f) {
   f.HaniXmin = 0;
   f.HaniYmin = 0;
 
+  // A file that would take more memory than there is is refused before anything of it is read
+  // (its samples looked at only when it might not fit).
+  {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(f.OpenFileMei, ec);
+    const std::uint64_t available = DxfMemoryAvailable();
+    if (!ec && available != 0 && DxfMemoryPlanInUse().estimate_first &&
+        DxfMostReadNeed(size) > available) {
+      const std::uint64_t need = DxfReadNeed(f.OpenFileMei, size);
+      if (need > available) {
+        f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, need, available);
+        return true;
+      }
+    }
+  }
+
   // The file is read once into pages of its own and the pairs are read where they lie; memory
   // behind the reading place goes back to the system as the read moves on. A file that cannot
   // be opened is reported by the caller, with the read's other reports.
@@ -837,12 +932,20 @@ bool DxfYomikomi(Form1& f) {
   DxfProgress progress(f, "読込中");
   DxfReading rd(f, data);
   rd.r.GiveBackBehind(file.get());
+  // What the drawing held before: a read that would run out of memory is taken out again.
+  struct Counts {
+    std::int32_t sen, sen_saigo, en, en_saigo, ten, ten_saigo, moji, moji_kazu;
+    std::int64_t changes;
+  } const before{f.SenKazu, f.SenSaigo, f.EnKazu,   f.EnSaigo,      f.TenKazu,
+                 f.TenSaigo, f.JMojiKazu, f.MojiKazu, f.HenkouKaunta};
+  DxfMemoryWatch watch(f, data.size());
+  rd.watch = &watch;
   // One pass in the file's order. The header, the tables and the blocks come before the
   // entities in every file written by the rules; when a file has them after its entities, the
   // entities wait for them.
   std::string acadver, codepage;
   std::vector<DxfPairReader::Mark> waiting;
-  bool cut = false, any_entities = false, stopped = false;
+  bool cut = false, any_entities = false, stopped = false, no_memory = false;
   int sections = 0;
   DxfPair p;
   while (!cut && rd.r.Next(p)) {
@@ -876,6 +979,7 @@ bool DxfYomikomi(Form1& f) {
         SectionEnd end = entities_section(rd, progress, data.size());
         if (end == SectionEnd::DataEnd) cut = true;
         stopped = end == SectionEnd::Stopped;
+        no_memory = end == SectionEnd::NoMemory;
         if (end != SectionEnd::EndSec) break;
       }
     } else {
@@ -883,9 +987,23 @@ bool DxfYomikomi(Form1& f) {
     }
   }
   for (const DxfPairReader::Mark& m : waiting) {
-    if (stopped) break;
+    if (stopped || no_memory) break;
     rd.r.Seek(m);
-    stopped = entities_section(rd, progress, data.size()) == SectionEnd::Stopped;
+    const SectionEnd end = entities_section(rd, progress, data.size());
+    stopped = end == SectionEnd::Stopped;
+    no_memory = end == SectionEnd::NoMemory;
+  }
+  if (no_memory) {
+    // Taken out again whole: the drawing is as it was, and nothing is placed or rebuilt.
+    f.SenKazu = before.sen, f.SenSaigo = before.sen_saigo;
+    f.EnKazu = before.en, f.EnSaigo = before.en_saigo;
+    f.TenKazu = before.ten, f.TenSaigo = before.ten_saigo;
+    f.JMojiKazu = before.moji, f.MojiKazu = before.moji_kazu;
+    f.HenkouKaunta = before.changes;
+    f.InsertKazu = 0;
+    f.DxfSunpouKazu = 0;
+    f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, watch.need(), watch.available());
+    return true;
   }
   if (stopped) {
     f.DxfYomikomiHoukoku =

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "files/dxf/dxf.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
@@ -26,9 +27,12 @@ struct DxfEntity {
   bool complete = false;  // ended by the next code 0 (not by the end of the data)
 };
 
+class DxfMemoryWatch;
+
 struct DxfReading {
   DxfReading(Form1& form, std::string_view data);
   Form1& f;
+  DxfMemoryWatch* watch = nullptr;  // follows the memory the read takes
   DxfPairReader r;
   DxfTextCodec codec;
   int dropped = 0;  // entities passed over because they were damaged or failed
@@ -46,11 +50,21 @@ struct DxfReading {
   void entity(const DxfEntity& e);
   // Counts an entity of that kind as not read (passed_over).
   void not_read(std::string_view kind);
+  // Counts it as not read when a store refused it for its values, named with the reason:
+  // "CIRCLE(範囲外)". True when it was stored (or had nothing to store).
+  bool stored(std::string_view kind, DxfStored s);
 };
 
 // Gathers the entity from the reader's place: its name and its pairs up to the next code 0
 // (left unread); pairs before its code 0 are passed over. False at the end of the data.
 bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e);
+
+// Whether a value of the entity's real-number groups (coordinates, sizes, angles, scales) is a
+// number no double holds (DxfNotFinite): the entity cannot be stored as the file gives it.
+bool DxfHoldsNotFinite(const DxfEntity& e);
+
+// Whether an ATTRIB (the text of a field of an INSERT) is shown: not flagged invisible (70 bit 1).
+bool DxfAttributeShown(const DxfEntity& e);
 
 // What DxfSenStock stores of a line, worked out from the two ends as read and the read's offset
 // alone, so that it can be worked out away from the window's state (and its thread).
@@ -104,6 +118,7 @@ struct DxfPolylineRead {
   double elevation = 0;  // the z of the polyline's own point
   std::vector<DxfVertex> vertices;
   bool damaged = false;  // a VERTEX held a line that was not a pair
+  bool not_finite = false;  // it or a VERTEX held a number no double holds
 };
 // Reads the vertices from the reader's place on; an entity that is neither VERTEX nor SEQEND
 // ends the polyline and is left in place for the caller's pass.
@@ -119,8 +134,9 @@ const char* DxfPolylineAs2D(DxfPolylineRead& pl);
 // Texts.
 void DxfTextEntity(DxfReading& rd, const DxfEntity& e);
 void DxfMTextEntity(DxfReading& rd, const DxfEntity& e);
-void DxfTextStock(Form1& f);
-void DxfMTextGyou(Form1& f);
+// False when the text lies beyond the drawing's reach (nothing is stored).
+bool DxfTextStock(Form1& f);
+bool DxfMTextGyou(Form1& f);
 void DxfMTextSeikei(Form1& f);
 void DxfMTextStock(Form1& f);
 
@@ -149,7 +165,8 @@ inline bool DxfTakeInsertArray(const DxfPair& p, DxfInsertArray& a) {
   }
 }
 
-// The arc of a bulged polyline segment from (PenX1, PenY1) to (PenX2, PenY2), bulge PenBulge.
-void DxfBulgeEnko(Form1& f);
+// The arc of a bulged polyline segment from (PenX1, PenY1) to (PenX2, PenY2), bulge PenBulge;
+// a nearly straight one too large for the circle table is the straight segment.
+DxfStored DxfBulgeEnko(Form1& f);
 
 }  // namespace vn

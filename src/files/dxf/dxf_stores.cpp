@@ -21,7 +21,7 @@ namespace vn {
 
 namespace {
 
-constexpr double kRange = 1000000;
+constexpr double kRange = kDxfReach;
 
 bool outside_range(double x, double y) { return std::fabs(x) > kRange || std::fabs(y) > kRange; }
 
@@ -143,12 +143,25 @@ void DxfSenAppend(Form1& f, const DxfSenValues& v) {
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
 }
 
-void DxfSenStock(Form1& f) {
+const char* DxfRefusalName(DxfStored s) {
+  switch (s) {
+    case DxfStored::BadValue: return "値が不正";
+    case DxfStored::OutOfReach: return "範囲外";
+    default: return "";
+  }
+}
+
+DxfStored DxfSenStock(Form1& f) {
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   const DxfSenValues v = DxfSenCompute(px1, py1, px2, py2, f.HaniXmin, f.HaniYmin);
-  if (!v.stored) return;
+  if (!v.stored) {
+    const bool finite =
+        std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
+    return finite ? DxfStored::Nothing : DxfStored::BadValue;
+  }
   DxfSenAppend(f, v);
   set_pen_line(f, px1, py1, px2, py2);
+  return DxfStored::Stored;
 }
 
 namespace {
@@ -181,15 +194,44 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
 
 void DxfPenArc(Form1& f, const DxfArc& a) { set_pen_arc(f, a.cx, a.cy, a.r, a.a0, a.a1); }
 
-void DxfEnStock(Form1& f) {
+namespace {
+
+// How far the arc of radius r sweeping `sweep_deg` departs from its chord.
+double arc_sagitta(double r, double sweep_deg) {
+  const double half = std::fabs(sweep_deg) * kPi / 360;
+  return half >= kPi / 2 ? r : r * (1 - std::cos(half));
+}
+
+// An arc too large for the circle table: its chord when the two can hardly be told apart,
+// else refused.
+DxfStored huge_arc(Form1& f, double cx, double cy, double r, double a1, double a2) {
+  double sweep = std::fmod(a2 - a1, 360.0);
+  if (sweep <= 0) sweep += 360;
+  if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return DxfStored::OutOfReach;
+  const double s = a1 * kPi / 180, e = a2 * kPi / 180;
+  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
+  set_pen_line(f, cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
+               cy + r * std::sin(e));
+  const DxfStored got = DxfSenStock(f);
+  set_pen_line(f, px1, py1, px2, py2);
+  return got == DxfStored::Stored ? got : DxfStored::OutOfReach;
+}
+
+}  // namespace
+
+DxfStored DxfEnStock(Form1& f) {
   const double r = f.PenR;
-  // A radius of 0 or less, or one so large the arc is a straight line, is refused.
-  if (!(r > 0) || r > kRange) return;
   double a1 = f.PenKaishiKaku, a2 = f.PenShuuryouKaku;
-  if (!std::isfinite(a1) || !std::isfinite(a2)) return;
-  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return;
   const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || outside_range(cx, cy)) return;
+  if (!std::isfinite(r) || !std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(cx) ||
+      !std::isfinite(cy))
+    return DxfStored::BadValue;
+  if (!(r > 0)) return DxfStored::BadValue;
+  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return DxfStored::Nothing;
+  // A radius so large the arc is a straight line (a bulge near 0, three points nearly in a
+  // row) is the chord.
+  if (r > kRange) return huge_arc(f, f.PenCX, f.PenCY, r, a1, a2);
+  if (outside_range(cx, cy)) return DxfStored::OutOfReach;
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
@@ -203,19 +245,23 @@ void DxfEnStock(Form1& f) {
   const double s = a1 * kPi / 180, e = a2 * kPi / 180;
   append_circle(f, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
                 cx + r * std::cos(e), cy + r * std::sin(e));
+  return DxfStored::Stored;
 }
 
-void DxfCircleStock(Form1& f) {
+DxfStored DxfCircleStock(Form1& f) {
   const double r = f.PenR;
-  if (!(r > 0) || r > kRange) return;
   const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
-  if (!std::isfinite(cx) || !std::isfinite(cy) || outside_range(cx, cy)) return;
+  if (!std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy) || !(r > 0))
+    return DxfStored::BadValue;
+  if (r > kRange || outside_range(cx, cy)) return DxfStored::OutOfReach;
   append_circle(f, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+  return DxfStored::Stored;
 }
 
-void DxfTenStock(Form1& f) {
+DxfStored DxfTenStock(Form1& f) {
   const double x = f.PenCX - f.HaniXmin, y = f.PenCY - f.HaniYmin;
-  if (!std::isfinite(x) || !std::isfinite(y) || outside_range(x, y)) return;
+  if (!std::isfinite(x) || !std::isfinite(y)) return DxfStored::BadValue;
+  if (outside_range(x, y)) return DxfStored::OutOfReach;
   f.TenKazu += 1;
   if (f.TenKazu > f.TenJoutai.Upper()) grow_points_ahead(f, f.TenKazu);
   f.TenSaigo = f.TenKazu;
@@ -226,6 +272,7 @@ void DxfTenStock(Form1& f) {
   f.TenIro[n] = DxfShownColour(f, f.PenIro);
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+  return DxfStored::Stored;
 }
 
 void DxfTablesTrim(Form1& f) {
@@ -261,7 +308,7 @@ const BulgeTurn& bulge_turn(double b) {
 
 }  // namespace
 
-void DxfBulgeEnko(Form1& f) {
+DxfStored DxfBulgeEnko(Form1& f) {
   double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
   double bulge = f.PenBulge;
   if (bulge < 0) {
@@ -271,7 +318,14 @@ void DxfBulgeEnko(Form1& f) {
   const double h = std::hypot(x2 - x1, y2 - y1) / 2;
   const BulgeTurn& turn = bulge_turn(std::fabs(bulge));
   const double st = turn.sin_theta, ct = turn.cos_theta, sweep = turn.sweep;
-  if (!(h > 0) || st == 0) return;
+  if (!std::isfinite(h) || !std::isfinite(bulge)) return DxfStored::BadValue;
+  if (!(h > 0)) return DxfStored::Nothing;
+  // The arc departs from its chord by |bulge| times half the chord. One too large for the
+  // circle table that can hardly be told from its chord is that chord, between the very
+  // vertices (an arc through a centre far away would not meet them exactly).
+  if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc)
+    return DxfSenStock(f);
+  if (st == 0) return DxfStored::Nothing;
   const double r = h / st;
   SenKakudoSeppen(f, x1, y1, x2, y2);
   const double alpha = (f.SenKakudo + 90) * kPi / 180;
@@ -281,8 +335,9 @@ void DxfBulgeEnko(Form1& f) {
   SenKakudoSeppen(f, cx, cy, x1, y1);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   set_pen_arc(f, cx, cy, r, f.SenKakudo, f.SenKakudo + sweep);
-  DxfEnStock(f);
+  const DxfStored got = DxfEnStock(f);
   set_pen_line(f, px1, py1, px2, py2);
+  return got;
 }
 
 }  // namespace vn

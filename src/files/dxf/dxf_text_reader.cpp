@@ -100,18 +100,19 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
     f.SenKakudo = std::atan2(dy, dx) * 180.0 / kPi;
     f.MojiTakasa *= std::hypot(ux, uy);
   }
-  DxfTextStock(f);
+  if (!DxfTextStock(f)) rd.stored(e.name, DxfStored::OutOfReach);
 }
 
-void DxfTextStock(Form1& f) {
+bool DxfTextStock(Form1& f) {
   f.MojiX -= f.HaniXmin;
   f.MojiY -= f.HaniYmin;
-  if (outside_range(f.MojiX, f.MojiY)) return;
+  if (outside_range(f.MojiX, f.MojiY)) return false;
   const double h = f.MojiTakasa;
   const double a = f.SenKakudo * kPi / 180.0;
   // The table keeps the top-left corner; the file gives the start of the base line.
   append_text(f, f.MojiX - h * std::sin(a), f.MojiY + h * std::cos(a),
               f.MojiText == "○" ? "@HG正楷書体-PRO" : "ＭＳ ゴシック");
+  return true;
 }
 
 void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
@@ -139,18 +140,18 @@ void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
   else if (dx == 0) f.SenKakudo = 90;
   else f.SenKakudo = std::atan(dy / dx) * 180.0 / kPi;
   f.MojiHabaHi = 1.0;
-  DxfMTextGyou(f);
+  if (!DxfMTextGyou(f)) rd.stored("MTEXT", DxfStored::OutOfReach);
 }
 
-void DxfMTextGyou(Form1& f) {
+bool DxfMTextGyou(Form1& f) {
   std::string& t = f.MojiText;
   if (!t.empty() && t.front() == '{') t = t.size() >= 2 ? t.substr(1, t.size() - 2) : std::string();
   f.MojiX -= f.HaniXmin;
   f.MojiY -= f.HaniYmin;
-  if (outside_range(f.MojiX, f.MojiY)) return;
+  if (outside_range(f.MojiX, f.MojiY)) return false;
   if (find_nocase(t, "\\P") == std::string::npos) {
     DxfMTextSeikei(f);
-    return;
+    return true;
   }
   const std::string whole_text = t;
   std::size_t start = 0;
@@ -164,6 +165,7 @@ void DxfMTextGyou(Form1& f) {
     if (at == std::string::npos) break;
     start = at + 2;
   }
+  return true;
 }
 
 void DxfMTextSeikei(Form1& f) {

@@ -90,8 +90,8 @@ TEST_F(DxfDimensionRebuild, DimensionsEzdxfWritesOpenAsTheirKindsMeasuredFromThe
   EXPECT_EQ(f.DxfSunpouFlag, 0);
 }
 
-// A rotated dimension with no edge of the drawing through its points, and types the rebuild
-// does not know, give no dimension.
+// A rotated dimension with no edge of the drawing through its points (and not along them), and
+// types the rebuild does not know, give no dimension: each is counted for the open's message.
 TEST_F(DxfDimensionRebuild, RecordsWithoutTheirGeometryOrOfOtherTypesArePassedOver) {
   test::Scenario w;
   Form1& f = *w.f;
@@ -107,12 +107,12 @@ TEST_F(DxfDimensionRebuild, RecordsWithoutTheirGeometryOrOfOtherTypesArePassedOv
     f.DxfSunpouTable.push_back(d);
     ++f.DxfSunpouKazu;
   };
-  add(32, 45);
+  add(32, 30);  // at 45 degrees it would run along its points: an aligned dimension
   add(0, 0);
   add(5, 0);
   add(133, 0);
   add(3, 0);  // a diameter whose circle is not in the drawing
-  DxfYomikomiAto(f);
+  EXPECT_EQ(DxfYomikomiAto(f), 5);
   for (std::int16_t k = 1; k <= 8; ++k) EXPECT_TRUE(used(f, k).empty()) << k;
   EXPECT_EQ(f.BatuTenFlag[0], 0.0);  // the marker of the rotated one went with the pass
 }

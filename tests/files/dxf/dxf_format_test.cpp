@@ -211,6 +211,10 @@ TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
       {"-", 0},
       {"+", 0},
       {"++3", 0},
+      {"+-3", 0},  // two signs: no number (it once read as -3)
+      {"+-3.5", 0},
+      {"-+3", 0},
+      {" +3.5 ", 3.5},
       {"1e", 1},
       {"1e+", 1},
       {"2E3", 2000},
@@ -237,6 +241,17 @@ TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
   }
   EXPECT_TRUE(std::signbit(DxfValue("-0")));
   EXPECT_TRUE(std::signbit(DxfValue("-0.0e5")));
+}
+
+// The values DxfValue reads as 0 though they say something else (NaN, an infinity, a number
+// beyond a double) are told from those that are numbers, 0 included.
+TEST(DxfPairs, ValuesThatAreNoFiniteNumberAreToldApart) {
+  for (const char* v : {"nan", "NaN", " -nan ", "inf", "-inf", "+Infinity", "1e999", "-2e308",
+                        "1.5E+400", "1e999abc"})
+    EXPECT_TRUE(DxfNotFinite(v)) << "[" << v << "]";
+  for (const char* v : {"0", "", "abc", "1e308", "-1.7976931348623157e308", "1e-400",
+                        "4.9e-324", "12.5", "1E+02", "2B", "n", "-", "1e", "1e+"})
+    EXPECT_FALSE(DxfNotFinite(v)) << "[" << v << "]";
 }
 
 // Random texts of number characters: a text that is a decimal number as a whole (blanks

@@ -24,7 +24,11 @@ TEST(DxfOpenBlocks, OpeningADxfFilePlacesItsInserts) {
                             "50", "90",      "0",  "ENDSEC",  "0",  "EOF"}));
   w.f->OpenFileMei = file;
   FileYomikomi(*w.f);
-  EXPECT_TRUE(w.ui.messages.empty());
+  // The INSERT of a block the file does not define places nothing: it is named, and the file
+  // is not the drawing's file.
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt, "読み込めない図形: INSERT(ブロックなし) 1");
+  EXPECT_EQ(w.f->FileMei, "");
   int found = 0;
   for (std::int32_t i = 1; i <= w.f->SenSaigo; ++i) {
     if (w.f->SenJoutai[i] == kJoutaiErased) continue;

@@ -22,19 +22,6 @@
 namespace vn::test::dxf_partial_read_test {
 namespace {
 
-// The lines of the table as sets of their two ends, so that the order of the ends and of the
-// lines does not count.
-using Seg = std::tuple<double, double, double, double>;
-std::multiset<Seg> lines_of(const Form1& f) {
-  std::multiset<Seg> out;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenJoutai[i] == kJoutaiErased) continue;
-    Seg a{f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]};
-    Seg b{f.SenX2[i], f.SenY2[i], f.SenX1[i], f.SenY1[i]};
-    out.insert(std::min(a, b));
-  }
-  return out;
-}
 std::multiset<Seg> segs(const std::vector<std::pair<double, double>>& p, bool closed) {
   std::multiset<Seg> out;
   const std::size_t n = closed ? p.size() : p.size() - 1;
@@ -94,7 +81,7 @@ TEST(DxfPartialRead, PolylinesAreReadWholeOrNamedAndOnlyAWholeReadBecomesTheDraw
     WriteBytes(file, EntitiesFile(c.entities));
     w.f->OpenFileMei = file;
     FileYomikomi(*w.f);
-    EXPECT_EQ(lines_of(*w.f), c.want);
+    EXPECT_EQ(LinesOf(*w.f), c.want);
     if (c.named) {
       ASSERT_EQ(w.ui.messages.size(), 1u);
       EXPECT_NE(w.ui.messages[0].prompt.find(c.named), std::string::npos)
@@ -138,7 +125,7 @@ TEST(DxfPartialRead, BlockChainsOfAnyDepthAreCountedAndThoseDeeperThanThePlaceme
     WriteBytes(file, chain(c.depth));
     w.f->OpenFileMei = file;
     FileYomikomi(*w.f);
-    const auto lines = lines_of(*w.f);
+    const auto lines = LinesOf(*w.f);
     ASSERT_EQ(lines.size(), c.lines);
     if (c.whole) {
       // The line of the last block, moved by one in x at every level below the first.
@@ -186,7 +173,7 @@ TEST(DxfPartialRead, WhatAPlacedBlockHoldsThatIsNotReadIsNamed) {
     WriteBytes(file, file_with(c.inserted));
     w.f->OpenFileMei = file;
     FileYomikomi(*w.f);
-    EXPECT_EQ(lines_of(*w.f).size(), 2u);
+    EXPECT_EQ(LinesOf(*w.f).size(), 2u);
     if (c.message) {
       ASSERT_EQ(w.ui.messages.size(), 1u);
       EXPECT_EQ(w.ui.messages[0].prompt, c.message);

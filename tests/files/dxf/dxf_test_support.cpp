@@ -1,11 +1,13 @@
 #include "dxf_test_support.h"
 
 #include <cstdlib>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "files/dxf/dxf.h"
 #include "model/colors.h"
+#include "state/state_codes.h"
 #include "support/source_dir.h"
 
 namespace vn::test {
@@ -90,5 +92,16 @@ std::string FromHex(const std::string& hex) {
 }
 
 double Num(const std::string& s) { return std::strtod(s.c_str(), nullptr); }
+
+std::multiset<Seg> LinesOf(const Form1& f) {
+  std::multiset<Seg> out;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] == kJoutaiErased) continue;
+    Seg a{f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]};
+    Seg b{f.SenX2[i], f.SenY2[i], f.SenX1[i], f.SenY1[i]};
+    out.insert(std::min(a, b));
+  }
+  return out;
+}
 
 }  // namespace vn::test

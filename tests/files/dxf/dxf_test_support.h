@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "state/form1.h"
@@ -32,5 +34,10 @@ bool RunPeer(const std::string& command, const std::filesystem::path& a,
 std::vector<std::vector<std::string>> ReadListing(const std::filesystem::path& p);
 std::string FromHex(const std::string& hex);
 double Num(const std::string& s);
+
+// The lines of the table that are not erased, each as its two ends with the smaller first, so
+// that the order of the ends and of the lines does not count.
+using Seg = std::tuple<double, double, double, double>;
+std::multiset<Seg> LinesOf(const Form1& f);
 
 }  // namespace vn::test

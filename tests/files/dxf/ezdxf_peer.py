@@ -380,6 +380,41 @@ def dimread(path, out):
         f.write("\n".join(" ".join(r) for r in rows) + "\n")
 
 
+def aligned(path, out):
+    # add_aligned_dim as ezdxf writes it: a rotated dimension along its two points.
+    import ezdxf
+    doc = ezdxf.new("R2000", setup=True)
+    msp = doc.modelspace()
+    msp.add_aligned_dim(p1=(0, 0), p2=(30, 40), distance=5).render()
+    doc.saveas(path)
+    d = doc.modelspace().query("DIMENSION")[0]
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("DIM %d %s\n" % (d.dxf.dimtype, num(d.dxf.get("angle", 0))))
+
+
+def attribs(path, out):
+    # An INSERT with its fields: two shown (one turned), one hidden.
+    import ezdxf
+    doc = ezdxf.new("R2000")
+    tag = doc.blocks.new("TAG", base_point=(0, 0))
+    tag.add_line((0, 0), (10, 0))
+    msp = doc.modelspace()
+    ref = msp.add_blockref("TAG", (100, 50))
+    ref.add_attrib("PART", "P-101", (100, 52), dxfattribs={"height": 2.5})
+    ref.add_attrib("NOTE", "BEND UP 90", (110, 60), dxfattribs={"height": 3.5, "rotation": 30})
+    ref.add_attrib("SECRET", "hidden", (100, 70), dxfattribs={"height": 2.5, "flags": 1})
+    doc.saveas(path)
+    rows = []
+    for a in ezdxf.readfile(path).modelspace().query("INSERT")[0].attribs:
+        if a.is_invisible:
+            continue
+        p = a.dxf.insert
+        rows.append(["ATTRIB", hx(a.dxf.text), num(p.x), num(p.y), num(a.dxf.height),
+                     num(a.dxf.get("rotation", 0))])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(r) for r in rows) + "\n")
+
+
 def timed(path):
     import ezdxf
     t0 = time.perf_counter()
@@ -508,6 +543,10 @@ if __name__ == "__main__":
         dims(sys.argv[2], sys.argv[3])
     elif cmd == "dimread":
         dimread(sys.argv[2], sys.argv[3])
+    elif cmd == "aligned":
+        aligned(sys.argv[2], sys.argv[3])
+    elif cmd == "attribs":
+        attribs(sys.argv[2], sys.argv[3])
     elif cmd == "outlines":
         outlines(sys.argv[2], sys.argv[3])
     elif cmd == "time":

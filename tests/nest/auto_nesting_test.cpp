@@ -373,7 +373,7 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   NcJidouset(f);
   int outlines = 0, holes = 0;
   for (long long k = 1; k <= static_cast<long long>(f.NcPathKazu); ++k) {
-    outlines += f.NcShurui[k] == NcShurui::OuterLeadIn ? 1 : 0;
+    outlines += f.NcShurui[k] == static_cast<double>(NcShurui::OuterLeadIn) ? 1 : 0;
     holes += f.NcAnaBangou[k] != 0 ? 1 : 0;
   }
   EXPECT_EQ(outlines, 4);

@@ -126,8 +126,12 @@ TEST_F(FitCheck, OverlapDoesNotDependOnWhereEitherOutlineStartsOrHowItRuns) {
         for (const Pt& q : figure)
           near_corner = near_corner || (std::fabs(q.x - contour[0].x) < 1 &&
                                         std::fabs(q.y - contour[0].y) < 1);
-        if (c.fits && !near_corner) EXPECT_EQ(r, kNestFits) << c.name;
-        if (!c.fits) EXPECT_NE(r, kNestFits) << c.name;
+        if (c.fits && !near_corner) {
+          EXPECT_EQ(r, kNestFits) << c.name;
+        }
+        if (!c.fits) {
+          EXPECT_NE(r, kNestFits) << c.name;
+        }
       }
 }
 

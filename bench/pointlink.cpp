@@ -136,7 +136,7 @@ void BM_PointLinkAgainstPlainSearch(benchmark::State& state) {
     grid_chains = f->EnAnaKazu;
     state.PauseTiming();
     f.reset();
-    PlainRun plain{cloud, 1};
+    PlainRun plain{cloud, 1, {}, {}};
     const auto p0 = std::chrono::steady_clock::now();
     plain.run();
     const auto p1 = std::chrono::steady_clock::now();

@@ -133,7 +133,7 @@ void esc_3d(Form1& f) {
     f.Kesu3DFlag = Kesu3DFlag::Off;
   } else if ((f.Henshu3DKind >= Henshu3DKind::Move && f.Henshu3DKind <= Henshu3DKind::Unfold) ||
              f.Henshu3DKind == Henshu3DKind::Cut || f.Henshu3DKind == Henshu3DKind::SketchAxes ||
-             (BoxNumber(f.Textx) == Kataban3D::Elbow &&
+             (BoxNumber(f.Textx) == static_cast<double>(Kataban3D::Elbow) &&
               f.Sakusei3DMode == Sakusei3DMode::FromPoints) ||
              f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
              f.Kataban3D == Kataban3D::ConnectingPipe || f.Kataban3D == Kataban3D::Screw) {

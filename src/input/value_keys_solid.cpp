@@ -81,13 +81,14 @@ bool building_from_points(const Form1& f) { return f.Sakusei3DMode == Sakusei3DM
 
 StepFlow solid_figures_x_step(Form1& f, XBoxEnter& e) {
   const double v = e.value;
-  if (v == Kataban3D::Plate || v == Kataban3D::PipeSection || v == Kataban3D::Line) {
+  const auto is = [v](std::uint8_t kind) { return v == static_cast<double>(kind); };
+  if (is(Kataban3D::Plate) || is(Kataban3D::PipeSection) || is(Kataban3D::Line)) {
     f.Kataban3D = static_cast<std::uint8_t>(v);
     show(f.Textr, std::string("0"));
     show(f.Texty, std::string("0"));
     TextySet(f);
     prompt(f, "円の分割数(2～198)を打ち込め。回転体使用の場合は30分割。立体線は最大48分割となる。");
-  } else if (v == Kataban3D::Point) {
+  } else if (is(Kataban3D::Point)) {
     f.Kataban3D = Kataban3D::Point;
     f.lbly->SetCaption("");
     hide(f.lbly);

@@ -203,6 +203,11 @@ void MojiSentak(Form1& f, double x, double y) {
   }
 }
 
+std::string WithSignPlace(long long v) {
+  std::string text = v < 0 ? "" : " ";
+  return text.append(std::to_string(v));
+}
+
 void SenJouhouHyouji(Form1& f, double x, double y) {
   f.SenKouho[0] = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
@@ -216,8 +221,8 @@ void SenJouhouHyouji(Form1& f, double x, double y) {
   if (line == 0) return;
   const int n = f.SenJoutai[line] - kBlockCodeBase;
   const Block3DRecord& b = f.Block3DTable[n];
-  auto blank = [](long long v) { return (v < 0 ? "" : " ") + std::to_string(v); };
-  f.lblStatus->SetCaption(blank(b.Kata) + ":" + blank(n) + "-" + blank(b.ChoutenKazu));
+  f.lblStatus->SetCaption(WithSignPlace(b.Kata) + ":" + WithSignPlace(n) + "-" +
+                          WithSignPlace(b.ChoutenKazu));
   f.KrickSen[0] = line;
   f.Senhozon3D[0] = static_cast<std::uint8_t>(n);
   const double d1 = std::hypot(x - f.SenX1[line], y - f.SenY1[line]);

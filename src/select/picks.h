@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace vn {
 
@@ -23,6 +24,8 @@ void EnSentak2(Form1& f, double x, double y);
 // The first edge of a solid under the point: the solid's type, number and vertex count on the
 // status line, slot 0 of the picked-solid list with the nearer end, the edge drawn in magenta.
 void SenJouhouHyouji(Form1& f, double x, double y);
+// A whole number as the solid reports show it: a blank where a negative number has its sign.
+std::string WithSignPlace(long long v);
 // SentakNo := the first text of state 1..199 whose box contains the point, else 0.
 void MojiSentak(Form1& f, double x, double y);
 // Point-on-line test: SenKouhoKazu 0 off the line, 1 on the segment, 2 on its extension

@@ -7,14 +7,9 @@
 #include "model/colors.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
+#include "select/picks.h"
 
 namespace vn {
-
-namespace {
-
-std::string with_blank(long long v) { return (v < 0 ? "" : " ") + std::to_string(v); }
-
-}  // namespace
 
 void Block3DSentakIroPrint(Form1& f, int n) {
   f.EnkoSenshu = f.Block3DTable[n].SenShu;
@@ -36,8 +31,8 @@ void Senhozon3DStock(Form1& f, double x, double y) {
     if (s <= kBlockCodeBase) continue;
     const int n = s - kBlockCodeBase;
     const Block3DRecord& b = f.Block3DTable[n];
-    f.Text1->SetText("立体の種類:" + with_blank(b.Kata) + "  立体番号:" + with_blank(n) + "-" +
-                     with_blank(b.ChoutenKazu));
+    f.Text1->SetText("立体の種類:" + WithSignPlace(b.Kata) + "  立体番号:" + WithSignPlace(n) +
+                     "-" + WithSignPlace(b.ChoutenKazu));
     int free_slot = -1;
     bool listed = false;
     for (int i = 0; i <= 100; ++i) {

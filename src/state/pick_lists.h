@@ -73,8 +73,9 @@ struct PickLists {
 inline constexpr int kBatuTenUpper = 1001;
 // A marker slot's flag (BatuTenFlag, kept as a double): 1 while the slot holds a marker.
 namespace BatuTenFlag {
-enum : std::int16_t { Free = 0, InUse = 1 };
-static_assert(Free == 0 && InUse == 1);
+inline constexpr double Free = 0.0;
+inline constexpr double InUse = 1.0;
+static_assert(Free == 0.0 && InUse == 1.0);
 }  // namespace BatuTenFlag
 
 struct PointMarkers {

@@ -552,8 +552,12 @@ void expect_armed(CommandWindow& w, const ButtonCase& c) {
     ASSERT_NE(ctl, nullptr) << name;
     EXPECT_EQ(ctl->Visible(), it != c.shown.end()) << name;
     if (it == c.shown.end() || std::string(it->second) == kAny) continue;
-    if (auto* l = dynamic_cast<Label*>(ctl)) EXPECT_EQ(l->Caption(), it->second) << name;
-    if (auto* t = dynamic_cast<TextBox*>(ctl)) EXPECT_EQ(t->Text(), it->second) << name;
+    if (auto* l = dynamic_cast<Label*>(ctl)) {
+      EXPECT_EQ(l->Caption(), it->second) << name;
+    }
+    if (auto* t = dynamic_cast<TextBox*>(ctl)) {
+      EXPECT_EQ(t->Text(), it->second) << name;
+    }
   }
   EXPECT_NEAR(f.Text1->Width(), c.width * f.MadoHaba, 1);
   EXPECT_EQ(f.Text1->Left(), 0);

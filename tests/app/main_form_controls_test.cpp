@@ -67,8 +67,12 @@ TEST(MainFormControls, EveryButtonIsWiredToTheEventsOfItsRow) {
       ++buttons;
       EXPECT_FALSE(row.handler.empty()) << what;
     }
-    if (!row.handler.got_focus.empty()) EXPECT_TRUE(static_cast<bool>(c->GotFocus)) << what;
-    if (!row.handler.click.empty()) EXPECT_TRUE(static_cast<bool>(c->Click)) << what;
+    if (!row.handler.got_focus.empty()) {
+      EXPECT_TRUE(static_cast<bool>(c->GotFocus)) << what;
+    }
+    if (!row.handler.click.empty()) {
+      EXPECT_TRUE(static_cast<bool>(c->Click)) << what;
+    }
   }
   EXPECT_GT(buttons, 0);
   for (const MainMenuRow& row : MainMenuRows()) {

@@ -92,7 +92,9 @@ TEST_F(OneSheet, BracketGivesATrue3DContourAndNoMeansNothingIsStored) {
   EXPECT_EQ(f.SenSaigo, lines);
   EXPECT_EQ(f.JMojiKazu, texts);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] != kJoutaiErased) EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
+    if (f.SenJoutai[i] != kJoutaiErased) {
+      EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
+    }
 }
 
 // Answered Y: the bracket is unfolded and stored beside the origin in yellow, each edge as long

@@ -546,7 +546,9 @@ TEST_F(StartupWindow, MenuItemsReachTheirHandlers) {
     ASSERT_NE(m, nullptr) << item.name;
     bool parent = false;
     for (const auto& other : MainMenuDesigns()) parent = parent || other.parent == item.name;
-    if (!parent && item.caption != "-") EXPECT_TRUE(static_cast<bool>(m->Click)) << item.name;
+    if (!parent && item.caption != "-") {
+      EXPECT_TRUE(static_cast<bool>(m->Click)) << item.name;
+    }
   }
   f->form.SetVisible(true);
   f->mnuExit->Click();

@@ -135,7 +135,9 @@ TEST(ThreeDMode, CancelAndAnUnfinishedSaveKeepTheModeAndTheSolids) {
     if (c.dialog) w.ui.AnswerSave(c.name);
     w.press(f.Cmd3d);
     w.expect_still_3d();
-    if (c.dialog) EXPECT_NE(w.prompt().find("保存しませんでした"), std::string::npos);
+    if (c.dialog) {
+      EXPECT_NE(w.prompt().find("保存しませんでした"), std::string::npos);
+    }
   }
   EXPECT_FALSE(fs::exists(missing));
 }

@@ -106,7 +106,9 @@ TEST_F(Sheet, OnePartEachStyle) {
     EXPECT_EQ(sheet.At(1, c.page_column), "( 1/   )");
     EXPECT_EQ(summary, "架台材料表 1ページ  部品総数 1");
     for (int row = 1; row <= 40; ++row)
-      if (row != c.row && row != 1 && row > 21) EXPECT_FALSE(sheet.RowUsed(row)) << row;
+      if (row != c.row && row != 1 && row > 21) {
+        EXPECT_FALSE(sheet.RowUsed(row)) << row;
+      }
   }
 }
 

@@ -285,12 +285,16 @@ TEST_F(Workbook, OnePictureInTheFigureCellOfEachPlatePart) {
     EXPECT_EQ(rows, (std::vector<int>{first, first + 2, first + 3}));
     for (const XlsxPicture& p : l.pictures) {
       // The rectangle fills the height: its two upright sides alone are 0.9 of it each.
-      if (p.from_row == first) EXPECT_GT(p.dark, 3 * p.png_height / 2) << "the rectangle's sides";
+      if (p.from_row == first) {
+        EXPECT_GT(p.dark, 3 * p.png_height / 2) << "the rectangle's sides";
+      }
       if (p.from_row == first + 2) {
         EXPECT_GT(p.dark, p.png_width / 2) << "the line";
         EXPECT_LE(p.dark, p.png_width);
       }
-      if (p.from_row == first + 3) EXPECT_EQ(p.dark, 0);
+      if (p.from_row == first + 3) {
+        EXPECT_EQ(p.dark, 0);
+      }
     }
   }
 }

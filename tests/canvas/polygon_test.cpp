@@ -68,8 +68,12 @@ TEST_F(Polygon, InscribedAndCircumscribedSquares) {
       const bool vertical = std::fabs(f.SenX1[i] - f.SenX2[i]) < 1e-9;
       const bool horizontal = std::fabs(f.SenY1[i] - f.SenY2[i]) < 1e-9;
       EXPECT_TRUE(vertical || horizontal);
-      if (vertical) EXPECT_NEAR(std::fabs(f.SenX1[i] - 5), c.side / 2, 1e-9);
-      if (horizontal) EXPECT_NEAR(std::fabs(f.SenY1[i] + 5), c.side / 2, 1e-9);
+      if (vertical) {
+        EXPECT_NEAR(std::fabs(f.SenX1[i] - 5), c.side / 2, 1e-9);
+      }
+      if (horizontal) {
+        EXPECT_NEAR(std::fabs(f.SenY1[i] + 5), c.side / 2, 1e-9);
+      }
     }
   }
 }
@@ -120,7 +124,9 @@ TEST_F(Polygon, CanvasClicksChooseTheCentreAndTheRightButtonBuilds) {
   Press(2, 0, 0);
   ASSERT_EQ(NewLines(), 4);
   for (std::int32_t i = 1; i <= f.TenKazu; ++i)  // built about (40, 40): its centre point
-    if (f.TenJoutai[i] == kJoutaiNew) EXPECT_EQ(f.TenX[i], 40);
+    if (f.TenJoutai[i] == kJoutaiNew) {
+      EXPECT_EQ(f.TenX[i], 40);
+    }
   Press(1, 20.5f, 20);  // the left button snaps to the point
   EXPECT_EQ(f.BatuTenX[0], 20);
 }

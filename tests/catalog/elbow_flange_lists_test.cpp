@@ -32,7 +32,9 @@ class FittingLists : public ::testing::Test {
     return s.ui.messages.empty() ? std::string() : s.ui.messages.back().prompt;
   }
   static void ExpectValue(const char* what, float actual, Value expected) {
-    if (expected) EXPECT_NEAR(actual, *expected, 1e-4) << what;
+    if (expected) {
+      EXPECT_NEAR(actual, *expected, 1e-4) << what;
+    }
   }
 
   Scenario s{Scenario::TablesOnly{}};
@@ -219,7 +221,9 @@ TEST_F(FittingLists, TheFlangesAndValveEndsWriteTheirTablesOrRefuse) {
       EXPECT_TRUE(w.OptSasi->Value());
       EXPECT_EQ(w.KomiFukasa[5], "16");  // the socket A table
     }
-    if (c.entry == 3) EXPECT_TRUE(w.OptNeji->Value());
+    if (c.entry == 3) {
+      EXPECT_TRUE(w.OptNeji->Value());
+    }
   }
 }
 

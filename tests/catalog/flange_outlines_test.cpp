@@ -224,7 +224,9 @@ TEST_F(FlangeOutlines, EachFamilyDrawsItsPointsAboutTheJointOrItsPlaceInThePipe)
     }
     // Nothing past the outline's last point is written.
     const std::size_t past = c.points.size();
-    if (past < f.HaikanTen.size()) EXPECT_EQ(f.HaikanTen[past].x, static_cast<float>(1000 + past));
+    if (past < f.HaikanTen.size()) {
+      EXPECT_EQ(f.HaikanTen[past].x, static_cast<float>(1000 + past));
+    }
   }
 }
 

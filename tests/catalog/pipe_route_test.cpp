@@ -145,8 +145,12 @@ TEST_F(PipeRoute, TheRegistryTakesOrRefusesAFittingByTheTurnAtTheJoint) {
     // A fitting at the joint is recorded on both elements that meet there.
     EXPECT_EQ(neighbour.Code[0], c.taken ? c.fitting.code : 0);
     // The right button turns a first fitting over: its main side faces the other way.
-    if (c.taken) EXPECT_FLOAT_EQ(end.BoKei[0], c.button == kRightButton ? 0 : 60.5f);
-    if (c.check_muki) EXPECT_TRUE(SameDirection(end.Muki, c.muki));
+    if (c.taken) {
+      EXPECT_FLOAT_EQ(end.BoKei[0], c.button == kRightButton ? 0 : 60.5f);
+    }
+    if (c.check_muki) {
+      EXPECT_TRUE(SameDirection(end.Muki, c.muki));
+    }
   }
 }
 
@@ -274,7 +278,9 @@ TEST_F(PipeRoute, EscTakesBackTheLastFittingWithItsLabelAndRegistration) {
   EXPECT_EQ(Registrations(), 4);
   for (std::size_t i = 0; i < 4; ++i)
     for (const PipeEndRecord* e : {&f.HaikanRoot[i].Hajime, &f.HaikanRoot[i].Owari})
-      if (std::hypot(e->X + 100, e->Y - 50) < 1e-3) EXPECT_EQ(e->Code[0], 0) << i;
+      if (std::hypot(e->X + 100, e->Y - 50) < 1e-3) {
+        EXPECT_EQ(e->Code[0], 0) << i;
+      }
   KeyEsc(f);
   EXPECT_EQ(Texts(), 1);
   EXPECT_EQ(Registrations(), 2);

@@ -231,7 +231,9 @@ TEST_F(SteelSections, OnlyTheHSectionsCentreLineTakesThePen) {
     EXPECT_EQ(f.SenSenshu[i], kDrawStyleDashDotDot) << i;
   }
   for (int i = 1; i <= f.EnSaigo; ++i)
-    if (f.EnJoutai[i] != kJoutaiErased) EXPECT_EQ(f.EnIro[i], kYellow) << i;
+    if (f.EnJoutai[i] != kJoutaiErased) {
+      EXPECT_EQ(f.EnIro[i], kYellow) << i;
+    }
 }
 
 TEST_F(SteelSections, MiddleClicksPlaceAtTheRawPointsLeftClicksOnlyAtOneSnap) {

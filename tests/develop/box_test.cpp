@@ -86,7 +86,9 @@ TEST(BoxPattern, TheSizesTakeTheNeutralHeightsOfTheWallsWithFourKForTwoBendsNotP
       EXPECT_TRUE(has_line(marks, sx * an / 2, -bn / 2, sx * an / 2, bn / 2));
       EXPECT_TRUE(has_line(marks, -an / 2, sx * bn / 2, an / 2, sx * bn / 2));
     }
-    if (c.k == c.t) EXPECT_TRUE(has_line(marks, c.a / 2, -c.b / 2, c.a / 2, c.b / 2));
+    if (c.k == c.t) {
+      EXPECT_TRUE(has_line(marks, c.a / 2, -c.b / 2, c.a / 2, c.b / 2));
+    }
 
     // The wall ends lie at the pattern's extent.
     const Pattern outline = PatternOf(f, kYellow);

@@ -131,9 +131,10 @@ void expect_chain(const std::vector<Element>& chain, const std::vector<P3>& pts,
     }
     ASSERT_NE(found, nullptr) << "no element from point " << k << " (" << a.x << ", " << a.y
                               << ") to (" << b.x << ", " << b.y << ")";
-    if (found->arc)
+    if (found->arc) {
       EXPECT_NEAR(std::hypot(mid.x - found->cx, mid.y - found->cy), found->r, tol)
           << "point " << k + 1;
+    }
   }
 }
 

@@ -211,7 +211,9 @@ TEST(ConeCutDialog, EachTestSendsTheFocusToItsBox) {
     EXPECT_EQ(s.f->TenkaiSyurui, TenkaiSyurui::ConeCut);
     const bool passes = std::string(c.focus).empty();
     EXPECT_EQ(s.f->TenkaiOK, passes ? -1 : 0);
-    if (!passes) EXPECT_DOUBLE_EQ(s.f->TenkaiSD, 1001);  // nothing handed over
+    if (!passes) {
+      EXPECT_DOUBLE_EQ(s.f->TenkaiSD, 1001);
+    }  // nothing handed over
   }
 }
 
@@ -313,7 +315,9 @@ TEST(ConeBranchDialog, TheCheckWritesEveryMemberAndTheBasesBeforeRefusingAnInner
     EXPECT_EQ(f.TenkaiOK, c.ok);
     EXPECT_EQ(f.TenkaiKijun, c.kijun);
     EXPECT_EQ(f.SoukanKijun, c.soukan);
-    if (c.ok == 0) EXPECT_EQ(focus, c.options.back() == std::string("optio") ? "optoo" : "optoio");
+    if (c.ok == 0) {
+      EXPECT_EQ(focus, c.options.back() == std::string("optio") ? "optoo" : "optoio");
+    }
     EXPECT_DOUBLE_EQ(f.TenkaiSD, 50);
     EXPECT_DOUBLE_EQ(f.TenkaiD, 200);
     EXPECT_DOUBLE_EQ(f.TenkaiH, 200);

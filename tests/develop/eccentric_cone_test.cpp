@@ -295,7 +295,9 @@ TEST(EccentricConeUnfold, EveryFacetComesFlatWithTheTrueLengthsOfItsEdges) {
       for (const auto& e : edges)
         EXPECT_NEAR(Distance(at(f, e.a), at(f, e.b)), Distance(e.ta, e.tb), 1e-9)
             << e.what << " " << j;
-      if (plane) EXPECT_NEAR(Distance(at(f, k.p), at(f, k.s)), Distance(p, sb), 1e-9) << j;
+      if (plane) {
+        EXPECT_NEAR(Distance(at(f, k.p), at(f, k.s)), Distance(p, sb), 1e-9) << j;
+      }
       // Each facet follows the last on the same side: none is folded back over another.
       EXPECT_GT(turn(at(f, k.q), at(f, k.p), at(f, k.r)), 0) << j;
     }
@@ -611,7 +613,9 @@ TEST(BendUnfold, OnlyShortStripsListTheirAngles) {
     int listed = 0;
     for (const std::string& m : f.MageKakudoMoji) listed += m.empty() ? 0 : 1;
     EXPECT_EQ(listed, c.listed);
-    if (c.listed == 0) EXPECT_EQ(f.Text1->Text(), c.prompt);
+    if (c.listed == 0) {
+      EXPECT_EQ(f.Text1->Text(), c.prompt);
+    }
     const std::string text = f.Text1->Text(), label = "番曲げ角度=";
     int shown = 0;
     for (std::size_t at = text.find(label); at != std::string::npos; at = text.find(label, at + 1))

@@ -369,7 +369,9 @@ TEST(GearCheck, TheTipTestScalesWithTheModule) {
       const CheckResult r = run_check({m, c.z1, c.z2, a.c_str(), c.x1, c.x2, "20", "0"});
       EXPECT_EQ(r.ok, c.refusal.empty() ? -1 : 0);
       ASSERT_EQ(r.messages.size(), c.refusal.empty() ? 0u : 1u);
-      if (!c.refusal.empty()) EXPECT_EQ(r.messages[0], c.refusal);
+      if (!c.refusal.empty()) {
+        EXPECT_EQ(r.messages[0], c.refusal);
+      }
     }
   }
 }

@@ -237,7 +237,9 @@ TEST(Manhole2Pattern, EveryPointUnrollsItsStraightOffsetOnTheMidRadius) {
     }
     // Both close under the loop engine.
     EXPECT_TRUE(TraceOutline(*s.f, kYellow).closed);
-    if (k.w2 > 0) EXPECT_TRUE(TraceOutline(*s.f, kGreen).closed);
+    if (k.w2 > 0) {
+      EXPECT_TRUE(TraceOutline(*s.f, kGreen).closed);
+    }
   }
 }
 
@@ -309,8 +311,9 @@ TEST(HisashiPattern, EverySlantLengthIsTheDistanceAlongTheSlopeToTheWall) {
       EXPECT_NEAR(std::abs(l.y2 - l.y1), want.length, tol) << l.x1;
       if (k.s1 == 0) {
         const double x = l.x1;
-        if (std::abs(x) <= k.b / 2)
+        if (std::abs(x) <= k.b / 2) {
           EXPECT_NEAR(want.length, k.r + k.l - std::sqrt(k.r * k.r - x * x), tol);
+        }
       }
     }
     // The ends unrolled on the mid-surface: the whole bend angle makes W seen from above.

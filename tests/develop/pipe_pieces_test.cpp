@@ -163,7 +163,9 @@ TEST(PipeCutBothEnds, EachGeneratorHasTheLengthBetweenTheTwoPlanes) {
     EXPECT_NEAR(hi, kPiTrue * m.dd, 1e-9);
     const TracedOutline t = TraceOutline(f, kYellow);
     EXPECT_TRUE(t.closed);
-    if (c.basis != 1 && c.s1 == 0) EXPECT_NEAR(t.area / (kPiTrue * m.dd * kH), 1, 1e-4);
+    if (c.basis != 1 && c.s1 == 0) {
+      EXPECT_NEAR(t.area / (kPiTrue * m.dd * kH), 1, 1e-4);
+    }
     // The marking lines at the quarter points, and the twist's line.
     const Pattern marks = PatternOf(f, kMagenta);
     ASSERT_EQ(marks.lines.size(), c.s1 == 0 ? 3u : 4u);
@@ -172,8 +174,9 @@ TEST(PipeCutBothEnds, EachGeneratorHasTheLengthBetweenTheTwoPlanes) {
       EXPECT_NEAR(l.x1, q * kPiTrue * m.dd / 4, 1e-9);
       EXPECT_NEAR(std::abs(l.y1 - l.y2), m.top[q * pts / 4] - m.bottom[q * pts / 4], tol);
     }
-    if (c.s1 != 0)
+    if (c.s1 != 0) {
       EXPECT_NEAR(marks.lines[3].x1, kPiTrue * m.dd / 2 - c.s1 * kDeg * m.dd / 2, 1e-9);
+    }
   }
 }
 
@@ -283,7 +286,9 @@ TEST(ObliqueSection, TheOutlineIsThePlanesSectionOfThePipe) {
     EXPECT_NEAR(std::abs(min_v), b + step, 1e-9);
     const TracedOutline t = TraceOutline(f, kYellow);
     EXPECT_TRUE(t.closed);
-    if (c.kind == DanmenSyurui::Cover) EXPECT_NEAR(t.area / (kPiTrue * a * b), 1, 1e-3);
+    if (c.kind == DanmenSyurui::Cover) {
+      EXPECT_NEAR(t.area / (kPiTrue * a * b), 1, 1e-3);
+    }
     // The prompt gives the centre length, the cutting angle and the turn of the long axis.
     const std::string prompt = f.Text1->Text();
     // A plane leaning back in one view and forward in the other gives both as negatives.

@@ -124,7 +124,9 @@ TEST(ScrewFlight, TheSectorClosesAsThePitchShrinksAndOpensAsItGrows) {
     ASSERT_EQ(p.arcs.size(), 2u);
     const double sweep = sweep_of(p.arcs[0]);
     EXPECT_LT(sweep, last);
-    if (pitch == 1.0) EXPECT_GT(sweep, 359.9);
+    if (pitch == 1.0) {
+      EXPECT_GT(sweep, 359.9);
+    }
     last = sweep;
   }
 }

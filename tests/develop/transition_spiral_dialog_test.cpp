@@ -154,7 +154,9 @@ void expect_ikei(const std::vector<CheckCase>& cases) {
     EXPECT_EQ(focus, c.focus);
     EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::IrregularCylinder);
     EXPECT_EQ(f.TenkaiOK, passes ? -1 : 0);
-    if (!passes) EXPECT_EQ(f.TenkaiSD.Number(), 777);
+    if (!passes) {
+      EXPECT_EQ(f.TenkaiSD.Number(), 777);
+    }
     // Only a refused division count is told, with the counts the kind takes.
     if (focus == "TXTBUN") {
       ASSERT_EQ(s.shown_messages().size(), 1u);
@@ -272,7 +274,9 @@ TEST(IkeiCheck, ACountLeftWithEnterIsCheckedAsTyped) {
     EXPECT_EQ(left, typed);
     const bool fits = std::string(typed) != "7";
     EXPECT_EQ(s.f->TenkaiOK, fits ? -1 : 0);
-    if (fits) EXPECT_EQ(s.f->TenkaiBunkatu.Number(), std::stoi(typed));
+    if (fits) {
+      EXPECT_EQ(s.f->TenkaiBunkatu.Number(), std::stoi(typed));
+    }
     EXPECT_EQ(s.shown_messages().size(), fits ? 0u : 1u);
   }
 }
@@ -331,7 +335,9 @@ TEST(UzuCheck, TheTestsInTheirOrderTheMessageAndTheNegativeThickness) {
     EXPECT_EQ(closed, c.passes);
     EXPECT_EQ(f.TenkaiOK, c.passes ? -1 : 0);
     EXPECT_EQ(f.TenkaiSyurui, c.passes ? 4 : 0);  // the button's 0; a failed check leaves it
-    if (!std::string(c.focus).empty()) EXPECT_EQ(focus, c.focus);
+    if (!std::string(c.focus).empty()) {
+      EXPECT_EQ(focus, c.focus);
+    }
     // The angle message, and the division count's at each press that refuses it.
     int angle = 0, count = 0;
     for (const ShownMessage& m : s.shown_messages()) {

@@ -210,7 +210,9 @@ TEST_F(Corners, ChamferTable) {
     EXPECT_TRUE(HasLine(k.first.x1, k.first.y1, k.first.x2, k.first.y2));
     EXPECT_TRUE(HasLine(k.second.x1, k.second.y1, k.second.x2, k.second.y2));
     EXPECT_EQ(NewLines().size(), k.closing ? 3u : 2u);
-    if (k.closing) EXPECT_TRUE(HasLine(k.first.x1, 0, 0, 5));
+    if (k.closing) {
+      EXPECT_TRUE(HasLine(k.first.x1, 0, 0, 5));
+    }
     Left(200, 200);
   }
 }

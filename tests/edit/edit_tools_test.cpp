@@ -67,7 +67,9 @@ TEST(DuplicateLines, RemovesLaterCopiesOfAPlainLineAndReportsTheCount) {
     std::int32_t left = 0;
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i) left += f.SenJoutai[i] != kJoutaiErased;
     EXPECT_EQ(left, static_cast<std::int32_t>(c.segs.size()) - c.removed) << c.name;
-    if (c.removed > 0) EXPECT_GT(f.HenkouKaunta, before) << c.name;
+    if (c.removed > 0) {
+      EXPECT_GT(f.HenkouKaunta, before) << c.name;
+    }
   }
 }
 

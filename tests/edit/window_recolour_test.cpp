@@ -101,8 +101,9 @@ TEST(WindowRecolour, AFrameAndTheRightClickRecolourWhatIsInsideAndEscTakesItBack
     // The dimension keeps the dimension colours; its graphics are not recoloured as figures.
     EXPECT_EQ(f.SunpouHyou(SunpouShurui::Horizontal, 1).Joutai, 1);
     for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase)
+      if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase) {
         EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
+      }
     // The figures are plain again, in their new colours.
     EXPECT_EQ(f.SenJoutai[d.line], kJoutaiPlain);
     EXPECT_EQ(f.EnJoutai[d.circle], kJoutaiPlain);
@@ -143,8 +144,9 @@ TEST(WindowRecolour, ClicksRecordOnlyWhatTheyChange) {
   EXPECT_EQ(f.EnIro[d.circle], kRed);
   EXPECT_EQ(f.JMojiTable[d.text].Iro, kRed);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase)
+    if (f.SenJoutai[i] >= kSunpouCodeBase && f.SenJoutai[i] < kGroopSelectedBase) {
       EXPECT_EQ(f.SenIro[i], f.SunpouIro) << i;
+    }
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) EXPECT_EQ(f.TenIro[i], f.SunpouIro) << i;
   // Esc after a click that changed nothing takes nothing back.
   w.key(kKeyEscape);

@@ -432,9 +432,15 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
     ASSERT_EQ(f.EnKazu, want.circles) << cut;
     ASSERT_EQ(f.TenKazu, want.points) << cut;
     // The reader grows its tables ahead; cut short or not, each ends at its count.
-    if (want.lines > 0) ASSERT_EQ(f.SenX1.Upper(), f.SenKazu) << cut;
-    if (want.circles > 0) ASSERT_EQ(f.EnCX.Upper(), f.EnKazu) << cut;
-    if (want.points > 0) ASSERT_EQ(f.TenX.Upper(), f.TenKazu) << cut;
+    if (want.lines > 0) {
+      ASSERT_EQ(f.SenX1.Upper(), f.SenKazu) << cut;
+    }
+    if (want.circles > 0) {
+      ASSERT_EQ(f.EnCX.Upper(), f.EnKazu) << cut;
+    }
+    if (want.points > 0) {
+      ASSERT_EQ(f.TenX.Upper(), f.TenKazu) << cut;
+    }
     ASSERT_EQ(f.JMojiKazu, want.texts) << cut;
     int dims = 0;
     for (int n = 1; n <= 199; ++n) dims += f.SunpouHyou(3, n).Joutai;

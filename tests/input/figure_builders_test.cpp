@@ -33,7 +33,9 @@ class FigureBuilders : public CanvasHarness {
   std::vector<Seg> NewLines(bool all_new = true) const {
     std::vector<Seg> out;
     for (std::int32_t i = lines0 + 1; i <= f.SenSaigo; ++i) {
-      if (all_new) EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
+      if (all_new) {
+        EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
+      }
       out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
     }
     return out;

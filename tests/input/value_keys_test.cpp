@@ -527,7 +527,9 @@ TEST_F(TypedValues, NestingAndNcRowsOfThePointAngleAndRadiusBoxes) {
     Enter(c.box, c.typed);
     EXPECT_EQ(c.box->Text(), c.shown) << c.box->Name() << " " << c.typed;
     EXPECT_EQ(w.focused(), c.next) << c.box->Name() << " " << c.typed;
-    if (c.box == f.Texty2) EXPECT_EQ(f.NestHaichi, std::stoi(c.shown)) << c.typed;
+    if (c.box == f.Texty2) {
+      EXPECT_EQ(f.NestHaichi, std::stoi(c.shown)) << c.typed;
+    }
     EXPECT_EQ(f.PenR, 7) << c.box->Name() << " " << c.typed;
   }
   EXPECT_EQ(f.NcNamae, "p1");

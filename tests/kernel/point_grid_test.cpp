@@ -58,7 +58,9 @@ TEST(PointGrid, AnswersWhatTheScanInRankOrderAnswers) {
       const auto r = g.first_in_window(rx, ry, t, [&](std::uint64_t k) { return admitted[k]; });
       const auto want = scanned(pts, rx, ry, t, admitted);
       ASSERT_EQ(r.answer, want.answer);
-      if (want.answer == PointGrid::Answer::kFound) EXPECT_EQ(r.rank, want.rank);
+      if (want.answer == PointGrid::Answer::kFound) {
+        EXPECT_EQ(r.rank, want.rank);
+      }
     }
   }
 }

@@ -27,8 +27,12 @@ TEST(KernelRoots, CountsAndDigits) {
     double t[2];
     const int n = real_roots(c.a, c.b, c.c, t);
     ASSERT_EQ(n, c.n) << c.a << " " << c.b << " " << c.c;
-    if (n > 0) EXPECT_NEAR(t[0], c.t0, 1e-12 * std::fabs(c.t0));
-    if (n > 1) EXPECT_NEAR(t[1], c.t1, 1e-12 * std::fabs(c.t1));
+    if (n > 0) {
+      EXPECT_NEAR(t[0], c.t0, 1e-12 * std::fabs(c.t0));
+    }
+    if (n > 1) {
+      EXPECT_NEAR(t[1], c.t1, 1e-12 * std::fabs(c.t1));
+    }
   }
 }
 

@@ -265,7 +265,9 @@ TEST_F(AutomaticPath, WhatIsLeftOutOfThePath) {
     c.draw(*this);
     NcJidouset(f);
     EXPECT_EQ(Visits(), c.visits);
-    if (c.visits.empty()) EXPECT_EQ(Count(), 0);
+    if (c.visits.empty()) {
+      EXPECT_EQ(Count(), 0);
+    }
     EXPECT_TRUE(AllPlain());
   }
 }

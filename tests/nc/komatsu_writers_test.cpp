@@ -120,7 +120,7 @@ TEST_F(Komatsu, TheTwoMachinesOfAFamilyDifferInTheOuterContoursWordsOnly) {
        RapidTo(0, -33), CutTo(0, -30, 1), CutTo(20, -30), ArcTo(0, -30, 10, 0, pi),
        RapidTo(30, -40), HoleAt(40, 40, 1)});
   HoleSize(1, 6, 3);
-  for (const auto [ccw, cw] : {std::pair<int, int>{4, 8}, {3, 7}}) {
+  for (const auto& [ccw, cw] : {std::pair<int, int>{4, 8}, {3, 7}}) {
     const Lines a = Program(static_cast<std::uint8_t>(ccw));
     const Lines b = Program(static_cast<std::uint8_t>(cw));
     ASSERT_EQ(a.size(), b.size()) << ccw;

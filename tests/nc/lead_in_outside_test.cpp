@@ -109,7 +109,9 @@ TEST_F(LeadInOutside, PiercePointLiesOffThePartOnEveryMachine) {
           const LoopJouhouRecord& h = f.LoopStore.Jouhou[0];
           EXPECT_NEAR(std::hypot(h.AproachX - h.KaishiX, h.AproachY - h.KaishiY), lead, 1e-9)
               << at;
-          if (lead > 0) EXPECT_FALSE(bg::within(BPoint(h.AproachX, h.AproachY), part)) << at;
+          if (lead > 0) {
+            EXPECT_FALSE(bg::within(BPoint(h.AproachX, h.AproachY), part)) << at;
+          }
         }
       }
     }

@@ -336,7 +336,9 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
           for (std::int32_t k = en0 + 1; k <= f.EnKazu && on == 0; ++k)
             if (near(f.EnCX[k], f.EnCY[k], cx, cy, kArcTol) && near(f.EnR[k], r, kArcTol)) on = k;
           ASSERT_NE(on, 0) << el << ": the hole about (" << cx << ", " << cy << ") is lost";
-          if (sub_holes) EXPECT_EQ(f.EnIro[on], kGreen) << el;
+          if (sub_holes) {
+            EXPECT_EQ(f.EnIro[on], kGreen) << el;
+          }
         }
         continue;
       }
@@ -394,7 +396,9 @@ TEST_F(BackPlotPeer, EveryRapidMoveStartsWhereTheHeadStands) {
         const std::int32_t k = LineBetween(m.x1, m.y1, m.x2, m.y2, kTol);
         EXPECT_NE(k, 0) << "no rapid from (" << m.x1 << ", " << m.y1 << ") to (" << m.x2 << ", "
                         << m.y2 << ")";
-        if (k != 0) EXPECT_EQ(f.SenIro[k], kWhite);
+        if (k != 0) {
+          EXPECT_EQ(f.SenIro[k], kWhite);
+        }
       }
       EXPECT_GT(rapids, 5);
     }

@@ -433,7 +433,9 @@ TEST_F(TrackedStates, TheEntitiesNearABoxIncludeEveryOneWithin) {
           const bool odd = !std::isfinite(x) || !std::isfinite(y);
           while (at < near.size() && near[at] < i) ++at;
           const bool listed = at < near.size() && near[at] == i;
-          if (in || odd) ASSERT_TRUE(listed) << "entity " << i << " of table " << int(t);
+          if (in || odd) {
+            ASSERT_TRUE(listed) << "entity " << i << " of table " << int(t);
+          }
         }
       }
     }

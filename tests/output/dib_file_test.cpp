@@ -158,7 +158,7 @@ TEST_F(DibFile, PicturesOfEachKindOfBitmap) {
     EXPECT_EQ(im.height, 2) << c.name;
     EXPECT_EQ(im.pixels, top_down) << c.name;
     // Decoded scaled, the picture is the whole one stretched.
-    for (const auto [w, h] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{2, 2}}) {
+    for (const auto& [w, h] : {std::pair{5, 3}, std::pair{1, 1}, std::pair{2, 2}}) {
       Image scaled;
       ASSERT_TRUE(dib.ToImage(scaled, w, h)) << c.name;
       EXPECT_EQ(scaled.pixels, StretchImage(im, w, h).pixels) << c.name << " " << w << "x" << h;

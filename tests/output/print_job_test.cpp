@@ -252,8 +252,9 @@ TEST_F(PrintJob, DimensionNumbersPrintRoundedWithTheirTolerancesInBlack) {
     // Numbers stand 90 % of their size factor high; two tolerances half of that each.
     const double k = PrintVars().InsatuBairitu;
     EXPECT_EQ(texts[0].font.height, static_cast<int>(std::lround(k * 0.9 * 10)));
-    if (texts.size() == 3)
+    if (texts.size() == 3) {
       EXPECT_EQ(texts[2].font.height, static_cast<int>(std::lround(k * 0.45 * 10)));
+    }
   }
 }
 

@@ -126,8 +126,9 @@ TEST(RecordingSurface, ALineFarBeyondTheImageLightsItsOwnPixelsOnItAtOnce) {
           across + (u - along) * static_cast<double>(x_major ? dy : dx) / (x_major ? dx : dy);
       const double lo = std::min(along, along + (x_major ? dx : dy));
       const double hi = std::max(along, along + (x_major ? dx : dy));
-      if (c.lights && u > lo && u < hi && v_exact > 1 && v_exact < rows - 2)
+      if (c.lights && u > lo && u < hi && v_exact > 1 && v_exact < rows - 2) {
         EXPECT_EQ(in_column, 1) << u;
+      }
     }
     EXPECT_EQ(lit > 0, c.lights);
   }

@@ -96,7 +96,9 @@ TEST_F(XlsxWorkbook, FormOnEveryPageReachedWithValuesInItsBoxes) {
     EXPECT_EQ(l.At(b + 4, 1), "注");
     EXPECT_FALSE(l.cells.at({b + 4, 1}).framed);
     EXPECT_EQ(l.row_heights.count(b + 2), 1u);
-    if (l.row_heights.count(b + 2) != 0) EXPECT_DOUBLE_EQ(l.row_heights.at(b + 2), 30);
+    if (l.row_heights.count(b + 2) != 0) {
+      EXPECT_DOUBLE_EQ(l.row_heights.at(b + 2), 30);
+    }
   }
   EXPECT_FALSE(l.Has(16, 2));  // no fourth page
   EXPECT_EQ(l.At(8, 2), "in the box of page 2");

@@ -392,7 +392,9 @@ TEST_F(SurfaceTest, AReferenceCoordinateOfZeroStillDrawsTheFrame) {
     const std::vector<Primitive> p = draw(display);
     EXPECT_TRUE(s.ui.messages.empty()) << display;
     EXPECT_EQ(swaps(), 1) << display;
-    if (display == 0) EXPECT_GE(quads(p), 1800);
+    if (display == 0) {
+      EXPECT_GE(quads(p), 1800);
+    }
   }
 }
 

@@ -76,7 +76,9 @@ TEST(DevelopDialogQt, TheFilmIsDevelopedFromTheDialogAsAUserDoesIt) {
   EXPECT_TRUE(done);
   const int screen = QGuiApplication::primaryScreen()->geometry().width();
   EXPECT_EQ(dialog_width, static_cast<int>(std::lround(0.8 * screen)));
-  if (screen == 1920) EXPECT_EQ(dialog_width, 1536);
+  if (screen == 1920) {
+    EXPECT_EQ(dialog_width, 1536);
+  }
   EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::DishedHeadFilm);
   EXPECT_DOUBLE_EQ(f.TenkaiD, 1000);
   EXPECT_DOUBLE_EQ(f.TenkaiSD, 600);

@@ -127,8 +127,9 @@ std::string entities_first(int n) {
 template <class T>
 void same_column(const char* name, const Slots<T>& a, const Slots<T>& b) {
   ASSERT_EQ(a.size(), b.size()) << name;
-  if (a.size() > 0)
+  if (a.size() > 0) {
     EXPECT_EQ(std::memcmp(a.vec().data(), b.vec().data(), a.size() * sizeof(T)), 0) << name;
+  }
 }
 
 double Round15ByText(double v) { return std::strtod(g15(v).c_str(), nullptr); }

@@ -156,7 +156,9 @@ TEST(DxfPairs, RandomStreamsReadAsTheRulesSay) {
     ASSERT_EQ(got, want.pairs);
     ASSERT_EQ(got_lines, want.lines);
     ASSERT_EQ(r.DamagedLines(), want.damaged);
-    if (want.damaged > 0) ASSERT_EQ(r.FirstDamagedLine(), want.first_damaged);
+    if (want.damaged > 0) {
+      ASSERT_EQ(r.FirstDamagedLine(), want.first_damaged);
+    }
     ASSERT_EQ(r.Truncated(), want.truncated);
   }
 }

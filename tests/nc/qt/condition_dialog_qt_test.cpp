@@ -44,7 +44,8 @@ class ConditionDialogQt : public ::testing::Test {
       ran = true;
       // The keys reach the boxes of the active window only. On a busy machine this check can
       // come before the dialog shown has been made the active window: wait for it.
-      QTest::qWaitForWindowActive(host, 30000);
+      if (!QTest::qWaitForWindowActive(host, 30000))
+        ADD_FAILURE() << "the dialog never became the active window";
       inside(*host, *d);
       return true;
     };

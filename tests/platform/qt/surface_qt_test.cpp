@@ -192,7 +192,9 @@ TEST(QtSurface, LinesABillionPixelsOutAreDrawnAtOnceWithEveryPen) {
     int lit = 0;
     for (int x = 0; x < 300; ++x) {
       lit += across.at(x, 50) != kWhiteRgb;
-      if (pen.style == kDrawStyleSolid) EXPECT_EQ(across.at(x, 50), near_across.at(x, 50)) << x;
+      if (pen.style == kDrawStyleSolid) {
+        EXPECT_EQ(across.at(x, 50), near_across.at(x, 50)) << x;
+      }
     }
     EXPECT_GT(lit, 100);
     for (const Image& im : {steep.ScreenImage(), diagonal.ScreenImage()}) {

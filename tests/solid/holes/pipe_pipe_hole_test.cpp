@@ -327,7 +327,9 @@ TEST_F(PipePipeHole, EachGeneratorKeepsThePiecesOutsideThePenetratingPipe) {
     EXPECT_GE(checked[c.wanted_code], c.inner != 0 ? 16 : 8);
     EXPECT_GE(checked[0], 40);
     for (int code = 1; code <= 3; ++code)
-      if (code != c.wanted_code) EXPECT_EQ(checked[code], 0) << code;
+      if (code != c.wanted_code) {
+        EXPECT_EQ(checked[code], 0) << code;
+      }
 
     // Generator 1 runs along the top through the prism: the wireframe draws what it keeps.
     const bool start_kept = c.wanted_code != 3, end_kept = c.wanted_code != 1;

@@ -51,7 +51,9 @@ TEST_F(Meridian, TheArcRunsFromThePoleToTheLatitudeOfThePointInItsHalfPlane) {
       const Vec3 want = k.c + u * (k.r * std::cos(g)) + side * (k.r * std::sin(g));
       EXPECT_NEAR(length(m[static_cast<std::size_t>(i)] - want), 0, 1e-9) << i;
     }
-    if (std::fabs(length(d) - k.r) < 1e-9) EXPECT_NEAR(length(m[30] - k.x), 0, 1e-9);
+    if (std::fabs(length(d) - k.r) < 1e-9) {
+      EXPECT_NEAR(length(m[30] - k.x), 0, 1e-9);
+    }
   }
 }
 

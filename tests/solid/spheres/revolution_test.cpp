@@ -73,9 +73,10 @@ TEST_F(Revolution, EveryRingIsItsProfilePointTurnedAboutTheAxis) {
         ASSERT_NEAR(length(cross(v - kA, u)), away, 1e-3) << i << "," << j;
       }
     }
-    if (angle == 360 || angle == 0)
+    if (angle == 360 || angle == 0) {
       for (int i = 0; i <= 30; ++i)
         EXPECT_NEAR(length(SlotAt3(w, MeshSlot(i, 60)) - SlotAt3(w, MeshSlot(i, 0))), 0, 1e-3);
+    }
     // The profile point on the axis is a pole: its ring is one point.
     for (int j = 0; j <= 60; ++j)
       EXPECT_NEAR(length(SlotAt3(w, MeshSlot(10, j)) - Zigzag(10)), 0, 1e-3);

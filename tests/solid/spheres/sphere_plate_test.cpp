@@ -235,7 +235,9 @@ TEST_F(SpherePlate, TheMeridiansOfACutSphereThatCrossTheFaceEndOnIt) {
         EXPECT_EQ(p, At(before.Chouten[Slot(i, j)])) << i;
       }
     }
-    if (crosses) EXPECT_NEAR(b.Chouten[Slot(30, j)].Z, 38, 0.01);
+    if (crosses) {
+      EXPECT_NEAR(b.Chouten[Slot(30, j)].Z, 38, 0.01);
+    }
   }
 }
 

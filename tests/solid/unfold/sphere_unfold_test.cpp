@@ -129,7 +129,9 @@ TEST_F(SphereUnfold, TheOutlineTakesTheSolidsLineStyleAndLeavesTheSolidInPlace) 
   const Block3DPoint before = f.Block3DTable[2].Chouten[1855];
   Develop(2);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (f.SenJoutai[i] == kFirstGroup) EXPECT_EQ(f.SenSenshu[i], 2) << i;
+    if (f.SenJoutai[i] == kFirstGroup) {
+      EXPECT_EQ(f.SenSenshu[i], 2) << i;
+    }
   EXPECT_EQ(f.Block3DTable[2].Chouten[1855].X, before.X);
   EXPECT_EQ(f.Block3DTable[2].Chouten[1855].Z, before.Z);
   // The turned copy is kept: its pole on +x, about the origin.

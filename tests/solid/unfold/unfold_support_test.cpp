@@ -45,7 +45,9 @@ TEST_F(UnfoldSupport, TheRatioIsTheArcOverTheChordOfTheRegularPolygon) {
     Polygon(c.N, 100);
     const double want = c.ratio != 0 ? c.ratio : Expected(c.N);
     EXPECT_NEAR(Santen3DKochouHi(f, 1, 1), want, c.tol);
-    if (c.N != 6) EXPECT_NEAR(arc_chord_memory(f), 2 * kUnfoldPi / c.N, 1e-5);
+    if (c.N != 6) {
+      EXPECT_NEAR(arc_chord_memory(f), 2 * kUnfoldPi / c.N, 1e-5);
+    }
   }
 }
 

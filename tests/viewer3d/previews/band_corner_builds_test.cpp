@@ -307,10 +307,11 @@ TEST_F(BandBuild, RectangleTransitionsRimsAreTheirRoundedRectangles) {
       EXPECT_NEAR(from_rounded_rectangle(high.x - c.dx, high.z + c.dy, c.sa, c.sb, c.up), 0, 1e-9)
           << i;
     }
-    if (c.rp == 0)
+    if (c.rp == 0) {
       for (int k = 0; k < 4; ++k)
         for (int j = 1; j <= 12; ++j)
           EXPECT_EQ(len(rim(st, 2, 1 + 13 * k + j) - rim(st, 2, 1 + 13 * k)), 0);
+    }
     for (int r : {1, 2}) EXPECT_NEAR(len(rim(st, r, 0) - rim(st, r, 52)), 0, 1e-9);
     const double bottom = 2 * (c.a + c.b) - 8 * c.rp + 2 * kTruePi * c.rp;
     const double top = 2 * (c.sa + c.sb) - 8 * c.up + 2 * kTruePi * c.up;
@@ -423,8 +424,9 @@ TEST_F(BandBuild, BoundaryInputsLeaveOnlyFiniteVertices) {
             << "rim " << r << " entry " << i;
       }
     for (const GlCall& call : draw())
-      if (call.name == "Vertex3d")
+      if (call.name == "Vertex3d") {
         for (double v : call.args) EXPECT_TRUE(std::isfinite(v)) << "a vertex sent";
+      }
   }
 }
 

@@ -345,7 +345,9 @@ TEST_F(TransitionBuild, ThicknessLiesAlongEachGeneratorsNormal) {
       EXPECT_NEAR(len(off), std::abs(t), 1e-9) << i;
       EXPECT_NEAR(dot(off, r2 - r1), 0, 1e-9) << i;
       EXPECT_NEAR(len((r4 - r2) - off), 0, 1e-12) << i;
-      if (t != 0) EXPECT_GT((off.x * r1.x + off.z * r1.z) * t, 0) << i;
+      if (t != 0) {
+        EXPECT_GT((off.x * r1.x + off.z * r1.z) * t, 0) << i;
+      }
     }
   }
   // Inclined openings: each generator's offset lies in the meridian plane of its upper point,

@@ -283,7 +283,9 @@ TEST_F(ShellPart, PadQuarterLiesOnTheShellWithItsOutlineAndHole) {
     }
     EXPECT_NEAR(st.UeFuchiX[0], 0, kTol);
     EXPECT_NEAR(st.UeFuchiX[200], w1, kTol) << "the quarter ends on the pad's side";
-    if (c.w2 == c.w1) EXPECT_GT(st.ShitaFuchiY[200], 0) << "the hole never runs along y = 0";
+    if (c.w2 == c.w1) {
+      EXPECT_GT(st.ShitaFuchiY[200], 0) << "the hole never runs along y = 0";
+    }
   }
 }
 

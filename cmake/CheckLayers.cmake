@@ -1,7 +1,9 @@
 # Fails when a quoted #include of a folder of src/ goes to a folder of a higher layer, when
 # folders include each other round a loop of any length, or when a folder is missing from the
-# layer table (Layers.cmake).
-# Run with -DSRC_DIR=<src folder>.
+# layer table (Layers.cmake). With -DEDGES_FILE=<file> it also writes there the includes from
+# one folder of the features layer into another, the edges between features that a review should
+# see grow, and prints them when they differ from the file's last contents.
+# Run with -DSRC_DIR=<src folder> [-DEDGES_FILE=<file>].
 cmake_minimum_required(VERSION 3.25)
 if(NOT SRC_DIR)
   message(FATAL_ERROR "SRC_DIR not given")
@@ -73,6 +75,9 @@ foreach(f IN LISTS files)
       list(APPEND edges "${edge}")
       set(first_${from_key}_${to_key} "${f} -> ${inc}")
     endif()
+    if(layer_${from_key} STREQUAL "features" AND layer_${to_key} STREQUAL "features")
+      list(APPEND feature_includes_${from_key}_${to_key} "src/${f} -> ${inc}")
+    endif()
   endforeach()
 endforeach()
 
@@ -131,6 +136,33 @@ foreach(start IN LISTS nodes)
     break()
   endif()
 endforeach()
+
+if(EDGES_FILE)
+  set(text "# Includes from one feature folder into another (written by the layer check).\n")
+  set(pairs 0)
+  foreach(edge IN LISTS edges)
+    string(REPLACE ">" ";" pair "${edge}")
+    list(GET pair 0 a)
+    list(GET pair 1 b)
+    if(NOT DEFINED feature_includes_${a}_${b})
+      continue()
+    endif()
+    math(EXPR pairs "${pairs} + 1")
+    list(LENGTH feature_includes_${a}_${b} n)
+    string(APPEND text "${a} -> ${b} (${n}):\n")
+    foreach(inc IN LISTS feature_includes_${a}_${b})
+      string(APPEND text "  ${inc}\n")
+    endforeach()
+  endforeach()
+  set(old "")
+  if(EXISTS ${EDGES_FILE})
+    file(READ ${EDGES_FILE} old)
+  endif()
+  if(NOT old STREQUAL text)
+    file(WRITE ${EDGES_FILE} "${text}")
+    message(STATUS "Includes between feature folders (${pairs} pairs, in ${EDGES_FILE}):\n${text}")
+  endif()
+endif()
 
 if(bad)
   list(JOIN bad "\n  " text)

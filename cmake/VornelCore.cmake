@@ -10,6 +10,7 @@ find_package(Iconv REQUIRED)
 # other. The check runs before the core compiles, so a stray include fails the build.
 add_custom_target(vn_layer_check
   COMMAND ${CMAKE_COMMAND} -DSRC_DIR=${CMAKE_SOURCE_DIR}/src
+          -DEDGES_FILE=${CMAKE_BINARY_DIR}/feature_includes.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/CheckLayers.cmake
   COMMENT "Checking the includes against the layers of the core"
   VERBATIM)

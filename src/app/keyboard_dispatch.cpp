@@ -112,7 +112,7 @@ void ctrl_key(Form1& f) {
     f.NcGyakuFlag = true;
 }
 
-void set_moji(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
+void set_text_box(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
 
 void f12_key(Form1& f) {
   if (f.ZukeiShurui == ZukeiShurui::Rectangle) f.F12Flag = true;
@@ -121,7 +121,7 @@ void f12_key(Form1& f) {
     return;
   }
   TextMojiKrok(f);
-  set_moji(f, "");
+  set_text_box(f, "");
   TextMojiSet(f);
 }
 
@@ -130,9 +130,9 @@ void f5_key(Form1& f) {
       f.IdouMode == IdouMode::MoveRotateCopy)
     f.F5Flag = true;
   if (f.NcMode != NcMode::None) {
-    if (f.NcKishu == NcKishu::Shibuya) set_moji(f, "M06");
+    if (f.NcKishu == NcKishu::Shibuya) set_text_box(f, "M06");
     else if (f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi)
-      set_moji(f, "m99");
+      set_text_box(f, "m99");
   }
 }
 
@@ -239,7 +239,7 @@ StepFlow end_after_key(Form1& f, KeyDown& e) {
 }
 
 void f11_key(Form1& f) {
-  set_moji(f, f.TextMojiHozon);
+  set_text_box(f, f.TextMojiHozon);
   TextMojiSet(f);
 }
 

@@ -86,7 +86,7 @@ double heading(const Form1& f, std::int32_t e, std::uint8_t family) {
   return radial + (r.EnMuki != 0 ? 90 : -90);
 }
 
-float kiri_kaku(float t2, float radius) {
+float cut_angle(float t2, float radius) {
   return static_cast<float>(t2 * 180.0 / (radius * Pai()));
 }
 
@@ -127,7 +127,7 @@ void store(Form1& f, std::int16_t e, std::uint8_t family, std::uint8_t s, std::i
     }
   }
   if (r.Shurui == kRouteArc && s == 0 && r.Hankei != 0)
-    E.KiriKaku = kiri_kaku(JointTakeOut(E), r.Hankei);
+    E.KiriKaku = cut_angle(JointTakeOut(E), r.Hankei);
   if (reversible(c)) {
     if (f.HantenKaku == 180) {
       E.A[s] = z.ZaiB;
@@ -157,7 +157,7 @@ void store(Form1& f, std::int16_t e, std::uint8_t family, std::uint8_t s, std::i
   N.T[0] = z.ZaiT;
   N.T2[0] = z.ZaiT2;
   if ((c == 44 || c == 45) && rot == 0) N.T2[0] = f.HaikanHikae2;
-  if (nr.Shurui == kRouteArc && nr.Hankei != 0) N.KiriKaku = kiri_kaku(JointTakeOut(N), nr.Hankei);
+  if (nr.Shurui == kRouteArc && nr.Hankei != 0) N.KiriKaku = cut_angle(JointTakeOut(N), nr.Hankei);
   if (mirror_reversed(c)) {
     N.BoKei[0] = E.EdaKei[0];
     N.EdaKei[0] = E.BoKei[0];

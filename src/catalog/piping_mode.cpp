@@ -133,7 +133,7 @@ void place_fitting(Form1& f, float x, float y, std::uint8_t button) {
   if (HaikanPoint(f, ToInt16(f.GaikeiSenBangou))) {
     draw_outline(f, f.HaikanBuhinNo);
   } else if (!OutlineBuilt(f.HaikanBuhinNo)) {
-    // The fittings whose outlines are not built yet are marked by their name at the joint.
+    // A fitting with no outline drawing of its own is marked by its name at the joint.
     const PipeRouteRecord& r = f.HaikanRoot[static_cast<std::size_t>(step.element)];
     const PipeEndRecord& e = step.end == 1 ? r.Hajime : r.Owari;
     f.HaikanMojiKaku = 0;

@@ -304,7 +304,7 @@ void until_closed(Form1& f, const std::int32_t& added, Step step) {
 }
 
 // The colour-bound step and trace (LoopTsugi, LoopTsuiseki), with the trace's index if any.
-void tsugi(Form1& f, std::int32_t wanted, float tol, const StepIndex* index) {
+void same_colour_step(Form1& f, std::int32_t wanted, float tol, const StepIndex* index) {
   if (chain_closed(f, tol)) return;
   const std::uint8_t type0 = f.LoopGenzai[0].Senshu;
   chain_append(f, tol, index, f.LoopTsuikaFlag, true, [&](std::uint8_t kind, std::int32_t i) {
@@ -314,12 +314,12 @@ void tsugi(Form1& f, std::int32_t wanted, float tol, const StepIndex* index) {
   });
 }
 
-void tsuiseki(Form1& f, float tol, const StepIndex* index) {
-  until_closed(f, f.LoopTsuikaFlag, [&] { tsugi(f, 1, tol, index); });
+void trace_same_colour(Form1& f, float tol, const StepIndex* index) {
+  until_closed(f, f.LoopTsuikaFlag, [&] { same_colour_step(f, 1, tol, index); });
 }
 
 // The outer-contour step (GaikeiLoopTsugi): any colour but magenta, states 1 and 3.
-void gaikei_tsugi(Form1& f, const StepIndex* index) {
+void outer_step(Form1& f, const StepIndex* index) {
   if (chain_closed(f, kChainTolerance)) return;
   chain_append(f, kChainTolerance, index, f.LoopTsuikaFlag, false,
                [&](std::uint8_t kind, std::int32_t i) {
@@ -330,7 +330,7 @@ void gaikei_tsugi(Form1& f, const StepIndex* index) {
 }
 
 // The colour-blind chain step and pass (LoopRenzokuTuika, LoopRenzokuSet).
-void renzoku_tuika(Form1& f, const StepIndex* index) {
+void chain_step(Form1& f, const StepIndex* index) {
   if (chain_closed(f, kChainTolerance)) return;
   chain_append(f, kChainTolerance, index, f.LoopHakkenFlag, false,
                [&](std::uint8_t kind, std::int32_t i) {
@@ -338,8 +338,8 @@ void renzoku_tuika(Form1& f, const StepIndex* index) {
                });
 }
 
-void renzoku_set(Form1& f, const StepIndex* index) {
-  until_closed(f, f.LoopHakkenFlag, [&] { renzoku_tuika(f, index); });
+void chain_trace(Form1& f, const StepIndex* index) {
+  until_closed(f, f.LoopHakkenFlag, [&] { chain_step(f, index); });
 }
 
 // The chain started at the picked line, else the picked circle or arc, in that entity's
@@ -456,17 +456,17 @@ void next_loop(Form1& f, std::string_view tag, Search search) {
     search(index);
     if (f.LoopKazu != 0 && f.LoopTojiFlag == LoopTojiFlag::Open) {
       LoopGyakuSaikai(f);
-      tsuiseki(f, kTol, &index);
+      trace_same_colour(f, kTol, &index);
     }
   });
 }
 
 // The loop through the picked entity with tolerance t.
-void krick(Form1& f, float t) {
+void trace_from_pick(Form1& f, float t) {
   LoopClear(f);
   if (!start_at_pick(f)) return;
   const StepIndex index(f, t);
-  trace_both_ways(f, [&] { tsuiseki(f, t, &index); });
+  trace_both_ways(f, [&] { trace_same_colour(f, t, &index); });
 }
 
 }  // namespace
@@ -522,11 +522,11 @@ void LoopEnKaishi(Form1& f, std::int32_t i) {
   first_element(f, kLoopArc, i, f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i], f.EnSenshu[i]);
 }
 
-void LoopTsugi(Form1& f, std::int32_t wanted, float tol) { tsugi(f, wanted, tol, nullptr); }
+void LoopTsugi(Form1& f, std::int32_t wanted, float tol) { same_colour_step(f, wanted, tol, nullptr); }
 
 void LoopTsuiseki(Form1& f, float tol) {
   const StepIndex index(f, tol);
-  tsuiseki(f, tol, &index);
+  trace_same_colour(f, tol, &index);
 }
 
 void LoopGyakuSaikai(Form1& f) {
@@ -568,7 +568,7 @@ void Loopkset(Form1& f) {
       started = start_first(
           f, [](std::int32_t) { return true; }, [](std::int32_t) { return true; }, from);
     }
-    if (started) tsuiseki(f, kTol, &index);
+    if (started) trace_same_colour(f, kTol, &index);
   });
 }
 
@@ -580,32 +580,32 @@ void loopknestset(Form1& f) {
   });
 }
 
-void LoopKrickset(Form1& f) { krick(f, kTol); }
+void LoopKrickset(Form1& f) { trace_from_pick(f, kTol); }
 
 void LoopKrickGosaset(Form1& f) {
   const float t = static_cast<float>(BoxNumber(f.Textx));
-  krick(f, t);
+  trace_from_pick(f, t);
 }
 
-void GaikeiLoopTsugi(Form1& f) { gaikei_tsugi(f, nullptr); }
+void GaikeiLoopTsugi(Form1& f) { outer_step(f, nullptr); }
 
 void GaikeiLoopKset(Form1& f) {
   const StepIndex index(f, kChainTolerance);
-  until_closed(f, f.LoopTsuikaFlag, [&] { gaikei_tsugi(f, &index); });
+  until_closed(f, f.LoopTsuikaFlag, [&] { outer_step(f, &index); });
 }
 
-void LoopRenzokuTuika(Form1& f) { renzoku_tuika(f, nullptr); }
+void LoopRenzokuTuika(Form1& f) { chain_step(f, nullptr); }
 
 void LoopRenzokuSet(Form1& f) {
   const StepIndex index(f, kChainTolerance);
-  renzoku_set(f, &index);
+  chain_trace(f, &index);
 }
 
 void LoopKrickRenzoku(Form1& f) {
   LoopClear(f);
   if (!start_at_pick(f)) return;
   const StepIndex index(f, kChainTolerance);
-  trace_both_ways(f, [&] { renzoku_set(f, &index); });
+  trace_both_ways(f, [&] { chain_trace(f, &index); });
 }
 
 }  // namespace vn

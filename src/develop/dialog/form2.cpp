@@ -127,7 +127,7 @@ FontSpec point_font(double pt, int weight = 400) {
   return PointFont("ＭＳ Ｐゴシック", pt, weight);
 }
 
-// Runs a kind's check, as its OK and 3D buttons do; false for a kind whose check is not built.
+// Runs a kind's check, as its OK and 3D buttons do; false for a kind that has no check.
 bool run_check(Form1& f, Form2& d, const TenkaiKind& row) {
   if (row.check == nullptr) return false;
   row.check(f, d);
@@ -210,7 +210,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     w->menu_items[row.menu] = &m;
     const TenkaiKind* r = &row;
     m.Click = [&f, &d, r] {
-      if (r->setup) r->setup(f, d);  // kinds whose set-up is not built do nothing yet
+      if (r->setup) r->setup(f, d);  // a kind without a set-up keeps the page as it stands
     };
   }
 

@@ -119,20 +119,20 @@ const BoxRows<M> kEbiRows = {
     {kBoxT, "T  円筒板厚", &M::Itaatu, {}, &Form1::TenkaiItaatu},
 };
 
-std::uint8_t takasa_kijun(const Form2Window& w) {
+std::uint8_t height_reference(const Form2Window& w) {
   if (w.option("optnaikei")->Value()) return TenkaiTakasaKijun::Inner;
   if (w.option("optgaikei")->Value()) return TenkaiTakasaKijun::Outer;
   return TenkaiTakasaKijun::InnerAndOuter;
 }
 
 // What the three kinds hand over from their option frames once their rows have passed.
-void doukei_options(Form1& f, const Form2Window& w) {
+void equal_pipe_options(Form1& f, const Form2Window& w) {
   f.TenkaiKijun =
       w.option("opt55")->Value() ? TenkaiKijun::DevelopmentDiameter : TenkaiKijun::NeutralPlane;
-  f.TenkaiTakasaKijun = takasa_kijun(w);
+  f.TenkaiTakasaKijun = height_reference(w);
 }
 
-void danmen_option(Form1& f, const Form2Window& w) {
+void section_options(Form1& f, const Form2Window& w) {
   f.DanmenSyurui = w.option("put5")->Value() ? DanmenSyurui::Cover : DanmenSyurui::Hole;
 }
 
@@ -140,7 +140,7 @@ void ebi_options(Form1& f, const Form2Window& w) {
   // The page shows no development basis: each piece unrolls on its mid-thickness diameter,
   // never on the cutting width as a diameter.
   f.TenkaiKijun = TenkaiKijun::NeutralPlane;
-  f.TenkaiTakasaKijun = takasa_kijun(w);
+  f.TenkaiTakasaKijun = height_reference(w);
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ void menudoukei_Click(Form1& f, Form2& d) {
 }
 
 void DoukeiCheck(Form1& f, Form2& d) {
-  CheckKind(f, d, TenkaiSyurui::EqualPipe, d.doukei, kDoukeiRows, doukei_options);
+  CheckKind(f, d, TenkaiSyurui::EqualPipe, d.doukei, kDoukeiRows, equal_pipe_options);
 }
 
 double DoukeiRittai3DHaba(const Form1& f) {
@@ -211,7 +211,7 @@ void menuentoudanmen_Click(Form1& f, Form2& d) {
 }
 
 void EntouDanmenCheck(Form1& f, Form2& d) {
-  CheckKind(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows, danmen_option);
+  CheckKind(f, d, TenkaiSyurui::ObliqueSection, d.danmen, kDanmenRows, section_options);
 }
 
 double EntouDanmenRittai3DHaba(const Form1& f) { return 2 * f.TenkaiD.Number(); }

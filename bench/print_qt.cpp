@@ -29,9 +29,9 @@
 #include "output/print_job.h"
 #include "output/printing.h"
 #include "platform/printer.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_printer.h"
+#include "shell/qt_surface.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "state/printing.h"
 

@@ -31,7 +31,7 @@
 #include "model/redraw.h"
 #include "model/tables.h"
 #include "model/view.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 namespace {
 

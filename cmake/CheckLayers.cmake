@@ -2,8 +2,9 @@
 # folders include each other round a loop of any length, or when a folder is missing from the
 # layer table (Layers.cmake). With -DEDGES_FILE=<file> it also writes there the includes from
 # one folder of the features layer into another, the edges between features that a review should
-# see grow, and prints them when they differ from the file's last contents.
-# Run with -DSRC_DIR=<src folder> [-DEDGES_FILE=<file>].
+# see grow, and prints them when they differ from the file's last contents (always, with
+# -DEDGES_PRINT=ON).
+# Run with -DSRC_DIR=<src folder> [-DEDGES_FILE=<file> [-DEDGES_PRINT=ON]].
 cmake_minimum_required(VERSION 3.25)
 if(NOT SRC_DIR)
   message(FATAL_ERROR "SRC_DIR not given")
@@ -21,12 +22,10 @@ foreach(layer IN LISTS VN_LAYERS)
   endforeach()
 endforeach()
 
-# The folder (table key) a path inside src/ belongs to: platform/qt/... is the shell's, a file
-# directly in src/ is the folder named by its file name (main.cpp).
+# The folder (table key) a path inside src/ belongs to: its first folder; a file directly in
+# src/ is the folder named by its file name (and is in no layer).
 function(folder_of path out)
-  if(path MATCHES "^platform/qt/")
-    set(${out} "platform/qt" PARENT_SCOPE)
-  elseif(path MATCHES "^([^/]+)/")
+  if(path MATCHES "^([^/]+)/")
     set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
   else()
     set(${out} "${path}" PARENT_SCOPE)
@@ -158,7 +157,7 @@ if(EDGES_FILE)
   if(EXISTS ${EDGES_FILE})
     file(READ ${EDGES_FILE} old)
   endif()
-  if(NOT old STREQUAL text)
+  if(EDGES_PRINT OR NOT old STREQUAL text)
     file(WRITE ${EDGES_FILE} "${text}")
     message(STATUS "Includes between feature folders (${pairs} pairs, in ${EDGES_FILE}):\n${text}")
   endif()

@@ -12,5 +12,6 @@ set(VN_LAYER_services select outline files interaction)
 set(VN_LAYER_features geometry edit annotate develop solid viewer3d nc pattern nest catalog bom
   output)
 set(VN_LAYER_dispatch canvas input app)
-# The Qt shell: the Qt implementations of the platform and the program's entry point.
-set(VN_LAYER_shell platform/qt main.cpp)
+# The Qt shell, the top layer: the Qt implementations of the platform, the application and its
+# windows, and the program's entry point.
+set(VN_LAYER_shell shell)

@@ -36,7 +36,6 @@ foreach(layer IN LISTS VN_LAYERS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
     list(APPEND sources ${found})
   endforeach()
-  list(FILTER sources EXCLUDE REGEX "/src/platform/qt/")
   list(REMOVE_ITEM sources ${VN_OWN_LIBRARY_SOURCES})
   if(NOT sources)
     # A layer with no sources yet still makes its library, so that the chain stays whole.

@@ -8,8 +8,8 @@
 
 #include "annotate/weld_dialog.h"
 #include "state/form1.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
 namespace vn::weld_dialog_qt_test {

@@ -17,8 +17,8 @@
 #include "state/form1.h"
 #include "app/main_form.h"
 #include "app/splash.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
 namespace vn::command_buttons_qt_test {

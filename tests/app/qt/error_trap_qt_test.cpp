@@ -22,8 +22,8 @@
 #include "app/splash.h"
 #include "base/runtime_error.h"
 #include "model/stores.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "support/temp_home.h"
 
 namespace vn::error_trap_qt_test {

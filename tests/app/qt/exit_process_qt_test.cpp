@@ -26,8 +26,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "platform/qt/app_main.h"
-#include "platform/qt/form_host.h"
+#include "shell/app_main.h"
+#include "shell/form_host.h"
 #include "support/temp_home.h"
 
 namespace vn::exit_process_qt_test {

@@ -25,7 +25,7 @@
 #include "model/stores.h"
 #include "nest/material_records.h"
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "bom/table_editor.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 

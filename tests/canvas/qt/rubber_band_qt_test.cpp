@@ -11,7 +11,7 @@
 #include "model/stores.h"
 #include "model/tables.h"
 #include "model/view.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 namespace vn::rubber_band_qt_test {
 namespace {

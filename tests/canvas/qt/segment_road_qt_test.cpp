@@ -17,8 +17,8 @@
 #include "app/main_form.h"
 #include "app/splash.h"
 #include "state/state_codes.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "support/qt/qt_scenario.h"
 
 namespace vn::segment_road_qt_test {

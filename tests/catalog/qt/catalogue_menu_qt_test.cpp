@@ -15,8 +15,8 @@
 
 #include "catalog/steel_sections.h"
 #include "platform/grid.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/grid_table.h"
+#include "shell/form_host.h"
+#include "shell/grid_table.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 

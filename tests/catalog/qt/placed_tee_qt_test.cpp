@@ -14,7 +14,7 @@
 #include "catalog/piping_palette.h"
 #include "catalog/steel_sections.h"
 #include "model/stores.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 #include "support/qt/qt_scenario.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "catalog/steel_sections.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "platform/ui.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"

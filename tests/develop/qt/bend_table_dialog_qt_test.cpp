@@ -19,8 +19,8 @@
 #include "app/main_form.h"
 #include "develop/bend_table_dialog.h"
 #include "files/atomic_write.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "support/temp_home.h"
 

@@ -16,7 +16,7 @@
 #include "files/atomic_write.h"
 #include "files/file_open.h"
 #include "platform/controls.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "support/temp_home.h"
 

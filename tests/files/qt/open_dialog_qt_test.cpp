@@ -17,7 +17,7 @@
 #include "files/file_open.h"
 #include "files/iow_records.h"
 #include "platform/controls.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_ui.h"
 #include "support/temp_home.h"
 
 namespace vn::open_dialog_qt_test {

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 
 namespace vn::qt::value_box_ime_qt_test {
 namespace {

@@ -11,7 +11,7 @@
 #include "model/view.h"
 #include "model/zoom.h"
 #include "platform/controls.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 namespace vn::redraw_qt_test {
 namespace {

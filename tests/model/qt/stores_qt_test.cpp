@@ -6,7 +6,7 @@
 #include "model/stores.h"
 #include "model/tables.h"
 #include "model/view.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 namespace vn::stores_qt_test {
 namespace {

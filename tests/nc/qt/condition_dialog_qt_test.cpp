@@ -16,7 +16,7 @@
 
 #include "nc/condition_dialog.h"
 #include "nc/nc_conditions.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"
 

@@ -11,7 +11,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/qt/qt_printer.h"
+#include "shell/qt_printer.h"
 #include "platform/system.h"
 #include "state/printing.h"
 

@@ -17,7 +17,7 @@
 #include "output/printer_setup.h"
 #include "output/printing.h"
 #include "output/qt/pdf_pages.h"
-#include "platform/qt/qt_printer.h"
+#include "shell/qt_printer.h"
 #include "platform/system.h"
 #include "state/printing.h"
 #include "support/scenario.h"

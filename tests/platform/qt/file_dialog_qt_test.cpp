@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/file_dialog.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_ui.h"
 #include "support/temp_home.h"
 
 namespace vn::qt::file_dialog_qt_test {

@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_surface.h"
+#include "shell/qt_ui.h"
 #include "support/temp_home.h"
 
 namespace vn::qt::form_host_qt_test {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/controls.h"
-#include "platform/qt/qt_media.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_media.h"
+#include "shell/qt_ui.h"
 #include "platform/video_writer.h"
 #include "support/temp_home.h"
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <set>
 
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 namespace vn::qt::surface_qt_test {
 namespace {

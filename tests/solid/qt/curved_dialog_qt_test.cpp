@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "solid/solid_unfolding.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"

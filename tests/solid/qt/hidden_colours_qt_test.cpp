@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 #include "solid/solid_menu.h"
 #include "state/form1.h"
 #include "support/qt/qt_scenario.h"

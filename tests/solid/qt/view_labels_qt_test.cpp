@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 #include "model/primitives.h"
 #include "model/view.h"
 #include "solid/solid_display.h"

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/splash.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_ui.h"
 #include "support/scenario.h"
 
 class QAction;

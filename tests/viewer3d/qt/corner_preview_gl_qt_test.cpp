@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 #include "viewer3d/form4.h"

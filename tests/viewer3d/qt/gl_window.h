@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "viewer3d/form4.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 #include "viewer3d/form4.h"

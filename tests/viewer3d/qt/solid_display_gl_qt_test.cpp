@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_ui.h"
 #include "solid/build/face_division.h"
 #include "state/form1.h"
 #include "support/scenario.h"

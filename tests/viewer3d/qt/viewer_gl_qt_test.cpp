@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_ui.h"
 #include "state/form1.h"
 #include "support/scenario.h"
 #include "viewer3d/form4.h"

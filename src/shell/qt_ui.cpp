@@ -1,4 +1,4 @@
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_ui.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -34,8 +34,8 @@
 
 #include "platform/controls.h"
 #include "platform/error_trap.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/form_host.h"
+#include "shell/qt_surface.h"
 
 namespace vn::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/app_main.h"
+#include "shell/app_main.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -14,11 +14,11 @@
 #include "app/startup_rules.h"
 #include "files/file_open.h"
 #include "files/undo.h"
-#include "platform/qt/form_host.h"
-#include "platform/qt/qt_gl.h"
-#include "platform/qt/qt_printer.h"
-#include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/form_host.h"
+#include "shell/qt_gl.h"
+#include "shell/qt_printer.h"
+#include "shell/qt_surface.h"
+#include "shell/qt_ui.h"
 
 namespace vn::qt {
 

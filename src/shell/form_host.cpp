@@ -1,4 +1,4 @@
-#include "platform/qt/form_host.h"
+#include "shell/form_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,9 +35,9 @@
 #include "base/scoped_set.h"
 #include "platform/error_trap.h"
 #include "platform/grid.h"
-#include "platform/qt/grid_table.h"
-#include "platform/qt/label_fit.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/grid_table.h"
+#include "shell/label_fit.h"
+#include "shell/qt_surface.h"
 #include "platform/status_bar.h"
 
 namespace vn::qt {

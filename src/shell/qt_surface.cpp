@@ -1,4 +1,4 @@
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_printer.h"
+#include "shell/qt_printer.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -13,7 +13,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
-#include "platform/qt/qt_surface.h"
+#include "shell/qt_surface.h"
 #include "platform/system.h"
 
 namespace vn::qt {

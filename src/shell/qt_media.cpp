@@ -1,4 +1,4 @@
-#include "platform/qt/qt_media.h"
+#include "shell/qt_media.h"
 
 #include <QAudioOutput>
 #include <QByteArray>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_ui.h"
 
 namespace vn::qt {
 

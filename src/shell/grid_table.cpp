@@ -1,4 +1,4 @@
-#include "platform/qt/grid_table.h"
+#include "shell/grid_table.h"
 
 #include <QHeaderView>
 #include <QScrollBar>

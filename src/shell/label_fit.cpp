@@ -1,4 +1,4 @@
-#include "platform/qt/label_fit.h"
+#include "shell/label_fit.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,8 +1,8 @@
 // The Vornel executable: builds the Qt platform and the main window, then runs the event loop.
 #include <QApplication>
 
-#include "platform/qt/app_main.h"
-#include "platform/qt/qt_media.h"
+#include "shell/app_main.h"
+#include "shell/qt_media.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

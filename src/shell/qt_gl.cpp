@@ -1,4 +1,4 @@
-#include "platform/qt/qt_gl.h"
+#include "shell/qt_gl.h"
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "platform/controls.h"
-#include "platform/qt/qt_surface.h"
-#include "platform/qt/qt_ui.h"
+#include "shell/qt_surface.h"
+#include "shell/qt_ui.h"
 
 namespace vn::qt {
 

@@ -46,138 +46,138 @@ bool between(int v, int lo, int hi) { return v >= lo && v <= hi; }
 using P = MouseDownPress;
 
 // The figure commands; the lobster-back elbow among them is a development figure.
-BlockFlow figures_block(Form1& f, P& p) {
+StepFlow figures_block(Form1& f, P& p) {
   if (f.ZukeiShurui != ZukeiShurui::LobsterBack) return figure_block(f, p);
   EbikanZuPress(f, p);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-const std::array<MouseDownBlock, 32> kChain = {{
-    {1, "image frame",
+const std::array<MouseDownRow, 32> kChain = {{
+    {"image frame",
      [](const Form1& f, const P& p) {
        return (f.ClipMode == ClipMode::ImageCopy || f.ClipMode == ClipMode::MonochromeImageCopy) &&
               p.Button == kLeftButton;
      },
      image_frame_block},
-    {2, "regular polygon",
+    {"regular polygon",
      [](const Form1& f, const P&) { return f.TakakukeiMode != TakakukeiMode::None; },
      polygon_block},
-    {3, "catalogue section",
+    {"catalogue section",
      [](const Form1& f, const P&) { return f.KouzaiShurui != KouzaiShurui::None; },
      catalogue_click},
-    {4, "clipboard and parts",
+    {"clipboard and parts",
      [](const Form1& f, const P&) {
        return f.ClipMode == ClipMode::Paste || f.BuhinMode == BuhinMode::Place ||
               f.BuhinMode == BuhinMode::Register || f.ClipMode == ClipMode::Copy ||
               f.ClipMode == ClipMode::Cut;
      },
      clipboard_parts_block},
-    {5, "corners",
+    {"corners",
      [](const Form1& f, const P&) {
        return between(f.KadoShurui, KadoShurui::Corner, KadoShurui::UGroove);
      },
      corner_block},
-    {6, "figures",
+    {"figures",
      [](const Form1& f, const P&) {
        return between(f.ZukeiShurui, ZukeiShurui::Horizontal, ZukeiShurui::LineJoin);
      },
      figures_block},
-    {7, "colour change",
+    {"colour change",
      [](const Form1& f, const P&) { return f.IroHenkanMode == IroHenkanMode::Armed; },
      colour_change_block},
-    {8, "selection",
+    {"selection",
      [](const Form1& f, const P& p) {
        return f.SentakMode != SentakMode::None && p.Button == kLeftButton;
      },
      selection_block},
-    {9, "erase pick",
+    {"erase pick",
      [](const Form1& f, const P& p) {
        return f.SentakMode == SentakMode::None && f.KesuMode == KesuMode::Erase &&
               p.Button == kLeftButton;
      },
      erase_pick_block},
-    {10, "group pick",
+    {"group pick",
      [](const Form1& f, const P& p) {
        return p.Button == kLeftButton && f.GroopMode == GroopMode::Group && f.GroopCtrlFlag;
      },
      group_pick_block},
-    {11, "grouping",
+    {"grouping",
      [](const Form1& f, const P& p) {
        return p.Button == kRightButton && f.GroopMode == GroopMode::Group;
      },
      group_make_block},
-    {12, "hatching", [](const Form1& f, const P&) { return f.HachinguMode == HachinguMode::On; },
+    {"hatching", [](const Form1& f, const P&) { return f.HachinguMode == HachinguMode::On; },
      hatching_block},
-    {13, "offsets",
+    {"offsets",
      [](const Form1& f, const P&) {
        return between(f.OffsetShurui, OffsetShurui::Absolute, OffsetShurui::BothSides);
      },
      offset_block},
-    {14, "cut and trim",
+    {"cut and trim",
      [](const Form1& f, const P&) {
        return between(f.SyuseiShurui, SyuseiShurui::BreakAtCrossing, SyuseiShurui::Stretch);
      },
      cut_trim_block},
-    {15, "distance dimensions",
+    {"distance dimensions",
      [](const Form1& f, const P&) {
        return between(f.SunpouShurui, SunpouShurui::Horizontal, SunpouShurui::Parallel);
      },
      distance_dimension_block},
-    {16, "arc, angle, diameter, radius and width dimensions",
+    {"arc, angle, diameter, radius and width dimensions",
      [](const Form1& f, const P&) {
        return between(f.SunpouShurui, SunpouShurui::ArcLength, SunpouShurui::Width);
      },
      other_dimension_block},
-    {17, "leader text",
+    {"leader text",
      [](const Form1& f, const P&) { return f.SunpouShurui == SunpouShurui::LeaderText; },
      leader_text_block},
-    {18, "transformations",
+    {"transformations",
      [](const Form1& f, const P&) {
        return between(f.IdouMode, IdouMode::Move, IdouMode::MoveRotateCopy);
      },
      transform_block},
-    {19, "origin move",
+    {"origin move",
      [](const Form1& f, const P& p) {
        return f.IdouMode == IdouMode::MoveOrigin && p.Button == kLeftButton;
      },
      origin_move_block},
-    {20, "attributes",
+    {"attributes",
      [](const Form1& f, const P&) {
        return f.ZokuseiMode == ZokuseiMode::Attributes ||
               f.ZokuseiMode == ZokuseiMode::AreaCentroid;
      },
      attribute_block},
-    {21, "centre lines",
+    {"centre lines",
      [](const Form1& f, const P&) {
        return f.CyusenMode && f.ZukeiShurui != ZukeiShurui::Circle &&
               f.ZukeiShurui != ZukeiShurui::Rectangle;
      },
      centre_line_block},
-    {22, "manual NC path", [](const Form1& f, const P&) { return f.NcMode == NcMode::Manual; },
+    {"manual NC path", [](const Form1& f, const P&) { return f.NcMode == NcMode::Manual; },
      nc_manual_block},
-    {23, "semi-automatic NC path",
+    {"semi-automatic NC path",
      [](const Form1& f, const P&) { return f.NcMode == NcMode::SemiAutomatic; }, nc_semi_block},
-    {24, "automatic NC program",
+    {"automatic NC program",
      [](const Form1& f, const P&) { return f.NcMode == NcMode::Automatic; }, nc_auto_click},
-    {25, "piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_click},
-    {26, "texts", [](const Form1& f, const P&) { return f.MojiMode != MojiMode::None; },
+    {"piping", [](const Form1& f, const P&) { return f.HaikanMode; }, piping_click},
+    {"texts", [](const Form1& f, const P&) { return f.MojiMode != MojiMode::None; },
      text_block},
-    {27, "finish symbol", [](const Form1& f, const P&) { return f.KigouMode == KigouMode::On; },
+    {"finish symbol", [](const Form1& f, const P&) { return f.KigouMode == KigouMode::On; },
      symbol_block},
-    {28, "3D commands", [](const Form1& f, const P&) { return f.RittaiMode == RittaiMode::On; },
+    {"3D commands", [](const Form1& f, const P&) { return f.RittaiMode == RittaiMode::On; },
      solid_click},
-    {29, "nesting", [](const Form1& f, const P&) { return f.NestMode != NestMode::None; },
+    {"nesting", [](const Form1& f, const P&) { return f.NestMode != NestMode::None; },
      nesting_click},
-    {30, "dimension values",
+    {"dimension values",
      [](const Form1& f, const P&) {
        return f.SunpouHenkouMode == SunpouHenkouMode::ChangeValue ||
               f.SunpouHenkouMode == SunpouHenkouMode::TrueValue;
      },
      dimension_value_block},
-    {31, "figure composition",
+    {"figure composition",
      [](const Form1& f, const P&) { return f.GouseiMode == GouseiMode::Compose; },
      composition_click},
-    {32, "same-figure check",
+    {"same-figure check",
      [](const Form1& f, const P& p) {
        return f.DouituCheckMode != DouituCheckMode::None && p.Button == kLeftButton;
      },
@@ -228,13 +228,15 @@ bool press_frame(Form1& f, MouseDownPress& p) {
 
 }  // namespace
 
-std::span<const MouseDownBlock> MouseDownChain() { return kChain; }
+std::span<const MouseDownRow> MouseDownChain() { return kChain; }
 
-void RunMouseDownChain(Form1& f, MouseDownPress& p, std::span<const MouseDownBlock> chain) {
-  for (const MouseDownBlock& b : chain) {
-    if (!b.test(f, p)) continue;
-    f.MouseDownBlocks.push_back(b.number);
-    if (b.run(f, p) == BlockFlow::kEndPress) return;
+void RunMouseDownChain(Form1& f, MouseDownPress& p, std::span<const MouseDownRow> chain) {
+  std::uint8_t number = 0;
+  for (const MouseDownRow& row : chain) {
+    ++number;
+    if (row.guard != nullptr && !row.guard(f, p)) continue;
+    f.MouseDownBlocks.push_back(number);
+    if (row.step(f, p) == StepFlow::kEnd) return;
   }
 }
 
@@ -243,7 +245,7 @@ void Picmain_MouseDown(Form1& f, int button, int shift, float& x, float& y) {
 }
 
 void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
-                 std::span<const MouseDownBlock> chain) {
+                 std::span<const MouseDownRow> chain) {
   MouseDownPress p;
   p.Button = static_cast<std::int16_t>(button);
   p.Shift = static_cast<std::int16_t>(shift);

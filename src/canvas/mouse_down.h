@@ -13,19 +13,16 @@ namespace vn {
 
 struct Form1;
 
-struct MouseDownBlock {
-  std::uint8_t number;  // place in the chain, 1..32
-  const char* what;     // the command the block serves
-  bool (*test)(const Form1& f, const MouseDownPress& p);
-  BlockFlow (*run)(Form1& f, MouseDownPress& p);
-};
+// A row of the chain, as every event's rows are: the command it serves, the guard on the
+// command state and the command's step. A row's number is its place in the chain, from 1.
+using MouseDownRow = EventRow<MouseDownPress>;
 
 // The chain in its fixed order.
-std::span<const MouseDownBlock> MouseDownChain();
+std::span<const MouseDownRow> MouseDownChain();
 
 // Runs the tests of a chain one after another on the live state; each block that runs is
 // recorded in MouseDownBlocks. Returns when a block ends the press or the chain is done.
-void RunMouseDownChain(Form1& f, MouseDownPress& p, std::span<const MouseDownBlock> chain);
+void RunMouseDownChain(Form1& f, MouseDownPress& p, std::span<const MouseDownRow> chain);
 
 // The canvas's MouseDown event. A run-time error ends the press with the error box
 // " エラーNo<number> :   <description>" (OK only, the program's title); what the blocks changed
@@ -33,7 +30,7 @@ void RunMouseDownChain(Form1& f, MouseDownPress& p, std::span<const MouseDownBlo
 void Picmain_MouseDown(Form1& f, int button, int shift, float& x, float& y);
 // The same press through another chain (the handler passes MouseDownChain()).
 void CanvasPress(Form1& f, int button, int shift, float& x, float& y,
-                 std::span<const MouseDownBlock> chain);
+                 std::span<const MouseDownRow> chain);
 
 // Connects the canvas's mouse events to their handlers.
 void WireCanvas(Form1& f);

@@ -8,7 +8,7 @@
 
 namespace vn {
 
-BlockFlow catalogue_click(Form1& f, MouseDownPress& p) {
+StepFlow catalogue_click(Form1& f, MouseDownPress& p) {
   double x = 0, y = 0;
   if (p.Button == kMiddleButton) {
     x = p.X;
@@ -17,16 +17,16 @@ BlockFlow catalogue_click(Form1& f, MouseDownPress& p) {
   } else if (p.Button == kLeftButton && TakeSingleSnap(f, p, x, y)) {
     ZaiHaichi(f, x, y);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow piping_click(Form1& f, MouseDownPress& p) {
+StepFlow piping_click(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   const float x = static_cast<float>(p.X), y = static_cast<float>(p.Y);
   if (p.Button == kLeftButton) HaikanBuhinPrint(f, x, y, 1);
   else if (p.Button == kRightButton) HaikanBuhinPrint(f, x, y, 2);
   else if (p.Button == kMiddleButton) HaikanPipePrint(f, x, y);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace vn

@@ -120,6 +120,6 @@ void NestPartTableClear(Form1& f);
 // The canvas press while nesting is on. The nesting traces outlines as the counter-clockwise
 // machines do: a clockwise machine's code is held at 1 for the press and put back after it,
 // also when the press ends in an error.
-BlockFlow nesting_click(Form1& f, MouseDownPress& p);
+StepFlow nesting_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

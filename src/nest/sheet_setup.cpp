@@ -295,13 +295,13 @@ void NestLoopKrick(Form1& f) {
   if (f.LoopTojiFlag == LoopTojiFlag::Closed && f.LoopKazu > 0) NestTeLoopSet(f);
 }
 
-BlockFlow nesting_click(Form1& f, MouseDownPress& p) {
+StepFlow nesting_click(Form1& f, MouseDownPress& p) {
   const ScopedSet kept_machine(f.NcKishu);
   if (IsClockwiseMachine(f.NcKishu)) f.NcKishu = NcKishu::Mitsubishi;
   NestKrick(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
             p.Button == kMiddleButton);
   SetBusyCursor(f.ui, false);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace vn

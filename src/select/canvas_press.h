@@ -1,8 +1,10 @@
-// A press on the drawing canvas as the commands' press steps see it, the flow a step gives back
-// to the press chain, and the point a step takes from the press.
+// A press on the drawing canvas as the commands' press steps see it, and the point a step takes
+// from the press. A step tells the press chain whether the press ends there (StepFlow).
 #pragma once
 
 #include <cstdint>
+
+#include "interaction/event_rows.h"
 
 namespace vn {
 
@@ -15,8 +17,6 @@ struct MouseDownPress {
   float X = 0;              // drawing units, y up
   float Y = 0;
 };
-
-enum class BlockFlow { kContinue, kEndPress };
 
 // The point a block takes from a press: the left button snaps (KrickTenKensaku) and gives the
 // point found, false when nothing was found; the middle button gives the raw press point; the

@@ -16,14 +16,14 @@ namespace {
 // copy and cut commands fill their pending set through the window selection.
 class PartsBlock : public CanvasHarness {
  protected:
-  BlockFlow Click(int button, float x, float y) {
+  StepFlow Click(int button, float x, float y) {
     MouseDownPress p;
     p.Button = static_cast<std::int16_t>(button);
     p.X = x;
     p.Y = y;
     return clipboard_parts_block(f, p);
   }
-  BlockFlow FrameClick(float x, float y) {
+  StepFlow FrameClick(float x, float y) {
     MouseDownPress p;
     p.Button = 1;
     p.X = x;
@@ -55,16 +55,16 @@ class PartsBlock : public CanvasHarness {
 TEST_F(PartsBlock, CopyByRightClickThenPasteAtTheMiddleClick) {
   Line(0, 0, 10, 0);  // a new line: the pending set
   f.ClipMode = ClipMode::Copy;
-  EXPECT_EQ(Click(1, 5, 0), BlockFlow::kContinue);  // the left button does not copy
+  EXPECT_EQ(Click(1, 5, 0), StepFlow::kGoOn);  // the left button does not copy
   EXPECT_FALSE(std::filesystem::exists(home.path() / kClipboardFileName));
-  EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
+  EXPECT_EQ(Click(2, 5, 0), StepFlow::kEnd);
   ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
   EXPECT_EQ(LinesOfState(1), 1);  // a copy leaves the original plain
 
   f.ClipMode = ClipMode::Paste;
-  EXPECT_EQ(Click(2, 50, 20), BlockFlow::kContinue);  // nor does the right button paste
+  EXPECT_EQ(Click(2, 50, 20), StepFlow::kGoOn);  // nor does the right button paste
   EXPECT_EQ(Lines(), 1);
-  EXPECT_EQ(Click(4, 50.5f, 20), BlockFlow::kContinue);
+  EXPECT_EQ(Click(4, 50.5f, 20), StepFlow::kGoOn);
   ASSERT_EQ(Lines(), 2);
   EXPECT_TRUE(HasLine(50.5, 20, 60.5, 20));
 }
@@ -72,7 +72,7 @@ TEST_F(PartsBlock, CopyByRightClickThenPasteAtTheMiddleClick) {
 TEST_F(PartsBlock, CutWritesThePendingSetForTheNextPaste) {
   Line(0, 0, 10, 0);
   f.ClipMode = ClipMode::Cut;
-  EXPECT_EQ(Click(2, 5, 0), BlockFlow::kEndPress);
+  EXPECT_EQ(Click(2, 5, 0), StepFlow::kEnd);
   ASSERT_TRUE(std::filesystem::exists(home.path() / kClipboardFileName));
   f.ClipMode = ClipMode::Paste;
   Click(4, -20, 5);
@@ -83,7 +83,7 @@ TEST_F(PartsBlock, ImageFrameCopiesAtTheSecondSnappedCorner) {
   Point(-30, -15);
   Point(30, 15);
   f.ClipMode = ClipMode::ImageCopy;
-  EXPECT_EQ(FrameClick(100, 100), BlockFlow::kContinue);  // nothing to snap to: no corner
+  EXPECT_EQ(FrameClick(100, 100), StepFlow::kGoOn);  // nothing to snap to: no corner
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::Free);
   FrameClick(-30.5f, -15);
   EXPECT_EQ(f.BatuTenFlag[0], BatuTenFlag::InUse);

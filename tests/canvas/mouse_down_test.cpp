@@ -130,8 +130,8 @@ TEST_F(MouseDown, SeveralArmedBlocksRunInChainOrderUntilOneEndsThePress) {
 TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
   // A chain whose first block ends the image copy and moves the press point, as the image-frame
   // block does at its second corner.
-  static const MouseDownBlock chain[] = {
-      {1, "image frame",
+  static const MouseDownRow chain[] = {
+      {"image frame",
        [](const Form1& g, const MouseDownPress& p) {
          return g.ClipMode == ClipMode::ImageCopy && p.Button == 1;
        },
@@ -139,14 +139,14 @@ TEST_F(MouseDown, LaterTestsSeeWhatEarlierBlocksLeft) {
          g.ClipMode = ClipMode::None;
          p.X = 70;
          p.Y = 80;
-         return BlockFlow::kContinue;
+         return StepFlow::kGoOn;
        }},
-      {2, "sees the image copy",
+      {"sees the image copy",
        [](const Form1& g, const MouseDownPress&) { return g.ClipMode == ClipMode::ImageCopy; },
-       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
-      {3, "sees the new point",
+       [](Form1&, MouseDownPress&) { return StepFlow::kGoOn; }},
+      {"sees the new point",
        [](const Form1&, const MouseDownPress& p) { return p.X == 70 && p.Y == 80; },
-       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
+       [](Form1&, MouseDownPress&) { return StepFlow::kGoOn; }},
   };
   f.ClipMode = ClipMode::ImageCopy;
   float x = 5, y = 6;
@@ -227,14 +227,14 @@ TEST_F(MouseDown, MiddleClickStartsAWindowFrameOrATrimFence) {
 }
 
 TEST_F(MouseDown, RunTimeErrorShowsTheErrorBoxAndEndsThePress) {
-  static const MouseDownBlock chain[] = {
-      {1, "changes, then fails", [](const Form1&, const MouseDownPress&) { return true; },
-       [](Form1& g, MouseDownPress&) -> BlockFlow {
+  static const MouseDownRow chain[] = {
+      {"changes, then fails", [](const Form1&, const MouseDownPress&) { return true; },
+       [](Form1& g, MouseDownPress&) -> StepFlow {
          g.KrickJoutai = 2;
          RaiseError(kErrIndexOutOfRange);
        }},
-      {2, "never reached", [](const Form1&, const MouseDownPress&) { return true; },
-       [](Form1&, MouseDownPress&) { return BlockFlow::kContinue; }},
+      {"never reached", [](const Form1&, const MouseDownPress&) { return true; },
+       [](Form1&, MouseDownPress&) { return StepFlow::kGoOn; }},
   };
   float x = 1, y = 1;
   CanvasPress(f, 1, 0, x, y, chain);

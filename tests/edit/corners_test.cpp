@@ -554,21 +554,21 @@ TEST_F(Corners, WhichPairingsEndThePress) {
   struct Case {
     int kind;
     Pairing pairing;
-    BlockFlow second;
+    StepFlow second;
   };
   const Case cases[] = {
-      {KadoShurui::Corner, Lines, BlockFlow::kEndPress},
-      {KadoShurui::Corner, LineAndCircle, BlockFlow::kContinue},
-      {KadoShurui::Corner, Circles, BlockFlow::kContinue},
-      {KadoShurui::Round, Lines, BlockFlow::kEndPress},
-      {KadoShurui::Round, LineAndCircle, BlockFlow::kEndPress},
-      {KadoShurui::Round, Circles, BlockFlow::kContinue},
-      {KadoShurui::Chamfer, Lines, BlockFlow::kEndPress},
-      {KadoShurui::Chamfer, LineAndCircle, BlockFlow::kEndPress},
-      {KadoShurui::Chamfer, Circles, BlockFlow::kContinue},
-      {KadoShurui::LapCorner, Lines, BlockFlow::kContinue},
-      {KadoShurui::LapCorner, LineAndCircle, BlockFlow::kContinue},
-      {KadoShurui::LapCorner, Circles, BlockFlow::kContinue},
+      {KadoShurui::Corner, Lines, StepFlow::kEnd},
+      {KadoShurui::Corner, LineAndCircle, StepFlow::kGoOn},
+      {KadoShurui::Corner, Circles, StepFlow::kGoOn},
+      {KadoShurui::Round, Lines, StepFlow::kEnd},
+      {KadoShurui::Round, LineAndCircle, StepFlow::kEnd},
+      {KadoShurui::Round, Circles, StepFlow::kGoOn},
+      {KadoShurui::Chamfer, Lines, StepFlow::kEnd},
+      {KadoShurui::Chamfer, LineAndCircle, StepFlow::kEnd},
+      {KadoShurui::Chamfer, Circles, StepFlow::kGoOn},
+      {KadoShurui::LapCorner, Lines, StepFlow::kGoOn},
+      {KadoShurui::LapCorner, LineAndCircle, StepFlow::kGoOn},
+      {KadoShurui::LapCorner, Circles, StepFlow::kGoOn},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", pairing " << c.pairing);
@@ -595,7 +595,7 @@ TEST_F(Corners, WhichPairingsEndThePress) {
         first.X = -10, second.X = 40;
         break;
     }
-    EXPECT_EQ(corner_block(f, first), BlockFlow::kContinue);
+    EXPECT_EQ(corner_block(f, first), StepFlow::kGoOn);
     EXPECT_EQ(corner_block(f, second), c.second);
   }
 }

@@ -39,7 +39,7 @@ TEST_F(CanvasBlockTest, ClickRecoloursTheLineUnderTheCursorAndEscUndoes) {
   const auto other = AddLine(f, -50, 40, 50, 40, 1, kYellow);
   f.IroHenkanMode = IroHenkanMode::Armed;
   auto p = Press(1, 0, 0.5f);
-  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(colour_change_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.SenIro[line], kRed);
   EXPECT_EQ(f.SenIro[other], kYellow);
   IroHenkanModosu(f);
@@ -68,7 +68,7 @@ TEST_F(CanvasBlockTest, RightClickRecoloursThePendingSet) {
   f.IroHenkanMode = IroHenkanMode::Armed;  // as 変換 arms it
   f.HaniSentak = HaniSentak::Inside;
   auto p = Press(2, 0, 0);
-  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(colour_change_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.SenIro[pending], kRed);
   EXPECT_EQ(f.EnIro[circle], kRed);
   EXPECT_EQ(static_cast<std::int32_t>(f.TenIro[point]), kRed);
@@ -91,15 +91,15 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   const auto circle = AddCircle(f, 100, 60, 5, 0, 360, 1, kYellow);
   f.KesuMode = KesuMode::Erase;
   auto p = Press(1, 0, 0.5f);
-  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(erase_pick_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.Sen3Flag, MarkDisplay::Blanked);
   p = Press(1, 100, 65.2f);
-  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(erase_pick_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.EnJoutai[circle], kJoutaiNew);
   EXPECT_EQ(f.En3Flag, MarkDisplay::Blanked);
   p = Press(1, 0, 20.5f);
-  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kContinue);
+  EXPECT_EQ(erase_pick_block(f, p), StepFlow::kGoOn);
   EXPECT_EQ(f.SenJoutai[axis], kJoutaiPlain);
   // A click on a group member blanks the whole group for erasing.
   const auto m1 = AddLine(f, -50, -40, 50, -40, 11);
@@ -111,7 +111,7 @@ TEST_F(CanvasBlockTest, EraseClicksBlankAndTheSettlingErases) {
   EXPECT_EQ(f.Groop3000Mode, Groop3000Mode::Blanked);
   const auto pt = AddPoint(f, 120, -90, 1);
   p = Press(1, 120, -90);
-  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(erase_pick_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.TenJoutai[pt], kJoutaiNew);
   EXPECT_EQ(f.Ten3Flag, MarkDisplay::Blanked);
 }
@@ -120,7 +120,7 @@ TEST_F(CanvasBlockTest, RightClickGroupsThePendingSetOnlyWhenThereIsOne) {
   f.GroopMode = GroopMode::Group;
   const auto plain = AddLine(f, -50, 0, 50, 0, 1);
   auto p = Press(2, 0, 0);
-  EXPECT_EQ(group_make_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(group_make_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(prompt.Text(), "");
   const auto marked = AddLine(f, -50, 10, 50, 10, 3);
   group_make_block(f, p);

@@ -73,11 +73,11 @@ void SunpouBairituSet(Form1& f) {
 }
 
 // A click while a dimension-value change is armed: the dimension under it gets the change.
-BlockFlow dimension_value_block(Form1& f, MouseDownPress& p) {
+StepFlow dimension_value_block(Form1& f, MouseDownPress& p) {
   Sunpou2Kesu(f);
   SunpouKrickSentak(f, p.X, p.Y);
   SunpouBairituSet(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 void dimension_value_frame_end(Form1& f) {

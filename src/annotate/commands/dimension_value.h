@@ -16,7 +16,7 @@ void mnuJisun_Click(Form1& f);   // values back to the measured ones
 void SunpouBairituSet(Form1& f);
 
 // A click while the change is armed: the dimension under it gets the change.
-BlockFlow dimension_value_block(Form1& f, MouseDownPress& p);
+StepFlow dimension_value_block(Form1& f, MouseDownPress& p);
 // The frame of the selection ends: what it holds settles and gets the change.
 void dimension_value_frame_end(Form1& f);
 // Esc with a factor other than 1 typed: the framed dimensions are redrawn with the inverse

@@ -100,7 +100,7 @@ void pick_text(Form1& f, double x, double y) {
 
 }  // namespace
 
-BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
+StepFlow leader_text_block(Form1& f, MouseDownPress& p) {
   Sunpou2Kesu(f);
   EnhozonClear(f);
   SenhozonClear(f);
@@ -120,7 +120,7 @@ BlockFlow leader_text_block(Form1& f, MouseDownPress& p) {
       pick_text(f, p.X, p.Y);
     }
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 void OptYajirushi_GotFocus(Form1& f) {

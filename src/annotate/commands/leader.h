@@ -10,7 +10,7 @@ struct Form1;
 void OptYajirushi_GotFocus(Form1& f);
 
 // The canvas press: the arrow point, the leader's end and, by the middle button, bends.
-BlockFlow leader_text_block(Form1& f, MouseDownPress& p);
+StepFlow leader_text_block(Form1& f, MouseDownPress& p);
 
 // ---- value-box rows; true when the row ends the box's chain
 // The text height typed: a welding symbol waiting for it is placed, else on to the width ratio.

@@ -64,11 +64,11 @@ void clear_lines(Form1& f) {
 
 // The dimension placed at (x, y) and the picked lines let go; the measurement is named in the
 // prompt box when the dimension stands.
-BlockFlow place_and_name(Form1& f, double x, double y, const char* measurement) {
+StepFlow place_and_name(Form1& f, double x, double y, const char* measurement) {
   const bool placed = place(f, x, y);
   clear_lines(f);
   if (placed) prompt(f, measurement);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // Where circle i of the pick list was picked; the circle's centre when the list has no such
@@ -122,7 +122,7 @@ bool chain(Form1& f, double lx, double ly, bool on_line) {
   return true;
 }
 
-BlockFlow left_click(Form1& f, double x, double y) {
+StepFlow left_click(Form1& f, double x, double y) {
   SunpouKariKettei(f, f.SunpouShurui, static_cast<std::uint8_t>(f.SunpouBangou));
   Sunpou2Kesu(f);
   KrickTenKensaku(f, x, y);
@@ -133,26 +133,26 @@ BlockFlow left_click(Form1& f, double x, double y) {
       const std::int32_t l = f.SenKouho[0];
       if (!axis_parallel(f.SenKakudoArr[l])) {
         take_register(f.SenKouho, l);
-        return BlockFlow::kContinue;
+        return StepFlow::kGoOn;
       }
       if (f.SunpouRenzokuMode == SunpouRenzokuMode::Chained)
-        return chain(f, f.SenX1[l], f.SenY1[l], true) ? BlockFlow::kEndPress : BlockFlow::kContinue;
+        return chain(f, f.SenX1[l], f.SenY1[l], true) ? StepFlow::kEnd : StepFlow::kGoOn;
       if (take_register(f.SenKouho, l)) {
         f.RenzokuKitenX = f.SenX1[l];
         f.RenzokuKitenY = f.SenY1[l];
       }
-      return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
     }
     if (f.EnKouho[0] != 0) {
       if (take_register(f.EnKouho, f.EnKouho[0]) && f.Enhozon.Upper() >= 1) f.Enhozon[1] = 0;
     }
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   const double tx = f.TenKensakuX[0], ty = f.TenKensakuY[0];
   if (f.SenKouho[0] != 0) f.SenKouho[102] = f.SenKouho[0];
   if (f.EnKouho[0] != 0) take_register(f.EnKouho, f.EnKouho[0]);
   if (f.SunpouRenzokuMode == SunpouRenzokuMode::Chained)
-    return chain(f, tx, ty, false) ? BlockFlow::kEndPress : BlockFlow::kContinue;
+    return chain(f, tx, ty, false) ? StepFlow::kEnd : StepFlow::kGoOn;
   if (!marker_used(f, 0)) {
     BatuTenStock(f, tx, ty);
     if (f.SenKouho[100] == 0) {
@@ -162,28 +162,28 @@ BlockFlow left_click(Form1& f, double x, double y) {
   } else if (!marker_used(f, 1)) {
     BatuTenStock(f, tx, ty);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // Both ends of line n measured (cases 8 and 9); an infinite construction line ends the press.
-BlockFlow measure_line(Form1& f, std::int32_t n, double x, double y) {
-  if (f.SenMugen[n] == 1) return BlockFlow::kEndPress;
+StepFlow measure_line(Form1& f, std::int32_t n, double x, double y) {
+  if (f.SenMugen[n] == 1) return StepFlow::kEnd;
   BatuTenClear(f);
   BatuTenStock(f, f.SenX1[n], f.SenY1[n]);
   BatuTenStock(f, f.SenX2[n], f.SenY2[n]);
   place(f, x, y);
   clear_lines(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow middle_click(Form1& f, double x, double y) {
+StepFlow middle_click(Form1& f, double x, double y) {
   const std::int16_t kind = f.SunpouShurui;
   if (f.SunpouKariHyouji > 0) {
     f.SunpouBangou = 0;
     SunpouZukeiKesu(f, kind, f.SunpouBangou);
     HeikouSunpouSet(f, x, y);
     EnhozonClear(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (marker_used(f, 1)) {
     return place_and_name(f, x, y, "点と点の距離");
@@ -224,7 +224,7 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     f.EnKouho[101] = 0;
     clear_lines(f);
     if (placed) prompt(f, "円周点と円周点の距離 ");
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (f.SenKouho[100] != 0 && f.EnKouho[100] != 0) {
     const std::int32_t c = f.EnKouho[100];
@@ -253,7 +253,7 @@ BlockFlow middle_click(Form1& f, double x, double y) {
       if (placed) prompt(f, "線と線の距離");
     }
     clear_lines(f);
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (f.SenKouho[0] != 0) return measure_line(f, f.SenKouho[0], x, y);
   if (f.SenKouho[102] != 0) return measure_line(f, f.SenKouho[102], x, y);
@@ -275,18 +275,18 @@ BlockFlow middle_click(Form1& f, double x, double y) {
     f.EnKouho[101] = 0;
     EnhozonClear(f);
     clear_lines(f);
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   clear_lines(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace
 
-BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p) {
+StepFlow distance_dimension_block(Form1& f, MouseDownPress& p) {
   if (p.Button == 1) return left_click(f, p.X, p.Y);
   if (p.Button == 4) return middle_click(f, p.X, p.Y);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // 連続: switches continuous horizontal or vertical dimensioning on and off.

@@ -9,7 +9,7 @@ struct Form1;
 
 // The canvas press: a left click collects what is measured, a middle click places the
 // dimension.
-BlockFlow distance_dimension_block(Form1& f, MouseDownPress& p);
+StepFlow distance_dimension_block(Form1& f, MouseDownPress& p);
 
 // 連続: switches continuous horizontal or vertical dimensioning on and off.
 void Commandsunlenzoku_GotFocus(Form1& f);

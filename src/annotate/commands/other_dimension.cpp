@@ -156,7 +156,7 @@ void diameter_radius(Form1& f, const MouseDownPress& p) {
 
 }  // namespace
 
-BlockFlow other_dimension_block(Form1& f, MouseDownPress& p) {
+StepFlow other_dimension_block(Form1& f, MouseDownPress& p) {
   switch (f.SunpouShurui) {
     case SunpouShurui::ArcLength: arc_length(f, p); break;
     case SunpouShurui::Angle: angle(f, p); break;
@@ -165,7 +165,7 @@ BlockFlow other_dimension_block(Form1& f, MouseDownPress& p) {
     case SunpouShurui::Width: width(f, p); break;
     default: break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace vn

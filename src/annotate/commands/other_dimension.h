@@ -9,6 +9,6 @@ struct Form1;
 
 // The canvas press: a left click picks the circle, the middle button (for the radius also the
 // right one) places the number.
-BlockFlow other_dimension_block(Form1& f, MouseDownPress& p);
+StepFlow other_dimension_block(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

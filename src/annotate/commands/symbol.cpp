@@ -18,7 +18,7 @@
 
 namespace vn {
 
-BlockFlow symbol_block(Form1& f, MouseDownPress& p) {
+StepFlow symbol_block(Form1& f, MouseDownPress& p) {
   BatuTenClear(f);
   EnhozonClear(f);
   SenhozonClear(f);
@@ -43,7 +43,7 @@ BlockFlow symbol_block(Form1& f, MouseDownPress& p) {
       }
     }
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 void OptKigou_GotFocus(Form1& f) {

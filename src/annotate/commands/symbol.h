@@ -12,7 +12,7 @@ void OptKigou_GotFocus(Form1& f);
 
 // The canvas press: the middle button marks the free point the symbol stands on, the left
 // button picks the edge.
-BlockFlow symbol_block(Form1& f, MouseDownPress& p);
+StepFlow symbol_block(Form1& f, MouseDownPress& p);
 
 // ---- value-box rows (v: the typed value); true when the row ends the box's chain
 void symbol_x_row(Form1& f, double v);  // the size: on to the number, or again when not > 0

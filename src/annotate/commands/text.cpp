@@ -87,7 +87,7 @@ void picture_link(Form1& f, const MouseDownPress& p) {
 
 }  // namespace
 
-BlockFlow text_block(Form1& f, MouseDownPress& p) {
+StepFlow text_block(Form1& f, MouseDownPress& p) {
   BatuTenClear(f);
   switch (p.Button) {
     case kMiddleButton: origin_at(f, p.X, p.Y); break;
@@ -107,7 +107,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
         f.GaikeiHabaHi = BoxNumber(f.Texty);
         if (f.GaikeiHabaHi < 0) {
           TextxSet(f);
-          return BlockFlow::kEndPress;
+          return StepFlow::kEnd;
         }
         MojiSenka(f);
         BatuTenClear(f);
@@ -117,7 +117,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
       break;
     default: break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- arming

@@ -21,7 +21,7 @@ void show_text_boxes(Form1& f, std::int32_t label_colour, const char* colour, co
 
 // ---- the canvas press: the middle button sets the origin at the click, the left button at the
 // snapped point or picks the text under it, the right button makes strokes or shows a picture.
-BlockFlow text_block(Form1& f, MouseDownPress& p);
+StepFlow text_block(Form1& f, MouseDownPress& p);
 
 // ---- value-box rows (v: the typed value); true when the row ends the box's chain
 void text_x_row(Form1& f);               // texts: the height typed, on to the width ratio

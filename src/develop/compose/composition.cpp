@@ -314,7 +314,7 @@ void GroopJoutaiSet(Form1& f, std::int32_t a, std::int32_t b) {
   });
 }
 
-BlockFlow composition_click(Form1& f, MouseDownPress& p) {
+StepFlow composition_click(Form1& f, MouseDownPress& p) {
   Block3DPoint& offset = f.Block3DTable[0].Chouten[2002];
   offset.Z = 0;
   SenhozonClear(f);
@@ -324,7 +324,7 @@ BlockFlow composition_click(Form1& f, MouseDownPress& p) {
     composition_3d_steps().draw_blocks(f);
   }
   if (p.Button == kLeftButton) ZukeiGousei(f, p.X, p.Y);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace vn

@@ -41,6 +41,6 @@ Composition3DSteps& composition_3d_steps();
 // The canvas press while composition is on: every press first erases the edges the last joining
 // blanked; a middle click after the 3D window was closed with yes draws the development blocks
 // beside the drawing; a left click goes on with the composition.
-BlockFlow composition_click(Form1& f, MouseDownPress& p);
+StepFlow composition_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

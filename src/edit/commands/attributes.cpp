@@ -86,11 +86,11 @@ void mnuCheckD_Click(Form1& f) {
 
 // ---- Press steps
 
-BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
+StepFlow attribute_block(Form1& f, MouseDownPress& p) {
   if (f.ZokuseiMode == ZokuseiMode::Attributes) {
     if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
       ZenchouHyouji(f, p.X, p.Y);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     ZukeiZokusei(f, p.X, p.Y);
   } else if (f.ZokuseiMode == ZokuseiMode::AreaCentroid) {
@@ -99,12 +99,12 @@ BlockFlow attribute_block(Form1& f, MouseDownPress& p) {
     EnhozonClear(f);
     TextSet(f, f.Textx);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow same_figure_block(Form1& f, MouseDownPress& p) {
+StepFlow same_figure_block(Form1& f, MouseDownPress& p) {
   DouitsuZukeiCheck(f, p.X, p.Y);
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
 // ---- Value rows

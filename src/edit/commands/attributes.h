@@ -17,8 +17,8 @@ void OptMenseki_GotFocus(Form1& f);  // area, centroid and weight of an outline
 void mnuCheckD_Click(Form1& f);      // same-figure check of two groups
 
 // The press steps, in the order the press chain tries them.
-BlockFlow attribute_block(Form1& f, MouseDownPress& p);    // attributes, area, length
-BlockFlow same_figure_block(Form1& f, MouseDownPress& p);  // same-figure check
+StepFlow attribute_block(Form1& f, MouseDownPress& p);    // attributes, area, length
+StepFlow same_figure_block(Form1& f, MouseDownPress& p);  // same-figure check
 
 // The same-figure check.
 // One left click while the check is armed (first figure, then second figure and the check).

@@ -146,7 +146,7 @@ void mnuyobidashi_Click(Form1& f) {
 
 // ---- Canvas clicks
 
-BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
+StepFlow image_frame_block(Form1& f, MouseDownPress& p) {
   KrickTenKensaku(f, p.X, p.Y);
   if (f.TenKensakuSu > 0) BatuTenStock(f, f.TenKensakuX[0], f.TenKensakuY[0]);
   if (f.BatuTenFlag[1] > BatuTenFlag::Free) {  // both corners are marked
@@ -158,26 +158,26 @@ BlockFlow image_frame_block(Form1& f, MouseDownPress& p) {
     WakuBmpCopy(f, p.X, p.Y);
     f.ClipMode = ClipMode::None;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 namespace {
 
 // A middle click places at the raw cursor point; the press goes on down the chain either way.
-BlockFlow place_on_middle_click(Form1& f, const MouseDownPress& p, void (*place)(Form1&)) {
+StepFlow place_on_middle_click(Form1& f, const MouseDownPress& p, void (*place)(Form1&)) {
   if (p.Button == kMiddleButton) {
     f.HaritukeX = p.X;
     f.HaritukeY = p.Y;
     place(f);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // A right click runs `finish` and ends the press; any other button goes on down the chain.
-BlockFlow finish_on_right_click(Form1& f, const MouseDownPress& p, void (*finish)(Form1&)) {
-  if (p.Button != kRightButton) return BlockFlow::kContinue;
+StepFlow finish_on_right_click(Form1& f, const MouseDownPress& p, void (*finish)(Form1&)) {
+  if (p.Button != kRightButton) return StepFlow::kGoOn;
   finish(f);
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
 void cut_pending(Form1& f) {
@@ -187,13 +187,13 @@ void cut_pending(Form1& f) {
 
 }  // namespace
 
-BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p) {
+StepFlow clipboard_parts_block(Form1& f, MouseDownPress& p) {
   if (f.ClipMode == ClipMode::Paste) return place_on_middle_click(f, p, BuhinHarituke);
   if (f.BuhinMode == BuhinMode::Place) return place_on_middle_click(f, p, BuhinYobidashi);
   if (f.BuhinMode == BuhinMode::Register) return finish_on_right_click(f, p, BuhinHozon);
   if (f.ClipMode == ClipMode::Copy) return finish_on_right_click(f, p, ZukeiKiritoriCopy);
   if (f.ClipMode == ClipMode::Cut) return finish_on_right_click(f, p, cut_pending);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- The image copies

@@ -26,8 +26,8 @@ void mnutouroku_Click(Form1& f);
 void mnuyobidashi_Click(Form1& f);
 
 // The press steps, in the order the press chain tries them.
-BlockFlow image_frame_block(Form1& f, MouseDownPress& p);      // corners of a canvas image
-BlockFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // paste, part, copy, cut
+StepFlow image_frame_block(Form1& f, MouseDownPress& p);      // corners of a canvas image
+StepFlow clipboard_parts_block(Form1& f, MouseDownPress& p);  // paste, part, copy, cut
 
 // The window from the held corner to (x, y). The colour image copy copies it as drawn on a
 // white canvas, the black-and-white one in black and white; both then end the clipboard command.

@@ -143,12 +143,12 @@ Paired pair_step(Form1& f, const PairSteps& s) {
 }
 
 // The rounding and the chamfer end the press once a line took part.
-BlockFlow end_unless_circles(Paired p) {
-  return p == Paired::Lines || p == Paired::LineAndCircle ? BlockFlow::kEndPress
-                                                          : BlockFlow::kContinue;
+StepFlow end_unless_circles(Paired p) {
+  return p == Paired::Lines || p == Paired::LineAndCircle ? StepFlow::kEnd
+                                                          : StepFlow::kGoOn;
 }
 
-BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
+StepFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
   f.CtrlFlag = CtrlFlag::Up;
   SenhozonClear(f);
   EnhozonClear(f);
@@ -156,11 +156,11 @@ BlockFlow outline_rounding_pick(Form1& f, const MouseDownPress& p) {
   SenSentak(f, p.X, p.Y);
   LoopKrickset(f);
   LoopJoutaiClear(f);
-  if (f.LoopKazu == 0 || f.LoopTojiFlag != LoopTojiFlag::Closed) return BlockFlow::kEndPress;
+  if (f.LoopKazu == 0 || f.LoopTojiFlag != LoopTojiFlag::Closed) return StepFlow::kEnd;
   LoopSentakuHozon(f);
   value_keys::prompt(f, "ループ図形だ！Ｒをテキストに打ち込んでエンターキーを押せ");
   TextrSet(f);
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
 // The traced closed outline of the rounding, rounded at every corner with PenR.
@@ -174,14 +174,14 @@ void round_outline(Form1& f) {
 
 }  // namespace
 
-BlockFlow corner_block(Form1& f, MouseDownPress& p) {
+StepFlow corner_block(Form1& f, MouseDownPress& p) {
   switch (f.KadoShurui) {
     case KadoShurui::Corner:
       if (p.Button != kLeftButton) break;
       pick_step(f, p, true);
       // Only the corner of two lines ends the press.
       if (pair_step(f, {SenSenKado, SenEnKado, EnEnKado}) == Paired::Lines)
-        return BlockFlow::kEndPress;
+        return StepFlow::kEnd;
       break;
     case KadoShurui::Round:
       if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held)
@@ -235,7 +235,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
       break;
     default: break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- The groove cut

@@ -22,7 +22,7 @@ void groove_arm(Form1& f, int index);
 
 // The canvas press: the picks of two entities for a corner, the Ctrl pick and the right click
 // of the outline rounding, and the clicks of the grooves.
-BlockFlow corner_block(Form1& f, MouseDownPress& p);
+StepFlow corner_block(Form1& f, MouseDownPress& p);
 
 // Cuts the groove of the armed kind into the line of the last left click: distance from the
 // picked end to the groove's centre in Textx, width in Texty, depth in Textr, on the side of

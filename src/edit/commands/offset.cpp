@@ -171,25 +171,25 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
 
 }  // namespace
 
-BlockFlow offset_block(Form1& f, MouseDownPress& p) {
+StepFlow offset_block(Form1& f, MouseDownPress& p) {
   const int kind = f.OffsetShurui;
   if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
     chain_pick(f, p);
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (p.Button == kLeftButton) {
     if (kind == OffsetShurui::Absolute) {
       f.LoopTojiFlag = LoopTojiFlag::Open;
       pick_entity(f, p);
-      return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
     }
     pick_entity(f, p);
-    if (kind == OffsetShurui::Relative) return BlockFlow::kEndPress;
+    if (kind == OffsetShurui::Relative) return StepFlow::kEnd;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       TextySet(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (p.Button == kMiddleButton &&
       (kind == OffsetShurui::Absolute || kind == OffsetShurui::Relative)) {
@@ -205,18 +205,18 @@ BlockFlow offset_block(Form1& f, MouseDownPress& p) {
       f.OffsetHoukouY = p.Y;
       LoopOffsetGawa(f);
       value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     if (f.LoopTojiFlag == LoopTojiFlag::OpenTaken) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;
       RenzokuOffsetGawa(f);
     }
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
-  if (p.Button != kRightButton) return BlockFlow::kContinue;
+  if (p.Button != kRightButton) return StepFlow::kGoOn;
   const bool ran = run_offset(f, OffsetTrigger::RightClick);
-  return ran && kind == OffsetShurui::BothSides ? BlockFlow::kContinue : BlockFlow::kEndPress;
+  return ran && kind == OffsetShurui::BothSides ? StepFlow::kGoOn : StepFlow::kEnd;
 }
 
 // ---- Release

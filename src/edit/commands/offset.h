@@ -17,7 +17,7 @@ void Optryougawa_GotFocus(Form1& f);
 
 // The canvas press: the pick of one entity or (with Ctrl) of a chain, the direction point of
 // the middle button and the offset run of the right button.
-BlockFlow offset_block(Form1& f, MouseDownPress& p);
+StepFlow offset_block(Form1& f, MouseDownPress& p);
 
 // The selection frame ends: the range button lets go and the focus goes to the box to type.
 void offset_frame_end(Form1& f);

@@ -198,7 +198,7 @@ bool erase_traced(Form1& f, double x, double y, void (*trace)(Form1&)) {
 // A Ctrl-click of the colour change: the chain through the clicked line or arc takes the
 // current colour and line type. Group members, marked entities, solids and the leader and
 // axis lines are refused.
-BlockFlow recolour_chain(Form1& f, double x, double y) {
+StepFlow recolour_chain(Form1& f, double x, double y) {
   f.CtrlFlag = CtrlFlag::Up;
   clear_picked(f);
   SenSentak(f, x, y);
@@ -206,13 +206,13 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
     const std::int32_t i = f.SenKouho[0];
     if (f.SenJoutai[i] >= kGroopFirst || f.SenIro[i] == kJikuIro || f.SenIro[i] == kHikidashiIro) {
       SenhozonClear(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
   }
   EnSentak(f, x, y);
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] > 9) {
     EnhozonClear(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   LblStatusSet(f, "色変換中");
   LoopKrickRenzoku(f);
@@ -224,7 +224,7 @@ BlockFlow recolour_chain(Form1& f, double x, double y) {
   }
   LblStatusSet(f, "");
   clear_picked(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace
@@ -333,7 +333,7 @@ void cmdirohenkan_GotFocus(Form1& f) {
 
 // ---- Press steps
 
-BlockFlow selection_block(Form1& f, MouseDownPress& p) {
+StepFlow selection_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
   if (f.SentakMode == SentakMode::Remove) {
     SenSentak(f, x, y);
@@ -376,10 +376,10 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
         JMojiPrint(f, f.SentakNo, m.Iro);
       }
     }
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (f.SentakMode != SentakMode::Add && f.SentakMode != SentakMode::PartFrame)
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   SenhozonClear(f);
   Senhozon3DClear(f);
   SenSentak(f, x, y);
@@ -432,10 +432,10 @@ BlockFlow selection_block(Form1& f, MouseDownPress& p) {
   Joutai3Sentak(f, kJoutaiPlain);
   Joutai2SentakIro(f);
   Block3D2SentakIro(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
+StepFlow colour_change_block(Form1& f, MouseDownPress& p) {
   IroHenkanKirokuClear(f);
   const double x = p.X, y = p.Y;
   if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) return recolour_chain(f, x, y);
@@ -444,7 +444,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
     // A vertex of a solid recolours the solid.
     if (f.Senhozon3D[0] != 0) {
       KrickBlockIroSet(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     if (f.TenKensakuSu == 1) {
       const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
@@ -468,7 +468,7 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
         SenIroHenkan(f, canvas_line_type(f));
       }
       SenhozonClear(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     if (f.EnKouhoKazu > 0) {
       const std::int32_t i = f.EnKouho[0];
@@ -481,11 +481,11 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
         EnIroHenkan(f, canvas_line_type(f));
       }
       EnhozonClear(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     MojiSentak(f, x, y);
     if (f.SentakNo > 0) JMojiIroHenkan(f, f.SentakNo);
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (p.Button == kRightButton) {
     recolour_pending(f);
@@ -493,17 +493,17 @@ BlockFlow colour_change_block(Form1& f, MouseDownPress& p) {
     f.HaniSentak = HaniSentak::Inside;
     EnhozonClear(f);
     SenhozonClear(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
+StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   const double x = p.X, y = p.Y;
   if (f.CtrlFlag == CtrlFlag::Held) {
     // The whole chain of lines and arcs under the cursor.
     f.CtrlFlag = CtrlFlag::Up;
-    return erase_traced(f, x, y, LoopKrickRenzoku) ? BlockFlow::kContinue : BlockFlow::kEndPress;
+    return erase_traced(f, x, y, LoopKrickRenzoku) ? StepFlow::kGoOn : StepFlow::kEnd;
   }
   Block3DKesuKettei(f);
   SenhozonClear(f);
@@ -515,7 +515,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   Ten3DKensaku(f, x, y);
   if (f.Ten3DKensakuFlag == kTen3DFound && f.RittaiMode == RittaiMode::On) {
     Block3DKesu(f, f.Ten3DKensakuBlock);  // a solid's point erases the solid
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (f.SenKouhoKazu > 0) {
     const std::int32_t i = f.SenKouho[0];
@@ -523,7 +523,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     const std::int32_t s = f.SenJoutai[i];
     if (s == kJoutaiPlain && f.SenIro[i] == kHikidashiIro) {
       // A leader line: the whole figure of the leader colour goes.
-      if (!erase_traced(f, x, y, LoopKrickset)) return BlockFlow::kEndPress;
+      if (!erase_traced(f, x, y, LoopKrickset)) return StepFlow::kEnd;
     } else if (s == kJoutaiPlain && f.SenIro[i] == kJikuIro) {
       SenhozonClear(f);  // the axis lines are never erased
     } else if (s == kJoutaiPlain) {
@@ -532,7 +532,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       f.Sen3Flag = MarkDisplay::Shown;
       Sen3Kirikae(f);
       SenhozonReset(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
       value_keys::prompt(f, "立体図形番号" + std::to_string(n) + "を消去した。");
@@ -547,7 +547,7 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     f.En3Flag = MarkDisplay::Shown;
     En3Kirikae(f);
     EnhozonReset(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
   if (pt > 0 && pt <= f.TenSaigo && f.TenJoutai[pt] == kJoutaiPlain) {
@@ -555,14 +555,14 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     f.Ten3Flag = MarkDisplay::Shown;
     Ten3Kirikae(f);
     f.TenKensakuBangou[0] = 0;
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   MojiSentak(f, x, y);
   if (f.SentakNo > 0 && f.JMojiTable[f.SentakNo].Joutai == kJoutaiPlain) {
     f.JMojiTable[f.SentakNo].Joutai = kJoutaiNew;
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
     f.Moji3Flag = MarkDisplay::Blanked;
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   // A member of a group: the whole group is blanked for erasing.
   MojiSentak(f, x, y);
@@ -588,14 +588,14 @@ BlockFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     if (f.SunpouShurui >= SunpouShurui::Horizontal && f.SunpouShurui <= kSunpouKindUpper &&
         f.SunpouBangou >= 0 && f.SunpouBangou <= kSunpouNumberUpper)
       f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).P7.X = digits;
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // Ctrl-click with grouping armed: a closed outline, or a full circle, is grouped with
 // everything inside it.
-BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
+StepFlow group_pick_block(Form1& f, MouseDownPress& p) {
   SenSentak(f, p.X, p.Y);
   EnSentak(f, p.X, p.Y);
   bool found = false;
@@ -614,13 +614,13 @@ BlockFlow group_pick_block(Form1& f, MouseDownPress& p) {
   }
   if (found && GroopKa(f, kJoutaiPlain) > 0) GroopPrint(f, f.Groopkk);
   JoutaiOkikae(f, 6, 1);
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
-BlockFlow group_make_block(Form1& f, MouseDownPress&) {
+StepFlow group_make_block(Form1& f, MouseDownPress&) {
   // GroopKa reports success itself, and only when it grouped something.
   if (GroopKa(f, kJoutaiNew) > 0) GroopPrint(f, f.Groopkk);
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
 void colour_change_esc(Form1& f) {

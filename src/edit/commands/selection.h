@@ -29,11 +29,11 @@ void Cmdgroopkaijo_Click(Form1& f);    // G解: ungrouping
 void cmdirohenkan_GotFocus(Form1& f);  // 変換: the colour change
 
 // The press steps, in the order the press chain tries them.
-BlockFlow colour_change_block(Form1& f, MouseDownPress& p);  // colour change
-BlockFlow selection_block(Form1& f, MouseDownPress& p);      // add to / remove from selection
-BlockFlow erase_pick_block(Form1& f, MouseDownPress& p);     // pick for erasing
-BlockFlow group_pick_block(Form1& f, MouseDownPress& p);     // group pick with Ctrl
-BlockFlow group_make_block(Form1& f, MouseDownPress& p);     // group the selection
+StepFlow colour_change_block(Form1& f, MouseDownPress& p);  // colour change
+StepFlow selection_block(Form1& f, MouseDownPress& p);      // add to / remove from selection
+StepFlow erase_pick_block(Form1& f, MouseDownPress& p);     // pick for erasing
+StepFlow group_pick_block(Form1& f, MouseDownPress& p);     // group pick with Ctrl
+StepFlow group_make_block(Form1& f, MouseDownPress& p);     // group the selection
 
 // Esc with the colour change armed: the recoloured entities get their colours back and the
 // record of the change is dropped.

@@ -250,20 +250,20 @@ namespace {
 
 // ---- the right click of every mode; returns true when the press ends, sets stage3 when the
 // mode's clicks below apply.
-BlockFlow right_click(Form1& f, bool& stage3) {
+StepFlow right_click(Form1& f, bool& stage3) {
   stage3 = false;
   if (f.HaniSentak != HaniSentak::None) {
     end_selection_phase(f);
   } else if (result_pending(f)) {
     rearm(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   switch (f.IdouMode) {
     case IdouMode::Copy:
       if (f.SentakMode == SentakMode::None && f.HaniSentak == HaniSentak::None &&
           ToInt32(number(f.Textx2)) > 0 && f.BatuTenFlag[1] != BatuTenFlag::Free) {
         const std::int32_t count = ToInt32(number(f.Textx2));
-        if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return BlockFlow::kEndPress;
+        if (!HeikouCopy(f, f.IdouDX, f.IdouDY, count)) return StepFlow::kEnd;
         Joutai2SentakIro(f);
         if (f.BatuTenX[kSunpouIdouSlot] == 0 && f.BatuTenY[kSunpouIdouSlot] == 0) {
           if (count == 1 && f.IdouCtrlFlag) {
@@ -275,7 +275,7 @@ BlockFlow right_click(Form1& f, bool& stage3) {
           Sunpou3Clear(f);
         }
         TextxSet(f);
-        return BlockFlow::kEndPress;
+        return StepFlow::kEnd;
       }
       [[fallthrough]];
     case IdouMode::Move:
@@ -284,32 +284,32 @@ BlockFlow right_click(Form1& f, bool& stage3) {
       prompt(f, kBasePrompt);
       end_selection_phase(f);
       TextxSet(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     case IdouMode::MirrorMove:
     case IdouMode::MirrorCopy:
       prompt(f, "対称線をクリックせよ");
       end_selection_phase(f);
       stage3 = true;
-      return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
     case IdouMode::ScaleMove:
     case IdouMode::ScaleCopy:
       prompt(f, "倍率を打て。そして中マウスか左マウスで画面上の拡大中心位置を押せ。");
       end_selection_phase(f);
       TextxSet(f);
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     case IdouMode::MoveRotate:
     case IdouMode::MoveRotateCopy:
       prompt(f, no_base(f) ? "基準点を打て" : "OK");
       stage3 = true;
-      return BlockFlow::kContinue;
-    default: return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
+    default: return StepFlow::kGoOn;
   }
 }
 
-BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
+StepFlow parallel_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kGoOn;
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0] + number(f.Textx);
@@ -324,7 +324,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
     if (base_marked(f)) {
       Joutai3ZenKettei(f);
       const double dx = x - f.BatuTenX[0], dy = y - f.BatuTenY[0];
-      if (!HeikouIdou(f, dx, dy)) return BlockFlow::kContinue;
+      if (!HeikouIdou(f, dx, dy)) return StepFlow::kGoOn;
       SunpouHeikouIdou(f, dx, dy);
       Optheikouidou_GotFocus(f);
     } else if (no_base(f)) {
@@ -333,7 +333,7 @@ BlockFlow parallel_move(Form1& f, MouseDownPress& p) {
       TextxSet(f);
     }
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 void rotate_centre(Form1& f, double x, double y) {
@@ -347,13 +347,13 @@ void rotate_centre(Form1& f, double x, double y) {
   TextkSet(f);
 }
 
-BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
+StepFlow rotate_move(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kGoOn;
     if (!f.IdouCtrlFlag && !f.IdouShiftFlag) {
       rotate_centre(f, x, y);
-      return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
     }
     // Ctrl turns the snapped line horizontal, Shift vertical, about the snapped point.
     const double a = f.KensakuSenKakudo;
@@ -366,38 +366,38 @@ BlockFlow rotate_move(Form1& f, MouseDownPress& p) {
   } else if (p.Button == kMiddleButton) {
     rotate_centre(f, x, y);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow mirror(Form1& f, MouseDownPress& p) {
-  if (p.Button != kLeftButton) return BlockFlow::kContinue;
+StepFlow mirror(Form1& f, MouseDownPress& p) {
+  if (p.Button != kLeftButton) return StepFlow::kGoOn;
   SenSentak(f, p.X, p.Y);
-  if (f.SenKouhoKazu == 0) return BlockFlow::kContinue;
+  if (f.SenKouhoKazu == 0) return StepFlow::kGoOn;
   const bool done = f.IdouMode == IdouMode::MirrorMove ? MirrorIdou(f, f.SenKouho[0])
                                                        : MirrorCopy(f, f.SenKouho[0]);
   if (done) prompt(f, kKakuteiPrompt);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow scale(Form1& f, MouseDownPress& p) {
+StepFlow scale(Form1& f, MouseDownPress& p) {
   double x = 0, y = 0;
   if (p.Button == kLeftButton) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kEnd;
   } else if (p.Button == kMiddleButton) {
     x = number(f.txtx);
     y = number(f.txty);
   } else {
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (number(f.Textx) <= 0) {
     TextxSet(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   // A refused scale move keeps the previous result: its sources are blanked already.
   const bool move = f.IdouMode == IdouMode::ScaleMove;
   if (move && ScaleMoveLosesArcs(f, number(f.Textx), number(f.Texty))) {
     TextxSet(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   Joutai3ZenKettei(f);
   const bool done = f.IdouMode == IdouMode::ScaleMove
@@ -405,16 +405,16 @@ BlockFlow scale(Form1& f, MouseDownPress& p) {
                         : DaisyouCopy(f, number(f.Textx), x, y);
   if (done) prompt(f, kKakuteiPrompt);
   TextxSet(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
+StepFlow parallel_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   const bool left = p.Button == kLeftButton;
   if (left) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kGoOn;
   } else if (p.Button != kMiddleButton) {
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (base_marked(f)) {
     f.BatuTenFlag[1] = BatuTenFlag::Free;
@@ -428,17 +428,17 @@ BlockFlow parallel_copy(Form1& f, MouseDownPress& p) {
     prompt(f, left ? "移動点をクリックせよ。又はテキストに絶対座標を打て" : "移動点をクリックせよ");
     TextxSet(f);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
+StepFlow rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kLeftButton) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kGoOn;
   } else if (p.Button != kMiddleButton) {
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
-  if (!no_base(f)) return BlockFlow::kContinue;
+  if (!no_base(f)) return StepFlow::kGoOn;
   BatuTenStock(f, x, y);
   show(f.Textx, x);
   show(f.Texty, y);
@@ -446,7 +446,7 @@ BlockFlow rotate_copy(Form1& f, MouseDownPress& p) {
   f.KaitenChuusinX = x;
   f.KaitenChuusinY = y;
   TextkSet(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 bool selection_shown(const Form1& f) {
@@ -476,10 +476,10 @@ void place_move_rotate(Form1& f, double x, double y) {
   text_preview_on(f);
 }
 
-BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
+StepFlow move_rotate(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kRightButton) {
-    if (!base_marked(f) || f.IdouKaitenOkiFlag != IdouKaitenOkiFlag::Placed) return BlockFlow::kEndPress;
+    if (!base_marked(f) || f.IdouKaitenOkiFlag != IdouKaitenOkiFlag::Placed) return StepFlow::kEnd;
     f.IdouKaitenOkiFlag = IdouKaitenOkiFlag::None;
     move_preview(f);
     text_preview_off(f);
@@ -487,12 +487,12 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     set_new_sets(f, 1);
     BatuTenClear(f);
     Optidoukaiten_GotFocus(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
-  if (p.Button == kLeftButton && !TakeSingleSnap(f, p, x, y)) return BlockFlow::kEndPress;
-  if (p.Button != kLeftButton && p.Button != kMiddleButton) return BlockFlow::kEndPress;
+  if (p.Button == kLeftButton && !TakeSingleSnap(f, p, x, y)) return StepFlow::kEnd;
+  if (p.Button != kLeftButton && p.Button != kMiddleButton) return StepFlow::kEnd;
   if (no_base(f)) {
-    if (!selection_shown(f)) return BlockFlow::kEndPress;
+    if (!selection_shown(f)) return StepFlow::kEnd;
     prompt(f, p.Button == kMiddleButton ? "移動点をマウス中央ボタンで打て"
                                         : "移動点をマウスボタンで打て");
     set_base(f, x, y);
@@ -505,16 +505,16 @@ BlockFlow move_rotate(Form1& f, MouseDownPress& p) {
     }
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);
     IdouKaitenMojiPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (base_marked(f)) {
     place_move_rotate(f, x, y);
     if (p.Button == kLeftButton) f.Sunpou2Hyouji = 0;
   }
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
-BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
+StepFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
   double x = p.X, y = p.Y;
   if (p.Button == kRightButton) {
     if (base_marked(f)) {
@@ -526,12 +526,12 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
       zukeibackcolorreset(f);
       Optcopykaiten_GotFocus(f);
     }
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (p.Button == kLeftButton) {
-    if (!TakeSingleSnap(f, p, x, y)) return BlockFlow::kContinue;
+    if (!TakeSingleSnap(f, p, x, y)) return StepFlow::kGoOn;
   } else if (p.Button != kMiddleButton) {
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   if (no_base(f)) {
     Sunpou2Clear(f);
@@ -540,9 +540,9 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
     set_base(f, x, y);
     if (p.Button == kLeftButton) f.KijunSenKakudo = static_cast<float>(f.KensakuSenKakudo);
     SentakIdouPrint(f, f.KaitenChuusinX, f.KaitenChuusinY, 0, 0, 0);
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
-  if (!base_marked(f)) return BlockFlow::kContinue;
+  if (!base_marked(f)) return StepFlow::kGoOn;
   if (p.Button == kLeftButton) BatuTenStock(f, x, y);
   prompt(f, "決定はEnterキー　");
   // The preview goes off at the angle it was drawn with, before F5 may turn the copy.
@@ -557,34 +557,34 @@ BlockFlow move_rotate_copy(Form1& f, MouseDownPress& p) {
   IdouKaitenStock(f, f.KaitenChuusinX, f.KaitenChuusinY, f.IdouDX, f.IdouDY, f.IdouKaitenKaku);
   move_preview(f);
   text_preview_on(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // The chain of lines and arcs from the clicked entity becomes the selection.
-BlockFlow chain_pick(Form1& f, MouseDownPress& p) {
+StepFlow chain_pick(Form1& f, MouseDownPress& p) {
   start_ctrl_pick(f, p.X, p.Y);
   LoopKrickRenzoku(f);
   LoopJoutaiClear(f);
-  if (f.LoopKazu == 0) return BlockFlow::kEndPress;
+  if (f.LoopKazu == 0) return StepFlow::kEnd;
   LoopSentaku(f);
   SenhozonClear(f);
   EnhozonClear(f);
   Joutai2SentakIro(f);
   LoopClear(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace
 
-BlockFlow transform_block(Form1& f, MouseDownPress& p) {
+StepFlow transform_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kLeftButton && f.CtrlFlag == CtrlFlag::Held) {
-    if (chain_pick(f, p) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
+    if (chain_pick(f, p) == StepFlow::kEnd) return StepFlow::kEnd;
   } else if (p.Button == kRightButton) {
     bool stage3 = false;
-    if (right_click(f, stage3) == BlockFlow::kEndPress) return BlockFlow::kEndPress;
-    if (!stage3) return BlockFlow::kContinue;
+    if (right_click(f, stage3) == StepFlow::kEnd) return StepFlow::kEnd;
+    if (!stage3) return StepFlow::kGoOn;
   }
-  if (f.HaniSentak > HaniSentak::None) return BlockFlow::kEndPress;
+  if (f.HaniSentak > HaniSentak::None) return StepFlow::kEnd;
   switch (f.IdouMode) {
     case IdouMode::Move: return parallel_move(f, p);
     case IdouMode::RotateMove: return rotate_move(f, p);
@@ -596,18 +596,18 @@ BlockFlow transform_block(Form1& f, MouseDownPress& p) {
     case IdouMode::RotateCopy: return rotate_copy(f, p);
     case IdouMode::MoveRotate: return move_rotate(f, p);
     case IdouMode::MoveRotateCopy: return move_rotate_copy(f, p);
-    default: return BlockFlow::kContinue;
+    default: return StepFlow::kGoOn;
   }
 }
 
-BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
+StepFlow origin_move_block(Form1& f, MouseDownPress& p) {
   if (f.IdouCtrlFlag) {
     SenSentak(f, p.X, p.Y);
     const std::int32_t line = f.Senhozon[0];
-    if (line <= 0) return BlockFlow::kEndPress;
+    if (line <= 0) return StepFlow::kEnd;
     if (f.GentenSenBangou <= 0) {
       f.GentenSenBangou = line;
-      return BlockFlow::kEndPress;
+      return StepFlow::kEnd;
     }
     SenSenKouten(f, line, f.GentenSenBangou);
     f.GentenSenBangou = 0;
@@ -617,7 +617,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
     ZenSentak(f);
     KrickTenKensaku(f, p.X, p.Y);
   }
-  if (f.TenKensakuSu != 1) return BlockFlow::kContinue;
+  if (f.TenKensakuSu != 1) return StepFlow::kGoOn;
   const double dx = -f.TenKensakuX[0];
   const double dy = -f.TenKensakuY[0];
   f.IdouDX = dx;
@@ -625,7 +625,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   if (f.picmain != nullptr) f.picmain->Cls();
   if (!HeikouIdou(f, dx, dy)) {
     SaigaZen(f);  // the cleared canvas shows the unmoved drawing again
-    return BlockFlow::kContinue;
+    return StepFlow::kGoOn;
   }
   SunpouHeikouIdou(f, dx, dy);
   f.Sunpou2Hyouji = 0;
@@ -643,7 +643,7 @@ BlockFlow origin_move_block(Form1& f, MouseDownPress& p) {
   f.Sunpou2Hyouji = 0;
   f.form.SetFocus(*f.Optclear);
   prompt(f, "クリックした点を原点にした。");
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- Mouse move

@@ -24,10 +24,10 @@ void Optidoukaiten_GotFocus(Form1& f);  // the free move-rotate of the move colu
 
 // ---- canvas
 // The press of IdouMode 1 to 10: the selection phase, then base points, targets and centres.
-BlockFlow transform_block(Form1& f, MouseDownPress& p);
+StepFlow transform_block(Form1& f, MouseDownPress& p);
 // The left press of the origin move: the clicked point (or with Ctrl the crossing of two
 // picked lines) becomes the origin.
-BlockFlow origin_move_block(Form1& f, MouseDownPress& p);
+StepFlow origin_move_block(Form1& f, MouseDownPress& p);
 // The cursor moves the move-rotate preview (and its texts) with it.
 void move_rotate_mouse_move(Form1& f, float x, float y);
 

@@ -112,18 +112,18 @@ void end_previous_change(Form1& f, bool clear_picked) {
   }
 }
 
-BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
+StepFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   EnhozonClear(f);
   BatuTenClear(f);
-  if (p.Button != kLeftButton) return BlockFlow::kContinue;
+  if (p.Button != kLeftButton) return StepFlow::kGoOn;
   if (first_pick(f)) {
     take_under_click(f, p);
     value_keys::prompt(f, f.SenKouhoKazu == 1 || f.EnKouhoKazu == 1 ? "次にカット位置の円線を選べ"
                                                                     : "カットしたい円か線を選べ");
     SenhozonReset(f);
     EnhozonReset(f);
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   f.TenKensakuBangou[0] = 0;
   SenSentak(f, p.X, p.Y);
@@ -132,7 +132,7 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
   const bool on_point = f.TenKensakuBangou[0] != 0;
   if (!on_point && f.SenKouhoKazu == 0 && f.EnKouhoKazu == 0) {
     value_keys::prompt(f, "正確にクリックせよ！");
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (f.Senhozon2[0] != 0) {
     if (on_point) {
@@ -143,12 +143,12 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
       SenTenSetsudan(f, f.TenKensakuX[0], f.TenKensakuY[0], f.Groopkk);
       Senhozon2Reset(f);
       value_keys::prompt(f, "点で線を切った");
-      return BlockFlow::kContinue;
+      return StepFlow::kGoOn;
     }
     if (f.SenKouhoKazu > 0) SenSenSetsudan(f);
     else EnSenSetsudan(f);
     f.SyuseiDankai = SyuseiDankai::NothingPicked;
-    return BlockFlow::kEndPress;
+    return StepFlow::kEnd;
   }
   if (f.SenKouhoKazu > 0) {
     if (EnKoutenCut(f, p.X, p.Y)) value_keys::prompt(f, "線で円を切った");
@@ -166,7 +166,7 @@ BlockFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
   } else if (f.EnKouhoKazu > 0) {
     if (EnKoutenCut(f, p.X, p.Y)) value_keys::prompt(f, "円で円を切った");
   }
-  return BlockFlow::kEndPress;
+  return StepFlow::kEnd;
 }
 
 void cut_at_point(Form1& f, MouseDownPress& p) {
@@ -295,7 +295,7 @@ void stretch(Form1& f, MouseDownPress& p) {
 
 }  // namespace
 
-BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
+StepFlow cut_trim_block(Form1& f, MouseDownPress& p) {
   switch (f.SyuseiShurui) {
     case SyuseiShurui::BreakAtCrossing: return cut_at_crossings(f, p);
     case SyuseiShurui::Cut: cut_at_point(f, p); break;
@@ -304,7 +304,7 @@ BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
     case SyuseiShurui::Stretch: stretch(f, p); break;
     default: break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- Move and release

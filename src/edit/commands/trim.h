@@ -18,7 +18,7 @@ void OptBubunsakujo_GotFocus(Form1& f);
 void Optstrech_GotFocus(Form1& f);
 
 // The canvas press: cut at crossings, cut at a point, length change, partial delete, stretch.
-BlockFlow cut_trim_block(Form1& f, MouseDownPress& p);
+StepFlow cut_trim_block(Form1& f, MouseDownPress& p);
 
 // Move with the left button held: a pan during the stretch gives the focus back to the clear
 // button, so that the stretch frame starts anew.

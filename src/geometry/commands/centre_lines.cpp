@@ -12,7 +12,7 @@
 
 namespace vn {
 
-BlockFlow centre_line_block(Form1& f, MouseDownPress& p) {
+StepFlow centre_line_block(Form1& f, MouseDownPress& p) {
   SenSentak(f, p.X, p.Y);
   EnSentak(f, p.X, p.Y);
   if (p.Button == kLeftButton) ChuusinSenSet(f);
@@ -31,7 +31,7 @@ BlockFlow centre_line_block(Form1& f, MouseDownPress& p) {
       f.SenKouho[1] = 0;
     }
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- Arming

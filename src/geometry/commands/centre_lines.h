@@ -6,7 +6,7 @@
 
 namespace vn {
 
-BlockFlow centre_line_block(Form1& f, MouseDownPress& p);  // the canvas press
+StepFlow centre_line_block(Form1& f, MouseDownPress& p);  // the canvas press
 
 void Optcyusen_GotFocus(Form1& f);  // arming by the option button
 

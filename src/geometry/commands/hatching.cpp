@@ -18,7 +18,7 @@ namespace vn {
 
 using namespace value_keys;
 
-BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
+StepFlow hatching_block(Form1& f, MouseDownPress& p) {
   if (p.Button == kLeftButton) {
     f.CtrlFlag = CtrlFlag::Up;
     SenhozonClear(f);
@@ -35,7 +35,7 @@ BlockFlow hatching_block(Form1& f, MouseDownPress& p) {
     HatchingSet(f);
     TextxSet(f);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // Arming by the figure menu.

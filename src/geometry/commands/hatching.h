@@ -6,7 +6,7 @@
 
 namespace vn {
 
-BlockFlow hatching_block(Form1& f, MouseDownPress& p);  // the canvas press
+StepFlow hatching_block(Form1& f, MouseDownPress& p);  // the canvas press
 
 void hatching_arm(Form1& f);  // arming by the figure menu
 

@@ -448,7 +448,7 @@ void point_press(Form1& f, const MouseDownPress& p) {
 
 }  // namespace
 
-BlockFlow figure_block(Form1& f, MouseDownPress& p) {
+StepFlow figure_block(Form1& f, MouseDownPress& p) {
   switch (f.ZukeiShurui) {
     case ZukeiShurui::Horizontal: axis_line_press(f, p, true); break;
     case ZukeiShurui::Vertical: axis_line_press(f, p, false); break;
@@ -462,7 +462,7 @@ BlockFlow figure_block(Form1& f, MouseDownPress& p) {
     case ZukeiShurui::Perpendicular: perpendicular_press(f, p); break;
     default: figure_kind_press(f, p); break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // ---- Arming

@@ -8,7 +8,7 @@
 namespace vn {
 
 // The canvas press of the figure commands (ZukeiShurui 1 to 21).
-BlockFlow figure_block(Form1& f, MouseDownPress& p);
+StepFlow figure_block(Form1& f, MouseDownPress& p);
 
 // Arming by the option buttons.
 void OptH_GotFocus(Form1& f);

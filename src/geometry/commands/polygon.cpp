@@ -23,7 +23,7 @@ namespace vn {
 
 using namespace value_keys;
 
-BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
+StepFlow polygon_block(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   EnhozonClear(f);
   BatuTenClear(f);
@@ -44,7 +44,7 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
     case 2: polygon_on_clicked_centre(f); break;
     default: break;
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 // Arming by the figure menu.

@@ -6,7 +6,7 @@
 
 namespace vn {
 
-BlockFlow polygon_block(Form1& f, MouseDownPress& p);  // the canvas press
+StepFlow polygon_block(Form1& f, MouseDownPress& p);  // the canvas press
 
 // Arming by the figure menu: the inscribed polygon, or the circumscribed one.
 void polygon_arm(Form1& f, bool inscribed);

@@ -64,7 +64,7 @@ std::string NcProgramName(const std::string& typed) {
 // A press that builds the path by hand: the left button adds to it by `add` and shows the time
 // again, the middle one moves the positioning point.
 template <class Add>
-BlockFlow path_press(Form1& f, MouseDownPress& p, Add add) {
+StepFlow path_press(Form1& f, MouseDownPress& p, Add add) {
   if (p.Button == kLeftButton) {
     add();
     f.LoopKazu = 0;
@@ -72,17 +72,17 @@ BlockFlow path_press(Form1& f, MouseDownPress& p, Add add) {
   } else if (p.Button == kMiddleButton) {
     positioning_move(f, p);
   }
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
-BlockFlow nc_manual_block(Form1& f, MouseDownPress& p) {
+StepFlow nc_manual_block(Form1& f, MouseDownPress& p) {
   EnhozonClear(f);
   SenhozonClear(f);
   TenhozonClear(f);
   return path_press(f, p, [&] { LoopKrickJunbi(f, p.X, p.Y); });
 }
 
-BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
+StepFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   EnhozonClear(f);
   SenhozonClear(f);
   LoopStockClear(f);
@@ -92,7 +92,7 @@ BlockFlow nc_semi_block(Form1& f, MouseDownPress& p) {
   });
 }
 
-BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
+StepFlow nc_auto_click(Form1& f, MouseDownPress& p) {
   SenhozonClear(f);
   EnhozonClear(f);
   SenSentak(f, p.X, p.Y);
@@ -100,13 +100,13 @@ BlockFlow nc_auto_click(Form1& f, MouseDownPress& p) {
   LoopJoutaiClear(f);
   SenhozonClear(f);
   EnhozonClear(f);
-  if (f.LoopTojiFlag != LoopTojiFlag::Closed) return BlockFlow::kEndPress;
+  if (f.LoopTojiFlag != LoopTojiFlag::Closed) return StepFlow::kEnd;
   f.NcMode = NcMode::Batch;
   LoopMinMax(f, 0);
   NcMadoFromHani(f);
   NcJidouset(f);
   TextrSet(f);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 void nc_offset_x_row(Form1& f) {

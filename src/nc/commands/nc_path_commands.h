@@ -13,14 +13,14 @@ struct Form1;
 
 // The manual mode's press: a left click appends the path of the figure under it, a middle
 // click a rapid move to the point.
-BlockFlow nc_manual_block(Form1& f, MouseDownPress& p);
+StepFlow nc_manual_block(Form1& f, MouseDownPress& p);
 // The semi-automatic mode's press: a left click converts the part under it, a middle click
 // appends a rapid move.
-BlockFlow nc_semi_block(Form1& f, MouseDownPress& p);
+StepFlow nc_semi_block(Form1& f, MouseDownPress& p);
 
 // The automatic mode's press: the closed outline under the click frames the conversion of all
 // that lies inside it (the mode becomes the framed one); an open one ends the press.
-BlockFlow nc_auto_click(Form1& f, MouseDownPress& p);
+StepFlow nc_auto_click(Form1& f, MouseDownPress& p);
 
 // The x box's Enter in an NC mode: the path offset (NcHoseiChi) of the machines that take one.
 void nc_offset_x_row(Form1& f);

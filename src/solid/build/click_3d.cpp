@@ -328,11 +328,11 @@ void Krick3DSub(Form1& f, float x, float y, bool right, bool left, bool middle) 
   });
 }
 
-BlockFlow solid_click(Form1& f, MouseDownPress& p) {
+StepFlow solid_click(Form1& f, MouseDownPress& p) {
   Block0Stock(f);
   Krick3DSub(f, p.X, p.Y, p.Button == kRightButton, p.Button == kLeftButton,
              p.Button == kMiddleButton);
-  return BlockFlow::kContinue;
+  return StepFlow::kGoOn;
 }
 
 }  // namespace vn

@@ -22,6 +22,6 @@ void solid_edit_stage(Form1& f, float x, float y, bool right, bool left, bool mi
 
 // The canvas press while the 3D mode is on: a solid the last click left in the work block
 // becomes a solid of its own first, so that every click starts on an empty work block.
-BlockFlow solid_click(Form1& f, MouseDownPress& p);
+StepFlow solid_click(Form1& f, MouseDownPress& p);
 
 }  // namespace vn

@@ -170,7 +170,7 @@ TEST_F(SolidRecolour, AProjectionLineRecoloursExactlyThatSolidsLinesAndPoints) {
   std::vector<double> point_colours;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) point_colours.push_back(f.TenIro[i]);
   auto p = Press(-30, -20);  // on the plan line of solid 1
-  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(colour_change_block(f, p), StepFlow::kEnd);
   int recoloured = 0;
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     if (f.SenJoutai[i] != kBlockCodeBase + 1) continue;
@@ -201,7 +201,7 @@ TEST_F(SolidRecolour, AVertexRecoloursOnlyTheSolid) {
   std::vector<double> point_colours;
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) point_colours.push_back(f.TenIro[i]);
   auto p = Press(-20, -30);  // the point's plan image
-  EXPECT_EQ(colour_change_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(colour_change_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.Block3DTable[1].Iro, 0x0000FF);
   EXPECT_EQ(f.Block3DTable[1].SenShu, 0);  // the line type comes only through a line
   ASSERT_GT(f.TenSaigo, 0);
@@ -215,7 +215,7 @@ TEST_F(SolidRecolour, AnEraseClickOnAPointSolidMarksItForErasing) {
   BLOCK0DRAW(f, 1);
   f.KesuMode = KesuMode::Erase;
   auto p = Press(-20, -30);
-  EXPECT_EQ(erase_pick_block(f, p), BlockFlow::kEndPress);
+  EXPECT_EQ(erase_pick_block(f, p), StepFlow::kEnd);
   EXPECT_EQ(f.Block3DTable[1].Joutai, 3);
   EXPECT_EQ(f.Kesu3DFlag, Kesu3DFlag::MarksErasing);
   EXPECT_EQ(s.prompt(), "立体図形番号1を消去した。");

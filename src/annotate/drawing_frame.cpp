@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "annotate/text_fields.h"
+#include "base/color.h"
 #include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "bom/table_editor.h"
@@ -21,7 +22,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kFrameTextColour = 16776960;  // cyan
 const char* const kFrameFont = "ＭＳ 明朝";
 constexpr int kMaxPartsRows = 43;
 
@@ -109,7 +109,7 @@ void ZumenWakuSakusei(Form1& f, double x0, double y0, double width) {
   f.MojiTakasa = 0.8 * r;
   f.MojiKakudo = 0;
   f.MojiHabaHi = 0.9;
-  f.MojiIro = kFrameTextColour;
+  f.MojiIro = kCyan;
   const float xA = static_cast<float>(xL + 2 * r);
   const float xB = static_cast<float>(xA + 9 * r);
   const double label = 0.8 * r, head = y0 + 7 * h - 0.1 * h;

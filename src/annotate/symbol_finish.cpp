@@ -18,7 +18,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kSymbolColour = 16746581;  // 0xFF8855
+constexpr std::int32_t kSymbolColour = Rgb(85, 136, 255);
 
 struct SymbolFrame {
   double s, x0, y0;

@@ -4,6 +4,7 @@
 
 #include "app/command_buttons.h"
 #include "base/color.h"
+#include "base/stored_flag.h"
 #include "interaction/arming_steps.h"
 #include "interaction/box_arming.h"
 #include "state/pen_set.h"
@@ -33,7 +34,7 @@ namespace {
 
 constexpr std::int32_t k3dOff = 0xFFFFC0;
 constexpr std::int32_t k3dOn = kCyan;
-constexpr std::int32_t kBuildArmed = 1081599;
+constexpr std::int32_t kBuildArmed = Rgb(255, 128, 16);
 constexpr const char* kSolidsNotSaved = "保存しませんでした。3Dのデータはそのまま残しました。";
 
 }  // namespace
@@ -49,7 +50,7 @@ void Opttenkai_GotFocus(Form1& f) {
   Text1Haba(f, 0.4);
   f.TenkaiSyurui = TenkaiSyurui::None;
   TenkaiDialogShow(f);
-  if (f.TenkaiOK == 0) return;
+  if (f.TenkaiOK == StoredFlag::Off) return;
   f.PenSenshu = 0;
   // A generator that fails shows the error box; what it stored stays, and the stores must not
   // keep the generator's pens afterwards.
@@ -68,12 +69,12 @@ void OptPatern_GotFocus(Form1& f) {
         zukeibackcolorreset(f);
         PatternDialogShow(f);
         FocusOn(f, f.Optclear);
-        if (f.PatSyugamen != 0) {
+        if (f.PatSyugamen != StoredFlag::Off) {
           const auto kazu =
               static_cast<std::int32_t>(f.PatYouso.size()) - 1;  // never past the list
           for (std::int32_t i = 1; i <= f.PatYousoKazu && i <= kazu; ++i) {
             const PatternElement& e = f.PatYouso[static_cast<std::size_t>(i)];
-            if (e.Shurui == -1) {
+            if (e.Shurui == PatternElementKind::Line) {
               set_pen_line(f, e.X1, e.Y1, e.X2, e.Y2);
               f.PenIro = ToInt32(e.Iro);
               SenStock(f);

@@ -259,7 +259,7 @@ StepFlow print_nc_outline_loops(Form1& f, E&) {
   f.CyusenMode = false;
   LoopJoutaiClear(f);
   f.NcMode = NcMode::None;
-  JoutaiOkikae(f, 6, 1);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
   LoopSentakKakutei(f);
   LoopClear(f);
   f.LoopTojiFlag = LoopTojiFlag::Open;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/stored_flag.h"
 #include "interaction/command_reset.h"
 #include "annotate/commands/dimension.h"
 #include "annotate/commands/text.h"
@@ -181,7 +182,7 @@ void f10_key(Form1& f) {
     f.TenkaiSyurui = TenkaiSyurui::OneSheet;
     f.TenkaiH = f.Rittai3DHaba;
     Form4ShowModal(f);
-    if (f.View3DKotae == -1) {
+    if (f.View3DKotae == StoredFlag::On) {
       HEnsuiMageKakudo(f, f.KyokushinRyou);
       ImtoMinMaxZ(f);
       GaikeiHantenGenten(f);
@@ -313,7 +314,7 @@ const std::array<EventRow<KeyDown>, 21> kKeyDownRows = {{
     {"F10: 3D view", key_is<kKeyF10>, go_on<f10_key>},
     {"F11: frame capture",
      [](const Form1& f, const K& e) {
-       return is_key(e, kKeyF11) && f.MoveONFlag == MoveONFlag::Recording && f.HyouHyoujiChuu == -1;
+       return is_key(e, kKeyF11) && f.MoveONFlag == MoveONFlag::Recording && f.HyouHyoujiChuu == StoredFlag::On;
      },
      go_on<FrameCaptureStart>},
 }};

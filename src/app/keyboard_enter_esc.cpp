@@ -2,6 +2,7 @@
 // just done or is about to do, mostly by toggling the display of its pending result (one Esc
 // blanks it, so the command's end drops it; a second Esc shows it again).
 
+#include "base/stored_flag.h"
 #include "select/dimension_lists.h"
 #include "select/dimension_number.h"
 #include "select/dimension_records.h"
@@ -361,7 +362,7 @@ void NestJidouModosu(Form1& f) {
   NestJidouHaichiModosu(f);
   f.KesuMode = KesuMode::Erase;
   Joutai3White(f);
-  f.NestJidouTeishi = -1;
+  f.NestJidouTeishi = StoredFlag::On;
   SaigaCls(f);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "bom/table_editor.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
@@ -61,7 +62,7 @@ void mnuMoveOnOFF_Click(Form1& f) {
   UgokuZukeiLblSet(f);
   f.Text1->SetText(kRecordingPrompt);
   // Recording on: the editor lays out the moving-figure table as it loads.
-  if (f.HyouHyoujiChuu == 0) FormExShowMoving(f);
+  if (f.HyouHyoujiChuu == StoredFlag::Off) FormExShowMoving(f);
 }
 
 void UgokuZukeiToroku(Form1& f) {
@@ -74,7 +75,7 @@ void UgokuZukeiToroku(Form1& f) {
   if (group < 9 || group >= 20) return;
   // The steps go into the open table; an editor closed meanwhile is opened again so that the
   // step is not lost.
-  if (f.HyouHyoujiChuu != -1 || !f.HyouWindow) FormExShowMoving(f);
+  if (f.HyouHyoujiChuu != StoredFlag::On || !f.HyouWindow) FormExShowMoving(f);
   if (!f.HyouWindow) return;
   const double counter = BoxNumber(f.Textr);
   const double angle = f.IdouKaitenKaku;

@@ -10,6 +10,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "bom/table_window.h"
 #include "select/group_stores.h"
 #include "edit/transform.h"
@@ -176,7 +177,7 @@ void UgokuZukeiSaisei(Form1& f, float w, float h) {
 
 void FrameCaptureStart(Form1& f) {
   const TableCell& first = TableCellAt(f.HyouCell, 0, 0);
-  if (f.MoveONFlag != MoveONFlag::Recording || f.HyouHyoujiChuu != -1 || first.Moji.empty() ||
+  if (f.MoveONFlag != MoveONFlag::Recording || f.HyouHyoujiChuu != StoredFlag::On || first.Moji.empty() ||
       first.HyouShurui != kHyouShuruiMoving)
     return;
   if (BoxNumber(f.Textr) != 0 && f.Textx2->Text() != f.Textr->Text()) return;

@@ -1,5 +1,6 @@
 #include "app/shutdown.h"
 
+#include "base/stored_flag.h"
 #include "interaction/command_reset.h"
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
@@ -26,9 +27,10 @@ namespace {
 // HozonZukeiTotal; a cancelled or failed one leaves it alone, which is how it is told apart.
 bool save_before_closing(Form1& f) {
   const std::int32_t before = f.HozonZukeiTotal;
-  f.HozonZukeiTotal = -1;  // no count of entities is negative
+  constexpr std::int32_t kNotSaved = -1;  // no count of entities is negative
+  f.HozonZukeiTotal = kNotSaved;
   FileHozon(f, FileHozonKind::Drawing);
-  if (f.HozonZukeiTotal == -1) {
+  if (f.HozonZukeiTotal == kNotSaved) {
     f.HozonZukeiTotal = before;
     return false;
   }
@@ -61,7 +63,7 @@ void Form_QueryUnload(Form1& f, int& cancel, int /*unload_mode*/) {
 void CloseOtherWindows(Form1& f) {
   // The program's modeless windows; the modal ones are closed before the main window can be.
   // The table editor closes as its own 終了 closes it, handing over what its mode hands over.
-  if (f.HyouWindow && f.HyouHyoujiChuu == -1) mnuExit_Click(*f.HyouWindow);
+  if (f.HyouWindow && f.HyouHyoujiChuu == StoredFlag::On) mnuExit_Click(*f.HyouWindow);
   f.HyouWindow.reset();
   HaikanPaletteClose(f);
 }

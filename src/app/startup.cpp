@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "model/colors.h"
 #include "app/machine_menu.h"
@@ -122,8 +123,8 @@ void load_steps(Form1& f) {
   f.ShokiHaba = 300;
   f.picmain->Scale(-150, 150.0 * f.GamenHi, 150, -150.0 * f.GamenHi);
   // 7. - 13.
-  f.GenzaiIro = kIroYellow;
-  f.GenzaiIroR8 = kIroYellow;
+  f.GenzaiIro = kYellow;
+  f.GenzaiIroR8 = kYellow;
   f.SentakHaba = static_cast<float>(f.Picmain->Width() / 150.0);
   f.mnuMoveOnOFF->SetCaption("MoveOFF");
   f.JidouBairitu = JidouBairitu::On;
@@ -198,7 +199,7 @@ void load_steps(Form1& f) {
   f.GouseiKyori = f.GoKyori[13];
   // 32. - 33.
   f.SunpouIro = 5614165;
-  f.HidukeInsatu = -1;
+  f.HidukeInsatu = StoredFlag::On;
   make_settings_file_when_missing();
   f.BackupNo = read_setting(f, "BACKUPNO", "BACKUP", 0);
   // 34. The backup offer: only the program's own dated backups count and may be deleted.

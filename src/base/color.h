@@ -31,6 +31,12 @@ static_assert(kNumberedColours[0] == 0x000000 && kNumberedColours[1] == 0x0000FF
               kNumberedColours[4] == 0xFFFF00 && kNumberedColours[5] == 0xFF0000 &&
               kNumberedColours[6] == 0xFF00FF && kNumberedColours[7] == 0xFFFFFF);
 
+// The marks of the 3D work area: the red of a clicked or candidate point, and the pink of the
+// axis labels and of selected points.
+inline constexpr std::int32_t kMarkRed = Rgb(255, 16, 16);
+inline constexpr std::int32_t kMarkPink = Rgb(255, 85, 136);
+static_assert(kMarkRed == 1052927 && kMarkPink == 8934911);
+
 // Back colours of the command buttons: the system face, and the face of an armed button.
 inline constexpr std::int32_t kButtonFace = 0xF0F0F0;
 inline constexpr std::int32_t kArmedButtonColour = 0xFFFFC0;

@@ -16,6 +16,12 @@ inline constexpr double kPi = 3.14159265358979;
 // The full turn of the same pi (exactly 6.28318530717958: doubling rounds nothing).
 inline constexpr double kTwoPi = 2 * kPi;
 static_assert(kTwoPi == 6.28318530717958);
+// The full-precision π, for what other programs and the standard library work out with it (the
+// DXF exchange, the rendering of arcs that is not the program's own).
+inline constexpr double kFullPi = 3.14159265358979323846;
+// Degrees to radians and back with the program's π: the one conversion its angle routines use.
+[[nodiscard]] constexpr double Radians(double deg) { return deg * kPi / 180; }
+[[nodiscard]] constexpr double Degrees(double rad) { return rad * 180 / kPi; }
 double Pai();  // 4 * atan(1)
 
 // Rounds to 15 significant digits by writing the number as decimal text and reading it back,

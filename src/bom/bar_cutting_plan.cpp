@@ -5,7 +5,9 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/color.h"
 #include "base/cp932.h"
+#include "base/stored_flag.h"
 #include "bom/bill_of_materials.h"
 #include "bom/bill_of_materials_window.h"
 #include "bom/steel_lists.h"
@@ -18,10 +20,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kYellow = 65535;
-constexpr std::int32_t kWhite = 16777215;
-constexpr std::int32_t kCyan = 16776960;
 
 std::uint8_t line_type(const Form1& f) {
   return f.picmain != nullptr ? static_cast<std::uint8_t>(f.picmain->DrawStyle()) : f.GenzaiSenshu;
@@ -79,7 +77,7 @@ void draw_bar(Form1& f, const TeisyakuBou& bar, int number, const std::string& k
 void KouzaiSetsudanZu(Form1& f) {
   const std::int32_t colour = f.GenzaiIro;
   const std::uint8_t type = line_type(f);
-  if (ZaiListSakusei == -1 && KouzaiListKazu != 0) {
+  if (ZaiListSakusei == StoredFlag::On && KouzaiListKazu != 0) {
     double y = 0;
     for (int k = 1; k <= KouzaiListKazu; ++k) {
       const ZaiListRecord& e = KouzaiList[static_cast<std::size_t>(k)];

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "bom/bill_of_materials_window.h"
 #include "bom/bill_of_materials_workbook.h"
 #include "bom/steel_lists.h"
@@ -133,7 +134,7 @@ std::string ZaiHyouKakikomi(Form1& f, WorkbookSheet& sheet, std::uint8_t style) 
     const ZaiRecord& z = ZaiHyou[static_cast<std::size_t>(i)];
     const int r = w.Advance(Title::None);
     part_row(w, s, r, z);
-    if (ZaiZuKaku == -1 && z.ItaFlag != ItaFlag::Other) figure(f, sheet, r, s.figure_column, i - 1);
+    if (ZaiZuKaku == StoredFlag::On && z.ItaFlag != ItaFlag::Other) figure(f, sheet, r, s.figure_column, i - 1);
     if (i >= n) continue;
     const ZaiRecord& next = ZaiHyou[static_cast<std::size_t>(i) + 1];
     if (z.BuhinKey[1] != 0 && z.BuhinKey[0] != next.BuhinKey[0]) w.Skip();
@@ -141,7 +142,7 @@ std::string ZaiHyouKakikomi(Form1& f, WorkbookSheet& sheet, std::uint8_t style) 
   }
 
   std::string left_out;
-  if (ZaiListSakusei == -1) {
+  if (ZaiListSakusei == StoredFlag::On) {
     left_out = KouzaiListSakusei(f);
     KouzaiRiyouritu();
     const int name = s.berka ? 7 : 4, material = s.berka ? 6 : 5;

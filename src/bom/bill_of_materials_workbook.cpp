@@ -9,6 +9,7 @@
 
 #include "base/color.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "bom/bill_of_materials_sheet.h"
 #include "bom/bill_of_materials_window.h"
 #include "bom/steel_lists.h"
@@ -147,7 +148,7 @@ Image ZaiZukeiGazou(const Form1& f, long long column, int width, int height) {
 namespace {
 
 void lists_only(Form1& f) {
-  if (ZaiListSakusei != -1) return;
+  if (ZaiListSakusei != StoredFlag::On) return;
   KouzaiListSakusei(f);
   KouzaiRiyouritu();
   BuhinListSakusei(f);

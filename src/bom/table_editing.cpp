@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "base/utf8.h"
 #include "bom/table_editor.h"
 #include "bom/table_window.h"
@@ -372,7 +373,7 @@ void FormGouREtu_CmdOK_Click(FormGouREtu& d) {
   }
   d.w.f.HyouGyouSu = static_cast<std::int32_t>(rows);
   d.w.f.HyouRetuSu = static_cast<std::int32_t>(std::min(cols, 1e6));
-  d.GyouRetuKekka = -1;
+  d.GyouRetuKekka = StoredFlag::On;
   HideForm(d.w.f.ui, d.form);
 }
 
@@ -380,7 +381,7 @@ void mnuGyoRetSet_Click(FormEx& w) {
   Form1& f = w.f;
   // The dialog's own events run while it is shown, not after it is gone.
   const auto d = LoadThenShowModal<FormGouREtu>(f.ui, w, FormGouREtu_Load);
-  if (d->GyouRetuKekka != -1) return;
+  if (d->GyouRetuKekka != StoredFlag::On) return;
   Grid& g = *w.FG1;
   f.HyouGenGyou = 1;
   f.HyouGenRetu = 1;

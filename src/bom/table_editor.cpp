@@ -7,6 +7,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "bom/table_print.h"
 #include "bom/table_window.h"
 #include "output/printer_setup.h"
@@ -113,7 +114,7 @@ void printer_panel(FormEx& w) {
 }
 
 std::shared_ptr<FormEx> open_window(Form1& f) {
-  if (f.HyouHyoujiChuu == -1 && f.HyouWindow) return f.HyouWindow;
+  if (f.HyouHyoujiChuu == StoredFlag::On && f.HyouWindow) return f.HyouWindow;
   f.HyouWindow = std::make_shared<FormEx>(f);
   FormEx_Load(*f.HyouWindow);
   // The keys go to the grid from the start.
@@ -176,7 +177,7 @@ void FormExShowPoints(Form1& f) {
 }
 
 void FormExShowMoving(Form1& f) {
-  if (f.HyouHyoujiChuu != 0) return;
+  if (f.HyouHyoujiChuu != StoredFlag::Off) return;
   f.HyouMode = kHyouModeMoving;
   std::shared_ptr<FormEx> w = open_window(f);
   if (f.ui) f.ui->Show(w->form);
@@ -327,13 +328,13 @@ void FormEx_Load(FormEx& w) {
     if (f.HyouMode == kHyouModeFrame) WakuHyouSettei(w);
     if (f.HyouMode == kHyouModePoints) KyokuMenHyouSettei(w);
     // 8.
-    f.HyouHyoujiChuu = -1;
+    f.HyouHyoujiChuu = StoredFlag::On;
   });
 }
 
 void FormEx_Unload(FormEx& w) {
   Form1& f = w.f;
-  if (f.HyouHyoujiChuu != -1) return;                    // not loaded: nothing to hand over
+  if (f.HyouHyoujiChuu != StoredFlag::On) return;                    // not loaded: nothing to hand over
   if (w.TxtForEdit->Visible()) TxtForEdit_LostFocus(w);  // an open edit counts
   if (f.HyouMode == kHyouModeFrame) WakuHyouOkuri(w);
   if (f.HyouMode == kHyouModePoints) KyokuMenTenSet(w);

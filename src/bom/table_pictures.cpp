@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kScratchBack = 0xFFFFFF;  // the window colour behind a pasted bitmap
 
 Image blank_image(int width, int height, std::int32_t color) {
   Image im;
@@ -71,7 +70,7 @@ void paste_image(FormEx& w, const Image& bitmap) {
   TableCellRef(f.HyouCell, 0, row).Takasa = ch_twips;
   g.SetColWidth(col, cw_twips);
   g.SetRowHeight(row, ch_twips);
-  Image scratch = blank_image(ToPixelsX(w, cw_twips), ToPixelsY(w, ch_twips), kScratchBack);
+  Image scratch = blank_image(ToPixelsX(w, cw_twips), ToPixelsY(w, ch_twips), kWhite);
   blit(bitmap, scratch);
   g.SetCellPicture(scratch);
   TableCellRef(f.HyouCell, col, row).ZukeiFlag = CellFlag::Yes;

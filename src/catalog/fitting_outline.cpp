@@ -140,7 +140,9 @@ bool HaikanPoint(Form1& f, std::int16_t element) {
   if (element < 0 || element > 255) return false;
   const auto k = static_cast<std::uint8_t>(element);
   if (k >= f.HaikanRoot.size()) return false;
-  const std::uint8_t family = f.HaikanSentaku == 1 ? 1 : f.HaikanSentaku == 2 ? 2 : 0;
+  const std::uint8_t family = f.HaikanSentaku == HaikanSentaku::AtStart ? 1
+                              : f.HaikanSentaku == HaikanSentaku::AtEnd  ? 2
+                                                                          : 0;
   if (family == 0) return false;
   const PipeRouteRecord& route = f.HaikanRoot[k];
   const bool start = family == 1;

@@ -226,7 +226,7 @@ bool orient(Form1& f, std::int32_t i, std::uint8_t family, std::uint8_t s,
 
 std::int16_t register_click(Form1& f, std::uint8_t table, std::int16_t m, std::int32_t k, float x,
                             float y, float button, std::int16_t& found) {
-  f.HaikanSentaku = 0;
+  f.HaikanSentaku = HaikanSentaku::None;
   std::int32_t i = -1;
   for (std::int32_t e = 0; e < k; ++e) {
     const PipeRouteRecord& r = element(f, e);
@@ -245,11 +245,11 @@ std::int16_t register_click(Form1& f, std::uint8_t table, std::int16_t m, std::i
   if (f.FormHaikanWindow) HaikanMeiSet2(*f.FormHaikanWindow);
   f.HantenKaku = 0;
   PipeRouteRecord& r = element(f, i);
-  std::uint8_t family = 0;
-  if (at_end(r.Owari, x, y)) family = 2;
-  else if (at_end(r.Hajime, x, y)) family = 1;
-  if (family == 0) {
-    f.HaikanSentaku = 0;
+  std::uint8_t family = HaikanSentaku::None;
+  if (at_end(r.Owari, x, y)) family = HaikanSentaku::AtEnd;
+  else if (at_end(r.Hajime, x, y)) family = HaikanSentaku::AtStart;
+  if (family == HaikanSentaku::None) {
+    f.HaikanSentaku = HaikanSentaku::None;
     if (f.ui != nullptr) f.ui->MsgBox("データが選択されていません", kMbOkOnly | kMbCritical);
     return found;
   }
@@ -266,7 +266,7 @@ std::int16_t register_click(Form1& f, std::uint8_t table, std::int16_t m, std::i
     // A bend takes its fitting turned by the button alone: its ends are oriented by the arc.
     end_of(r, family).Muki += rot;
   } else if (!orient(f, i, family, s, rot)) {
-    f.HaikanSentaku = 0;
+    f.HaikanSentaku = HaikanSentaku::None;
     return found;
   }
   if (family == 2) OwariTsugiteStock(f, found, s, rot);

@@ -164,7 +164,7 @@ void HaikanPipePrint(Form1& f, float x, float y) {
   if (f.TenKensakuSu != 1) return;
   if (f.SenKouhoKazu != 1 && f.EnKouhoKazu != 1) return;
   if (f.LoopKazu == 0) return;
-  f.HaikanSentaku = 0;
+  f.HaikanSentaku = HaikanSentaku::None;
   const bool on_route = f.SenKouhoKazu == 1
                             ? KricKOnOFF(f, kRouteLine, ToInt16(f.SenKouho[0]), f.LoopKazu)
                             : KricKOnOFF(f, kRouteArc, ToInt16(f.EnKouho[0]), f.LoopKazu);

@@ -24,9 +24,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kRouteColour = 255;      // red
 constexpr std::int16_t kRouteLineType = 3;      // one-dot chain
-constexpr std::int32_t kLabelColour = 0xFFFFFF;  // white, black on a white canvas
 
 std::int16_t label_height(const Form1& f) {
   return static_cast<std::int16_t>(RoundHalfEven(0.3 * f.HaikanBoKei));
@@ -102,7 +100,7 @@ void first_click(Form1& f) {
   const std::int32_t colour = f.GenzaiIro;
   const std::int16_t line_type = canvas_line_type(f);
   cmdJissen_GotFocus(f, kRouteLineType);
-  f.GenzaiIro = kRouteColour;
+  f.GenzaiIro = kRed;
   LoopIroHenkan(f);
   cmdJissen_GotFocus(f, line_type);
   f.GenzaiIro = colour;
@@ -121,12 +119,12 @@ void place_fitting(Form1& f, float x, float y, std::uint8_t button) {
   } else if (f.EnKouhoKazu == 1) {
     f.GaikeiSenBangou = KrickNO(f, kRouteArc, ToInt16(f.EnKouho[0]), f.LoopKazu, x, y, b);
   }
-  if (f.HaikanSentaku == 0) return;
+  if (f.HaikanSentaku == HaikanSentaku::None) return;
   PipingStep step = piping_step_begin(f);
   step.fitting = true;
   step.element = f.GaikeiSenBangou;
   step.end = f.HaikanSentaku;
-  step.slot = f.HaikanSentaku == 1 ? f.KasaneNo1 : f.KasaneNo2;
+  step.slot = f.HaikanSentaku == HaikanSentaku::AtStart ? f.KasaneNo1 : f.KasaneNo2;
   step.code = f.HaikanBuhinNo;
   step.mirrored = MirroredToNeighbour(f, step.element, static_cast<std::uint8_t>(step.end),
                                       step.slot, step.code);
@@ -183,7 +181,7 @@ void HaikanMojiPrint(Form1& f, float x, float y, std::int16_t height) {
   f.MojiKakudo = angle;
   f.MojiHabaHi = 1.0;
   f.MojiFont = f.MainFontName;
-  f.MojiIro = kLabelColour;
+  f.MojiIro = kWhite;  // shown black on a white canvas
   JMojiStock(f, f.MojiKakudo, f.MojiX, f.MojiY, f.MojiTakasa, f.MojiText);
 }
 

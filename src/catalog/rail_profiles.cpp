@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "annotate/symbol_weld.h"
+#include "base/color.h"
 #include "base/numeric.h"
 #include "model/stores.h"
 #include "platform/captioned.h"
@@ -16,7 +17,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kRailBack = 0xC0FFC0;
-constexpr std::int32_t kProfileColour = 0xFF0000;  // blue
 
 struct RailRow {
   const char* caption;
@@ -194,7 +194,7 @@ void RailKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& s
   if (shape.empty()) return;
   const ShapeItems items(shape);
   auto num = [&](long long i) { return items.number(i); };
-  if (target != nullptr) target->SetForeColor(kProfileColour);
+  if (target != nullptr) target->SetForeColor(kBlue);
   long long m = 0;
   while (items.element(m)) {
     if (items.item(m) == "L") {

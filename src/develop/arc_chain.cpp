@@ -1,5 +1,6 @@
 #include "develop/arc_chain.h"
 
+#include "base/stored_flag.h"
 #include "geometry/circles.h"
 #include "model/stores.h"
 #include "state/form1.h"
@@ -14,7 +15,7 @@ void StoreArcChain(Form1& f, const std::vector<Vec2>& p) {
     f.BatuTenX[1] = p[i].x;
     f.BatuTenY[1] = p[i].y;
     SantenEnko(f, p[i + 1].x, p[i + 1].y);
-    if (f.SantenEnkoNG != -1) continue;
+    if (f.SantenEnkoNG != StoredFlag::On) continue;
     set_pen_line(f, p[i - 1], p[i + 1]);
     SenStock(f);
   }

@@ -44,13 +44,13 @@ void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
     const double th = direction_deg(s, e) * kPi / 180;
     const Vec2 m{(s.x + e.x) / 2, (s.y + e.y) / 2};
     const double v = offset_from_line(m, th, h);
-    if (v < 0) f.OffsetGawa = 1;
-    else if (v > 0) f.OffsetGawa = 2;
+    if (v < 0) f.OffsetGawa = OffsetGawa::Right;
+    else if (v > 0) f.OffsetGawa = OffsetGawa::Left;
   } else if (kind == kLoopArc) {
     const double d = distance(h, circle_centre(f, n));
     const double r = f.EnR[n];
-    if (runs_ccw(f, n, s)) f.OffsetGawa = d > r ? 1 : 2;
-    else f.OffsetGawa = d <= r ? 1 : 2;
+    if (runs_ccw(f, n, s)) f.OffsetGawa = d > r ? OffsetGawa::Right : OffsetGawa::Left;
+    else f.OffsetGawa = d <= r ? OffsetGawa::Right : OffsetGawa::Left;
   }
 }
 
@@ -267,14 +267,14 @@ void OffsetLoopSakusei(Form1& f) {
     f.OffsetYouso[i] = {pts[i].start.x, pts[i].start.y, pts[i].end.x,
                         pts[i].end.y,   e.Shurui,       e.Bangou};
   }
-  if (f.OffsetGawa != 1 && f.OffsetGawa != 2) return;
+  if (f.OffsetGawa != OffsetGawa::Right && f.OffsetGawa != OffsetGawa::Left) return;
   const double d = f.OffsetRyou;
   for (std::int32_t i = 0; i < f.LoopKazu; ++i) {
     OffsetRecord& r = f.OffsetYouso[i];
     const std::int32_t n = r.Bangou;
     if (r.Shurui == kLoopLine) {
       const double th = direction_deg(pts[i].start, pts[i].end);
-      const double phi = (f.OffsetGawa == 1 ? th - 90 : th + 90) * kPi / 180;
+      const double phi = (f.OffsetGawa == OffsetGawa::Right ? th - 90 : th + 90) * kPi / 180;
       const double vx = d * std::cos(phi), vy = d * std::sin(phi);
       r.HajimeX += vx;
       r.HajimeY += vy;
@@ -286,7 +286,7 @@ void OffsetLoopSakusei(Form1& f) {
       r.Bangou = f.StockNo;
     } else if (r.Shurui == kLoopArc) {
       const bool ccw = runs_ccw(f, n, pts[i].start);
-      const double nr = (ccw == (f.OffsetGawa == 1)) ? f.EnR[n] + d : f.EnR[n] - d;
+      const double nr = (ccw == (f.OffsetGawa == OffsetGawa::Right)) ? f.EnR[n] + d : f.EnR[n] - d;
       if (nr <= 0) {
         r.Bangou = 0;
         r.Shurui = 0;

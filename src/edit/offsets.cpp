@@ -78,12 +78,13 @@ void OffsetSoutai(Form1& f) {
   if (c == 0) return;
   const double r = f.EnR[c];
   const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
-  if (f.EnOffsetGawa == 0) {
+  if (f.EnOffsetGawa == EnOffsetGawa::Undecided) {
     const double cd = distance(circle_centre(f, c), h);
     const double p = distance({f.EnhozonX[0], f.EnhozonY[0]}, h);
-    f.EnOffsetGawa = ((p > cd && p > r) || (cd < r && p < r)) ? 2 : 1;
+    f.EnOffsetGawa = ((p > cd && p > r) || (cd < r && p < r)) ? EnOffsetGawa::Shrink
+                                                                 : EnOffsetGawa::Grow;
   }
-  const double step = f.EnOffsetGawa == 2 ? -d : d;
+  const double step = f.EnOffsetGawa == EnOffsetGawa::Shrink ? -d : d;
   const double m = RoundHalfEven(n);
   if (m < 1) return;
   double radius = r;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stored_flag.h"
 #include "interaction/command_reset.h"
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
@@ -269,7 +270,7 @@ bool NcFileHozon(Form1& f) {
 }
 
 void IowBackupHozon(Form1& f) {
-  f.BackupYoukyuu = -1;
+  f.BackupYoukyuu = StoredFlag::On;
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { IowFileHozon(f); })) {
     f.BackupYoukyuu = 0;
   }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/tables.h"
@@ -308,7 +309,7 @@ std::string BackupFileName(std::time_t t) {
 std::string IowFileHozon(Form1& f) {
   std::string name;
   bool durable = true;
-  if (f.BackupYoukyuu == -1) {
+  if (f.BackupYoukyuu == StoredFlag::On) {
     f.BackupYoukyuu = 0;
     if (!(f.ZukeiTotal > 10 || f.Block3DKazu > 10)) return {};
     name = BackupFileName(std::time(nullptr));

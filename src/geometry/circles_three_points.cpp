@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -70,7 +71,7 @@ void SantenEnko(Form1& f, double x, double y) {
   SantenEnChuushin(f, x, y);
   auto refuse = [&](const char* text) {
     value_keys::prompt(f, text);
-    f.SantenEnkoNG = -1;
+    f.SantenEnkoNG = StoredFlag::On;
   };
   if (f.PenCX == kKoutenNashi || f.PenCY == kKoutenNashi) return refuse("半径が無限です");
   f.PenR = std::hypot(x - f.PenCX, y - f.PenCY);

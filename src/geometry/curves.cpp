@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/dxf_spline.h"
@@ -293,7 +294,7 @@ void NijiKyokusenStock(Form1& f) {
     f.BatuTenX[1] = sx[j];
     f.BatuTenY[1] = sy[j];
     SantenEnko(f, sx[j + 1], sy[j + 1]);
-    if (f.SantenEnkoNG == -1) {
+    if (f.SantenEnkoNG == StoredFlag::On) {
       set_pen_line(f, f.BatuTenX[0], f.BatuTenY[0], sx[j + 1], sy[j + 1]);
       f.MugenSenFlag = MugenSenFlag::Ordinary;
       SenStock(f);

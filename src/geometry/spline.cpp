@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -261,7 +262,7 @@ void store_sample_chain(Form1& f) {
     f.BatuTenY[1] = f.HokanTenY[j];
     const double x3 = f.HokanTenX[j + 1], y3 = f.HokanTenY[j + 1];
     SantenEnko(f, x3, y3);
-    if (f.SantenEnkoNG == -1) store_line(f, f.BatuTenX[0], f.BatuTenY[0], x3, y3);
+    if (f.SantenEnkoNG == StoredFlag::On) store_line(f, f.BatuTenX[0], f.BatuTenY[0], x3, y3);
     f.BatuTenX[0] = x3;
     f.BatuTenY[0] = y3;
   }

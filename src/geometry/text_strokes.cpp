@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/circles.h"
@@ -91,7 +92,7 @@ void arc_chain(Form1& f, const double* px, const double* py) {
     f.BatuTenX[1] = px[j];
     f.BatuTenY[1] = py[j];
     SantenEnko(f, px[j + 1], py[j + 1]);
-    if (f.SantenEnkoNG == -1) stock_line(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1], false);
+    if (f.SantenEnkoNG == StoredFlag::On) stock_line(f, px[j - 1], py[j - 1], px[j + 1], py[j + 1], false);
   }
 }
 

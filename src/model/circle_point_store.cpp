@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/table_traits.h"
@@ -69,7 +70,7 @@ void circle_entry(Form1& f, bool draw) {
   if (NewCirclesTakePenStyle(f)) {
     f.EnSenshu[i] = f.PenSenshu;
     f.EnIro[i] = f.PenIro;
-  } else if (f.PatSyugamen == -1) {
+  } else if (f.PatSyugamen == StoredFlag::On) {
     // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
     f.EnSenshu[i] = 0;
     f.EnIro[i] = f.PenIro;
@@ -140,7 +141,7 @@ void TenStock(Form1& f) {
 
 void Ten5000Stock(Form1& f, double x, double y, std::uint8_t bno) {
   if (x < -1000000 || x > 1000000 || y < -1000000 || y > 1000000) return;
-  if (f.PreviewChu == -1) return;
+  if (f.PreviewChu == StoredFlag::On) return;
   ++f.TenKazu;
   redim_points(f, f.TenKazu);
   const std::int32_t i = f.TenKazu;

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/table_traits.h"
@@ -76,7 +77,7 @@ void line_entry(Form1& f, bool draw) {
   } else if (NewLinesTakePenStyle(f)) {
     f.SenSenshu[i] = f.PenSenshu;
     f.SenIro[i] = f.PenIro;
-  } else if (f.PatSyugamen == -1) {
+  } else if (f.PatSyugamen == StoredFlag::On) {
     // Pattern parts carry no line type: they are drawn solid rather than in whatever type
     // the slot's previous occupant had.
     f.SenSenshu[i] = 0;

@@ -88,8 +88,6 @@ void entry_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   else T::print(f, i, colour);
 }
 
-constexpr std::int32_t kOwnColour = -1;
-
 // Every entry of table T whose state passes `marked`, drawn and listed in its own colour
 // (kOwnColour) or in `colour`; the display flag `shown` takes `value` after each one.
 template <class T, class Marked, class Flag, class Value>

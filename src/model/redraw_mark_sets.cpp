@@ -37,13 +37,13 @@ bool blank_members(Form1& f, Pred member) {
   return any;
 }
 
-// Shows every member in its own colour, or in `colour` when it is not -1.
+// Shows every member in its own colour (`colour` kOwnColour) or in `colour`.
 template <class T, class Pred>
 bool show_members(Form1& f, Pred member, std::int32_t colour) {
   bool any = false;
   for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
     if (!member(T::state(f, i))) return;
-    T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
     T::set_blanked(f, i, 0);
     any = true;
   });
@@ -104,14 +104,14 @@ void blank_state(Form1& f, std::int32_t code) {
   });
 }
 
-// Shows the entries of state `code` in their own colour (`colour` -1) or in `colour`; the flag
+// Shows the entries of state `code` in their own colour (`colour` kOwnColour) or in `colour`; the flag
 // becomes 1 when any was found.
 template <class T, class Flag>
 void show_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, std::int32_t colour) {
   for_each_entry<T>(f, walk, [&](std::int32_t i) {
     if (T::state(f, i) != code) return;
     T::set_blanked(f, i, 0);
-    T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
     flag = 1;
   });
 }
@@ -148,7 +148,7 @@ static void toggle_members(Form1& f, Mode mode, void (*blank)(Form1&), void (*sh
 }
 
 void Groop3000Print(Form1& f) {
-  if (show_members(f, in3000, -1)) f.Groop3000Mode = Groop3000Mode::Shown;
+  if (show_members(f, in3000, kOwnColour)) f.Groop3000Mode = Groop3000Mode::Shown;
 }
 
 void Groop3000Kirikae(Form1& f) {
@@ -226,12 +226,12 @@ void Zukei5000Kesu(Form1& f, std::uint8_t n) {
   recode_state<PointTraits>(f, kBlockCodeBase + n, kJoutaiErased);
 }
 
-void Sen3Print(Form1& f) { show_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::OnStockNo, -1); }
-void En3Print(Form1& f) { show_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo, -1); }
+void Sen3Print(Form1& f) { show_marks<LineTraits>(f, kJoutaiNew, f.Sen3Flag, Walk::OnStockNo, kOwnColour); }
+void En3Print(Form1& f) { show_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo, kOwnColour); }
 void Ten3Print(Form1& f) {
-  show_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, -1);
+  show_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, kOwnColour);
 }
-void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, -1); }
+void Moji3Print(Form1& f) { show_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, kOwnColour); }
 
 void Sen2Print(Form1& f) {
   f.Sen2Flag = MarkDisplay::Undecided;

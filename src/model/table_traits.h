@@ -19,6 +19,9 @@
 
 namespace vn {
 
+// Not a colour: each entry is drawn in its own colour.
+inline constexpr std::int32_t kOwnColour = -1;
+
 struct LineTraits {
   using Table = SenTable;
   static std::int32_t& loop_bound(Form1& f) { return f.SenSaigo; }
@@ -218,7 +221,7 @@ void for_each_entry(Form1& f, Walk walk, Step step) {
 template <class T>
 void print_state(Form1& f, std::int32_t code, std::int32_t colour = -1) {
   for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
-    if (T::state(f, i) == code) T::print(f, i, colour == -1 ? T::colour(f, i) : colour);
+    if (T::state(f, i) == code) T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
   });
 }
 

@@ -28,7 +28,7 @@ struct MitsubishiDialect {
 MitsubishiDialect counter_clockwise(const Form1& f) {
   const bool code0 = f.NcKishu == NcKishu::MitsubishiHvp;
   return {code0 ? "#501=107" : "#501=106", "#502=109",
-          code0 ? (f.NcKishu40CF == 1 ? "M98P9119" : "M98P9080") : "M98P9012", f.NcKishu40CF == 1,
+          code0 ? (f.NcKishu40CF == NcKishu40CF::Model40CF ? "M98P9119" : "M98P9080") : "M98P9012", f.NcKishu40CF == NcKishu40CF::Model40CF,
           "G01G42X"};
 }
 

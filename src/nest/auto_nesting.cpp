@@ -9,6 +9,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "model/extents.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
@@ -174,7 +175,7 @@ bool place_parts(Form1& f, std::int32_t& placed) {
   std::int32_t next_column = f.NestPartKazu;
   for (std::int32_t i = f.NestSortStart; i <= f.NestPartKazu - 1; ++i) {
     if (f.ui != nullptr) f.ui->DoEvents();
-    if (f.NestJidouTeishi == -1) return false;
+    if (f.NestJidouTeishi == StoredFlag::On) return false;
     load_part(f, i);
     std::int32_t q = NestKosuu(f, f.NestGroopBangou);
     f.NestPartTable(i, 0).Kosuu = q;
@@ -192,7 +193,7 @@ bool place_parts(Form1& f, std::int32_t& placed) {
       f.ImtoTen = f.ImtoMoto;
       if (!NestJidouOki(f, next_column)) {
         GroopKesu(f, copy_group);
-        if (f.NestJidouTeishi == -1) return false;
+        if (f.NestJidouTeishi == StoredFlag::On) return false;
         copy_failed = true;
         break;
       }
@@ -214,7 +215,7 @@ bool place_parts(Form1& f, std::int32_t& placed) {
       if (NestJidouOki(f, i)) {
         ++placed;
         value_keys::prompt(f, head + "番をネスティングしました。 ");
-      } else if (f.NestJidouTeishi == -1) {
+      } else if (f.NestJidouTeishi == StoredFlag::On) {
         return false;
       } else {
         value_keys::prompt(f, head + "番をネスティング出来ませんでした。 ");
@@ -367,7 +368,7 @@ bool NestJidouOki(Form1& f, std::int32_t column) {
   }
   if (!nesthantei2(f, 0, 0, box_number(f.textk))) return false;
   // Esc during the search has taken the run back and freed the raster: nothing is placed.
-  if (f.NestJidouTeishi == -1) return false;
+  if (f.NestJidouTeishi == StoredFlag::On) return false;
   NestOkiKiroku(f, column);
   NestMasuSet(f, static_cast<std::int16_t>(column), f.NestGroopBangou, f.NestGroopBangou);
   GroopBackPrint(f, static_cast<std::uint8_t>(f.NestGroopBangou));
@@ -391,7 +392,7 @@ void nestjidou(Form1& f) {
                                 std::to_string(placed) + "\r\n経過時間" + std::to_string(e / 60) +
                                 "分" + std::to_string(e % 60) + "秒");
     }
-    f.NestJidouTeishi = -1;
+    f.NestJidouTeishi = StoredFlag::On;
     SetBusyCursor(f.ui, false);
     SaigaCls(f);
   });

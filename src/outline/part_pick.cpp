@@ -121,7 +121,7 @@ void EnNaiSentak(Form1& f) {
   // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
   // entities with an end near the circle are looked at; elsewhere the states are written.
   const bool ledger = ls::BeginAside(f, TextsFollowCircle(f), HolePickSkipsNc(f));
-  if (!ledger) JoutaiOkikae(f, 1, 6);
+  if (!ledger) JoutaiOkikae(f, kJoutaiPlain, kJoutaiSetAside);
   // A point within the circle lies within its square, widened for the rounding of the distance.
   const double m = 1e-9 + 1e-9 * (std::fabs(cx) + std::fabs(cy) + std::fabs(r));
   std::vector<std::int32_t> near;
@@ -250,7 +250,7 @@ void LoopNaiSentak(Form1& f) {
   // Through a pass over a sheet the rest of the drawing is set aside as a ledger, and only the
   // entities near the part are looked at (see below); elsewhere the states are written.
   const bool ledger = ls::BeginAside(f, TextsFollowLoop(f), LoopPickSkipsNc(f));
-  if (!ledger) JoutaiOkikae(f, 1, 6);
+  if (!ledger) JoutaiOkikae(f, kJoutaiPlain, kJoutaiSetAside);
   // An entity whose point lies off the outline's box is outside it: the ray tests are made only
   // for the entities near the outline, so that a sheet of many parts costs each part its own
   // neighbourhood, not ray tests against every entity of the sheet.
@@ -330,7 +330,7 @@ namespace {
 void hand_over(Form1& f, const PartSteps& steps) {
   if (steps.take == nullptr) return;
   steps.take(f);
-  JoutaiOkikae(f, 6, 1);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "interaction/arming_steps.h"
 #include "interaction/command_reset.h"
 #include "model/redraw.h"
@@ -90,7 +91,7 @@ bool InsatuKakunin(Form1& f) {
 void OptPrint_GotFocus(Form1& f) { print_run(f, 0); }
 void Optprintblack_GotFocus(Form1& f) { print_run(f, 1); }
 
-void mnuHidukeOn_Click(Form1& f) { f.HidukeInsatu = -1; }
+void mnuHidukeOn_Click(Form1& f) { f.HidukeInsatu = StoredFlag::On; }
 void mnuHidukeoff_Click(Form1& f) { f.HidukeInsatu = 0; }
 
 void mnuFont_Click(Form1& f) {

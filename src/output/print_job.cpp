@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "interaction/command_reset.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
@@ -204,7 +205,7 @@ void ZukeiInsatu(Form1& f, std::uint8_t kuro) {
   print_lines(f, p, kuro);
   print_points(f, p);
   print_texts(f, kuro);
-  if (f.HidukeInsatu == -1) print_date_stamp(f, p, kuro);
+  if (f.HidukeInsatu == StoredFlag::On) print_date_stamp(f, p, kuro);
   SunpouInsatu(f);
 
   if (f.PrintWakuMode == PrintWakuMode::PrintRange) f.PrintWakuMode = PrintWakuMode::None;

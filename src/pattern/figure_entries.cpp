@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
@@ -112,7 +113,7 @@ void PatShowInputs(Form3& d, std::initializer_list<PatInputRow> rows) {
 void PatOpenNcOutput(Form3& d) {
   NcNyuuryokuHyouji(d);
   d.w->Textfile->SetFocus();
-  d.PatZukeiAri = -1;
+  d.PatZukeiAri = StoredFlag::On;
 }
 
 std::optional<double> PatCountFromBox(Form1& f, TextBox& box) {

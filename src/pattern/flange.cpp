@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "pattern/figure_entries.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_buffers.h"
@@ -124,7 +125,7 @@ void cmdfranjie_Click(Form1& f, Form3& d) {
     d.SubCY[r] = PatBoxNumber(d, "Texty");
     d.SubNagasa[r] = PatBoxNumber(d, "textk");
     d.SubKakudo[r] = PatBoxNumber(d, "texte") / 180 * kPi;
-    if (d.SubShuruiSentaku == 3) {
+    if (d.SubShuruiSentaku == PatSubShurui::Scribe) {
       // A scribe mark of length L at the inclination, centred on the typed point.
       const double l = d.SubNagasa[r], t = d.SubKakudo[r];
       d.SubX[r] = d.SubCX[r] - l / 2 * std::cos(t);
@@ -145,7 +146,7 @@ void cmdfranjie_Click(Form1& f, Form3& d) {
       w.figure_buttons.at("cmdfranji")->SetVisible(true);
       w.labels.at("lblm")->SetVisible(true);
       w.boxes.at("Textm")->SetVisible(true);
-      d.PatZukeiAri = -1;
+      d.PatZukeiAri = StoredFlag::On;
       return;
     }
     // The plain ring: the rows stored so far are dropped.

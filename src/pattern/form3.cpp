@@ -9,6 +9,7 @@
 
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"
+#include "base/stored_flag.h"
 #include "pattern/pattern_dialog.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_figures.h"
@@ -255,7 +256,7 @@ std::unique_ptr<Form3Window> make_window(Form1& f, Form3& d) {
   w->CmdNcDraw->SetFont(PointFont(kFont, 11.25));
   w->CmdNcDraw->SetTabIndex(tab++);
   w->CmdNcDraw->Click = [&f, &d] {
-    f.PatSyugamen = -1;
+    f.PatSyugamen = StoredFlag::On;
     Form3Unload(f, d);
   };
 
@@ -400,7 +401,7 @@ void PatZukeiRender(Form1& f, Form3& d) {
 }
 
 void Form3_KeyDown(Form1& f, Form3& d, int key_code) {
-  if (d.PatZukeiAri != -1) return;
+  if (d.PatZukeiAri != StoredFlag::On) return;
   trapped(f, [&] {
     switch (key_code) {
       case kKeyUp: d.PatGentenYHi *= 1.2; break;

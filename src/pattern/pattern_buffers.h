@@ -94,7 +94,7 @@ struct PatternBuffers {
   float PatPathKazu = 0;  // the dialog's own element count (not the main window's path count)
   double PatKazu = 0;
   double PatSubKazu = 0;
-  double SubShuruiSentaku = 0;
+  double SubShuruiSentaku = 0;  // the kind of the next sub-figure row (PatSubShurui)
   double SunpouA = 0, SunpouB = 0, SunpouD = 0, SunpouK = 0, SunpouS = 0;
   double PatGamenHaba = 0;
   double PatGentenXHi = 0, PatGentenYHi = 0;

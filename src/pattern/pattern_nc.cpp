@@ -13,6 +13,7 @@
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "files/atomic_write.h"
 #include "nc/nc_writers.h"
 #include "pattern/form3.h"
@@ -312,7 +313,7 @@ void PatNcHozon(Form1& f, Form3& d) {
   }
   // Only a figure this dialog built is written: the main window's cutting path is another
   // program's.
-  if (d.PatZukeiAri == -1 && d.PatPathKazu > 0) PatNcKakikomi(f, d);
+  if (d.PatZukeiAri == StoredFlag::On && d.PatPathKazu > 0) PatNcKakikomi(f, d);
   else print_no_data(d, true);
 }
 

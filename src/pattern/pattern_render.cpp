@@ -53,13 +53,13 @@ PatternElement& append(PatternState& out) {
 
 void append_line(PatternState& out, double x1, double y1, double x2, double y2, double iro) {
   PatternElement& e = append(out);
-  e.Shurui = -1, e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2, e.Iro = iro;
+  e.Shurui = PatternElementKind::Line, e.X1 = x1, e.Y1 = y1, e.X2 = x2, e.Y2 = y2, e.Iro = iro;
 }
 
 void append_arc(PatternState& out, double cx, double cy, double r, double from, double to,
                 double iro) {
   PatternElement& e = append(out);
-  e.Shurui = 0, e.X1 = cx, e.Y1 = cy, e.Hankei = r, e.KaishiKaku = from, e.ShuuryouKaku = to;
+  e.Shurui = PatternElementKind::Arc, e.X1 = cx, e.Y1 = cy, e.Hankei = r, e.KaishiKaku = from, e.ShuuryouKaku = to;
   e.Iro = iro;
 }
 

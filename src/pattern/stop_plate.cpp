@@ -7,6 +7,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "pattern/figure_entries.h"
 #include "pattern/form3.h"
 #include "pattern/pattern_buffers.h"
@@ -158,11 +159,11 @@ void cmdmawarie_Click(Form1& f, Form3& d) {
     if (d.SubY[r] == 0 && d.RetuF[r] == 1) d.SubY[r] = d.SunpouB / 2;
     for (std::size_t i = 0; i < 4; ++i) d.RetuR[i] = LeadingNumber(w.Textr[i]->Text());
     d.PatSubShurui[r] = d.SubShuruiSentaku;
-    if (d.SubShuruiSentaku != 0) {
+    if (d.SubShuruiSentaku != PatSubShurui::None) {
       clear_options(d);
       w.frames.at("Frame1")->SetVisible(true);
       w.figure_buttons.at("cmdmawari")->SetVisible(true);
-      d.PatZukeiAri = -1;
+      d.PatZukeiAri = StoredFlag::On;
       return;
     }
     // The outline only: the rows stored so far are dropped.
@@ -176,7 +177,7 @@ void cmdmawari_Click(Form1& f, Form3& d) {
     // A plate that cannot be built ends here with the error box: nothing half-built is shown or
     // offered for the NC program.
     build_and_show(f, d);
-    d.PatZukeiAri = -1;
+    d.PatZukeiAri = StoredFlag::On;
   });
 }
 

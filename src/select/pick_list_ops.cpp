@@ -1,5 +1,6 @@
 #include "select/pick_list_ops.h"
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -20,7 +21,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kTenSentakIro = 8934911;  // &H8855FF
 
 struct ListRef {
   Slots<std::int32_t>& idx;
@@ -118,7 +118,7 @@ void drop_candidates(Form1& f, ListRef l, Picks p) {
     for (std::int32_t k = 0; k <= l.count - 1 && k <= l.idx.Upper(); ++k) {
       if (l.idx[k] != n || n == 0) continue;
       l.idx[k] = 0;
-      if (f.SentakIroNashi != -1) T::print(f, n, T::colour(f, n));
+      if (f.SentakIroNashi != StoredFlag::On) T::print(f, n, T::colour(f, n));
     }
   }
 }
@@ -149,7 +149,7 @@ void SenhozonStock(Form1& f, double x, double y) {
   const std::int32_t n = f.SenKouho[0];
   append(sen(f), n, x, y);
   f.GenzaiSen = n;
-  if (f.SentakIroNashi != -1 && !ErasingSelection(f) && f.SenJoutai[n] <= kBlockCodeBase)
+  if (f.SentakIroNashi != StoredFlag::On && !ErasingSelection(f) && f.SenJoutai[n] <= kBlockCodeBase)
     SenSentakIroPrint(f, n);
 }
 
@@ -158,7 +158,7 @@ void EnhozonStock(Form1& f, double x, double y) {
   const std::int32_t n = f.EnKouho[0];
   append(en(f), n, x, y);
   f.GenzaiEn = n;
-  if (f.SentakIroNashi != -1) EnSentakIroPrint(f, n);
+  if (f.SentakIroNashi != StoredFlag::On) EnSentakIroPrint(f, n);
 }
 
 void TenhozonStock(Form1& f, double x, double y) {
@@ -258,7 +258,7 @@ void TenMotoIroPrint(Form1& f) {
 void TenSentakIroPrint(Form1& f, double x, double y) {
   if (f.picmain == nullptr) return;
   f.picmain->SetDrawWidth(4);
-  f.picmain->PSet(x, y, kTenSentakIro);
+  f.picmain->PSet(x, y, kMarkPink);
   f.picmain->SetDrawWidth(1);
 }
 

@@ -12,7 +12,6 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kMarkerIro = 255;
 
 // The two strokes of an X of half-size h about (x, y), solid, with the canvas draw style kept.
 void draw_cross(Form1& f, double x, double y, double h, std::int32_t colour) {
@@ -43,7 +42,7 @@ void BatuTenStock(Form1& f, double x, double y) {
   f.SentakHaba = static_cast<float>(visible_width(f) / 150);
   const double s = f.SentakHaba;
   set_pen_line(f, x - s, y - s, x + s, y + s);
-  draw_cross(f, x, y, s, kMarkerIro);
+  draw_cross(f, x, y, s, kRed);
   f.BatuTenBangou = 0;
   for (int k = 0; k <= 1000; ++k) {
     if (f.BatuTenFlag[k] != BatuTenFlag::Free) continue;

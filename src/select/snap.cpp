@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/command_queries.h"
@@ -59,12 +60,12 @@ void LblStatusSet(Form1& f, const std::string& text) {
 
 void KrickTenKensaku(Form1& f, double x, double y) {
   LblStatusSet(f, "");
-  f.SentakIroNashi = -1;
+  f.SentakIroNashi = StoredFlag::On;
   f.EnKouhoKazu = 0;
   f.SenKouhoKazu = 0;
   switch (f.KrickShurui) {
     case KrickShurui::Intersection:
-      f.SentakIroNashi = -1;
+      f.SentakIroNashi = StoredFlag::On;
       KoutenKensaku(f, x, y);
       break;
     case KrickShurui::EndPoint:

@@ -3,6 +3,7 @@
 // clicks here and hands the work to its own procedure.
 #include <string>
 
+#include "base/stored_flag.h"
 #include "select/dimension_lists.h"
 #include "base/numeric.h"
 #include "interaction/command_reset.h"
@@ -146,7 +147,7 @@ constexpr const char* kTurnAboutPoint = "点を中心とする回転角度を打
 
 void turn(Form1& f, const Click& c) {
   Senhozon3DReset(f);
-  if (c.left && f.CtrlOshi == -1) {
+  if (c.left && f.CtrlOshi == StoredFlag::On) {
     SenJouhouHyouji(f, c.x, c.y);
     if (listed(f, 0) != 0) {
       value_keys::prompt(f, "立体の回転軸を回る回転角度を打て");

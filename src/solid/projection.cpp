@@ -2,6 +2,7 @@
 
 #include "base/numeric.h"
 #include "base/scoped_set.h"
+#include "base/stored_flag.h"
 #include "model/geometry.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -47,7 +48,7 @@ void Block3Dprint(Form1& f, double xs, double ys, double zs, double xe, double y
                   std::int32_t colour, int style) {
   if (!(xs > 1 && ys >= 1 && zs >= 1 && xe >= 1 && ye >= 1 && ze >= 1)) return;
   const Images im = images(xs, ys, zs, xe, ye, ze);
-  if (f.PreviewChu == 0) {
+  if (f.PreviewChu == StoredFlag::Off) {
     for (const auto& l : im.v) Sen3DPrint(f, l[0], l[1], l[2], l[3], colour, style);
     return;
   }
@@ -60,7 +61,7 @@ void Block3Dprint(Form1& f, double xs, double ys, double zs, double xe, double y
 
 void Block3D5000Stock(Form1& f, double xs, double ys, double zs, double xe, double ye, double ze,
                       std::int32_t colour, int style, std::uint8_t bno) {
-  if (f.PreviewChu == -1) return;
+  if (f.PreviewChu == StoredFlag::On) return;
   const Images im = images(xs, ys, zs, xe, ye, ze);
   for (const auto& l : im.v) Sen5000Stock(f, l[0], l[1], l[2], l[3], colour, style, bno);
 }
@@ -103,7 +104,7 @@ void Sen3DPrint(Form1& f, double xs, double ys, double xe, double ye, std::int32
 }
 
 void Ten3DPrint(Form1& f, double x, double y, std::int32_t colour) {
-  if (f.PreviewChu == -1) return;
+  if (f.PreviewChu == StoredFlag::On) return;
   Surface* s = f.picmain;
   if (s == nullptr) return;
   const double bottom = s->ScaleTop() + s->ScaleHeight();

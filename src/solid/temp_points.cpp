@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kLastSlot = 100;
 constexpr std::int32_t kTempPointIro = kRed;
-constexpr std::int32_t kCandidateMarkIro = 1052927;  // 0x1010FF
 
 // The three dots of slot s's point, one in each view region.
 void slot_dots(Form1& f, int s, std::int32_t colour) {
@@ -84,7 +83,7 @@ void Pick3DTenClear(Form1& f) {
   for (int k = 0; k <= kLastSlot; ++k) SetPick3DTen(f, k, {});
 }
 
-void Ten3DMarkPrint(Form1& f) { mark_candidate(f, kCandidateMarkIro); }
+void Ten3DMarkPrint(Form1& f) { mark_candidate(f, kMarkRed); }
 
 void Ten3DMarkKesu(Form1& f) { mark_candidate(f, f.HaikeiIroL); }
 

@@ -1,5 +1,6 @@
 #include "solid/view_axes.h"
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr double kAxisReach = 1000000;
 constexpr std::uint8_t kAxisLineType = kDrawStyleDashDot;
-constexpr std::int32_t kLabelIro = 8934911;  // 0x8855FF
 constexpr const char* kLabelFont = "ＭＳ 明朝";
 
 // The three labels at the origin, h = a hundredth of the visible width: the lower-left region's
@@ -82,7 +82,7 @@ void IMTJikuSet(Form1& f) {
   f.IchimaiTenkaiMode = IchimaiTenkaiMode::On;
 }
 
-void SanmenMojiPrint(Form1& f) { write_labels(f, kLabelIro); }
+void SanmenMojiPrint(Form1& f) { write_labels(f, kMarkPink); }
 
 void SanmenMojiKesu(Form1& f) { write_labels(f, f.HaikeiIroL); }
 

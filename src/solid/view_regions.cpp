@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/stored_flag.h"
 #include "kernel/view_region.h"
 #include "platform/controls.h"
 #include "select/point_markers.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr int kLastVertex = 2000;
 constexpr int kLastPick = 100;
 constexpr double kClickTolerance = 0.0008;
-constexpr std::int32_t kClickPointIro = Rgb(255, 16, 16);
 
 bool same_vertex(const Block3DPoint& p, double x, double y, double z) {
   return SameThousandth(p.X, x) && SameThousandth(p.Y, y) && SameThousandth(p.Z, z);
@@ -158,7 +158,7 @@ void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_a
           if (!found) continue;
           std::int16_t hidden = 0;
           Iro3DHihyoujiHantei(f, f.SenIro[j], hidden);
-          if (hidden == -1) continue;
+          if (hidden == StoredFlag::On) continue;
           list[static_cast<std::size_t>(n)] = candidate;
           ++n;
           list.push_back(0.0);
@@ -249,7 +249,7 @@ void Ten3DKrickPrint(Form1& f) {
   }
   f.Ten3DKrickFlag = Ten3DKrickFlag::TwoRegions;
   point_block(f, f.GenzaiIro, p);
-  f.PenIro = kClickPointIro;
+  f.PenIro = kMarkRed;
   BLOCK0DRAW(f, 0);
   BatuTenClear(f);
 }

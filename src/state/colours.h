@@ -10,11 +10,10 @@
 
 namespace vn {
 
-inline constexpr std::int32_t kIroYellow = 0x00FFFF;       // the start colour
 inline constexpr std::int32_t kSentakIro = 10070783;       // &H99AAFF, the selection colour
 inline constexpr std::int32_t kLeaderIro = 16746581;       // &HFF8855, leader lines and texts
 inline constexpr std::int32_t kHikidashiIro = kLeaderIro;  // the same, named for the lines
-inline constexpr std::int32_t kCyusenIro = 0xFFFF00;       // cyan, the centre-line colour
+inline constexpr std::int32_t kCyusenIro = kCyan;          // the centre-line colour
 inline constexpr std::int32_t kPolyIro = 0x55AAFF;         // polylines and splines read from DXF
 inline constexpr std::int32_t kJikuIro = 0xFF8888;         // the axis lines of the 3D views
 

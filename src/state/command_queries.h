@@ -3,6 +3,7 @@
 // question reads the state only; like form1.h, only .cpp files include this header.
 #pragma once
 
+#include "base/stored_flag.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -17,8 +18,8 @@ inline bool NewLinesTakePenStyle(const Form1& f) {
          f.SyuseiShurui > SyuseiShurui::Cut || f.BuhinMode == BuhinMode::Place ||
          f.IdouMode != IdouMode::None || f.NestMode != NestMode::None ||
          f.GouseiMode != GouseiMode::None || f.TenkaiChuu || f.KigouMode == KigouMode::On ||
-         f.GaikeiPrintChuu == -1 || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
-         f.RittaiMode == RittaiMode::StoringAxes || f.ImtoSenPrintChu == -1 ||
+         f.GaikeiPrintChuu == StoredFlag::On || f.IchimaiTenkaiMode == IchimaiTenkaiMode::OwnLines ||
+         f.RittaiMode == RittaiMode::StoringAxes || f.ImtoSenPrintChu == StoredFlag::On ||
          f.ClipMode == ClipMode::Paste || f.MitorizuMode == MitorizuMode::On ||
          f.KouzaiShurui == KouzaiShurui::HBeam || f.KouzaiShurui == KouzaiShurui::HexBolt ||
          f.MoveONFlag != MoveONFlag::Off || f.Henshu3DKind == Henshu3DKind::Unfold ||

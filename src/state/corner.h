@@ -17,6 +17,19 @@ struct OffsetRecord {
   std::int32_t Bangou = 0;
 };
 
+// The side of a relative circle offset (EnOffsetGawa): not yet decided by the direction point, or
+// the copies grow outwards or shrink inwards.
+namespace EnOffsetGawa {
+enum : std::uint8_t { Undecided = 0, Grow = 1, Shrink = 2 };
+static_assert(Undecided == 0 && Grow == 1 && Shrink == 2);
+}  // namespace EnOffsetGawa
+
+// The side of a chain's offset (OffsetGawa), seen along the chain: none chosen yet, right, left.
+namespace OffsetGawa {
+enum : std::int16_t { None = 0, Right = 1, Left = 2 };
+static_assert(None == 0 && Right == 1 && Left == 2);
+}  // namespace OffsetGawa
+
 struct CornerState {
   // The two entities of the corner being made (lines, a line and a circle, two circles).
   std::int32_t SagyouNo1 = 0, SagyouNo2 = 0;
@@ -28,7 +41,7 @@ struct CornerState {
   // Chamfer of a line and a circle: true when the circle was picked first.
   bool MentoriEnSaki = false;
   // Offsets: the distance, the direction point (last middle click), the side of a relative
-  // circle offset (0 undecided, 1 grow, 2 shrink) and the side of a chain (1 right, 2 left).
+  // circle offset (EnOffsetGawa) and the side of a chain (OffsetGawa).
   double OffsetRyou = 0;
   double OffsetHoukouX = 0, OffsetHoukouY = 0;
   std::uint8_t EnOffsetGawa = 0;

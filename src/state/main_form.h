@@ -19,6 +19,12 @@ struct DrawingChangeState {
 // start that stopped half-way never overwrites good settings with values it did not read.
 enum class LoadStage : std::uint8_t { kNotRun, kStopped, kComplete };
 
+// Within machine code 0, the 40CF model or another (NcKishu40CF).
+namespace NcKishu40CF {
+enum : std::uint8_t { Other = 0, Model40CF = 1 };
+static_assert(Other == 0 && Model40CF == 1);
+}  // namespace NcKishu40CF
+
 struct MainFormState : DrawingChangeState {
   // Base measures of the layout, read once after the window size has been set.
   float MadoHaba = 0;              // inner width, pixels
@@ -27,7 +33,7 @@ struct MainFormState : DrawingChangeState {
   float WakuTakasa = 0;            // 15 * MadoTakasa
   std::int16_t CaptionTakasa = 0;  // caption height in layout units (MadoWakuSize)
 
-  std::uint8_t NcKishu40CF = 0;  // 1: the 40CF model within machine code 0
+  std::uint8_t NcKishu40CF = NcKishu40CF::Other;
   std::string KidouHikisu;       // the program's command line
 
   // Set by a host whose window learns its client size only later: called once the window has

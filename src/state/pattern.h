@@ -7,8 +7,14 @@
 
 namespace vn {
 
+// The kind of a pattern element (PatternElement::Shurui).
+namespace PatternElementKind {
+enum : std::int16_t { Arc = 0, Line = -1 };
+static_assert(Arc == 0 && Line == -1);
+}  // namespace PatternElementKind
+
 struct PatternElement {
-  std::int16_t Shurui = 0;  // -1 line, 0 arc
+  std::int16_t Shurui = 0;  // PatternElementKind
   double X1 = 0;            // line start x, arc centre x
   double Y1 = 0;            // line start y, arc centre y
   double X2 = 0;            // line end x

@@ -67,6 +67,13 @@ struct PipingStep {
   std::int32_t first_text = 0, last_text = 0;
 };
 
+// The end of a route element a fitting is placed at (HaikanSentaku): none picked, the element's
+// start (Hajime) or its end (Owari).
+namespace HaikanSentaku {
+enum : std::int16_t { None = 0, AtStart = 1, AtEnd = 2 };
+static_assert(None == 0 && AtStart == 1 && AtEnd == 2);
+}  // namespace HaikanSentaku
+
 struct PipingState {
   // The route: records 0..n-1 are the traced elements, record n stays zero; empty while no
   // route exists.
@@ -76,8 +83,8 @@ struct PipingState {
   std::string HaikanMei;     // the label text
   float HaikanMojiKaku = 0;  // the label angle, degrees
 
-  // The family of the fitting chosen on the palette: 0 none, 1 and 2 the two families whose
-  // outlines the route draws at the joint.
+  // The end of the route element a fitting is placed at (HaikanSentaku); the fitting's outline
+  // and its stacking slot follow that end.
   std::int16_t HaikanSentaku = 0;
   // The fitting chosen on the palette.
   std::uint8_t HaikanBuhinNo = 0;  // 0 none, 1 branch size only, 2..46 a fitting

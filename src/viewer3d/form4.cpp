@@ -8,6 +8,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "platform/error_trap.h"
 #include "platform/gl_batch.h"
 #include "state/form1.h"
@@ -219,7 +220,7 @@ void run_key(Form1& f, Form4& w, int key) {
   if (key == kKeyEscape) {
     close_window(w);
   } else if (key == kKeyYes) {
-    f.View3DKotae = -1;
+    f.View3DKotae = StoredFlag::On;
     close_window(w);
   } else if (key == kKeyNo) {
     f.View3DKotae = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/keyboard_steps.h"
+#include "base/stored_flag.h"
 #include "catalog/pipe_route.h"
 #include "catalog/piping_mode.h"
 #include "catalog/piping_palette.h"
@@ -73,7 +74,7 @@ TEST_F(PipeRoute, ALineAnArcAndALineMakeThreeElementsWithTheArcEndsTurnedAtOnce)
   const PipeRouteRecord& r = f.HaikanRoot[static_cast<std::size_t>(e)];
   EXPECT_FLOAT_EQ(r.Hankei, 50);
   // Each end is turned along the arc, whichever way the trace runs through it.
-  if (r.EnMuki == -1) {
+  if (r.EnMuki == StoredFlag::On) {
     EXPECT_FLOAT_EQ(r.Hajime.Muki, 360);
     EXPECT_FLOAT_EQ(r.Owari.Muki, 270);
     EXPECT_NEAR(r.Owari.X, 50, 1e-6);
@@ -139,7 +140,7 @@ TEST_F(PipeRoute, TheRegistryTakesOrRefusesAFittingByTheTurnAtTheJoint) {
     const int e = ElementOf(clicked), n = ElementOf(other);
     PipeEndRecord& end = EndAt(e, 0, 0);
     PipeEndRecord& neighbour = EndAt(n, 0, 0);
-    EXPECT_EQ(f.HaikanSentaku != 0, c.taken);
+    EXPECT_EQ(f.HaikanSentaku != HaikanSentaku::None, c.taken);
     EXPECT_EQ(f.GaikeiSenBangou, e);
     EXPECT_EQ(end.Code[0], c.taken ? c.fitting.code : 0);
     // A fitting at the joint is recorded on both elements that meet there.
@@ -390,7 +391,7 @@ TEST_F(PipeRoute, ARunJoiningABendTurnsByTheBendsTangentNotItsChord) {
     ASSERT_EQ(f.LoopKazu, 3);
     Choose(c.fitting);
     Place(c.click.x, c.click.y);
-    EXPECT_EQ(f.HaikanSentaku != 0, c.taken);
+    EXPECT_EQ(f.HaikanSentaku != HaikanSentaku::None, c.taken);
     const int run = ElementOf(c.joint.x == 0 ? first : last), bend = ElementOf(arc, 2);
     const PipeEndRecord& end = EndAt(run, c.joint.x, c.joint.y);
     const PipeEndRecord& bend_end = EndAt(bend, c.joint.x, c.joint.y);

@@ -130,7 +130,7 @@ class PlacedFittings : public PipingHarness {
     const std::int32_t lines = f.SenKazu, arcs = f.EnKazu, texts = f.JMojiKazu;
     PipingHarness::Place(at.x, at.y);
     Drawn d;
-    d.placed = f.HaikanSentaku != 0;
+    d.placed = f.HaikanSentaku != HaikanSentaku::None;
     d.end = f.HaikanSentaku;
     for (std::int32_t i = lines + 1; i <= f.SenKazu; ++i)
       if (f.SenJoutai[i] != kJoutaiErased)

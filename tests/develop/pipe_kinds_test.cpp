@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "state/form1.h"
 #include "support/develop_kit.h"
@@ -29,7 +30,7 @@ std::string check_of(Scenario& s, const char* menu, Check check, const Values& b
     for (const Values* vs : {&base, &changes})
       for (const auto& [box, text] : *vs) u.window().box[box]->SetText(text);
     Events::RunModal([&] { check(*s.f, u.dialog()); });
-    focus = s.f->TenkaiOK == -1 ? "" : u.focused();
+    focus = s.f->TenkaiOK == StoredFlag::On ? "" : u.focused();
     if (kind) *kind = s.f->TenkaiSyurui;
     u.press("Cmdcan");
   });

@@ -170,12 +170,12 @@ class LoopSmallPasses : public OutlineHarness {};
 TEST_F(LoopSmallPasses, StateReplacementTakesTextsOnlyInTheirModes) {
   PlainLine(0, 0, 10, 0);
   const auto t = AddTextAt(0, 0);
-  JoutaiOkikae(f, 1, 6);
+  JoutaiOkikae(f, kJoutaiPlain, kJoutaiSetAside);
   EXPECT_EQ(f.SenJoutai[1], kJoutaiSetAside);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 1);
   f.NestMode = NestMode::On;
-  JoutaiOkikae(f, 6, 1);
-  JoutaiOkikae(f, 1, 6);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
+  JoutaiOkikae(f, kJoutaiPlain, kJoutaiSetAside);
   EXPECT_EQ(f.JMojiTable[t].Joutai, 6);
 }
 

@@ -249,7 +249,7 @@ TEST_F(LoopTrace, OutlinePickSetsAsideWhatLiesOutside) {
   EXPECT_EQ(f.SenJoutai[outside], kJoutaiSetAside);
   EXPECT_EQ(f.SenJoutai[other_yellow], kJoutaiSetAside);
   EXPECT_EQ(f.SenJoutai[1], kJoutaiLoop);
-  JoutaiOkikae(f, 6, 1);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[outside], kJoutaiPlain);
 }
 

@@ -175,13 +175,13 @@ std::vector<Piece> RandomOutline(std::mt19937& rng) {
     const double ax = ox + rx * std::cos(angle[i]), ay = oy + ry * std::sin(angle[i]);
     const int j = (i + 1) % n;
     const double bx = ox + rx * std::cos(angle[j]), by = oy + ry * std::sin(angle[j]);
-    const double kind = i == 0 ? 0 : U(0, 3);
-    if (kind < 1) {
+    const double roll = i == 0 ? 0 : U(0, 3);
+    if (roll < 1) {
       loop.push_back({false, ax, ay, bx, by});
       continue;
     }
     // Sagitta as a share of the chord: outwards up to 0.45, inwards up to 0.04.
-    const bool out = kind < 2;
+    const bool out = roll < 2;
     const double chord = std::hypot(bx - ax, by - ay),
                  sag = chord * (out ? U(0.02, 0.45) : U(0.01, 0.04));
     const double r = (chord * chord / 4 + sag * sag) / (2 * sag);

@@ -148,7 +148,7 @@ TEST_F(MarkedSetTest, UngroupingGivesNewTextsTheStateButNotNewLines) {
   const auto member = AddLine(f, -10, 5, 10, 5, 3012);
   const auto text = AddText(f, 0, 0, "A", 3);
   f.GroopMode = GroopMode::Ungroup;
-  Joutai3Sentak(f, 1);
+  Joutai3Sentak(f, kJoutaiPlain);
   EXPECT_EQ(f.SenJoutai[line], kJoutaiNew);
   EXPECT_EQ(f.SenJoutai[member], kJoutaiPlain);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);

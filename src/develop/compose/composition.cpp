@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/compose/bend_table.h"
 #include "develop/compose/composition_3d.h"
 #include "model/geometry.h"
@@ -318,7 +319,7 @@ StepFlow composition_click(Form1& f, MouseDownPress& p) {
   Block3DPoint& offset = f.Block3DTable[0].Chouten[2002];
   offset.Z = 0;
   SenhozonClear(f);
-  if (p.Button == kMiddleButton && f.View3DKotae == -1) {
+  if (p.Button == kMiddleButton && f.View3DKotae == StoredFlag::On) {
     offset.X = static_cast<float>(f.HaniXmax + p.X);
     offset.Y = static_cast<float>(f.HaniYmax + p.Y);
     composition_3d_steps().draw_blocks(f);

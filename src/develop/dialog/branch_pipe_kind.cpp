@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
@@ -130,7 +131,7 @@ void SoukanCheck(Form1& f, Form2& d) {
   f.TenkaiSyurui = TenkaiSyurui::BranchPipe;
   f.TenkaiOK = 0;
   if (!check_and_write(f, d)) return;
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
 }
 
 void SoukanAnaCheck(Form1& f, Form2& d) {
@@ -139,7 +140,7 @@ void SoukanAnaCheck(Form1& f, Form2& d) {
   const char* contacts[] = {"Option1", "Option2", "Option3", "Option4"};
   for (int k = 0; k < 4; ++k)
     if (d.w->option(contacts[k])->Value()) f.SoukanAnaKijun = static_cast<std::uint8_t>(k + 1);
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
   f.TenkaiSyurui = TenkaiSyurui::BranchHole;
 }
 

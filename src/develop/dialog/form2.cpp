@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/stored_flag.h"
 #include "develop/development.h"
 #include "develop/kind_table.h"
 #include "platform/captioned.h"
@@ -161,7 +162,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     w->ok_buttons[name] = &b;
     if (row == nullptr) return;  // the two buttons no set-up shows
     b.Click = [&f, &d, row] {
-      if (run_check(f, d, *row) && f.TenkaiOK != 0) Form2Unload(f, d);
+      if (run_check(f, d, *row) && f.TenkaiOK != StoredFlag::Off) Form2Unload(f, d);
     };
   };
   for (const TenkaiKind& row : TenkaiKinds()) {
@@ -171,7 +172,7 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     w->buttons_3d[row.button_3d] = &b;
     const TenkaiKind* r = &row;
     b.Click = [&f, &d, r] {
-      if (!run_check(f, d, *r) || f.TenkaiOK != -1) return;
+      if (!run_check(f, d, *r) || f.TenkaiOK != StoredFlag::On) return;
       if (r->haba_3d) f.Rittai3DHaba = r->haba_3d(f);
       form4_shower()(f);
     };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
@@ -332,7 +333,7 @@ void GearCheck(Form1& f, Form2& d) {
     w.form.SetFocus(*w.txts1);
     return;
   }
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
 }
 
 }  // namespace vn

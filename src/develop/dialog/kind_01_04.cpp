@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
@@ -174,7 +175,7 @@ void UzuCheck(Form1& f, Form2& d) {
   if (!CheckKindBoxes(f, d, d.uzu, uzu_rows())) return;
   // A negative thickness passes; the focus shows the user where it was typed.
   if (d.uzu.T < 0) d.w->form.SetFocus(*d.w->TxtT);
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
   f.TenkaiSyurui = TenkaiSyurui::Spiral;
 }
 

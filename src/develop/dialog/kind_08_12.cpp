@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
@@ -175,7 +176,7 @@ void EnsuiEdaCheck(Form1& f, Form2& d) {
   // written all the same.
   if (w.option("optio")->Value()) return fail_at(d, w.option("optoo"));
   if (w.option("optiio")->Value()) return fail_at(d, w.option("optoio"));
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
 }
 
 double EnsuiEda3DHaba(const Form1& f) { return f.TenkaiH; }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
@@ -82,7 +83,7 @@ void menukakumaru_Click(Form1&, Form2& d) {
 void KakumaruCheck(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   if (!CheckKindBoxes(f, d, d.kakumaru, kakumaru_rows())) return;
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
   f.TenkaiSyurui = TenkaiSyurui::SquareToRound;
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_set_up.h"
 #include "platform/ui.h"
@@ -231,7 +232,7 @@ bool BeginKindCheck(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M
 // look for.
 template <class M>
 void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& rows) {
-  if (BeginKindCheck(f, d, kind, m, rows)) f.TenkaiOK = -1;
+  if (BeginKindCheck(f, d, kind, m, rows)) f.TenkaiOK = StoredFlag::On;
 }
 
 // The check of a kind that hands over more than its rows on passing (its option frames, a
@@ -242,7 +243,7 @@ void CheckKind(Form1& f, Form2& d, std::uint8_t kind, M& m, const BoxRows<M>& ro
                void (*passed)(Form1& f, const Form2Window& w)) {
   if (!BeginKindCheck(f, d, kind, m, rows)) return;
   passed(f, *d.w);
-  f.TenkaiOK = -1;
+  f.TenkaiOK = StoredFlag::On;
 }
 
 }  // namespace vn

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/color.h"
 #include "base/numeric.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -17,8 +18,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kWhite = 16777215;
 
 // The rows of the work block: each line of the plan starts at its own row of 50 vertices.
 constexpr int kCentreRow = 0;

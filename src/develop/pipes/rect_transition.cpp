@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/color.h"
 #include "develop/development.h"
 #include "develop/arc_chain.h"
 #include "develop/pipes/corner_strips.h"
@@ -21,10 +22,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kYellow = 65535;
-constexpr std::int32_t kMagenta = 16711935;
-constexpr std::int32_t kGreen = 65280;
 
 enum CornerOption : std::uint8_t { kSharp = 0, kPipeRadius = 1, kRoundCut = 2 };
 

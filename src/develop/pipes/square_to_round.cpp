@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/numeric.h"
+#include "base/color.h"
 #include "develop/arc_chain.h"
 #include "develop/development.h"
 #include "model/geometry.h"
@@ -17,9 +18,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kYellow = 65535;
-constexpr std::int32_t kMagenta = 16711935;
 
 // One corner's fan laid flat: the corner, its points on the circle edge 0 ... q and the seam
 // point on its B side.

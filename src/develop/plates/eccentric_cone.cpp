@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/numeric.h"
+#include "base/color.h"
 #include "base/scoped_set.h"
 #include "develop/development.h"
 #include "model/stores.h"
@@ -15,9 +16,6 @@
 namespace vn {
 
 namespace {
-
-constexpr std::int32_t kYellow = 65535;
-constexpr std::int32_t kMagenta = 16711935;
 
 std::int32_t first_numbered(const Form1& f, std::int32_t number) {
   for (std::int32_t i = 0; i <= f.ImtoKazu; ++i)

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "geometry/circles.h"
 #include "kernel/shapes.h"
 #include "kernel/transform.h"
@@ -212,7 +213,7 @@ void HagataPrint(Form1& f, std::int32_t colour, double b, double c, std::int16_t
       f.BatuTenY[1] = o[q].y;
       SantenEnko(f, o[q + 1].x, o[q + 1].y);
       // A refused arc leaves its chord, so that the outline has no gap.
-      if (f.SantenEnkoNG == -1) stock_line(f, a.x, a.y, o[q + 1].x, o[q + 1].y);
+      if (f.SantenEnkoNG == StoredFlag::On) stock_line(f, a.x, a.y, o[q + 1].x, o[q + 1].y);
       a = o[q + 1];
     }
   }

@@ -94,7 +94,7 @@ void chain_pick(Form1& f, const MouseDownPress& p) {
     LoopSentakIroPrint(f);
   }
   if (f.OffsetShurui == OffsetShurui::BothSides) {
-    f.OffsetGawa = 1;
+    f.OffsetGawa = OffsetGawa::Right;
     value_keys::prompt(f, "オフセットを打ち込んでリターンキーを押す");
     TextySet(f);
   } else {
@@ -136,7 +136,7 @@ bool run_offset(Form1& f, OffsetTrigger trigger) {
     return false;
   }
   // A chain offset to no side would store nothing useful: the side is asked for first.
-  if (f.LoopTojiFlag > LoopTojiFlag::Open && f.OffsetGawa == 0) {
+  if (f.LoopTojiFlag > LoopTojiFlag::Open && f.OffsetGawa == OffsetGawa::None) {
     value_keys::prompt(f, "オフセット方向を中マウスで画面をクリックせよ");
     return false;
   }
@@ -193,7 +193,7 @@ StepFlow offset_block(Form1& f, MouseDownPress& p) {
   }
   if (p.Button == kMiddleButton &&
       (kind == OffsetShurui::Absolute || kind == OffsetShurui::Relative)) {
-    if (kind == OffsetShurui::Relative) f.EnOffsetGawa = 0;
+    if (kind == OffsetShurui::Relative) f.EnOffsetGawa = EnOffsetGawa::Undecided;
     if (f.SenKouhoKazu > 0 || f.EnKouhoKazu > 0) {
       f.OffsetHoukouX = p.X;
       f.OffsetHoukouY = p.Y;

@@ -603,17 +603,17 @@ StepFlow group_pick_block(Form1& f, MouseDownPress& p) {
     NcPathClear(f);
     GaikeiLoopSet(f);
     if (f.LoopTojiFlag == LoopTojiFlag::Closed) {
-      JoutaiOkikae(f, 4, 1);
+      JoutaiOkikae(f, kJoutaiLoop, kJoutaiPlain);
       found = true;
     }
   } else if (f.EnKouhoKazu == 1) {
-    f.EnJoutai[f.EnKouho[0]] = 1;
+    f.EnJoutai[f.EnKouho[0]] = kJoutaiPlain;
     NcPathClear(f);
     EnAnaLoopSet(f);
     found = true;
   }
   if (found && GroopKa(f, kJoutaiPlain) > 0) GroopPrint(f, f.Groopkk);
-  JoutaiOkikae(f, 6, 1);
+  JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
   return StepFlow::kEnd;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 #include "platform/controls.h"
@@ -51,7 +52,7 @@ void swap_ends(Block3DRecord& b) {
 bool candidate(const Form1& f, int n) {
   const Block3DRecord& b = f.Block3DTable[n];
   return b.Joutai == Block3DJoutai::Shown && b.Kata == BlockKata::Line &&
-         Sen3DNanameHantei(f, n) == -1;
+         Sen3DNanameHantei(f, n) == StoredFlag::On;
 }
 
 // Line n joins the chain; false (and the overflow noted) when the chain is full.

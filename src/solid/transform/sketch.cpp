@@ -1,5 +1,6 @@
 // The pictorial sketch of one solid: its edges by type, each piece kept or dropped by the
 // visibility of one of its ends, stored as drawing lines through the sketch's line store.
+#include "base/stored_flag.h"
 #include "model/geometry.h"
 #include "solid/build/sphere_mesh.h"
 #include "solid/kernel/solid_kernel.h"
@@ -19,7 +20,7 @@ constexpr int kPieces = 100;  // a divided edge is tested in hundredths
 
 Vec3 slot(Form1& f, int n, long long j) { return slot_point(SlotAt(f.Block3DTable[n], j)); }
 
-bool visible(Form1& f, Vec3 p) { return MitorizuKashiHantei(f, p.x, p.y, p.z - 1) == -1; }
+bool visible(Form1& f, Vec3 p) { return MitorizuKashiHantei(f, p.x, p.y, p.z - 1) == StoredFlag::On; }
 
 void store(Form1& f, Vec3 p, Vec3 q, std::int32_t colour, int type) {
   Sen3DStock(f, p.x, p.y, q.x, q.y, colour, type);
@@ -98,7 +99,7 @@ void elbow(Form1& f, int n, std::int32_t colour) {
     s.ChoutenKazu = 96;
     s.Iro = e.Iro;
     s.SenShu = e.SenShu;
-    if (KanRinkaku3DSet(f, kWorkCopyBlock) != -1) continue;
+    if (KanRinkaku3DSet(f, kWorkCopyBlock) != StoredFlag::On) continue;
     // Each line runs on from where the previous section's ended; a section with none before
     // it starts at its own outline generators.
     if (sec != 0 && carried) {
@@ -172,13 +173,13 @@ void Mitorizu3DPrint(Form1& f, int n, std::int32_t colour) {
       }
       return;
     case BlockKata::Pipe:
-      if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
+      if (KanRinkaku3DSet(f, n) == StoredFlag::On) MitorizuRinkakuBunkatuPrint(f, n, colour);
       for (const SlotRun& r : PipeRings(0, c)) loops.chain(r.first, r.last);
       if (b.AnaFlag != BlockFlag::No)
         for (const SlotRun& r : PipeHoleOutlines(b, false)) loops.chain(r.first, r.last);
       return;
     case BlockKata::ThickPipe:
-      if (KanRinkaku3DSet(f, n) == -1) MitorizuRinkakuBunkatuPrint(f, n, colour);
+      if (KanRinkaku3DSet(f, n) == StoredFlag::On) MitorizuRinkakuBunkatuPrint(f, n, colour);
       for (int face : {0, kInnerOffset})
         for (const SlotRun& r : PipeRings(face, c)) loops.chain(r.first, r.last);
       // The walls across the thickness at the ends of an open section, never hidden.

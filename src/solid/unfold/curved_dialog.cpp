@@ -1,5 +1,6 @@
 #include "solid/unfold/curved_dialog.h"
 
+#include "base/color.h"
 #include "platform/captioned.h"
 #include "platform/dialog_units.h"
 #include "platform/ui.h"
@@ -10,7 +11,7 @@ namespace vn {
 
 namespace {
 
-constexpr std::int32_t kLightRed = 12632319;
+constexpr std::int32_t kLightRed = Rgb(255, 192, 192);
 
 void place(Control& c, int left, int top, int width, int height) {
   c.Move(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));

@@ -486,21 +486,21 @@ TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
     const int edge = k.rows > 0 && k.rows < H ? k.rows : 64;  // where bands meet
     for (int i = 0; i < 60000; ++i) {
       const std::int32_t c = colours[(i / 2) % 17];
-      const int kind = next(100);
-      if (kind < 70) {  // short, any direction, and often back
+      const int roll = next(100);
+      if (roll < 70) {  // short, any direction, and often back
         const int x0 = next(W + 20) - 10, y0 = next(H + 20) - 10;
         const int x1 = x0 + next(15) - 7, y1 = y0 + next(15) - 7;
         plain(x0, y0, x1, y1, c);
         if (next(3) == 0) plain(x1, y1, x0, y0, colours[(i + 5) % 17]);
-      } else if (kind < 85) {  // across a band's edge
+      } else if (roll < 85) {  // across a band's edge
         const int y = edge * (1 + next(H / edge + 1)) + next(3) - 1;
         const int x0 = next(W), reach = 1 + next(12);
         plain(x0, y - reach, x0 + next(9) - 4, y + next(reach + 1), c);
-      } else if (kind < 90) {  // vertical or horizontal, any length
+      } else if (roll < 90) {  // vertical or horizontal, any length
         const int a = next(W), b = next(H), len = next(40) - 20;
         if (next(2)) plain(a, b, a, b + len, c);
         else plain(a, b, a + len, b, c);
-      } else if (kind < 93) {  // wholly or partly off the image, or long
+      } else if (roll < 93) {  // wholly or partly off the image, or long
         const int x0 = next(3 * W) - W, y0 = next(3 * H) - H;
         plain(x0, y0, next(3 * W) - W, next(3 * H) - H, c);
       } else {  // dashed, two wide or inverting: drawn at once

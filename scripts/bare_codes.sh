@@ -123,14 +123,14 @@ degrees() {
 
 list() {
   codes | sed 's/^/code: /'
-  flags | grep -v static_assert | sed 's/^/flag: /'
+  flags | sed "/static_assert/d" | sed 's/^/flag: /'
   states | sed 's/^/state: /'
   colours | sed 's/^/colour: /'
   pis | sed 's/^/pi: /'
   degrees | sed 's/^/degrees: /'
 }
 
-found() { list | grep -v 'static_assert' | sort -t: -k2,2 -k3,3n -u; }
+found() { list | sed "/static_assert/d" | sort -t: -k2,2 -k3,3n -u; }
 
 case "$MODE" in
   count)

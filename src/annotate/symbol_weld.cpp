@@ -111,7 +111,7 @@ void WelKeijouPrint(WeldSymbolBuffers& b, Surface* target, const std::string& sh
       const double cx = ox + (num(m + 1) + dx) * scale, cy = oy + (num(m + 2) + dy) * scale;
       const double R = num(m + 3) * scale;
       const double a1 = num(m + 4), a2 = num(m + 5);
-      draw_shape_arc(target, cx, cy, R, a1, a2, 3.141592);  // the preview's own pi
+      draw_shape_arc(target, cx, cy, R, a1, a2, kSixDigitPi);
       WelArcAppend(b, cx - b.WelGentenX, cy - b.WelGentenY, R, a1, a2);
       m += 6;
     }

@@ -16,12 +16,22 @@ inline constexpr double kPi = 3.14159265358979;
 // The full turn of the same pi (exactly 6.28318530717958: doubling rounds nothing).
 inline constexpr double kTwoPi = 2 * kPi;
 static_assert(kTwoPi == 6.28318530717958);
-// The full-precision π, for what other programs and the standard library work out with it (the
-// DXF exchange, the rendering of arcs that is not the program's own).
+// The quarter turn of the same pi (exactly 1.570796326794895: halving rounds nothing), and the
+// full turn less a millionth, below which an arc's angle is not yet a full turn.
+inline constexpr double kHalfPi = kPi / 2;
+static_assert(kHalfPi == 1.570796326794895);
+inline constexpr double kTwoPiBelow = kTwoPi - 1e-6;
+static_assert(kTwoPiBelow == 6.28318430717958);
+// The six-digit pi the welding symbol's preview draws its arcs with.
+inline constexpr double kSixDigitPi = 3.141592;
+// The full-precision pi, for what other programs and the standard library work out with it (the
+// DXF exchange, the 3D view's matrices).
 inline constexpr double kFullPi = 3.14159265358979323846;
-// Degrees to radians and back with the program's π: the one conversion its angle routines use.
+// Degrees to radians and back with the program's pi (deg * pi / 180, in that order): the one
+// conversion its angle routines use. The right angles come out as exact multiples of kHalfPi.
 [[nodiscard]] constexpr double Radians(double deg) { return deg * kPi / 180; }
 [[nodiscard]] constexpr double Degrees(double rad) { return rad * 180 / kPi; }
+static_assert(Radians(90) == kHalfPi && Radians(180) == kPi && Radians(-270) == -3 * kHalfPi);
 double Pai();  // 4 * atan(1)
 
 // Rounds to 15 significant digits by writing the number as decimal text and reading it back,

@@ -73,7 +73,7 @@ void ZaiHyouNarabekae(Form1& f) {
 }
 
 void ZaiZukeiSeiki(Form1& f) {
-  const double theta = static_cast<float>(3.14159265358979 / 2);
+  const double theta = static_cast<float>(kHalfPi);
   const double c = std::cos(theta), s = std::sin(theta);
   for (std::int32_t k = 0; k < f.NestPartKazu; ++k) {
     NestPart& head = f.NestPartTable(k, 0);

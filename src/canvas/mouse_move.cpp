@@ -46,7 +46,7 @@ void segment_band(Form1& f, float x, float y) {
   f.PenX2 = x;
   f.PenY2 = y;
   f.SenbunKakudoRad = std::atan2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX);
-  f.KaitenKaku = f.SenbunKakudoRad * 180 / 3.14159265358979;
+  f.KaitenKaku = Degrees(f.SenbunKakudoRad);
   if (f.CtrlFlag == CtrlFlag::Held) {
     f.KaitenKaku = std::floor(f.KaitenKaku);
     f.SenbunKakudoRad = f.KaitenKaku / 180 * kPi;

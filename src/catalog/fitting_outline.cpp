@@ -14,8 +14,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
-
 void put(Form1& f, int i, double x, double y) { OutlinePut(f, i, x, y); }
 
 // The elbows of the elbow list, their corner at the joint; false when nothing is drawn.
@@ -111,10 +109,7 @@ int OutlineClosedChain(Form1& f, std::initializer_list<OutlinePoint> points, dou
   return n;
 }
 
-double ThreadTaper(double length) {
-  constexpr double kDegree = 3.14159265358979 / 180;
-  return std::tan(5 * kDegree) * length;
-}
+double ThreadTaper(double length) { return std::tan(Radians(5)) * length; }
 
 int OutlineWithMiddle(const OutlineSlot& o, double h, double t1, double m, double w, double step) {
   const double p = o.p;

@@ -34,9 +34,9 @@ struct SlopedFlange {
 };
 
 SlopedFlange sloped_flange(double t2, double w, double slope, double r1, double r2) {
-  const double d = w / 2 * std::tan(radians(slope));
-  const double half = std::tan(radians((90 - slope) / 2));
-  return {t2 - d, t2 + d, r1 * half, r2 * half, std::cos(radians(slope)), std::sin(radians(slope))};
+  const double d = w / 2 * std::tan(Radians(slope));
+  const double half = std::tan(Radians((90 - slope) / 2));
+  return {t2 - d, t2 + d, r1 * half, r2 * half, std::cos(Radians(slope)), std::sin(Radians(slope))};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/numeric.h"
 #include "state/form1.h"
 #include "select/candidate_circles.h"
 #include "select/pick_list_ops.h"
@@ -32,7 +33,7 @@ struct Foot {
   double d = 0;
 };
 inline Foot foot_on(const Form1& f, std::int32_t n, Vec2 p) {
-  const vn::Foot k = perpendicular_foot({f.SenX1[n], f.SenY1[n]}, sakuzu_rad(f.SenKakudoArr[n]), p);
+  const vn::Foot k = perpendicular_foot({f.SenX1[n], f.SenY1[n]}, Radians(f.SenKakudoArr[n]), p);
   return {k.point, -k.offset};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "model/geometry.h"
@@ -56,11 +57,11 @@ void SetsuEnTenNisen(Form1& f) {
     const auto f1 = circles::foot_on(f, l1, p), f2 = circles::foot_on(f, l2, p);
     const double d1 = Atn2(f1.p.y - p.y, f1.p.x - p.x), d2 = Atn2(f2.p.y - p.y, f2.p.x - p.x);
     // Both feet in one direction: the point is not between the lines.
-    if (std::fabs(d1 - d2) * 180 / kSakuzuPai < 1e-6) return false;
+    if (std::fabs(d1 - d2) * 180 / kPi < 1e-6) return false;
     const double r = circles::dist(f1.p, f2.p) / 2;
     if (!(r > 0)) return false;
     const Vec2 m{(f1.p.x + f2.p.x) / 2, (f1.p.y + f2.p.y) / 2};
-    const double g = sakuzu_rad(f.SenKakudoArr[l1]);
+    const double g = Radians(f.SenKakudoArr[l1]);
     const double s = offset_from_line(m, g, p);
     const double h = std::sqrt(std::fabs(r * r - s * s));
     circles::add_circle(f, {m.x - h * std::cos(g), m.y - h * std::sin(g)}, r);
@@ -75,12 +76,12 @@ void SetsuEnTenNisen(Form1& f) {
       if (!between_parallels()) return;
     } else {
       const Vec2 i{f.PenCX, f.PenCY};
-      const double beta = sakuzu_rad((a1 + a2) / 2);
-      const double narrow = sakuzu_rad((a2 - a1) / 2);
-      const double wide = sakuzu_rad((180 - (a2 - a1)) / 2);
+      const double beta = Radians((a1 + a2) / 2);
+      const double narrow = Radians((a2 - a1) / 2);
+      const double wide = Radians((180 - (a2 - a1)) / 2);
       TenNisenKeisan(f, p, i, beta, narrow);
-      TenNisenKeisan(f, p, i, beta + kSakuzuPaiHalf, wide);
-      TenNisenKeisan(f, p, i, beta + kSakuzuPai, narrow);
+      TenNisenKeisan(f, p, i, beta + kHalfPi, wide);
+      TenNisenKeisan(f, p, i, beta + kPi, narrow);
       TenNisenKeisan(f, p, i, beta + kSakuzuPai3Half, wide);
     }
   }
@@ -99,8 +100,8 @@ void SetsuEnTenSenEn(Form1& f) {
   const double R = f.EnR[c];
   const auto ft = circles::foot_on(f, l, o);
   const double d = circles::dist(ft.p, o);
-  double th = sakuzu_rad(reduce_to_half_turn(f.SenKakudoArr[l]));
-  if ((ft.p.x - o.x) * -std::sin(th) + (ft.p.y - o.y) * std::cos(th) < 0) th += kSakuzuPai;
+  double th = Radians(reduce_to_half_turn(f.SenKakudoArr[l]));
+  if ((ft.p.x - o.x) * -std::sin(th) + (ft.p.y - o.y) * std::cos(th) < 0) th += kPi;
   const Vec2 u{std::cos(th), std::sin(th)}, v{-std::sin(th), std::cos(th)};
   const double uP = (p.x - o.x) * u.x + (p.y - o.y) * u.y;
   const double vP = (p.x - o.x) * v.x + (p.y - o.y) * v.y;

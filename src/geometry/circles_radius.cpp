@@ -3,6 +3,7 @@
 // circles.
 #include <cmath>
 
+#include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "interaction/value_focus.h"
@@ -55,7 +56,7 @@ bool two_point_centres(const Form1& f, double r, Vec2 (&c)[2], int& count) {
   if (r < h - 1e-6 || h == 0) return false;
   const Vec2 m{(p1.x + p2.x) / 2, (p1.y + p2.y) / 2};
   if (r > h + 1e-6) {
-    const double a = sakuzu_rad(dir_deg(p1, p2));
+    const double a = Radians(dir_deg(p1, p2));
     const double d = std::sqrt(r * r - h * h);
     c[0] = {m.x - d * std::sin(a), m.y + d * std::cos(a)};
     c[1] = {m.x + d * std::sin(a), m.y - d * std::cos(a)};
@@ -73,7 +74,7 @@ void TenSenRKeisan(Form1& f, double r) {
   const Vec2 p = marker(f, 0);
   const std::int32_t n = f.Senhozon[0];
   const Vec2 F = circles::foot_on(f, n, p).p;
-  const double a = sakuzu_rad(reduce_to_half_turn(f.SenKakudoArr[n]));
+  const double a = Radians(reduce_to_half_turn(f.SenKakudoArr[n]));
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double s = (F.x - p.x) * w.x + (F.y - p.y) * w.y;
   const double v = s >= 0 ? s - r : s + r;
@@ -201,7 +202,7 @@ void SenSenRKeisan(Form1& f) {
       first = b - r;
       second = b + r;
     } else {
-      const double c = std::fabs(std::cos(sakuzu_rad(a)));
+      const double c = std::fabs(std::cos(Radians(a)));
       first = b + r / c;
       second = b - r / c;
     }
@@ -276,7 +277,7 @@ void ensenrkeisan(Form1& f) {
   double a = Atn2(f.SenY2[n] - f.SenY1[n], f.SenX2[n] - f.SenX1[n]);
   double s = (f.SenX1[n] - C.x) * -std::sin(a) + (f.SenY1[n] - C.y) * std::cos(a);
   if (s < 0) {
-    a += kSakuzuPai;
+    a += kPi;
     s = std::fabs(s);
   }
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
@@ -315,7 +316,7 @@ void EnEnRKeisan(Form1& f, double r) {
   const Vec2 C1 = circles::centre_of(f, c1), C2 = circles::centre_of(f, c2);
   const double R1 = f.EnR[c1], R2 = f.EnR[c2];
   set_pen_line(f, C1.x, C1.y, C2.x, C2.y);
-  const double a = sakuzu_rad(dir_deg(C1, C2));
+  const double a = Radians(dir_deg(C1, C2));
   const Vec2 u{std::cos(a), std::sin(a)}, w{-std::sin(a), std::cos(a)};
   const double D = (C2.x - C1.x) * u.x + (C2.y - C1.y) * u.y;
   if (D == 0) return;

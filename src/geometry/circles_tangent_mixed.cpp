@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "kernel/tangency.h"
@@ -59,7 +60,7 @@ void JikuSetsuEnKeisan(Form1& f, Vec2 o, double ri, double psi, double yq, doubl
 }
 
 double frame_angle(Vec2 from, Vec2 to) {
-  return (SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270) * kSakuzuPai / 180;
+  return (SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270) * kPi / 180;
 }
 
 // Circles touching circle j where the ray from Cj through Ci leaves it, and touching circle i.
@@ -146,7 +147,7 @@ void SenNienKeisan(Form1& f) {
   SenNienFrame w;
   w.c1 = circles::centre_of(f, n1);
   w.r1 = f.EnR[n1];
-  w.beta = sakuzu_rad(f.SenKakudoArr[l]);
+  w.beta = Radians(f.SenKakudoArr[l]);
   const auto f1 = circles::foot_on(f, l, w.c1);
   w.h1 = circles::dist(f1.p, w.c1);
   w.e1 = offset_from_line(w.c1, w.beta, f1.p);
@@ -221,8 +222,7 @@ void SetsuEnNisenEn(Form1& f) {
                                  {(a + 180 + b) / 2, (a + 180 - b) / 2},
                                  {(a + b) / 2 + 180, (b - a) / 2},
                                  {ray3, (a + 180 - b) / 2}};
-      for (const auto& ray : rays)
-        NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
+      for (const auto& ray : rays) NisenEnKeisan(f, p, Radians(ray[0]), Radians(ray[1]), cc, R);
     }
   } else {
     const double s1 = f.SenSeppenArr[l1], s2 = f.SenSeppenArr[l2];
@@ -235,7 +235,7 @@ void SetsuEnNisenEn(Form1& f) {
       m = {0, (s1 + s2) / 2};
       r0 = std::fabs(circles::foot_on(f, l1, m).d);
     }
-    NisenEnHeikouKeisan(f, m, sakuzu_rad(A), r0, cc, R);
+    NisenEnHeikouKeisan(f, m, Radians(A), r0, cc, R);
   }
   if (f.SetsuEnKouhoKazu > 1) f.SetsuEnKouhoNo = 1;
   show_and_clear_picks(f);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
 #include "kernel/tangency.h"
@@ -19,7 +20,7 @@ namespace {
 std::pair<double, double> through(Vec2 p, double psi) {
   // A vertical bisector passes through its own point.
   if (std::fabs(psi - 90) < 1e-6 || std::fabs(psi - 270) < 1e-6) return {90, p.x};
-  return {psi, p.y - std::tan(sakuzu_rad(psi)) * p.x};
+  return {psi, p.y - std::tan(Radians(psi)) * p.x};
 }
 
 bool meet(Form1& f, Vec2 p, double psi, Vec2 q, double chi, Vec2& out) {

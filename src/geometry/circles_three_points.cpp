@@ -87,7 +87,7 @@ void SantenEnko(Form1& f, double x, double y) {
   }
   double sweep = e - s;
   if (s > e) sweep += 360;
-  const bool flat_ok = sweep >= 1 || f.PenR * (1 - std::cos(sweep * kSakuzuPai / 360)) >= 0.01;
+  const bool flat_ok = sweep >= 1 || f.PenR * (1 - std::cos(sweep * kPi / 360)) >= 0.01;
   if (!flat_ok) return refuse("円弧の膨らみが0.01以下です");
   f.PenKaishiKaku = s;
   f.PenShuuryouKaku = e;

@@ -76,8 +76,8 @@ void NitenSenKeisan(Form1& f) {
     return;
   }
   if (x1 == x2 && y1 == y2) return;
-  const double m = std::tan(sakuzu_rad(th));
-  const double c = std::fabs(std::cos(sakuzu_rad(th)));
+  const double m = std::tan(Radians(th));
+  const double c = std::fabs(std::cos(Radians(th)));
   int sg = Sign(y1 - (b + m * x1));
   if (sg == 0) sg = Sign(y2 - (b + m * x2));
   if (sg == 0) return;  // both points on the line

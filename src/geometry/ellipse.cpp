@@ -23,7 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfPi = kPi / 2;
 constexpr int kMaxPieces = 400;
 constexpr int kMinPieces = 8;
 

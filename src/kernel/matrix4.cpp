@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "base/numeric.h"
 
 namespace vn {
 
 namespace {
-constexpr double kRadPerDeg = std::numbers::pi / 180;
+constexpr double kRadPerDeg = kFullPi / 180;
 }
 
 Matrix4 operator*(const Matrix4& a, const Matrix4& b) {

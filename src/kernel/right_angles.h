@@ -5,7 +5,8 @@
 #pragma once
 
 #include <cmath>
-#include <numbers>
+
+#include "base/numeric.h"
 
 namespace vn {
 
@@ -19,8 +20,8 @@ struct SinCos {
 // True when `a_rad` lies within the tolerance of k × 90°; k is then the multiple.
 [[nodiscard]] inline bool right_angle_multiple(double a_rad, long long& k) {
   if (!(std::abs(a_rad) < 1e9)) return false;
-  const double q = std::nearbyint(a_rad / (std::numbers::pi / 2));
-  if (std::abs(a_rad - q * (std::numbers::pi / 2)) > kRightAngleTolerance) return false;
+  const double q = std::nearbyint(a_rad / (kFullPi / 2));
+  if (std::abs(a_rad - q * (kFullPi / 2)) > kRightAngleTolerance) return false;
   k = static_cast<long long>(q);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
 #include "kernel/measure.h"
 #include "kernel/plane_turn.h"
 
@@ -37,7 +38,7 @@ RingArc fit_ring_arc(Vec3 p1, Vec3 p2, Vec3 p3, int divisions, bool* overflow) {
   const double h2 = std::hypot(q[2].x - q[1].x, q[2].y - q[1].y) / 2;
   if (h1 == 0 || h2 == 0 || std::fabs(h1 - h2) / h1 > 0.01) return out;
   const double theta = atn2(q[2].y - q[1].y, q[2].x - q[1].x);
-  if (theta == 0 || theta > 3.14159265358979 / 4) return out;
+  if (theta == 0 || theta > kPi / 4) return out;
   const double k = (h1 + h2 / std::cos(theta)) / std::tan(theta);
   const float r = static_cast<float>(std::sqrt(h1 * h1 + k * k));
   if (r > 1000000) return out;

@@ -13,10 +13,8 @@ double distance(Vec2 a, Vec2 b) {
 }
 double distance(Vec3 a, Vec3 b) { return length(a - b); }
 
-double radians(double degrees) { return degrees * kPi / 180; }
-
 Vec2 point_at(Vec2 centre, double r, double degrees) {
-  const double t = radians(degrees);
+  const double t = Radians(degrees);
   return {centre.x + r * std::cos(t), centre.y + r * std::sin(t)};
 }
 Vec2 start_point(const Arc& a) { return point_at(a.centre, a.r, a.start); }

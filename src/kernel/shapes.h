@@ -23,9 +23,6 @@ struct Arc {
   double start = 0, end = 360;  // degrees
 };
 
-// Degrees to radians with the program's 15-digit pi (deg * pi / 180, in that order).
-[[nodiscard]] double radians(double degrees);
-
 // The point at `degrees` on the circle about `centre` with radius r.
 [[nodiscard]] Vec2 point_at(Vec2 centre, double r, double degrees);
 [[nodiscard]] Vec2 start_point(const Arc& a);

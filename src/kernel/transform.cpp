@@ -2,19 +2,21 @@
 
 #include <cmath>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 Vec2 moved(Vec2 p, Vec2 d) { return p + d; }
 
 Vec2 rotated_offset(Vec2 c, Vec2 d, double degrees) {
-  const double r = radians(degrees);
+  const double r = Radians(degrees);
   return {c.x + d.x * std::cos(r) - d.y * std::sin(r), c.y + d.y * std::cos(r) + d.x * std::sin(r)};
 }
 
 Vec2 rotated(Vec2 p, Vec2 c, double degrees) { return rotated_offset(c, p - c, degrees); }
 
 Vec2 mirrored(Vec2 p, Vec2 o, double degrees) {
-  const double t = 2 * radians(degrees);
+  const double t = 2 * Radians(degrees);
   const Vec2 v = p - o;
   const double c = std::cos(t), s = std::sin(t);
   return {o.x + v.x * c + v.y * s, o.y + v.x * s - v.y * c};

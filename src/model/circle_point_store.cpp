@@ -17,14 +17,12 @@ namespace vn {
 
 namespace {
 
-double rad(double deg) { return kPi * deg / 180; }
-
 // The arc's end points into the pen variables and into circle entry i.
 void keep_arc_ends(Form1& f, std::int32_t i, double start, double end) {
-  f.PenSX = f.PenCX + f.PenR * std::cos(rad(start));
-  f.PenSY = f.PenCY + f.PenR * std::sin(rad(start));
-  f.PenEX = f.PenCX + f.PenR * std::cos(rad(end));
-  f.PenEY = f.PenCY + f.PenR * std::sin(rad(end));
+  f.PenSX = f.PenCX + f.PenR * std::cos(Radians(start));
+  f.PenSY = f.PenCY + f.PenR * std::sin(Radians(start));
+  f.PenEX = f.PenCX + f.PenR * std::cos(Radians(end));
+  f.PenEY = f.PenCY + f.PenR * std::sin(Radians(end));
   f.EnSX[i] = f.PenSX;
   f.EnSY[i] = f.PenSY;
   f.EnEX[i] = f.PenEX;

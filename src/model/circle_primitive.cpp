@@ -14,8 +14,6 @@ namespace vn {
 
 namespace {
 
-double rad(double deg) { return kPi * deg / 180; }
-
 struct Crossing {
   double x, y;
 };
@@ -39,13 +37,14 @@ void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colo
   const double step = (e - s) / n;
   double th = s;
   for (int i = 0; i < n; ++i) {
-    pts[static_cast<std::size_t>(i)] =
-        PixelPoint{ToInt32(pcx + pr * std::cos(rad(th))), ToInt32(pcy - pr * std::sin(rad(th)))};
+    pts[static_cast<std::size_t>(i)] = PixelPoint{ToInt32(pcx + pr * std::cos(Radians(th))),
+                                                  ToInt32(pcy - pr * std::sin(Radians(th)))};
     th += step;
   }
   sf->Polyline(pts);
   sf->MoveTo(pts.back().x, pts.back().y);
-  sf->LineTo(ToInt32(m.px(cx + r * std::cos(rad(e)))), ToInt32(m.py(cy + r * std::sin(rad(e)))));
+  sf->LineTo(ToInt32(m.px(cx + r * std::cos(Radians(e)))),
+             ToInt32(m.py(cy + r * std::sin(Radians(e)))));
 }
 
 void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
@@ -77,10 +76,10 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   const int style = sf->DrawStyle();
   sf->SetDrawStyle(line_type);
   refresh_visible_rectangle(f);
-  f.EnPrintSX = Round15(cx + r * std::cos(rad(start)));
-  f.EnPrintSY = Round15(cy + r * std::sin(rad(start)));
-  f.EnPrintEX = Round15(cx + r * std::cos(rad(end)));
-  f.EnPrintEY = Round15(cy + r * std::sin(rad(end)));
+  f.EnPrintSX = Round15(cx + r * std::cos(Radians(start)));
+  f.EnPrintSY = Round15(cy + r * std::sin(Radians(start)));
+  f.EnPrintEX = Round15(cx + r * std::cos(Radians(end)));
+  f.EnPrintEY = Round15(cy + r * std::sin(Radians(end)));
 
   if (r < W) {
     const DeviceMapping m = device_mapping(f);
@@ -90,7 +89,8 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
     const double pcx = m.px(cx);
     const double pcy = m.py(cy);
     const double pr = r * m.factor;
-    sf->MoveTo(ToInt32(pcx + pr * std::cos(rad(start))), ToInt32(pcy - pr * std::sin(rad(start))));
+    sf->MoveTo(ToInt32(pcx + pr * std::cos(Radians(start))),
+               ToInt32(pcy - pr * std::sin(Radians(start))));
     sf->AngleArc(ToInt32(pcx), ToInt32(pcy), ToInt32(pr), static_cast<float>(start), sweep);
   } else {
     const auto inside = [&](double x, double y) {

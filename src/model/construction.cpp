@@ -12,7 +12,7 @@ namespace vn {
 void SuisenAshi(Form1& f, std::int32_t n, double px, double py) {
   if (n > f.SenSaigo) return;
   const Foot ft =
-      perpendicular_foot({f.SenX1[n], f.SenY1[n]}, radians(f.SenKakudoArr[n]), {px, py});
+      perpendicular_foot({f.SenX1[n], f.SenY1[n]}, Radians(f.SenKakudoArr[n]), {px, py});
   const double d = -ft.offset;  // measured to the right of the line's direction
   f.SuisenKyori = d;
   f.PenR = std::fabs(d);

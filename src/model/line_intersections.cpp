@@ -61,11 +61,11 @@ void SensenKoutenKeisan(Form1& f, std::int32_t i, std::int32_t j) {
     const double a = vertical(a1) ? a2 : a1;
     const double b = vertical(a1) ? b2 : b1;
     f.PenCX = x;
-    f.PenCY = b + x * std::tan(sakuzu_rad(a));
+    f.PenCY = b + x * std::tan(Radians(a));
     f.TenKensakuSu = 1;
     return;
   }
-  const double t1 = std::tan(sakuzu_rad(a1)), t2 = std::tan(sakuzu_rad(a2));
+  const double t1 = std::tan(Radians(a1)), t2 = std::tan(Radians(a2));
   const double x = (b2 - b1) / (t1 - t2);
   const double y = b1 + x * t1;
   f.PenCX = x;
@@ -82,12 +82,12 @@ void KoutenKakudoSeppen(Form1& f, double a1, double b1, double a2, double b2) {
   double x = 0, y = 0;
   if (vertical(a1)) {
     x = b1;
-    y = b2 + x * std::tan(sakuzu_rad(a2));
+    y = b2 + x * std::tan(Radians(a2));
   } else if (vertical(a2)) {
     x = b2;
-    y = b1 + x * std::tan(sakuzu_rad(a1));
+    y = b1 + x * std::tan(Radians(a1));
   } else {
-    const double t1 = std::tan(sakuzu_rad(a1)), t2 = std::tan(sakuzu_rad(a2));
+    const double t1 = std::tan(Radians(a1)), t2 = std::tan(Radians(a2));
     x = (b2 - b1) / (t1 - t2);
     y = b1 + x * t1;
   }
@@ -101,8 +101,8 @@ void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y
   const double mx = x2 + h * std::cos(th), my = y2 + h * std::sin(th);
   f.PenCX = mx;
   f.PenCY = my;
-  x1 = mx + h * std::cos(th + kSakuzuPaiHalf);
-  y1 = my + h * std::sin(th + kSakuzuPaiHalf);
+  x1 = mx + h * std::cos(th + kHalfPi);
+  y1 = my + h * std::sin(th + kHalfPi);
   x2 = mx + h * std::cos(th + kSakuzuPai3Half);
   y2 = my + h * std::sin(th + kSakuzuPai3Half);
   const SenKakudoSeppenResult r = SenKakudoSeppen(x1, y1, x2, y2);
@@ -114,7 +114,7 @@ void NitenSenEnchou(Form1& f) {
   set_pen_line(f, f.SakuzuX1, f.SakuzuY1, f.SakuzuX2, f.SakuzuY2);
   const SenKakudoSeppenResult r = SenKakudoSeppen(f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const double a = r.SenKakudo, b = r.SenSeppen;
-  const double t = std::tan(sakuzu_rad(a));
+  const double t = std::tan(Radians(a));
   if (a < 45 || a > 315 || (135 < a && a < 225)) {
     f.PenX1 = -100000;
     f.PenX2 = 100000;

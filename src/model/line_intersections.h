@@ -5,16 +5,15 @@
 
 #include <cstdint>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 struct Form1;
 
 // The angle unit of the constructions: the angles of lines are turned into radians with this
 // truncated value of pi, so that axis-parallel lines give the same results everywhere.
-inline constexpr double kSakuzuPai = 3.14159265358979;
-inline constexpr double kSakuzuPaiHalf = 1.570796326794895;
 inline constexpr double kSakuzuPai3Half = 4.712388980384685;
-inline double sakuzu_rad(double degrees) { return degrees * kSakuzuPai / 180; }
 
 // A stored angle reduced into 0 <= a < 180 at a millionth of a degree.
 double reduce_to_half_turn(double degrees);

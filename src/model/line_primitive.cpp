@@ -62,7 +62,7 @@ LineEnds SenCutEnds(const Form1& f, const LineFrame& l, double cut) {
 
 bool SenOutsideBand(const Form1& f, const LineFrame& l) { return SenBandGeometry(f).outside(l); }
 
-double SenAngleRadians(double degrees) { return LineBandGeometry::radians(degrees); }
+double SenAngleRadians(double degrees) { return Radians(degrees); }
 
 namespace {
 

@@ -19,7 +19,6 @@ struct LineBandGeometry {
   double cx, cy;  // the view centre
   double band;    // the band's half width: twice the view width
 
-  static double radians(double degrees) { return degrees / 180 * kPi; }
   LineFrame frame(double x1, double y1, double x2, double y2, double angle) const {
     return frame_along(x1, y1, x2, y2, std::cos(angle), std::sin(angle));
   }

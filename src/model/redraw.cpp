@@ -322,7 +322,7 @@ void draw_lines(Form1& f, Surface* s) {
         continue;
       }
       if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        const double angle = LineBandGeometry::radians(kakudo[i]);
+        const double angle = Radians(kakudo[i]);
         KeptDirection& d = kept[i];
         if (d.angle_bits != bits_of(angle)) d = {bits_of(angle), std::cos(angle), std::sin(angle)};
         const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);

@@ -19,8 +19,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPiDeg = 3.14159265358979;
-
 bool at_arc_start(const Form1& f, std::int32_t arc, double x, double y) {
   return std::fabs(x - f.EnSX[arc]) < 0.0008 && std::fabs(y - f.EnSY[arc]) < 0.0008;
 }
@@ -88,7 +86,7 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
       ey = (e0.HajimeY + e0.OwariY) / 2;
       const double a =
           (SenKakudoSeppen(e0.HajimeX, e0.HajimeY, e0.OwariX, e0.OwariY).SenKakudo + 90) / 180 *
-          kPiDeg;
+          kPi;
       u = {std::cos(a), std::sin(a)};
     } else {
       const std::int32_t arc = e0.Bangou;
@@ -96,7 +94,7 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
       const double s0 = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
       double m = (s0 + e) / 2;
       if (s0 > e) m += 180;
-      const double a = m / 180 * kPiDeg;
+      const double a = m / 180 * kPi;
       ex = cx + r * std::cos(a);
       ey = cy + r * std::sin(a);
       // Towards its centre when the arc runs counter-clockwise, away from it when clockwise.

@@ -27,8 +27,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
-
 // The words of the outer contours: counter-clockwise machines compensate right, enter and
 // leave by clockwise arcs and build a straight contour's closing arc from its right.
 struct KomatsuSense {

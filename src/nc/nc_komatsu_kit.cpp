@@ -208,7 +208,7 @@ float NcLoopNagasa(Form1& f, std::int32_t start) {
                                           f.NcYSuuchi[a] - f.NcYSuuchi[a - 1]));
     } else {
       double& start_angle = f.NcKaishiKaku[a];
-      if (start_angle > 6.28318430717958 && start_angle < 6.28318530717958) start_angle = 0;
+      if (start_angle > kTwoPiBelow && start_angle < kTwoPi) start_angle = 0;
       if (counting)
         total = single(total + static_cast<double>(static_cast<float>(f.NcHankei[a])) *
                                    std::fabs(f.NcKakudo[a]));

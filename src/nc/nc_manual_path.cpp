@@ -57,8 +57,8 @@ long long rapid(Form1& f, Pt end, double kind = 0) {
 }
 void set_arc(Form1& f, long long k, double r, double start_deg, double sweep_deg) {
   f.NcHankei[k] = r;
-  f.NcKaishiKaku[k] = radians(start_deg);
-  f.NcKakudo[k] = radians(sweep_deg);
+  f.NcKaishiKaku[k] = Radians(start_deg);
+  f.NcKakudo[k] = Radians(sweep_deg);
 }
 void finish(Form1& f) {
   f.NcPathKazu = static_cast<float>(f.NcPathKosuu);
@@ -193,7 +193,7 @@ void NcLoopPathSet(Form1& f) {
     pierce = {entry.x + lead * std::cos(theta), entry.y + lead * std::sin(theta)};
   } else if (closed) {
     arc0 = arc_of(f, e0);
-    const double mid = radians(middle_angle(arc0));
+    const double mid = Radians(middle_angle(arc0));
     entry = on_circle(arc0.c, arc0.r, mid);
     double r = arc0.r;
     if (meets(start_of(e0), arc0.as)) r = !IsClockwiseMachine(code) ? arc0.r + lead : arc0.r - lead;
@@ -229,11 +229,11 @@ void NcLoopPathSet(Form1& f) {
       Pt end = entry;
       if (meets(previous_end(f, k), arc0.ae)) {
         set_arc(f, k, arc0.r, arc0.t, ac > arc0.t ? -(arc0.t + 360 - ac) : -(arc0.t - ac));
-        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, radians(ac) + m / arc0.r);
+        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, Radians(ac) + m / arc0.r);
       } else {
         const double a2 = arc0.s > ac ? ac + 360 : ac;
         set_arc(f, k, arc0.r, arc0.s, a2 - arc0.s);
-        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, radians(a2) - m / arc0.r);
+        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, Radians(a2) - m / arc0.r);
       }
       f.NcXSuuchi[k] = end.x;
       f.NcYSuuchi[k] = end.y;
@@ -261,12 +261,12 @@ void NcNaikeiPathSet(Form1& f) {
   // further in than the hole lets the lead-in be.
   if (closed && e0.Shurui == kLoopLine) {
     entry = {(e0.HajimeX + e0.OwariX) / 2, (e0.HajimeY + e0.OwariY) / 2};
-    theta = radians(90 + direction_deg(start_of(e0), end_of(e0)));
+    theta = Radians(90 + direction_deg(start_of(e0), end_of(e0)));
     const Vec2 in{std::cos(theta), std::sin(theta)};
     const double l = InnerLeadThatFits(f, {entry.x, entry.y}, in, lead);
     pierce = {entry.x + l * in.x, entry.y + l * in.y};
   } else if (closed) {
-    const double mid = radians(middle_angle(arc0));
+    const double mid = Radians(middle_angle(arc0));
     entry = on_circle(arc0.c, arc0.r, mid);
     const Vec2 out{std::cos(mid), std::sin(mid)};
     double r = arc0.r;
@@ -308,12 +308,12 @@ void NcNaikeiPathSet(Form1& f) {
       Pt end;
       if (meets(previous_end(f, k), arc0.ae)) {
         set_arc(f, k, arc0.r, arc0.t, a > arc0.t ? -(arc0.t + 360 - a) : -(arc0.t - a));
-        end = on_circle(arc0.c, arc0.r, radians(a) + m / arc0.r);
+        end = on_circle(arc0.c, arc0.r, Radians(a) + m / arc0.r);
       } else {
         const double a2 = arc0.s > a ? a + 360 : a;
         set_arc(f, k, arc0.r, arc0.s, a2 - arc0.s);
         f.NcKakudo[k] -= m / arc0.r;
-        end = on_circle(arc0.c, arc0.r, radians(a2) - m / arc0.r);
+        end = on_circle(arc0.c, arc0.r, Radians(a2) - m / arc0.r);
       }
       f.NcXSuuchi[k] = end.x;
       f.NcYSuuchi[k] = end.y;

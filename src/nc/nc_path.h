@@ -15,7 +15,6 @@ struct Form1;
 // An arc's start angle that the path's arithmetic left a hair (under 1e-6) short of a full turn
 // is a start at 0.
 inline void NcFullTurnStartToZero(double& start) {
-  constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
   if (kTwoPiBelow < start && start < kTwoPi) start = 0;
 }
 

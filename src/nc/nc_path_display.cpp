@@ -20,8 +20,6 @@ constexpr std::int32_t kHoleColour = 0xFF5599;
 // Two angles of one full turn worked out along different roads.
 constexpr double kSameAngle = 1e-9;
 
-double degrees(double radians) { return radians * 180 / kPi; }
-
 void arc(Form1& f, double cx, double cy, double r, std::int32_t colour, double from, double to) {
   EnkoPrint(f, cx, cy, r, colour, from, to, 0);
 }
@@ -123,7 +121,7 @@ void NcPathPrint(Form1& f) {
     const double a = f.NcKaishiKaku[i], s = f.NcKakudo[i];
     const double cx = px - r * std::cos(a), cy = py - r * std::sin(a);
     if (s >= 0) {
-      double start = degrees(a), end = degrees(a + s);
+      double start = Degrees(a), end = Degrees(a + s);
       if (end > 360) end -= 360;
       if (std::fabs(end - start) < kSameAngle) {
         start = 0;
@@ -131,8 +129,8 @@ void NcPathPrint(Form1& f) {
       }
       arc(f, cx, cy, r, colour, start, end);
     } else {
-      double from_deg = degrees(a + s);
-      const double to = degrees(a);
+      double from_deg = Degrees(a + s);
+      const double to = Degrees(a);
       if (from_deg < 0) from_deg += 360;
       if (std::fabs(from_deg - to) < kSameAngle) {
         arc(f, cx, cy, r, colour, 0, from_deg);

@@ -17,10 +17,7 @@ namespace vn {
 
 namespace {
 
-constexpr double kPiPath = 3.14159265358979;
 constexpr double kTol = 0.0008;
-
-double radians(double degrees) { return degrees / 180 * kPiPath; }
 
 bool near(double x, double y, double px, double py) {
   return px - kTol < x && x < px + kTol && py - kTol < y && y < py + kTol;
@@ -76,8 +73,8 @@ class PathBuilder {
   }
   void arc_fields(long long k, double r, double start_deg, double sweep_deg) {
     f_.NcHankei[k] = r;
-    f_.NcKaishiKaku[k] = radians(start_deg);
-    f_.NcKakudo[k] = radians(sweep_deg);
+    f_.NcKaishiKaku[k] = Radians(start_deg);
+    f_.NcKakudo[k] = Radians(sweep_deg);
   }
 
   // Whether the loop element runs its arc counter-clockwise: it ends where the arc ends.
@@ -134,7 +131,7 @@ class PathBuilder {
   void shorten_arc(long long k, const LoopRecord& e0, double o, double j, bool backward) {
     const std::int32_t a = e0.Bangou;
     const double r = f_.EnR[a];
-    const double psi = radians(o) + (backward ? j / r : -j / r);
+    const double psi = Radians(o) + (backward ? j / r : -j / r);
     f_.NcXSuuchi[k] = f_.EnCX[a] + r * std::cos(psi);
     f_.NcYSuuchi[k] = f_.EnCY[a] + r * std::sin(psi);
     f_.NcKakudo[k] += backward ? j / r : -j / r;
@@ -259,7 +256,7 @@ class PathBuilder {
   // A circle of radius 0 is no part: it is skipped (the automatic path says how many).
   void circular_parts() {
     const bool ccw = !IsClockwiseMachine(f_.NcKishu);
-    const double theta = ccw ? kPiPath / 4 : 9.42477796076937 / 4;
+    const double theta = ccw ? kPi / 4 : 9.42477796076937 / 4;
     for (long long i = 0; i <= f_.EnAnaList.Upper(); ++i) {
       const EnAnaRecord& c = f_.EnAnaList[i];
       if (c.Bangou == 0) break;

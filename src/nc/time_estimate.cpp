@@ -27,8 +27,6 @@ constexpr double kRapidMinutes = 0.0166;  // every rapid move after the first
 // What the beam is doing, decided by the element that opens each contour.
 enum class Beam { Cutting, Marking };
 
-double degrees(double radians) { return radians * 180 / kPi; }
-
 // Whole degrees, halves to even, then within one turn as the remainder keeps the sign.
 long long whole_degrees_mod(double d) { return static_cast<long long>(RoundHalfEven(d)) % 360; }
 
@@ -60,8 +58,8 @@ bool sharp_corner(const Form1& f, long long i) {
     // ones right. The turn is the smaller way round, so that a tangent junction is no corner
     // whichever side of the negative x axis the two directions fall.
     const double quarter = f.NcKakudo[i + 1] < 0 ? -90 : 90;
-    const double tangent = degrees(f.NcKaishiKaku[i + 1]) + quarter;
-    d = static_cast<long long>(RoundHalfEven(std::fabs(half_turn(tangent - degrees(a1)))));
+    const double tangent = Degrees(f.NcKaishiKaku[i + 1]) + quarter;
+    d = static_cast<long long>(RoundHalfEven(std::fabs(half_turn(tangent - Degrees(a1)))));
   }
   return d > kSharpCorner;
 }

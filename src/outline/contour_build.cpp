@@ -48,8 +48,6 @@ Span span_of(double a, double b) {
   return s;
 }
 
-double radians(double degrees) { return degrees / 180 * kPi; }
-
 // Strictly inside the counter-clockwise span from a to b.
 bool inside_span(const Span& s, double alpha) {
   if (s.a < s.b) return s.a < alpha && alpha < s.b;
@@ -137,9 +135,9 @@ struct Builder {
       f.IMTBunkatuSuu = c == 0 ? 2 : c;
     }
     const std::int32_t nn = n();
-    const double d = radians(sp.w / nn);
+    const double d = Radians(sp.w / nn);
     const bool natural = coincide(e.OwariX, e.OwariY, f.EnEX[i], f.EnEY[i]);
-    const double a = radians(sp.a);
+    const double a = Radians(sp.a);
     const double first_t = natural ? a : a + nn * d;
     const double last_t = natural ? a + nn * d : a;
     const double end_x = natural ? f.EnEX[i] : f.EnSX[i];
@@ -166,7 +164,7 @@ struct Builder {
       if (p == 0) return;
       const bool parallel = std::fabs(f.EnSX[p] - f.EnSX[i]) < kTol;
       const Span ps = span_of(f.EnKaishiKaku[p], f.EnShuuryouKaku[p]);
-      const double ap = radians(ps.a), dp = radians(ps.w / nn);
+      const double ap = Radians(ps.a), dp = Radians(ps.w / nn);
       GaikeiRecord& r0 = first();
       leaving(r0, type, colour);
       number_if_unnumbered(r0);
@@ -230,7 +228,7 @@ struct Builder {
         grow(nn);
         const double pr = round6(f.EnR[p]), pcx = round6(f.EnCX[p]);
         const Span ps = span_of(f.EnKaishiKaku[p], f.EnShuuryouKaku[p]);
-        const double ap = radians(ps.a), dp = radians(ps.w / nn);
+        const double ap = Radians(ps.a), dp = Radians(ps.w / nn);
         GaikeiRecord& r0 = rec(k);
         at(r0, sx, sy);
         leaving(r0, type, colour);

@@ -174,7 +174,7 @@ bool LoopEnclosesNothing(const Form1& f) {
   const std::vector<ChainPiece> chain = LoopChainPieces(f);
   double around = 0;
   for (const ChainPiece& p : chain)
-    around += p.is_arc ? p.arc.r * radians(sweep(p.arc)) : length(p.seg.b - p.seg.a);
+    around += p.is_arc ? p.arc.r * Radians(sweep(p.arc)) : length(p.seg.b - p.seg.a);
   return !(2 * std::fabs(signed_area(chain)) > kGap * around);
 }
 

@@ -30,8 +30,8 @@ void number_position(const SunpouRecord& d, std::int16_t kind, double& x, double
   x = d.P2.X;
   y = d.P2.Y;
   if (about_arc(kind)) {
-    x += d.C * std::cos(radians(d.A));
-    y += d.C * std::sin(radians(d.A));
+    x += d.C * std::cos(Radians(d.A));
+    y += d.C * std::sin(Radians(d.A));
   }
 }
 

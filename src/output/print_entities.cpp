@@ -53,7 +53,7 @@ std::vector<std::pair<double, double>> visible_ranges(const Form1& f, double cx,
     const double a = angles[i];
     const double b = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 360;
     if (b <= a) continue;
-    const double mid = radians((a + b) / 2);
+    const double mid = Radians((a + b) / 2);
     if (inside_window(f, cx + r * std::cos(mid), cy + r * std::sin(mid))) out.emplace_back(a, b);
   }
   return out;
@@ -291,8 +291,8 @@ void EnkoOresenInsatu(Form1& f, std::int32_t colour) {
   if (p == nullptr || s0 == s1) return;
   const double n = RoundHalfEven(std::fabs(s1 - s0) + 2);
   const double step = (s1 - s0) / n;
-  auto px = [&](double deg) { return printer_x(f, f.PenCX + f.PenR * std::cos(radians(deg))); };
-  auto py = [&](double deg) { return printer_y(f, f.PenCY + f.PenR * std::sin(radians(deg))); };
+  auto px = [&](double deg) { return printer_x(f, f.PenCX + f.PenR * std::cos(Radians(deg))); };
+  auto py = [&](double deg) { return printer_y(f, f.PenCY + f.PenR * std::sin(Radians(deg))); };
   double a = s0;
   double last = s0;
   while (step > 0 ? a <= s1 - step : a >= s1 - step) {
@@ -310,7 +310,7 @@ void EnkoHaniInsatu(Form1& f, std::int32_t colour, std::uint8_t line_type) {
   }
   const PrintState& v = PrintVars();
   SenshuEnkoInsatu(f, printer_x(f, f.PenCX), printer_y(f, f.PenCY), f.PenR, colour,
-                   radians(v.EnkoHaniKaishi), radians(v.EnkoHaniShuuryou), line_type);
+                   Radians(v.EnkoHaniKaishi), Radians(v.EnkoHaniShuuryou), line_type);
 }
 
 void EnkoKoeInsatu(Form1& f, std::int32_t colour, std::uint8_t line_type) {
@@ -332,8 +332,8 @@ void EnInsatu(Form1& f, std::uint8_t line_type, std::int32_t colour) {
   f.PenKaishiKaku = start;
   f.PenShuuryouKaku = end;
   const double cx0 = f.PenCX, cy0 = f.PenCY, r0 = f.PenR;
-  auto on_circle_x = [&](double deg) { return Round15(cx0 + r0 * std::cos(radians(deg))); };
-  auto on_circle_y = [&](double deg) { return Round15(cy0 + r0 * std::sin(radians(deg))); };
+  auto on_circle_x = [&](double deg) { return Round15(cx0 + r0 * std::cos(Radians(deg))); };
+  auto on_circle_y = [&](double deg) { return Round15(cy0 + r0 * std::sin(Radians(deg))); };
   const double mid = start > end ? (start + end + 360) / 2 : (start + end) / 2;
   const double sx = on_circle_x(start), sy = on_circle_y(start);
   const double ex = on_circle_x(end), ey = on_circle_y(end);
@@ -350,11 +350,11 @@ void EnInsatu(Form1& f, std::uint8_t line_type, std::int32_t colour) {
       (inside_window(f, sx, sy) && inside_window(f, ex, ey) && inside_window(f, mx, my))) {
     const double pcx = printer_x(f, cx), pcy = printer_y(f, cy);
     if (start < end) {
-      SenshuEnkoInsatu(f, pcx, pcy, r, colour, radians(start), radians(end), line_type);
+      SenshuEnkoInsatu(f, pcx, pcy, r, colour, Radians(start), Radians(end), line_type);
     } else {
-      SenshuEnkoInsatu(f, pcx, pcy, r, colour, 0, radians(end), line_type);
+      SenshuEnkoInsatu(f, pcx, pcy, r, colour, 0, Radians(end), line_type);
       // A start within a degree of the turn leaves too little to print on that side.
-      if (start < 359) SenshuEnkoInsatu(f, pcx, pcy, r, colour, radians(start), kTwoPi, line_type);
+      if (start < 359) SenshuEnkoInsatu(f, pcx, pcy, r, colour, Radians(start), kTwoPi, line_type);
     }
     return;
   }

@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
 constexpr double kThreeHalfPi = 4.712388980384685;
 
 std::size_t index_of(double i) {
@@ -86,8 +85,6 @@ EndCorners end_corners(double a, double b, double h, double c) {
           a - b * std::cos(h - gb)};
 }
 
-double radians(double deg) { return deg / 180 * kPi; }
-
 }  // namespace
 
 void PatKaiten(PatternBuffers& b, double x0, double y0, double phi, double count, int first) {
@@ -117,7 +114,9 @@ void BunkatuEnSakusei(PatternBuffers& b, double n, double alpha0, double delta, 
   PatTenClear(b);
   PatSubClear(b);
   const double pi = kPi;
-  const double a0 = radians(alpha0), dl = radians(delta), th = radians(theta);
+  // The ring's angles divide by 180 before they take pi, which keeps the tab angles of its
+  // stored outlines to the last bit (Radians multiplies first).
+  const double a0 = alpha0 / 180 * kPi, dl = delta / 180 * kPi, th = theta / 180 * kPi;
   const double h = th / 2;
   const EndCorners right = end_corners(a, bb, h, e);
   const EndCorners left = end_corners(a, bb, h, d0);

@@ -26,8 +26,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kTwoPiBelow = 6.28318430717958;  // 2 pi less 1e-6
-
 double distance(const Form3& d, std::size_t i) {
   const double dx = d.PatX[i] - d.PatX[i - 1], dy = d.PatY[i] - d.PatY[i - 1];
   return std::sqrt(dx * dx + dy * dy);

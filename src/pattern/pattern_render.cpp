@@ -15,7 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPatHalfPi = 1.570796326794895;
 constexpr double kToDeg = 180.0 / kPi;
 
 // An arc counter-clockwise from `from` to `to` (radians) in the colour; `to` below `from` runs
@@ -101,7 +100,7 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
     const double x = b.PatX[vi], y = b.PatY[vi];
     const double kk = b.PatSubXNagasa[k], ss = b.PatSubYNagasa[k];
     const double kind = b.PatSubShurui[k];
-    const double pi = kPi, hp = kPatHalfPi, tp = kTwoPi;
+    const double pi = kPi, hp = kHalfPi, tp = kTwoPi;
     if (kind == PatSubShurui::Hole) {
       if (kk > ss) {
         const double r = ss / 2, h = (kk - ss) / 2;
@@ -199,7 +198,7 @@ void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float 
         }
         append_arc(out, cx, cy, r, from, to, colour);
       } else {
-        colour = (w == kTwoPi && st - kPatHalfPi < 0.00001) ? kPatCyan : kPatYellow;
+        colour = (w == kTwoPi && st - kHalfPi < 0.00001) ? kPatCyan : kPatYellow;
         const double from = st * 180 / kPi, to = (st + w) * 180 / kPi;
         if (st + w > kTwoPi) {
           preview_arc(s, cx, cy, r, st, kTwoPi, colour);

@@ -13,7 +13,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfPi = 1.570796326794895;
 
 }  // namespace
 

@@ -16,8 +16,6 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974475;
 
-double radians(double deg) { return deg * kPi / 180; }
-
 }  // namespace
 
 void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, double e, double x,
@@ -101,7 +99,7 @@ void menukikuzagane_Click(Form1& f, Form3& d) {
     PatLine(d, 2, 20, 80);
     PatLine(d, 3, -20, 80);
     PatLine(d, 4, -20, 100);
-    PatArc(d, 5, 20, 100, 100, radians(101.5), radians(336.9));
+    PatArc(d, 5, 20, 100, 100, Radians(101.5), Radians(336.9));
     PatJump(d, 6, 25, 150);
     PatLine(d, 7, 25, 200);
     PatLine(d, 8, -25, 200);

@@ -41,9 +41,9 @@ void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   if (span < 0) span += 360;
   const double length = dimension_value(kPi * span * r / 180);
   SunpouShinkiStock(f, kind,
-                    {a, s, cx + c * std::cos(radians(s)), cy + c * std::sin(radians(s)), cx, cy,
-                     f.EnEX[n], f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(radians(e)),
-                     cy + c * std::sin(radians(e)), length, c, FormatGeneral(length)},
+                    {a, s, cx + c * std::cos(Radians(s)), cy + c * std::sin(Radians(s)), cx, cy,
+                     f.EnEX[n], f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(Radians(e)),
+                     cy + c * std::sin(Radians(e)), length, c, FormatGeneral(length)},
                     EnkoSunpouHyouji);
 }
 
@@ -112,10 +112,10 @@ void KakudoSunpouSet(Form1& f, double x, double y, std::int32_t l1, std::int32_t
   struct Ray {
     double dir, ox, oy, ax, ay;
   };
-  const Ray ri{i_dir, o1x, o1y, vx + r * std::cos(radians(i_dir)),
-               vy + r * std::sin(radians(i_dir))};
-  const Ray rq{q_dir, o2x, o2y, vx + r * std::cos(radians(q_dir)),
-               vy + r * std::sin(radians(q_dir))};
+  const Ray ri{i_dir, o1x, o1y, vx + r * std::cos(Radians(i_dir)),
+               vy + r * std::sin(Radians(i_dir))};
+  const Ray rq{q_dir, o2x, o2y, vx + r * std::cos(Radians(q_dir)),
+               vy + r * std::sin(Radians(q_dir))};
   const Ray& lo = ri.dir <= rq.dir ? ri : rq;
   const Ray& hi = ri.dir <= rq.dir ? rq : ri;
   double angle, b;
@@ -173,8 +173,8 @@ void KakudoHojoSen(Form1& f, float x1, float y1, float x2, float y2, float size,
   }
   // An existing line of the drawing already reaches the dimension arc.
   if (found == 1) return;
-  const double ex = x2 + std::cos(radians(d)) * size / 2;
-  const double ey = y2 + std::sin(radians(d)) * size / 2;
+  const double ex = x2 + std::cos(Radians(d)) * size / 2;
+  const double ey = y2 + std::sin(Radians(d)) * size / 2;
   SunpouSenStock(f, kind, number, f.PenIro, sx, sy, ex, ey);
 }
 

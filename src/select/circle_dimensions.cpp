@@ -35,7 +35,7 @@ void store_and_draw(Form1& f, std::int16_t kind, double b, double p1x, double p1
 void ChokkeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
   const double t = SenKakudoSeppen(cx, cy, x, y).SenKakudo;
-  const double c = std::cos(radians(t)), s = std::sin(radians(t));
+  const double c = std::cos(Radians(t)), s = std::sin(Radians(t));
   store_and_draw(f, 6, t, cx + r * c, cy + r * s, x, y, 0, 0, cx - r * c, cy - r * s,
                  dimension_value(2 * r));
 }
@@ -52,8 +52,8 @@ void HankeiSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   }
   const double p3x = f.SunpouMigiKrick == 1 ? cx : x;
   const double p3y = f.SunpouMigiKrick == 1 ? cy : y;
-  store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(radians(psi)),
-                 cy + r * std::sin(radians(psi)), dimension_value(r));
+  store_and_draw(f, 7, t, cx, cy, x, y, p3x, p3y, cx + r * std::cos(Radians(psi)),
+                 cy + r * std::sin(Radians(psi)), dimension_value(r));
 }
 
 void ChokkeiSunpouHyouji(Form1& f, std::int16_t kind, std::int32_t number, std::int32_t& colour) {

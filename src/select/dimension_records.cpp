@@ -29,8 +29,6 @@ std::int32_t code_of(std::int16_t kind, std::int32_t number) {
   return kind * kSunpouCodeBase + number;
 }
 
-double rad(double deg) { return deg * kPi / 180; }
-
 // An arc drawn from the table without letting the primitive change the stored values.
 void arc_print(Form1& f, std::int32_t i, std::int32_t colour) {
   double cx = f.EnCX[i], cy = f.EnCY[i], r = f.EnR[i];
@@ -45,7 +43,7 @@ void point_print(Form1& f, std::int32_t i, std::int32_t colour) {
 
 void line_clip_print(Form1& f, std::int32_t i, std::int32_t colour) {
   SenClipPrint(f, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], colour, 0,
-               rad(f.SenKakudoArr[i]));
+               Radians(f.SenKakudoArr[i]));
 }
 
 // Every entry of one table coded `code` erased, then wiped by `wipe` (walked on StockNo).
@@ -180,7 +178,7 @@ void SunpouSenStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32
   }
   append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
   if (f.DxfSunpouFlag == DxfSunpouFlag::Reading) return;
-  SenClipPrint(f, x1, y1, x2, y2, colour, 0, rad(f.SenKakudoArr[i]));
+  SenClipPrint(f, x1, y1, x2, y2, colour, 0, Radians(f.SenKakudoArr[i]));
   f.SenWhiteFlag[i] = WhiteFlag::Shown;
 }
 
@@ -202,10 +200,10 @@ void SunpouEnStock(Form1& f, std::int16_t kind, std::int32_t number, std::int32_
   f.EnZentaiKaku[i] = f.PenZentaiKaku;
   f.EnKaishiKaku[i] = Round15(start);
   f.EnShuuryouKaku[i] = Round15(end);
-  f.EnSX[i] = cx + r * std::cos(rad(start));
-  f.EnSY[i] = cy + r * std::sin(rad(start));
-  f.EnEX[i] = cx + r * std::cos(rad(end));
-  f.EnEY[i] = cy + r * std::sin(rad(end));
+  f.EnSX[i] = cx + r * std::cos(Radians(start));
+  f.EnSY[i] = cy + r * std::sin(Radians(start));
+  f.EnEX[i] = cx + r * std::cos(Radians(end));
+  f.EnEY[i] = cy + r * std::sin(Radians(end));
   f.EnIro[i] = f.SunpouIro;
   f.EnSenshu[i] = 0;
   if (number == 0) {

@@ -97,7 +97,7 @@ void SenEnKouten(Form1& f, std::int32_t i, std::int32_t j) {
   const double alpha = f.SenKakudoArr[i];
   // The foot also leaves its values in the result variables the callers read afterwards.
   SuisenAshi(f, i, f.EnCX[j], f.EnCY[j]);
-  const Hits h = line_circle_from_foot({f.SuisenAshiX, f.SuisenAshiY}, f.PenR, radians(alpha), r);
+  const Hits h = line_circle_from_foot({f.SuisenAshiX, f.SuisenAshiY}, f.PenR, Radians(alpha), r);
   for (int k = 0; k < h.count; ++k) set_point(f, k, h.p[k]);
   f.TenKensakuSu = h.count;
 }
@@ -127,7 +127,7 @@ void EnEnKoutenSet(Form1& f, std::int32_t i, std::int32_t j) {
 void EnEnKoutenKeisan(Form1& f) {
   SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const Hits h = intersect_circles({{f.PenX1, f.PenY1}, f.PenR1}, {{f.PenX2, f.PenY2}, f.PenR2},
-                                   radians(f.SenKakudo));
+                                   Radians(f.SenKakudo));
   for (int k = 0; k < h.count; ++k) set_point(f, k, h.p[k]);
   f.TenKensakuSu = h.count;
 }

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/numeric.h"
 #include "platform/system.h"
 
 namespace vn::qt {
@@ -886,7 +887,7 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
 }
 
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
-  const double k = 3.14159265358979 / 180.0;
+  const double k = kPi / 180;
   double s = start, e = static_cast<double>(start) + sweep;
   // The arc as chords of at most a few pixels, joined to the line from the current position in
   // one polyline, so that no pixel is drawn twice.

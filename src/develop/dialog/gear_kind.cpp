@@ -27,7 +27,7 @@ constexpr int kSearchSteps = 200;
 // The thinnest tip thickness accepted, in modules.
 constexpr double kThinnestTip = 0.2;
 
-double tool_angle() { return radians(20); }
+double tool_angle() { return Radians(20); }
 double involute(double a) { return std::tan(a) - a; }
 double round5(double v) { return std::floor(100000 * v + 0.5) / 100000; }
 double box_value(const TextBox* box) { return LeadingNumber(box->Text()); }

@@ -17,7 +17,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kHalfTurn = 3.14159265358979;
 // Angle texts are listed only for a strip this short; longer strips (cones) have too many.
 constexpr std::int32_t kListedSegments = 20;
 
@@ -174,7 +173,7 @@ void close_facet(Strip& t, std::int32_t b, std::int32_t a, std::int32_t c, std::
 
 // Rounded to the nearest thousandth of a degree: a press-brake operator reads these, and a fold
 // of exactly 45 degrees must not read 44.999 for the last bits of the turn.
-std::string angle_text(double g) { return ThousandthsText(g * 180 / kHalfTurn); }
+std::string angle_text(double g) { return ThousandthsText(Degrees(g)); }
 
 }  // namespace
 

@@ -26,7 +26,7 @@ void GearPrint(Form1& f) {
   const double x1 = f.TenkaiS1;
   const float x2 = static_cast<float>(f.TenkaiS2.Number());
   const std::int16_t z2 = ToInt16(f.TenkaiH);
-  const double alpha = radians(20), awr = radians(aw);
+  const double alpha = Radians(20), awr = Radians(aw);
 
   const double r1 = z1 * m / 2;
   const double rb1 = r3(r1 * std::cos(alpha));

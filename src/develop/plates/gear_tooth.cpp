@@ -29,7 +29,6 @@ constexpr int kFirstSteps = 20;
 constexpr int kMostSteps = 1 << 14;
 
 Vec2 turned(Vec2 p, double degrees) { return rotated(p, Vec2{0, 0}, degrees); }
-double degrees_of(double radians_value) { return radians_value * 180 / kPi; }
 
 // The lines through the segments a1-a2 and b1-b2 meet at a point that lies on both segments (an
 // end point counts); parallel segments never meet.
@@ -82,14 +81,14 @@ GearTooth HagataTooth(int z, double m, double ra, double r, double rb, double x,
 
   // Placed so that the flank crosses the working pitch circle at -90/z degrees: the lower flank
   // of a tooth that takes half the angular pitch there.
-  const double awr = radians(aw);
-  const double delta = degrees_of(std::tan(awr) - awr);
+  const double awr = Radians(aw);
+  const double delta = Degrees(std::tan(awr) - awr);
   std::vector<Vec2>& p = inv.p;
   for (Vec2& q : p) q = turned(q, -(90.0 / z + delta));
 
   // The tool's tip corner: its tip line lies dx outside its pitch line, its corner dy (half the
   // tip width, plus 0.01) off the middle of the tool tooth.
-  const double tan20 = std::tan(radians(20));
+  const double tan20 = std::tan(Radians(20));
   const double dx = m * x - 1.25 * m;
   const double dy = kPi * m / 4 - 1.25 * m * tan20 + 0.01;
   std::vector<Vec2> t(n + 1);
@@ -98,7 +97,7 @@ GearTooth HagataTooth(int z, double m, double ra, double r, double rb, double x,
     const double theta = ti - inv.phi[i];
     const double k = r / std::cos(inv.phi[i]);
     const Vec2 q{k * std::cos(theta), -k * std::sin(theta)};
-    t[i] = q + turned(Vec2{dx, dy}, -degrees_of(ti));
+    t[i] = q + turned(Vec2{dx, dy}, -Degrees(ti));
   }
   t[0] = {r + m * x - 1.25 * m, dy};
   g.tool_tip_start = t[0];
@@ -166,7 +165,7 @@ GearTooth HagataTooth(int z, double m, double ra, double r, double rb, double x,
 void HagataPrint(Form1& f, std::int32_t colour, double b, double c, std::int16_t z, double m,
                  double ra, double r, double rb, double x, double rw, double aw) {
   const int style = f.picmain ? f.picmain->DrawStyle() : kDrawStyleSolid;
-  const double br = radians(b);
+  const double br = Radians(b);
   f.PenIro = kCyusenIro;
   f.PenSenshu = 3;
   stock_line(f, c - ra * std::cos(br), -ra * std::sin(br), c + ra * std::cos(br),

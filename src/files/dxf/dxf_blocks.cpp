@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/numeric.h"
 #include "state/form1.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
@@ -139,12 +140,12 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   if (!ext.world()) {
     // Its base line's start and direction in the block's own plane.
     const DxfAffine m = ext.map(z);
-    const double a = t.angle / 180 * 3.14159265358979323846;
+    const double a = t.angle / 180 * kFullPi;
     double dx, dy, ux, uy;
     m.apply(t.x, t.y, t.x, t.y);
     m.vec(std::cos(a), std::sin(a), dx, dy);
     m.vec(-std::sin(a), std::cos(a), ux, uy);
-    t.angle = std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+    t.angle = std::atan2(dy, dx) * 180 / kFullPi;
     t.height *= std::hypot(ux, uy);
   }
   b.texts.push_back(std::move(t));
@@ -152,7 +153,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
 
 void read_ellipse(const DxfEntity& e, DxfBlockRecord& b) {
   DxfEllipseRecord el;
-  el.t1 = 2 * 3.14159265358979323846;
+  el.t1 = 2 * kFullPi;
   for (const DxfPair& p : e.pairs) DxfTakeValue(p, el, kEllipseGroups);
   b.ellipses.push_back(el);
 }

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "state/form1.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
@@ -41,7 +42,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kPiFull = 3.14159265358979323846;
 constexpr int kMaxDepth = 64;
 constexpr int kEllipseDivisions = 96;
 
@@ -50,7 +50,7 @@ using Affine = DxfAffine;
 // The map of one INSERT: block point p goes to ins + R(angle) S(xs, ys) (p - base).
 Affine insert_map(double ix, double iy, double xs, double ys, double angle_deg, double bx,
                   double by) {
-  const double t = angle_deg / 180 * kPiFull;
+  const double t = angle_deg / 180 * kFullPi;
   const double cs = std::cos(t), sn = std::sin(t);
   Affine m;
   m.a = xs * cs;
@@ -111,9 +111,9 @@ bool store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
   if (!(out.r <= kDxfReach)) {
     double sweep = out.full ? 360 : std::fmod(out.a1 - out.a0, 360.0);
     if (sweep <= 0) sweep += 360;
-    const double half = sweep * kPiFull / 360;
-    if (!(half < kPiFull / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
-    const double s = out.a0 * kPiFull / 180, e = out.a1 * kPiFull / 180;
+    const double half = sweep * kFullPi / 360;
+    if (!(half < kFullPi / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
+    const double s = out.a0 * kFullPi / 180, e = out.a1 * kFullPi / 180;
     store_plain_line(f, out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
                      out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
     return true;
@@ -158,8 +158,8 @@ bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
 int ellipse_pieces(const DxfEllipseRecord& el, double& t0, double& t1) {
   t0 = el.t0;
   t1 = el.t1;
-  while (t1 <= t0 + 1e-12) t1 += 2 * kPiFull;
-  return std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kPiFull))));
+  while (t1 <= t0 + 1e-12) t1 += 2 * kFullPi;
+  return std::max(1, static_cast<int>(std::ceil(kEllipseDivisions * (t1 - t0) / (2 * kFullPi))));
 }
 
 // An ellipse as line segments, each point taken through the map (which keeps it exact under
@@ -192,19 +192,19 @@ void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
   f.Up.DxfSplineTsukaten(f, xs, ys, true);
 }
 
-double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kPiFull; }
+double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kFullPi; }
 
 // A text: its baseline start through the map, its direction and height from the mapped
 // baseline and upward vectors. The stored origin is the top-left corner.
 void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
-  const double a = t.angle / 180 * kPiFull;
+  const double a = t.angle / 180 * kFullPi;
   double x0, y0, dx, dy, ux, uy;
   m.apply(t.x, t.y, x0, y0);
   m.vec(std::cos(a), std::sin(a), dx, dy);
   m.vec(-std::sin(a), std::cos(a), ux, uy);
   const std::int32_t angle = static_cast<std::int32_t>(std::nearbyint(degrees_of(dx, dy)));
   const double height = t.height * std::hypot(ux, uy);
-  const double phi = angle / 180.0 * kPiFull;
+  const double phi = angle / 180.0 * kFullPi;
   f.MojiHabaHi = t.width;
   JMojiStock(f, angle, x0 - height * std::sin(phi), y0 + height * std::cos(phi), height, t.text);
 }
@@ -315,7 +315,7 @@ void copy_offset(const DxfInsertArray& a, double angle_deg, std::int32_t col, st
     dy = v;
     return;
   }
-  const double t = angle_deg / 180 * kPiFull;
+  const double t = angle_deg / 180 * kFullPi;
   const double cs = std::cos(t), sn = std::sin(t);
   dx = u * cs - v * sn;
   dy = u * sn + v * cs;

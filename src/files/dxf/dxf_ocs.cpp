@@ -4,14 +4,15 @@
 #include <cmath>
 #include <utility>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 namespace {
 
-constexpr double kPiFull = 3.14159265358979323846;
 constexpr int kArcDivisions = 96;  // pieces of a whole turn when an arc is drawn as lines
 
-double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kPiFull; }
+double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kFullPi; }
 
 struct V3 {
   double x, y, z;
@@ -98,8 +99,8 @@ DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
     return out;
   }
   double sx, sy, ex, ey;
-  m.vec(std::cos(arc.a0 / 180 * kPiFull), std::sin(arc.a0 / 180 * kPiFull), sx, sy);
-  m.vec(std::cos(arc.a1 / 180 * kPiFull), std::sin(arc.a1 / 180 * kPiFull), ex, ey);
+  m.vec(std::cos(arc.a0 / 180 * kFullPi), std::sin(arc.a0 / 180 * kFullPi), sx, sy);
+  m.vec(std::cos(arc.a1 / 180 * kFullPi), std::sin(arc.a1 / 180 * kFullPi), ex, ey);
   double s = degrees_of(sx, sy), e = degrees_of(ex, ey);
   if (det < 0) std::swap(s, e);
   out.a0 = s;
@@ -108,10 +109,10 @@ DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
 }
 
 std::vector<double> DxfArcPoints(const DxfAffine& m, const DxfArc& arc) {
-  const double t0 = arc.a0 / 180 * kPiFull;
-  double t1 = arc.full ? t0 + 2 * kPiFull : arc.a1 / 180 * kPiFull;
-  while (t1 <= t0) t1 += 2 * kPiFull;
-  const int n = std::max(1, static_cast<int>(std::ceil(kArcDivisions * (t1 - t0) / (2 * kPiFull))));
+  const double t0 = arc.a0 / 180 * kFullPi;
+  double t1 = arc.full ? t0 + 2 * kFullPi : arc.a1 / 180 * kFullPi;
+  while (t1 <= t0) t1 += 2 * kFullPi;
+  const int n = std::max(1, static_cast<int>(std::ceil(kArcDivisions * (t1 - t0) / (2 * kFullPi))));
   std::vector<double> pts;
   pts.reserve(2 * static_cast<std::size_t>(n + 1));
   for (int k = 0; k <= n; ++k) {

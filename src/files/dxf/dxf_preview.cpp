@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/surface.h"
@@ -19,8 +20,6 @@
 namespace vn {
 
 namespace {
-
-constexpr double kPiFull = 3.14159265358979323846;
 
 // The file item by item: an item ends at a line end or a comma, blanks around it removed; a
 // value in double quotes runs to its closing quote.
@@ -264,7 +263,7 @@ class Preview {
     const int cx = view_.px(p.cx), cy = view_.py(p.cy);
     const double rr = view_.s() * p.r;
     const int r = static_cast<int>(std::lround(rr));
-    const double t = a0 / 180 * kPiFull;
+    const double t = a0 / 180 * kFullPi;
     pic_.MoveTo(static_cast<int>(std::lround(cx + rr * std::cos(t))),
                 static_cast<int>(std::lround(cy - rr * std::sin(t))));
     pic_.AngleArc(cx, cy, r, static_cast<float>(a0), static_cast<float>(a1 - a0));

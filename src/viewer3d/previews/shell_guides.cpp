@@ -14,7 +14,6 @@ namespace vn {
 namespace {
 
 constexpr int kArcUpper = 48;
-constexpr double kHalfTurn = 1.570796326794895;  // a quarter turn with the program's π
 constexpr double kBandMargin = 50;               // the shell shown beyond the part on either side
 
 // Sends a guide-line vertex: less the pan offsets, except for the pad, which stays put.
@@ -49,7 +48,7 @@ void ShellProfileArc(PreviewStore& s, double radius, double drop, double half_wi
   const double band = half_width + kBandMargin;
   const double psi = angle_of({Sqrt(radius * radius - band * band), band});
   for (int i = 0; i <= kArcUpper; ++i) {
-    const double a = i * (psi / 24) + (kHalfTurn - psi);
+    const double a = i * (psi / 24) + (kHalfPi - psi);
     s.TenRetsu3X[i] = -radius * std::cos(a);
     s.TenRetsu3Z[i] = radius * std::sin(a) - radius - drop;
   }

@@ -135,7 +135,7 @@ void HisashiSet(Form1& f, Form4& w) {
   s.IdouHaba = static_cast<float>(hw / 10);
   const double reach = hw - b;
   const double theta0 = angle_of({reach, RoundedRoot(r * r - reach * reach, r)});
-  const double step = (1.570796326794895 - theta0) / 24;
+  const double step = (kHalfPi - theta0) / 24;
   s.BunkatuKaku = step;
   const double phi_m = angle_of({Sqrt(a * a - b * b), b});
   ShellProfileArc(s, a, 0, hw);

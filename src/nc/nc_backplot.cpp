@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/assert.h"
 #include "base/cp932.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
@@ -502,7 +503,7 @@ void NcFileRead(Form1& f, const std::string& text) {
     case NcKishu::KomatsuNoSub:
     case NcKishu::KomatsuClockwiseSub:
     case NcKishu::KomatsuClockwiseNoSub: end = NcFilePrintKomatu(f, count); break;
-    default: break;
+    default: VN_ASSERT(false && "a machine code other than the ten");
   }
   // A program cut at the reader's limit has no end word in what was read: the limit is the news.
   const std::string note =

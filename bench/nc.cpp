@@ -13,7 +13,9 @@
 // growth from each size to the next one of twice its plates. Beside them, in the same rounds,
 // the sheets of 100 and 400 plates with every state written into the tables as the passes go
 // (LoopStatesWritten: a pass over the whole tables per part, as before the states were
-// tracked), as ms_written_N, and how many times longer those take. The comparison is of the
+// tracked), as ms_written_N, and how many times longer those take; and the same two sheets in
+// a window whose canvas draws nothing (ms_undrawn_N), to show what the drawing costs of the
+// wait ("drawn_against_undrawn_N"). The comparison is of the
 // program with itself across sizes and state keeping, with no outside peer: the path and the
 // writer run on the window's thread (the processor time beside the wall time shows whether
 // anything else took part).
@@ -51,6 +53,7 @@
 #include "outline/loop_states.h"
 #include "platform/controls.h"
 #include "platform/qt/qt_surface.h"
+#include "platform/surface.h"
 #include "platform/qt/qt_ui.h"
 #include "qt_images.h"
 #include "state/form1.h"
@@ -101,13 +104,16 @@ BenchUi& ui() {
 // A main window as the program starts it, in its own program folder, with the sheet drawn on
 // the canvas (zoomed to the whole drawing, as after an open) and the automatic path armed by
 // its button, the boxes typed as in a shop's run.
-std::unique_ptr<vn::Form1> sheet_window(int parts) {
+std::unique_ptr<vn::Form1> sheet_window(int parts, bool drawn) {
   folder();
+  // Without a maker the picture boxes get surfaces that keep their state and draw nothing.
+  if (!drawn) vn::SetSurfaceMaker(nullptr);
   auto f = std::make_unique<vn::Form1>();
   f->ui = &ui();
   f->form.ClientResized(1920, 1000);
   vn::WireMainForm(*f);
   vn::Form_Load(*f);
+  if (!drawn) vn::SetSurfaceMaker([] { return std::make_unique<vn::qt::QtSurface>(); });
   vn::bench::NestedSheet(*f, parts);
   vn::Events::Run([&] { vn::cmdall_Click(*f); });
   vn::Events::Drain();
@@ -154,8 +160,8 @@ std::size_t lines_of(const fs::path& p) {
   return n;
 }
 
-SheetRun path_and_program(int parts, bool written = false) {
-  std::unique_ptr<vn::Form1> f = sheet_window(parts);
+SheetRun path_and_program(int parts, bool written = false, bool drawn = true) {
+  std::unique_ptr<vn::Form1> f = sheet_window(parts, drawn);
   const fs::path nc = folder() / ("sheet" + std::to_string(parts) + ".NC");
   std::error_code ec;
   fs::remove(nc, ec);
@@ -196,21 +202,28 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
   }
   vn::bench::ReportLoad(state);
   std::vector<std::function<double()>> sides;
-  std::vector<std::vector<SheetRun>> runs(sizes.size() + 2);
+  std::vector<std::vector<SheetRun>> runs(sizes.size() + 4);
   for (std::size_t k = 0; k < sizes.size(); ++k)
     sides.push_back([&, k] {
       runs[k].push_back(path_and_program(sizes[k]));
       return runs[k].back().time.wall;
     });
-  // The same sheets with every state written, when the sizes are the standard ones.
+  // The same sheets with every state written, and on a canvas that draws nothing, when the
+  // sizes are the standard ones.
   const bool standard = sizes == standard_sizes;
   const int written_sizes[2] = {100, 400};
-  if (standard)
+  if (standard) {
     for (std::size_t k = 0; k < 2; ++k)
       sides.push_back([&, k] {
         runs[sizes.size() + k].push_back(path_and_program(written_sizes[k], true));
         return runs[sizes.size() + k].back().time.wall;
       });
+    for (std::size_t k = 0; k < 2; ++k)
+      sides.push_back([&, k] {
+        runs[sizes.size() + 2 + k].push_back(path_and_program(written_sizes[k], false, false));
+        return runs[sizes.size() + 2 + k].back().time.wall;
+      });
+  }
   std::vector<std::vector<double>> t;
   for (auto _ : state) t = vn::bench::Alternate(5, sides);
   auto cpu_of = [&](std::size_t k) {
@@ -252,6 +265,12 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
       if (runs[plain].back().path != runs[tracked].back().path ||
           runs[plain].back().program_lines != runs[tracked].back().program_lines)
         fault = "the sheet's path or program differs with every state written";
+      const std::size_t undrawn = sizes.size() + 2 + k;
+      put_spread(state, "ms_undrawn_" + n, t[undrawn]);
+      put_spread(state, "cpu_ms_undrawn_" + n, cpu_of(undrawn));
+      vn::bench::Report(state, "drawn_against_undrawn_" + n, vn::bench::RatioOf(t[tracked], t[undrawn]));
+      if (runs[undrawn].back().program_lines != runs[tracked].back().program_lines)
+        fault = "the sheet's program differs on a canvas that draws nothing";
     }
     vn::bench::Report(state, "growth_100_to_200", vn::bench::RatioOf(t[1], t[0]));
     vn::bench::Report(state, "growth_200_to_400", vn::bench::RatioOf(t[3], t[1]));

@@ -1,24 +1,24 @@
 // What a shop waits for between pressing Enter on the automatic cutting path of a nested sheet
 // and having its NC program on disk, in the program's own window: a main window as the program
-// starts it, on Qt surfaces (the offscreen platform; the canvas is a 1920-pixel image as on a
-// shop's screen), with the sheet drawn on the canvas (bench/nc_sheet.h: rounded plates of ten
-// holes each), the automatic mode armed by its button. Timed: Enter in the lead-in box (the
-// path of every plate, drawn on the canvas part by part as it grows), then Enter in the
-// program-number box, the save dialog answered with a file name, and the program's text
-// written to that file. Sheets of 100, 200, 250 and 400 plates (about 48 program lines a plate:
-// 400 is near the 20,000 lines an NC program may have), each writing its whole program (the run
-// fails otherwise); the sizes in turn, 5 rounds. Per size the medians and spread of the wall time and, beside them,
-// of the processor time (ms_N, cpu_ms_N), the save's share of the wall time (save_ms_N), the
-// path's elements, the program's lines and the canvas's lit pixels afterwards, and the
-// growth from each size to the next one of twice its plates. Beside them, in the same rounds,
-// the sheets of 100 and 400 plates with every state written into the tables as the passes go
-// (LoopStatesWritten: a pass over the whole tables per part, as before the states were
-// tracked), as ms_written_N, and how many times longer those take; and the same two sheets in
-// a window whose canvas draws nothing (ms_undrawn_N), to show what the drawing costs of the
-// wait ("drawn_against_undrawn_N"). The comparison is of the
-// program with itself across sizes and state keeping, with no outside peer: the path and the
-// writer run on the window's thread (the processor time beside the wall time shows whether
-// anything else took part).
+// starts it, on Qt surfaces (the offscreen platform; the canvas as the window lays it out on a
+// 1920 x 1080 screen, 1705 x 925 pixels), with the sheet drawn on the canvas (bench/nc_sheet.h:
+// rounded plates of ten holes each), the automatic mode armed by its button. Timed: Enter in
+// the lead-in box (the path of every plate, drawn on the canvas part by part as it grows), then
+// Enter in the program-number box, the save dialog answered with a file name, and the
+// program's text written to that file. Sheets of 100, 200, 250 and 400 plates (about 48
+// program lines a plate: 400 is near the 20,000 lines an NC program may have), each writing its
+// whole program (the run fails otherwise); the sizes in turn, 5 rounds. Per size the medians
+// and spread of the wall time and, beside them, of the processor time (ms_N, cpu_ms_N), the
+// save's share of the wall time (save_ms_N), the path's elements, the program's lines and the
+// canvas's lit pixels afterwards, and the growth from each size to the next one of twice its
+// plates. Beside them, in the same rounds, the sheets of 100 and 400 plates with every state
+// written into the tables as the passes go (LoopStatesWritten: a pass over the whole tables per
+// part, as before the states were tracked), as ms_written_N, and how many times longer those
+// take; and the same two sheets in a window whose canvas draws nothing (ms_undrawn_N), to show
+// what the drawing costs of the wait ("drawn_against_undrawn_N"). The comparison is of the
+// program with itself across sizes, state keeping and drawing, with no outside peer: the path
+// and the writer run on the window's thread, the canvas draws its lines in bands on up to four
+// threads (the processor time beside the wall time shows what took part).
 //
 // Then: writing a 20,000-line NC program through the writers' append routine, side by side with
 // joining the same lines into one text in one pass (what the save does with them), both on one
@@ -65,7 +65,8 @@ namespace fs = std::filesystem;
 
 fs::path folder() {
   static const fs::path p = [] {
-    const fs::path p = fs::temp_directory_path() / ("vornel-bench-nc-" + std::to_string(::getpid()));
+    const fs::path p =
+        fs::temp_directory_path() / ("vornel-bench-nc-" + std::to_string(::getpid()));
     fs::create_directories(p);
     ::setenv("VORNEL_HOME", p.c_str(), 1);
     return p;
@@ -261,14 +262,16 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
       const std::size_t plain = sizes.size() + k, tracked = k == 0 ? 0 : 3;
       put_spread(state, "ms_written_" + n, t[plain]);
       put_spread(state, "cpu_ms_written_" + n, cpu_of(plain));
-      vn::bench::Report(state, "written_against_tracked_" + n, vn::bench::RatioOf(t[plain], t[tracked]));
+      vn::bench::Report(state, "written_against_tracked_" + n,
+                        vn::bench::RatioOf(t[plain], t[tracked]));
       if (runs[plain].back().path != runs[tracked].back().path ||
           runs[plain].back().program_lines != runs[tracked].back().program_lines)
         fault = "the sheet's path or program differs with every state written";
       const std::size_t undrawn = sizes.size() + 2 + k;
       put_spread(state, "ms_undrawn_" + n, t[undrawn]);
       put_spread(state, "cpu_ms_undrawn_" + n, cpu_of(undrawn));
-      vn::bench::Report(state, "drawn_against_undrawn_" + n, vn::bench::RatioOf(t[tracked], t[undrawn]));
+      vn::bench::Report(state, "drawn_against_undrawn_" + n,
+                        vn::bench::RatioOf(t[tracked], t[undrawn]));
       if (runs[undrawn].back().program_lines != runs[tracked].back().program_lines)
         fault = "the sheet's program differs on a canvas that draws nothing";
     }

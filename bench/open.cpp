@@ -19,8 +19,9 @@
 // processor time (user and system, every thread) of the whole process, side by side.
 // The comparisons are of the program with itself (the empty start, its own format): no other
 // reader runs here (bench/dxf times the reader beside dxflib and ezdxf). The program reads a DXF
-// on as many threads as the processors allow; the processor time beside the wall time shows
-// how much of the machine it kept busy.
+// and draws the canvas on helper threads beside the window's own, as many as the processors
+// allow within its own limits; the processor time beside the wall time shows how much of the
+// machine it kept busy.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh open
 // With VORNEL_BENCH_BASELINE naming another build of the program (the one before a change), it
 // takes turns with this one on the program's DXF in both measures, and the ratio of the medians

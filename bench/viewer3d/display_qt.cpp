@@ -311,6 +311,12 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
   state.counters["frame_h"] = our_frame.height();
   state.counters["lit_share"] = static_cast<double>(lit) / static_cast<double>(pixels);
   state.counters["mismatched_pixels"] = static_cast<double>(mismatched(our_frame, peer_frame));
+  // The window as it places itself: a square of 0.98 of the screen's height.
+  const int own_side = static_cast<int>(std::lround(0.98 * host.screen()->size().height()));
+  if (std::abs(our_frame.width() - own_side) > 4 || std::abs(our_frame.height() - own_side) > 4) {
+    state.SkipWithError("the window is not at the size it gives itself on the screen");
+    return close();
+  }
   if (pixels == 0 || lit < pixels / 10) {
     state.SkipWithError("the window shows too little of the scene");
     return close();

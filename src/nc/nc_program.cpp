@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/assert.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "nc/nc_codes.h"
@@ -170,7 +169,7 @@ std::vector<std::string> NcProgramBuild(Form1& f) {
     case NcKishu::KomatsuNoSub: NcKomatuSubNasi(f, t); break;
     case NcKishu::KomatsuClockwiseSub: NcKomatuTokeiSubari(f, t); break;
     case NcKishu::KomatsuClockwiseNoSub: NcKomatuTokeiSubNasi(f, t); break;
-    default: VN_ASSERT(false && "a machine code other than the ten");
+    default: break;  // a machine code without a writer writes nothing, and the save refuses it
   }
   const long long n = t.Length();
   if (t.Dropped() || n > kNcProgramMaxLines)

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,21 @@ inline double Seconds(const std::function<void()>& run) {
   const auto t0 = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The processor seconds of the process so far, every thread's (user and system).
+inline double ProcessSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The wall seconds of a run, its processor seconds (every thread) added to `cpu`.
+inline double Seconds(const std::function<void()>& run, std::vector<double>& cpu) {
+  const double c0 = ProcessSeconds();
+  const double wall = Seconds(run);
+  cpu.push_back(ProcessSeconds() - c0);
+  return wall;
 }
 
 inline double Median(std::vector<double> v) {
@@ -61,6 +78,9 @@ inline Ratio Spread(const std::vector<double>& v) {
   if (v.empty()) return {};
   return {Median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
 }
+
+// A spread of seconds in other units (1e3: milliseconds).
+inline Ratio Scaled(const Ratio& r, double by) { return {r.median * by, r.low * by, r.high * by}; }
 
 // Puts a ratio (or a spread) into the counters as name, name_low and name_high.
 inline void Report(benchmark::State& state, const std::string& name, const Ratio& r) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <utility>
 
 namespace vn::qt {
@@ -27,7 +28,9 @@ struct Pixel {
   int x, y;
   bool operator==(const Pixel&) const = default;
 };
-constexpr Pixel kNoPixel{-1, -1};
+// No last pixel: a pixel a little off the image (the line is cut a pixel beyond it) is one.
+constexpr int kNoX = std::numeric_limits<int>::min();
+constexpr Pixel kNoPixel{kNoX, kNoX};
 
 int to_26_6(double v) { return static_cast<int>(v * 64.0); }
 
@@ -76,7 +79,7 @@ class Stroke {
   // turn from the line before would leave a gap.
   template <class Shorten, class Lengthen>
   void join(const Pixel& first, int dir, bool axis_aligned, Shorten shorten, Lengthen lengthen) {
-    if (last_.x < 0) return;
+    if (last_.x == kNoX) return;
     if (first == last_) {
       shorten();
     } else if (last_dir_ != dir &&
@@ -99,38 +102,38 @@ bool Stroke::cut(double& x1, double& y1, double& x2, double& y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
     return true;
   if (x1 < xmin_) {
-    if (x2 <= xmin_) return last_.x = -1, true;
+    if (x2 <= xmin_) return last_.x = kNoX, true;
     y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
     x1 = xmin_;
   } else if (x1 > xmax_) {
-    if (x2 >= xmax_) return last_.x = -1, true;
+    if (x2 >= xmax_) return last_.x = kNoX, true;
     y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
     x1 = xmax_;
   }
   if (x2 < xmin_) {
-    last_.x = -1;
+    last_.x = kNoX;
     y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
     x2 = xmin_;
   } else if (x2 > xmax_) {
-    last_.x = -1;
+    last_.x = kNoX;
     y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
     x2 = xmax_;
   }
   if (y1 < ymin_) {
-    if (y2 <= ymin_) return last_.x = -1, true;
+    if (y2 <= ymin_) return last_.x = kNoX, true;
     x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
     y1 = ymin_;
   } else if (y1 > ymax_) {
-    if (y2 >= ymax_) return last_.x = -1, true;
+    if (y2 >= ymax_) return last_.x = kNoX, true;
     x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
     y1 = ymax_;
   }
   if (y2 < ymin_) {
-    last_.x = -1;
+    last_.x = kNoX;
     x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
     y2 = ymin_;
   } else if (y2 > ymax_) {
-    last_.x = -1;
+    last_.x = kNoX;
     x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
     y2 = ymax_;
   }
@@ -303,7 +306,10 @@ void StrokePixelPolyline(const PixelRows& rows, const PixelPoint* points, std::s
   const PixelPoint& end = points[count - 1];
   s.forget_last_pixel();
   // A polyline that comes back to its start joins its last piece to its first.
-  if (first == end) s.end_of(end.x, end.y, first.x, first.y);
+  if (first == end && count > 2) {
+    const PixelPoint& before = points[count - 2];
+    s.end_of(before.x, before.y, first.x, first.y);
+  }
   PixelPoint p = first;
   for (std::size_t k = 1; k < count; ++k) {
     const PixelPoint& q = points[k];

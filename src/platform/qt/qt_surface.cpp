@@ -725,12 +725,34 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   drawn();
 }
 
+namespace {
+
+constexpr double kDegree = 3.14159265358979 / 180.0;
+
+// The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
+int arc_chords(int radius, float sweep) {
+  return std::clamp(static_cast<int>(std::abs(sweep) * kDegree * radius / 3.0) + 1, 1, 4000);
+}
+
+}  // namespace
+
+void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::vector<PixelPoint>& out) {
+  const double s = start, e = static_cast<double>(start) + sweep;
+  const int n = arc_chords(radius, sweep);
+  out.clear();
+  out.push_back(PixelPoint{x0, y0});
+  for (int i = 0; i <= n; ++i) {
+    const double a = (s + (e - s) * i / n) * kDegree;
+    const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
+    if (q != out.back()) out.push_back(q);
+  }
+}
+
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
-  const double k = 3.14159265358979 / 180.0;
+  const double k = kDegree;
   double s = start, e = static_cast<double>(start) + sweep;
-  // The arc as chords of at most a few pixels, joined to the line from the current position in
-  // one polyline, so that no pixel is drawn twice.
-  int n = std::clamp(static_cast<int>(std::abs(sweep) * k * radius / 3.0) + 1, 1, 4000);
+  const int n = arc_chords(radius, sweep);
   // Wholly outside the image (the circle's box and the current position): nothing to draw; the
   // current position goes to the arc's end as below.
   const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
@@ -746,13 +768,7 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   }
   // The points go into a list kept from the last arc: a redraw draws arcs by the thousand.
   std::vector<PixelPoint>& poly = arc_points_;
-  poly.clear();
-  poly.push_back(PixelPoint{pen_x_, pen_y_});
-  for (int i = 0; i <= n; ++i) {
-    double a = (s + (e - s) * i / n) * k;
-    const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
-    if (q != poly.back()) poly.push_back(q);
-  }
+  ArcPolyline(pen_x_, pen_y_, cx, cy, radius, start, sweep, poly);
   if (poly.size() >= 2) {
     if (plain_pen()) {
       queue_polyline(poly.data(), poly.size(), fore_color_);

@@ -34,6 +34,11 @@ inline QColor ToQColor(std::int32_t c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// The polyline of an angle arc: from (x0, y0), the current position, to the arc's start and
+// along the arc in chords of at most a few pixels, no point twice in a row.
+void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::vector<PixelPoint>& out);
+
 class QtSurface : public Surface {
  public:
   QtSurface();

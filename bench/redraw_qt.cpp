@@ -1,7 +1,9 @@
 // What a pan or a zoom of a large drawing waits for: the redraw the canvas runs after the view
-// moved (clear, the full redraw of every table, the image handed to the widget), side by side
-// with a plain rasteriser of the same lines and arcs into an image of the same size on one
-// thread, and with drawing them on a QImage through one QPainter.
+// moved (clear, the full redraw of every table, the image handed to the widget: a pan by the
+// keys, zoom to extents, and the full redraw the one-shot timer runs after a wheel step), and
+// the quick repaint of a wheel step from the lists of the last full redraw ("wheel_step"),
+// side by side with a plain rasteriser of the same lines and arcs into an image of the same
+// size on one thread, and with drawing them on a QImage through one QPainter.
 // The scene is a sheet of 10^6 lines and 10^5 arcs in six colours, measured twice: at zoom-all
 // (the redraw after every open: everything in view, most lines a pixel or three long) and
 // zoomed in (about one in twenty in the view, lighting a fraction of the pixels, "lit_share").
@@ -15,8 +17,10 @@
 // drawLines call, the arcs after them one by one, with the same bounding-box cull as the
 // canvas; for reference the same painter with a pen and a drawLine per line is timed beside it
 // ("per_line"). The sides run in turn, 7 rounds; each "ratio" is the median of the per-round
-// ratios of the canvas's wall time to that side's, with its spread; the "_cpu_ms" counters are
-// processor time (user and system, every thread of the process) beside the wall times.
+// ratios of the canvas's wall time to that side's, with its spread ("ratio_plain": the full
+// redraw's to the plain rasteriser's; "ratio_wheel_step_plain": the wheel step's). The
+// "_cpu_ms" counters are processor time (user and system, every thread of the process) beside
+// the wall times, "ratio_plain_cpu" their ratio.
 // Before timing, the canvas image is checked against the reference images: every lit pixel of
 // either must have a pixel of the same colour at most one pixel away in the other (the peers
 // draw the colours in another order where lines cross, and round arcs their own way);
@@ -122,6 +126,13 @@ Drawing& drawing() {
 
 void canvas_redraw(Drawing& d) {
   vn::SaigaCls(*d.f);
+  d.canvas.SyncForPaint();
+  benchmark::DoNotOptimize(d.canvas.screen().constBits());
+}
+
+// The quick repaint of a wheel step: the lines and arcs the last full redraw listed.
+void wheel_step(Drawing& d) {
+  vn::SaigaZen(*d.f);
   d.canvas.SyncForPaint();
   benchmark::DoNotOptimize(d.canvas.screen().constBits());
 }
@@ -316,19 +327,26 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
     return;
   }
   std::vector<std::vector<double>> t;
-  std::vector<double> canvas_cpu, plain_cpu;
+  std::vector<double> canvas_cpu, plain_cpu, wheel_cpu;
+  // The wheel step repaints from the lists the canvas's last full redraw left; each side
+  // leaves them as they were.
   for (auto _ : state)
     t = vn::bench::Alternate(
         7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }, canvas_cpu); },
             [&] { return vn::bench::Seconds([&] { plain_redraw(d, plain); }, plain_cpu); },
             [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, true); }); },
-            [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, false); }); }});
+            [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, false); }); },
+            [&] { return vn::bench::Seconds([&] { wheel_step(d); }, wheel_cpu); }});
   vn::bench::Report(state, "canvas_ms", vn::bench::Scaled(vn::bench::Spread(t[0]), 1e3));
   vn::bench::Report(state, "canvas_cpu_ms", vn::bench::Scaled(vn::bench::Spread(canvas_cpu), 1e3));
   vn::bench::Report(state, "plain_ms", vn::bench::Scaled(vn::bench::Spread(t[1]), 1e3));
   vn::bench::Report(state, "plain_cpu_ms", vn::bench::Scaled(vn::bench::Spread(plain_cpu), 1e3));
   state.counters["qpainter_batched_ms"] = vn::bench::Median(t[2]) * 1e3;
   state.counters["qpainter_per_line_ms"] = vn::bench::Median(t[3]) * 1e3;
+  vn::bench::Report(state, "wheel_step_ms", vn::bench::Scaled(vn::bench::Spread(t[4]), 1e3));
+  vn::bench::Report(state, "wheel_step_cpu_ms",
+                    vn::bench::Scaled(vn::bench::Spread(wheel_cpu), 1e3));
+  vn::bench::Report(state, "ratio_wheel_step_plain", vn::bench::RatioOf(t[4], t[1]));
   vn::bench::Report(state, "ratio_plain", vn::bench::RatioOf(t[0], t[1]));
   vn::bench::Report(state, "ratio_plain_cpu", vn::bench::RatioOf(canvas_cpu, plain_cpu));
   vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[2]));
@@ -346,6 +364,21 @@ void BM_CanvasAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_CanvasAlone)->ArgName("zoom_all")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The quick repaint of a wheel step alone (from the lists of the last full redraw).
+void BM_WheelStepAlone(benchmark::State& state) {
+  Drawing& d = drawing();
+  const bool zoom_all = state.range(0) != 0;
+  state.SetLabel(zoom_all ? "zoom-all" : "zoomed in");
+  set_view(*d.f, zoom_all);
+  canvas_redraw(d);
+  for (auto _ : state) {
+    vn::SaigaZen(*d.f);
+    d.canvas.SyncForPaint();
+  }
+}
+
+BENCHMARK(BM_WheelStepAlone)->ArgName("zoom_all")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_RedrawAgainstBatchedQPainter)
     ->ArgName("zoom_all")

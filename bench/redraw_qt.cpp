@@ -229,9 +229,8 @@ void plain_redraw(Drawing& d, QImage& image) {
     if (f.SenX2[i] < left || f.SenX1[i] > right || std::max(f.SenY1[i], f.SenY2[i]) < bottom ||
         std::min(f.SenY1[i], f.SenY2[i]) > top)
       continue;
-    line(px((f.SenX1[i] - left) * k), px((top - f.SenY1[i]) * k),
-         px((f.SenX2[i] - left) * k), px((top - f.SenY2[i]) * k),
-         rgb(f.SenIro[i]));
+    line(px((f.SenX1[i] - left) * k), px((top - f.SenY1[i]) * k), px((f.SenX2[i] - left) * k),
+         px((top - f.SenY2[i]) * k), rgb(f.SenIro[i]));
   }
   for (long i = 1; i <= kArcs; ++i) {
     const double r0 = f.EnR[i];

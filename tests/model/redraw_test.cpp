@@ -377,10 +377,16 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
         v.push_back(c.color);
         l.lit.push_back(v);
       }
-    l.values = {f.SenPrintX1,     f.SenPrintY1,  f.SenPrintX2,
-                f.SenPrintY2,     f.SenPrintKakudo, static_cast<double>(f.PenIro),
-                static_cast<double>(f.SenPrintFlag), static_cast<double>(f.MugenSenFlag),
-                f.PixelHidari,    f.PixelUe};
+    l.values = {f.SenPrintX1,
+                f.SenPrintY1,
+                f.SenPrintX2,
+                f.SenPrintY2,
+                f.SenPrintKakudo,
+                static_cast<double>(f.PenIro),
+                static_cast<double>(f.SenPrintFlag),
+                static_cast<double>(f.MugenSenFlag),
+                f.PixelHidari,
+                f.PixelUe};
     l.fore = canvas.ForeColor();
     l.pen_x = canvas.PenX();
     l.pen_y = canvas.PenY();
@@ -392,9 +398,7 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
     seed = seed * 1103515245u + 12345u;
     return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
   };
-  const struct {
-    double cx, cy, width;
-  } views[] = {{50, 30, 100}, {220, -90, 300}, {0, 0, 3000}};
+  const struct { double cx, cy, width; } views[] = {{50, 30, 100}, {220, -90, 300}, {0, 0, 3000}};
   for (const auto& v : views) {
     for (int ending = 0; ending < 5; ++ending) {
       EmptyTables(f);
@@ -413,11 +417,11 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
       for (std::int32_t k = 7; k <= f.SenHyoujiKazu; k += 53)
         f.SenWhiteFlag[f.SenHyoujiList[k]] = WhiteFlag::Blanked;
       View(v.cx, v.cy, v.width);
-      const double ends[3][2] = {{v.cx, v.cy}, {v.cx + 50 * v.width, v.cy},
-                                 {v.cx + 0.9 * v.width, v.cy}};
-      const std::int32_t last = AddLine(f, ends[std::min(ending, 2)][0], ends[std::min(ending, 2)][1],
-                                        ends[std::min(ending, 2)][0] + 5,
-                                        ends[std::min(ending, 2)][1] + 3, 1, 0xFFFFFF);
+      const double ends[3][2] = {
+          {v.cx, v.cy}, {v.cx + 50 * v.width, v.cy}, {v.cx + 0.9 * v.width, v.cy}};
+      const std::int32_t last =
+          AddLine(f, ends[std::min(ending, 2)][0], ends[std::min(ending, 2)][1],
+                  ends[std::min(ending, 2)][0] + 5, ends[std::min(ending, 2)][1] + 3, 1, 0xFFFFFF);
       if (ending == 3) f.SenJoutai[last] = 0;
       if (ending == 4) f.SenWhiteFlag[last] = WhiteFlag::Blanked;
       append_visible(f.SenHyoujiList, f.SenHyoujiKazu, last);
@@ -447,7 +451,8 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
       // its calls without that.
       std::vector<std::vector<double>> lit_lines;
       for (const auto& c : fast.lit)
-        if (std::find(each.lit.begin(), each.lit.end(), c) != each.lit.end()) lit_lines.push_back(c);
+        if (std::find(each.lit.begin(), each.lit.end(), c) != each.lit.end())
+          lit_lines.push_back(c);
       EXPECT_EQ(lit_lines, each.lit) << where;
       EXPECT_GT(each.lit.size(), 20u) << where;
     }

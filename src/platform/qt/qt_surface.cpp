@@ -384,8 +384,8 @@ bool QtSurface::plain_pen() const {
 
 void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
   LineQueue::Batch& b = queue_.batches[queue_.batch];
-  b.items.push_back(LineQueue::Item{x0, y0, x, y, std::min(y0, y), std::max(y0, y),
-                                    pixel_of(color), 0, 0});
+  b.items.push_back(
+      LineQueue::Item{x0, y0, x, y, std::min(y0, y), std::max(y0, y), pixel_of(color), 0, 0});
   if (b.items.size() == LineQueue::kMaxItems) draw_queued();
 }
 
@@ -457,8 +457,9 @@ void QtSurface::draw_queued() {
   next.points.clear();
   if (threads <= 1) {
     // One thread: the whole image at once, or band after band.
-    if (band_count == 1) draw_items(b, nullptr, b.items.size(), PixelRows{d.bits, d.stride,
-                                    d.width, d.height, 0, d.height});
+    if (band_count == 1)
+      draw_items(b, nullptr, b.items.size(),
+                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
     else draw_taken_bands(0);
     d.batch = -1;
     return;
@@ -472,8 +473,8 @@ void QtSurface::draw_queued() {
   band_helpers_->start(threads - 1);
 }
 
-void QtSurface::draw_items(const LineQueue::Batch& b, const std::uint32_t* which,
-                           std::size_t count, const PixelRows& rows) {
+void QtSurface::draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
+                           const PixelRows& rows) {
   for (std::size_t k = 0; k < count; ++k) {
     const LineQueue::Item& it = b.items[which != nullptr ? which[k] : k];
     if (it.count == 0) StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
@@ -487,8 +488,8 @@ void QtSurface::draw_taken_bands(int) {
   for (int k; (k = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
     const std::uint32_t from = b.band_ends[k], to = b.band_ends[k + 1];
     if (from == to) continue;
-    const PixelRows rows{d.bits, d.stride, d.width, d.height, k * d.rows,
-                         std::min(d.height, (k + 1) * d.rows)};
+    const PixelRows rows{d.bits,   d.stride,   d.width,
+                         d.height, k * d.rows, std::min(d.height, (k + 1) * d.rows)};
     draw_items(b, b.band_items.data() + from, to - from, rows);
   }
 }

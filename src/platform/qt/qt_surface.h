@@ -178,8 +178,8 @@ class QtSurface : public Surface {
     std::vector<std::uint32_t> fill;
   };
   // Items of a batch (those listed in `which`, or the first `count`) drawn into the rows.
-  static void draw_items(const LineQueue::Batch& b, const std::uint32_t* which,
-                         std::size_t count, const PixelRows& rows);
+  static void draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
+                         const PixelRows& rows);
   LineQueue queue_;
   int band_rows_ = 0, band_threads_ = 0;
   class BandThreads;

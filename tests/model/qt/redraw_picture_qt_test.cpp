@@ -3,7 +3,8 @@
 // of its one-pixel solid lines and arcs itself, in bands on threads, and must not change the
 // picture. Lines short and long, construction lines, arcs and circles small and larger than
 // the view, dashed lines among them, in several colours over one another, at zoom-all, zoomed
-// in, and with the view over the sheet's corner so that much is cut at the canvas's edges.
+// in, and with the view over the sheet's corner so that much is cut at the canvas's edges; and
+// the quick repaint of a wheel step in at each of those views.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -37,8 +38,12 @@ class DeviceCallSurface : public test::RecordingSurface {
  public:
   std::vector<DeviceCall> device;
   void LineTo(int x, int y) override {
-    device.push_back({DeviceCall::kLine, {{PenX(), PenY()}, {x, y}}, ForeColor(), DrawStyle(),
-                      DrawMode(), DrawWidth()});
+    device.push_back({DeviceCall::kLine,
+                      {{PenX(), PenY()}, {x, y}},
+                      ForeColor(),
+                      DrawStyle(),
+                      DrawMode(),
+                      DrawWidth()});
     RecordingSurface::LineTo(x, y);
   }
   void Polyline(const std::vector<PixelPoint>& points) override {
@@ -122,7 +127,7 @@ void set_view(Form1& f, double cx, double cy, double width) {
   ApplyView(f);
 }
 
-TEST(RedrawPicture, FullRedrawOnTheCanvasIsTheQPainterPictureOfItsDeviceCalls) {
+TEST(RedrawPicture, RedrawsOnTheCanvasAreTheQPainterPictureOfTheirDeviceCalls) {
   qt::InstallFontSubstitutions();
   Form1 f;
   f.GamenHi = static_cast<float>(kHeight) / kWidth;
@@ -137,38 +142,64 @@ TEST(RedrawPicture, FullRedrawOnTheCanvasIsTheQPainterPictureOfItsDeviceCalls) {
       {"over the corner", 1900, 1400, 900},
       {"far in", -333, 444, 60},
   };
-  for (const auto& v : views) {
-    qt::QtSurface canvas;
-    canvas.Resize(kWidth, kHeight);
-    canvas.SetBackColor(0);
-    f.picmain = &canvas;
-    set_view(f, v.cx, v.cy, v.width);
-    SaigaCls(f);
-    const Image got = canvas.ScreenImage();
-    const std::int32_t lines_listed = f.SenHyoujiKazu, arcs_listed = f.EnHyoujiKazu;
+  for (const auto& v : views)
+    for (const bool wheel_step : {false, true}) {
+      // The full redraw of the view; or, after the full redraw of a view a little wider, the
+      // quick repaint of a wheel step in from the lists it left.
+      const auto redraw = [&] {
+        if (wheel_step) {
+          set_view(f, v.cx + v.width / 7, v.cy, v.width * 1.25);
+          SaigaCls(f);
+          set_view(f, v.cx, v.cy, v.width);
+          SaigaZen(f);
+        } else {
+          set_view(f, v.cx, v.cy, v.width);
+          SaigaCls(f);
+        }
+      };
+      qt::QtSurface canvas;
+      canvas.Resize(kWidth, kHeight);
+      canvas.SetBackColor(0);
+      f.picmain = &canvas;
+      redraw();
+      const Image got = canvas.ScreenImage();
+      const std::int32_t lines_listed = f.SenHyoujiKazu, arcs_listed = f.EnHyoujiKazu;
 
-    DeviceCallSurface recorder;
-    recorder.Resize(kWidth, kHeight);
-    recorder.SetBackColor(0);
-    f.picmain = &recorder;
-    set_view(f, v.cx, v.cy, v.width);
-    SaigaCls(f);
-    f.picmain = nullptr;
-    // The same redraw: the same entities reached the canvas.
-    EXPECT_EQ(f.SenHyoujiKazu, lines_listed) << v.name;
-    EXPECT_EQ(f.EnHyoujiKazu, arcs_listed) << v.name;
-    for (const char* op : {"PSet", "Line", "Box", "Circle", "Print", "TextOut", "PaintImage"})
-      EXPECT_TRUE(recorder.CallsOf(op).empty()) << op << " in " << v.name;
-    const Image want = qt::FromQImage(painted_one_by_one(recorder.device, kWidth, kHeight));
-    long differ = 0, lit = 0;
-    for (std::size_t i = 0; i < got.pixels.size(); ++i) {
-      differ += got.pixels[i] != want.pixels[i];
-      lit += want.pixels[i] != 0;
+      DeviceCallSurface recorder;
+      recorder.Resize(kWidth, kHeight);
+      recorder.SetBackColor(0);
+      f.picmain = &recorder;
+      redraw();
+      f.picmain = nullptr;
+      // The wheel step paints over a cleared image: only its own calls.
+      if (wheel_step) {
+        std::size_t from = 0;
+        for (std::size_t k = 0; k < recorder.calls.size(); ++k)
+          if (recorder.calls[k].op == "Cls" && recorder.calls[k].auto_redraw) from = k;
+        std::size_t device_from = 0;
+        for (std::size_t k = 0; k < from; ++k) {
+          const std::string& op = recorder.calls[k].op;
+          device_from += op == "LineTo" || op == "Polyline" || op == "AngleArc";
+        }
+        recorder.device.erase(recorder.device.begin(),
+                              recorder.device.begin() + static_cast<std::ptrdiff_t>(device_from));
+      }
+      // The same redraw: the same entities reached the canvas.
+      const std::string name = std::string(v.name) + (wheel_step ? ", a wheel step" : "");
+      EXPECT_EQ(f.SenHyoujiKazu, lines_listed) << name;
+      EXPECT_EQ(f.EnHyoujiKazu, arcs_listed) << name;
+      for (const char* op : {"PSet", "Line", "Box", "Circle", "Print", "TextOut", "PaintImage"})
+        EXPECT_TRUE(recorder.CallsOf(op).empty()) << op << " in " << name;
+      const Image want = qt::FromQImage(painted_one_by_one(recorder.device, kWidth, kHeight));
+      long differ = 0, lit = 0;
+      for (std::size_t i = 0; i < got.pixels.size(); ++i) {
+        differ += got.pixels[i] != want.pixels[i];
+        lit += want.pixels[i] != 0;
+      }
+      EXPECT_EQ(differ, 0) << name << ": " << differ << " pixels differ of " << lit << " lit";
+      // The view shows a good part of the drawing.
+      EXPECT_GT(lit, kWidth * kHeight / 400) << name;
     }
-    EXPECT_EQ(differ, 0) << v.name << ": " << differ << " pixels differ of " << lit << " lit";
-    // The view shows a good part of the drawing.
-    EXPECT_GT(lit, kWidth * kHeight / 400) << v.name;
-  }
 }
 
 }  // namespace

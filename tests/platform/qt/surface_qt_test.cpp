@@ -660,9 +660,7 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
 // edges and wholly off it, lines between them, in several colours over one another.
 TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   constexpr int W = 200, H = 150;
-  const struct {
-    int rows, threads;
-  } cases[] = {{0, 0}, {8, 1}, {8, 3}, {1024, 1}};
+  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 1}, {8, 3}, {1024, 1}};
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
   for (const auto& k : cases) {
     CanvasBesideReference pair(W, H);
@@ -712,9 +710,7 @@ TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
 // than the image, centres off the image, in bands on threads as on one.
 TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   constexpr int W = 240, H = 180;
-  const struct {
-    int rows, threads;
-  } cases[] = {{0, 0}, {8, 3}, {1024, 1}};
+  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 3}, {1024, 1}};
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
   for (const auto& k : cases) {
     CanvasBesideReference pair(W, H);

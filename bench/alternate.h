@@ -6,8 +6,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "cpu_time.h"
 
 namespace vn::bench {
 
@@ -24,19 +24,11 @@ inline double Seconds(const std::function<void()>& run) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The processor seconds of the process so far, every thread's (user and system).
-inline double ProcessSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The wall seconds of a run, its processor seconds (every thread) added to `cpu`.
 inline double Seconds(const std::function<void()>& run, std::vector<double>& cpu) {
-  const double c0 = ProcessSeconds();
-  const double wall = Seconds(run);
-  cpu.push_back(ProcessSeconds() - c0);
-  return wall;
+  const WallAndCpu t = Timed(run);
+  cpu.push_back(t.cpu);
+  return t.wall;
 }
 
 inline double Median(std::vector<double> v) {

@@ -439,7 +439,7 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
       canvas.MoveTo(-99, -99);
       canvas.ClearCalls();
       for (const std::int32_t i : listed)
-        if (f.SenJoutai[i] > 0 && f.SenWhiteFlag[i] == WhiteFlag::Shown)
+        if (f.SenJoutai[i] > kJoutaiErased && f.SenWhiteFlag[i] == WhiteFlag::Shown)
           SenPrint(f, i, f.SenIro[i]);
       const Left each = left();
       const std::string where = std::to_string(v.width) + " wide, ending " + std::to_string(ending);

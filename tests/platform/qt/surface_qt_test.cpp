@@ -672,8 +672,8 @@ TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
     for (int i = 0; i < 3000; ++i) {
       const std::int32_t c = colours[i % 5];
       std::vector<PixelPoint> pts;
-      const int kind = next(4), n = 2 + next(kind == 0 ? 40 : 8);
-      const int spread = kind == 1 ? 3 * W : 12;  // long pieces, often across the edges
+      const int shape = next(4), n = 2 + next(shape == 0 ? 40 : 8);
+      const int spread = shape == 1 ? 3 * W : 12;  // long pieces, often across the edges
       int x = next(W + 40) - 20, y = next(H + 40) - 20;
       for (int j = 0; j < n; ++j) {
         pts.push_back({x, y});
@@ -682,8 +682,8 @@ TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
           y += next(2 * spread + 1) - spread;
         }
       }
-      if (kind == 2) pts.push_back(pts.front());  // closed
-      if (kind == 3 && next(3) == 0)
+      if (shape == 2) pts.push_back(pts.front());  // closed
+      if (shape == 3 && next(3) == 0)
         for (PixelPoint& q : pts) q.x += 3 * W;  // wholly off the image
       s.SetForeColor(c);
       s.Polyline(pts);

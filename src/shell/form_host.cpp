@@ -288,11 +288,14 @@ QPoint PictureWidget::client_point(const QPointF& p) const {
                 static_cast<int>(std::floor(p.y())) - inset);
 }
 
+// The program knows the left, right and middle buttons; a press of another (a mouse's back and
+// forward buttons) would reach the canvas as a press of no button and still run every press's
+// common steps, so it is not passed on.
 void PictureWidget::mousePressEvent(QMouseEvent* e) {
+  const int button = mouse_button(e->button());
+  if (button == 0) return e->ignore();
   QPoint c = client_point(e->position());
-  RunShellEvent([&] {
-    box_.MouseDownAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y());
-  });
+  RunShellEvent([&] { box_.MouseDownAt(button, ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
@@ -303,9 +306,10 @@ void PictureWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const int button = mouse_button(e->button());
+  if (button == 0) return e->ignore();
   QPoint c = client_point(e->position());
-  RunShellEvent(
-      [&] { box_.MouseUpAt(mouse_button(e->button()), ShiftMask(e->modifiers()), c.x(), c.y()); });
+  RunShellEvent([&] { box_.MouseUpAt(button, ShiftMask(e->modifiers()), c.x(), c.y()); });
 }
 
 // ------------------------------------------------------------------ form host

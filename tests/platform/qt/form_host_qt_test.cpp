@@ -237,8 +237,17 @@ TEST_F(FormHostTest, PictureBoxMouseAndWheelCarryCoordinates) {
     x = px;
     y = py;
   };
+  // A mouse's back and forward buttons are none of the program's three: no press, no release.
+  int ups = 0;
+  s.pic->MouseUp = [&](int, int, float, float) { ++ups; };
+  for (Qt::MouseButton side : {Qt::BackButton, Qt::ForwardButton}) {
+    QTest::mouseClick(w(s.pic), side, {}, QPoint(20, 20));
+    EXPECT_EQ(shift, -1) << side;
+    EXPECT_EQ(ups, 0) << side;
+  }
   QTest::mouseClick(w(s.pic), Qt::MiddleButton, Qt::ShiftModifier, QPoint(150, 50));
   EXPECT_EQ(button, kMiddleButton);
+  EXPECT_EQ(ups, 1);
   EXPECT_EQ(shift, kShiftMask);
   EXPECT_NEAR(x, -150 + 150 * 300.0 / 301, 1e-4);
   EXPECT_NEAR(y, 100 - 50 * 200.0 / 201, 1e-4);

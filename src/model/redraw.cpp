@@ -138,7 +138,8 @@ bool circle_listed_off_canvas(const Form1& f, const Surface& s, std::int32_t i, 
 
 std::int32_t point_colour(const Form1& f, std::int32_t i) { return ToInt32(f.TenIro[i]); }
 
-void set_sentak_haba(Form1& f) {
+// The pick width (SentakHaba) follows the view: 1/150 of its width.
+void set_pick_width(Form1& f) {
   if (f.picmain != nullptr) f.SentakHaba = f.picmain->ScaleWidth() / 150.0f;
 }
 
@@ -447,7 +448,7 @@ void ZukeiZenPrint(Form1& f) {
   f.EnHyoujiKazu = 0;
 
   step([&] { GentenPrint(f); });
-  step([&] { set_sentak_haba(f); });
+  step([&] { set_pick_width(f); });
   const int style = s != nullptr ? s->DrawStyle() : 0;
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
@@ -569,7 +570,7 @@ void SaigaZen(Form1& f) {
   }
   const int mode = s != nullptr ? s->DrawMode() : kDrawModeCopyPen;
   if (s != nullptr) s->SetDrawMode(kDrawModeCopyPen);
-  step([&] { set_sentak_haba(f); });
+  step([&] { set_pick_width(f); });
   step([&] { GentenPrint(f); });
   const int style = s != nullptr ? s->DrawStyle() : 0;
   step([&] { f.Up.SunpouRePrint(f); });

@@ -38,6 +38,16 @@ struct TouchingCircle {
 [[nodiscard]] std::vector<TouchingCircle> circles_touching_three(const Circle& c1, const Circle& c2,
                                                                  const Circle& c3);
 
+// Circles through p touching the two lines through a1 and a2 at directions phi1_rad and
+// phi2_rad, which must not be parallel but may be as nearly so as rounding lets them be apart.
+// Worked from p's distances to the lines, never from the lines' intersection, which for lines
+// a thousandth of a degree apart lies a million lengths away and takes the digits with it:
+// the centre of a circle on p's side of both lines at distance r from each is linear in r in
+// the frame of the two normals' sum and difference, which are at right angles. The larger
+// circle first; a double root gives one; none when p lies on either line.
+[[nodiscard]] std::vector<TouchingCircle> circles_through_point_touching_two_lines(
+    Vec2 p, Vec2 a1, double phi1_rad, Vec2 a2, double phi2_rad);
+
 // Circles centred on the ray from p at direction phi_rad whose radius at distance t is
 // t * sin(alpha_rad), touching circle c: outer contact (centre distance r + R) first, then inner
 // (|R - r|); of each contact the root further along the ray first, as the quadratic in t gives

@@ -372,6 +372,95 @@ TEST_F(TangentCircles, TwoLinesAndACircleRandomlyPlaced) {
   EXPECT_GT(counted, 200);
 }
 
+// ---- a point and two lines
+
+// The circles through p touching two lines, worked independently in long double along the
+// bisecting rays from the lines' intersection: centre I + q (cos phi, sin phi), radius
+// q sin alpha, through p when cos^2 alpha q^2 - 2 t q + (t^2 + s^2) = 0. The discriminant is
+// taken as t^2 sin^2 alpha - cos^2 alpha s^2, so that an intersection a million lengths away
+// costs no digits. Only radii above 0; the larger first on each ray.
+struct LC {
+  LD x, y, r;
+};
+std::vector<LC> PointTwoLinesExact(LD px, LD py, const double (&l1)[4], const double (&l2)[4]) {
+  const LD d1x = LD(l1[2]) - l1[0], d1y = LD(l1[3]) - l1[1];
+  const LD d2x = LD(l2[2]) - l2[0], d2y = LD(l2[3]) - l2[1];
+  const LD det = d1x * d2y - d1y * d2x;
+  const LD w = ((LD(l2[0]) - l1[0]) * d2y - (LD(l2[1]) - l1[1]) * d2x) / det;
+  const LD ix = l1[0] + w * d1x, iy = l1[1] + w * d1y;
+  const LD t1 = std::atan2(d1y, d1x), t2 = std::atan2(d2y, d2x);
+  // The angle from line 1 to line 2 in [0, pi): the four rays halve it and its supplement.
+  LD between = t2 - t1;
+  const LD pi = 3.141592653589793238462643383279502884L;
+  while (between < 0) between += pi;
+  while (between >= pi) between -= pi;
+  std::vector<LC> out;
+  for (int ray = 0; ray < 4; ++ray) {
+    const LD phi = t1 + (ray % 2 == 0 ? between / 2 : between / 2 + pi / 2) + (ray / 2) * pi;
+    const LD alpha = ray % 2 == 0 ? between / 2 : (pi - between) / 2;
+    const LD sa = std::sin(alpha), ca = std::cos(alpha);
+    const LD t = (px - ix) * std::cos(phi) + (py - iy) * std::sin(phi);
+    const LD s = (py - iy) * std::cos(phi) - (px - ix) * std::sin(phi);
+    const LD D = t * t * sa * sa - ca * ca * s * s;
+    if (D < 0) continue;
+    // Roots of ca^2 q^2 - 2 t q + (t^2 + s^2), the far one by the quotient of the near.
+    const LD big = t + (t >= 0 ? 1 : -1) * std::sqrt(D);
+    for (const LD q : {big / (ca * ca), (t * t + s * s) / big}) {
+      const LD r = q * sa;
+      if (r > 0) out.push_back({ix + q * std::cos(phi), iy + q * std::sin(phi), r});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const LC& a, const LC& b) { return a.r > b.r; });
+  return out;
+}
+
+// Lines from a ten-thousandth of a degree to a tenth apart, and exactly parallel, with the point
+// between them anywhere along a stretch of 60: both circles touch both lines and pass through
+// the point, and they are the circles the long double construction finds.
+TEST_F(TangentCircles, APointBetweenNearlyParallelLines) {
+  const double apart[] = {0, 0.0001, 0.0003, 0.0005, 0.0007, 0.001, 0.002, 0.003, 0.01, 0.1};
+  for (int n = 0; n < 200; ++n) {
+    const double degrees = apart[n % 10] * (n % 4 < 2 ? 1 : -1);
+    SCOPED_TRACE(testing::Message() << "case " << n << ", " << degrees << " degrees");
+    const double t = U(0, 2 * M_PI), u = t + degrees * M_PI / 180;
+    const double gap = U(2, 20), ox = U(-30, 30), oy = U(-30, 30);
+    // Line 2 crosses the normal of line 1 through (ox, oy) at gap from it.
+    const double qx = ox - gap * std::sin(t), qy = oy + gap * std::cos(t);
+    const double l1[4] = {ox - 200 * std::cos(t), oy - 200 * std::sin(t), ox + 200 * std::cos(t),
+                          oy + 200 * std::sin(t)};
+    const double l2[4] = {qx - 200 * std::cos(u), qy - 200 * std::sin(u), qx + 200 * std::cos(u),
+                          qy + 200 * std::sin(u)};
+    const double along = U(-30, 30), across = U(0.05, 0.95) * gap;
+    const double px = ox + along * std::cos(t) - across * std::sin(t);
+    const double py = oy + along * std::sin(t) + across * std::cos(t);
+    SetsuEnKouhoClear(f);
+    PickLine(0, l1[0], l1[1], l1[2], l1[3]);
+    PickLine(1, l2[0], l2[1], l2[2], l2[3]);
+    const std::int32_t a = f.Senhozon[0], b = f.Senhozon[1];
+    const double s1[4] = {f.SenX1[a], f.SenY1[a], f.SenX2[a], f.SenY2[a]};
+    const double s2[4] = {f.SenX1[b], f.SenY1[b], f.SenX2[b], f.SenY2[b]};
+    const bool parallel =
+        reduce_to_half_turn(f.SenKakudoArr[a]) == reduce_to_half_turn(f.SenKakudoArr[b]);
+    Mark(0, px, py);
+    SetsuEnTenNisen(f);
+    const auto k = Candidates();
+    ASSERT_EQ(k.size(), 2u);
+    for (const C& got : k) {
+      EXPECT_LT(LineMiss(got, s1[0], s1[1], s1[2], s1[3]), kRel);
+      EXPECT_LT(LineMiss(got, s2[0], s2[1], s2[2], s2[3]), kRel);
+      EXPECT_LT(std::fabs(std::hypot(got.x - px, got.y - py) - got.r) / Scale({got.r}), kRel);
+    }
+    if (parallel) continue;  // no intersection to work from
+    const auto want = PointTwoLinesExact(px, py, s1, s2);
+    ASSERT_EQ(want.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(k[i].x, static_cast<double>(want[i].x), 1e-7) << "slot " << i;
+      EXPECT_NEAR(k[i].y, static_cast<double>(want[i].y), 1e-7) << "slot " << i;
+      EXPECT_NEAR(k[i].r, static_cast<double>(want[i].r), 1e-7) << "slot " << i;
+    }
+  }
+}
+
 // ---- three lines
 
 TEST_F(TangentCircles, ThreeLinesThroughOnePointOfferNothing) {

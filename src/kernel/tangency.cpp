@@ -144,7 +144,8 @@ std::vector<TouchingCircle> circles_touching_three(const Circle& c1, const Circl
   return out;
 }
 
-std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, const Circle& c) {
+std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, const Circle& c,
+                                            int double_contacts) {
   std::vector<RayCircle> out;
   const Vec2 u{std::cos(phi), std::sin(phi)};
   const Vec2 pc = c.centre - p;
@@ -156,7 +157,12 @@ std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, co
   for (const double contact : {1.0, -1.0}) {
     const double k = k0 + contact * c.r;
     double s[2];
-    const int n = real_roots(ca * ca, -2 * k * sa, tn * tn - k * k, s);
+    int n = 0;
+    if ((double_contacts & (contact > 0 ? kDoubleOuter : kDoubleInner)) != 0 && ca != 0) {
+      s[n++] = k * sa / (ca * ca);
+    } else {
+      n = real_roots(ca * ca, -2 * k * sa, tn * tn - k * k, s);
+    }
     for (int i = 0; i < n; ++i) {
       const double t = tu + s[i];
       out.push_back({t, {{p.x + t * u.x, p.y + t * u.y}, t * sa}});

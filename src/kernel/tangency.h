@@ -54,13 +54,19 @@ struct TouchingCircle {
 // them with (b + sqrt D) / 2a before (b - sqrt D) / 2a. The quadratic is solved about the foot
 // of c's centre on the ray, so that a far p loses nothing; a double root gives one circle. The
 // returned t may be negative (alpha_rad negative); r is t * sin(alpha_rad) and is not filtered
-// here.
+// here. `double_contacts` (kDoubleOuter, kDoubleInner or both) names the contacts whose
+// quadratic is known to have a double root: when one of the lines touches c, the circles on the ray that
+// touch that line at c's touching point touch c there too, outer from the line's far side and
+// inner from c's side, and no other circle of that contact exists. Rounding of the data would
+// split that root in two or take it away; it is taken once, at the parabola's vertex.
 struct RayCircle {
   double t = 0;
   TouchingCircle circle;
 };
+inline constexpr int kDoubleOuter = 1, kDoubleInner = 2;
 [[nodiscard]] std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi_rad, double alpha_rad,
-                                                          const Circle& c);
+                                                          const Circle& c,
+                                                          int double_contacts = 0);
 
 // Whether an element that runs from `from` to `to` along an arc whose stored ends are `start`
 // and `end` runs against the arc's stored (counter-clockwise) sense: its ends lie nearer the

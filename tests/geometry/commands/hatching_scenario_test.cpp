@@ -20,6 +20,22 @@ namespace {
 
 constexpr std::int32_t kYellow = 0x00FFFF;
 
+struct Stretch {
+  double x1, y1, x2, y2;
+};
+// The new lines of the drawing (the hatching; the outline is plain), wherever they stand in the
+// table: arming a command compacts the table, so indices taken before it name other lines
+// after it. Ordered from the low edge up (upright lines from the left).
+std::vector<Stretch> NewLines(const Form1& f, bool upright) {
+  std::vector<Stretch> out;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiNew) out.push_back({f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+  std::sort(out.begin(), out.end(), [&](const Stretch& a, const Stretch& b) {
+    return upright ? a.x1 < b.x1 : a.y1 < b.y1;
+  });
+  return out;
+}
+
 TEST(HatchingScenario, TheClickedOutlineGetsEveryLineOfTheTypedSpacing) {
   struct Case {
     double x0, y0, x1, y1;  // the rectangle
@@ -42,14 +58,13 @@ TEST(HatchingScenario, TheClickedOutlineGetsEveryLineOfTheTypedSpacing) {
     SenStockPub(f, c.x1, c.y0, c.x1, c.y1, kYellow, 0);
     SenStockPub(f, c.x1, c.y1, c.x0, c.y1, kYellow, 0);
     SenStockPub(f, c.x0, c.y1, c.x0, c.y0, kYellow, 0);
-    for (std::int32_t i = 1; i <= 4; ++i) f.SenJoutai[i] = kJoutaiPlain;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiPlain;
     Events::Run([&] { f.mnuZu[5]->Click(); });
     Events::Drain();
     ASSERT_EQ(f.HachinguMode, HachinguMode::On);
     // A click on the middle of the bottom edge.
     w.click((c.x0 + c.x1) / 2, c.y0);
     ASSERT_EQ(w.prompt(), "ループ図形だ！八チングの数を打て。");
-    const std::int32_t before = f.SenSaigo;
     w.type(f.Textx, c.count);
     w.type(f.Texty, c.angle);
 
@@ -60,19 +75,19 @@ TEST(HatchingScenario, TheClickedOutlineGetsEveryLineOfTheTypedSpacing) {
     // Every line k*d above the low edge that lies strictly inside the rectangle.
     std::vector<double> want;
     for (int k = 1; k <= n && k * d < span - 1e-9; ++k) want.push_back(low + k * d);
-    ASSERT_EQ(f.SenSaigo - before, static_cast<std::int32_t>(want.size()));
+    const std::vector<Stretch> got = NewLines(f, upright);
+    ASSERT_EQ(got.size(), want.size());
     for (std::size_t k = 0; k < want.size(); ++k) {
-      const std::int32_t i = before + 1 + static_cast<std::int32_t>(k);
+      const Stretch& l = got[k];
       SCOPED_TRACE(k);
-      EXPECT_EQ(f.SenJoutai[i], kJoutaiNew);
       if (upright) {
-        EXPECT_NEAR(f.SenX1[i], want[k], 1e-9);
-        EXPECT_NEAR(f.SenX2[i], want[k], 1e-9);
-        EXPECT_NEAR(std::fabs(f.SenY2[i] - f.SenY1[i]), H, 1e-9);
+        EXPECT_NEAR(l.x1, want[k], 1e-9);
+        EXPECT_NEAR(l.x2, want[k], 1e-9);
+        EXPECT_NEAR(std::fabs(l.y2 - l.y1), H, 1e-9);
       } else {
-        EXPECT_NEAR(f.SenY1[i], want[k], 1e-9);
-        EXPECT_NEAR(f.SenY2[i], want[k], 1e-9);
-        EXPECT_NEAR(std::fabs(f.SenX2[i] - f.SenX1[i]), W, 1e-9);
+        EXPECT_NEAR(l.y1, want[k], 1e-9);
+        EXPECT_NEAR(l.y2, want[k], 1e-9);
+        EXPECT_NEAR(std::fabs(l.x2 - l.x1), W, 1e-9);
       }
     }
   }
@@ -99,29 +114,31 @@ TEST(HatchingScenario, ARoundedPlateIsHatchedFromItsLowEdgeUp) {
     f.PenShuuryouKaku = c[3];
     EnStock(f);
   }
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenJoutai[i] = kJoutaiPlain;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) f.EnJoutai[i] = kJoutaiPlain;
   Events::Run([&] { f.mnuZu[5]->Click(); });
   Events::Drain();
   w.click(W / 2, 0);
   ASSERT_EQ(w.prompt(), "ループ図形だ！八チングの数を打て。");
-  const std::int32_t before = f.SenSaigo;
   w.type(f.Textx, "40");
   w.type(f.Texty, "0");
 
   const double d = std::sqrt(W * W + H * H) / 40;
   std::vector<double> want;
   for (int k = 1; k * d < H; ++k) want.push_back(k * d);
-  ASSERT_EQ(f.SenSaigo - before, static_cast<std::int32_t>(want.size()));
+  const std::vector<Stretch> got = NewLines(f, false);
+  ASSERT_EQ(got.size(), want.size());
   for (std::size_t k = 0; k < want.size(); ++k) {
-    const std::int32_t i = before + 1 + static_cast<std::int32_t>(k);
+    const Stretch& l = got[k];
     const double y = want[k];
     SCOPED_TRACE(y);
     // How far the outline stands in from the sides at height y.
     const double from_corner = y < r ? r - y : (y > H - r ? y - (H - r) : 0);
     const double inset = r - std::sqrt(r * r - from_corner * from_corner);
-    EXPECT_NEAR(f.SenY1[i], y, 1e-9);
-    EXPECT_NEAR(f.SenY2[i], y, 1e-9);
-    EXPECT_NEAR(std::min(f.SenX1[i], f.SenX2[i]), inset, 1e-9);
-    EXPECT_NEAR(std::max(f.SenX1[i], f.SenX2[i]), W - inset, 1e-9);
+    EXPECT_NEAR(l.y1, y, 1e-9);
+    EXPECT_NEAR(l.y2, y, 1e-9);
+    EXPECT_NEAR(std::min(l.x1, l.x2), inset, 1e-9);
+    EXPECT_NEAR(std::max(l.x1, l.x2), W - inset, 1e-9);
   }
 }
 

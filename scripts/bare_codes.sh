@@ -111,7 +111,7 @@ colours() {
 pis() {
   # π as a number (or half or twice it), or the standard library's, outside base/.
   # (not in a comment, nor in a text: the formula evaluator's π is the text it puts in)
-  outside_base | xargs grep -HnP '^(?:(?!//).)*?(?<!")(?:\b3\.14159|\b1\.570796|\b6\.28318|\bstd::numbers::pi\b|\bM_PI\b)' || true
+  outside_base | xargs grep -HnP '^(?:(?!//).)*?(?<!")(?:\b3\.14159|\b1\.570796|\b6\.28318|\b4\.712388|\b0\.785398|\bstd::numbers::pi\b|\bM_PI\b)' || true
 }
 
 degrees() {

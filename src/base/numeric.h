@@ -20,6 +20,11 @@ static_assert(kTwoPi == 6.28318530717958);
 // full turn less a millionth, below which an arc's angle is not yet a full turn.
 inline constexpr double kHalfPi = kPi / 2;
 static_assert(kHalfPi == 1.570796326794895);
+// Three quarter turns and the eighth of a turn of the same pi (both exact).
+inline constexpr double kThreeHalfPi = 3 * kHalfPi;
+static_assert(kThreeHalfPi == 4.712388980384685);
+inline constexpr double kQuarterPi = kPi / 4;
+static_assert(kQuarterPi == 0.7853981633974475);
 inline constexpr double kTwoPiBelow = kTwoPi - 1e-6;
 static_assert(kTwoPiBelow == 6.28318430717958);
 // The six-digit pi the welding symbol's preview draws its arcs with.

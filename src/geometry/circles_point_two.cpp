@@ -91,7 +91,7 @@ void SetsuEnTenNisen(Form1& f) {
       TenNisenKeisan(f, p, i, beta, narrow);
       TenNisenKeisan(f, p, i, beta + kHalfPi, wide);
       TenNisenKeisan(f, p, i, beta + kPi, narrow);
-      TenNisenKeisan(f, p, i, beta + kSakuzuPai3Half, wide);
+      TenNisenKeisan(f, p, i, beta + kThreeHalfPi, wide);
     }
   }
   SetsuEnKouhoHyouji(f);

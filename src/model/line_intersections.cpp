@@ -103,8 +103,8 @@ void SuichokuNitoubunSen(Form1& f, double& x1, double& y1, double& x2, double& y
   f.PenCY = my;
   x1 = mx + h * std::cos(th + kHalfPi);
   y1 = my + h * std::sin(th + kHalfPi);
-  x2 = mx + h * std::cos(th + kSakuzuPai3Half);
-  y2 = my + h * std::sin(th + kSakuzuPai3Half);
+  x2 = mx + h * std::cos(th + kThreeHalfPi);
+  y2 = my + h * std::sin(th + kThreeHalfPi);
   const SenKakudoSeppenResult r = SenKakudoSeppen(x1, y1, x2, y2);
   f.NitoubunKaku = r.SenKakudo;
   f.NitoubunSeppen = r.SenSeppen;

@@ -13,7 +13,6 @@ struct Form1;
 
 // The angle unit of the constructions: the angles of lines are turned into radians with this
 // truncated value of pi, so that axis-parallel lines give the same results everywhere.
-inline constexpr double kSakuzuPai3Half = 4.712388980384685;
 
 // A stored angle reduced into 0 <= a < 180 at a millionth of a degree.
 double reduce_to_half_turn(double degrees);

@@ -15,8 +15,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kThreeHalfPi = 4.712388980384685;
-
 std::size_t index_of(double i) {
   if (!(i >= 0 && i <= kPatTenMax)) RaiseError(kErrIndexOutOfRange);
   return static_cast<std::size_t>(RoundHalfEven(i));

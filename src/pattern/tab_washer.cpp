@@ -12,12 +12,6 @@
 
 namespace vn {
 
-namespace {
-
-constexpr double kQuarterPi = 0.7853981633974475;
-
-}  // namespace
-
 void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, double e, double x,
                        double y, double s, double k, double u, double t) {
   PatTenClear(b);

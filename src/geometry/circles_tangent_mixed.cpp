@@ -137,8 +137,8 @@ struct SenNienFrame {
 
 enum class Contact { kSotoSoto, kSotoUchi, kUchiSoto, kUchiUchi };
 
-void sen_nien_member(Form1& f, const SenNienFrame& w, double k, double d, double sigma,
-                     Contact contact) {
+void line_two_circles_member(Form1& f, const SenNienFrame& w, double k, double d, double sigma,
+                             Contact contact) {
   const double a = k - 1, b = 2 * w.p;
   const double c = w.r2 * w.r2 - w.h2 * w.h2 - w.p * w.p + k * (w.h1 * w.h1 - w.r1 * w.r1);
   auto check = [&](double x) {
@@ -189,31 +189,31 @@ void SenNienKeisan(Form1& f) {
   const double h1 = w.h1, r1 = w.r1, h2 = w.h2, r2 = w.r2;
   if (std::fabs(h1 + r1) > 1e-6) {
     const double d = h1 + r1;
-    sen_nien_member(f, w, (h2 + r2) / d, r1 + h1, 1, Contact::kSotoSoto);
-    sen_nien_member(f, w, (r2 - h2) / d, r1 + h1, 1, Contact::kSotoSoto);
-    sen_nien_member(f, w, (h2 - r2) / d, r1 + h1, 1, Contact::kSotoUchi);
-    sen_nien_member(f, w, (-r2 - h2) / d, r1 + h1, 1, Contact::kSotoUchi);
+    line_two_circles_member(f, w, (h2 + r2) / d, r1 + h1, 1, Contact::kSotoSoto);
+    line_two_circles_member(f, w, (r2 - h2) / d, r1 + h1, 1, Contact::kSotoSoto);
+    line_two_circles_member(f, w, (h2 - r2) / d, r1 + h1, 1, Contact::kSotoUchi);
+    line_two_circles_member(f, w, (-r2 - h2) / d, r1 + h1, 1, Contact::kSotoUchi);
   }
   if (std::fabs(r1 - h1) > 1e-6) {
     const double d = r1 - h1;
-    sen_nien_member(f, w, (r2 - h2) / d, r1 - h1, -1, Contact::kSotoSoto);
-    sen_nien_member(f, w, (h2 + r2) / d, r1 - h1, -1, Contact::kSotoSoto);
-    sen_nien_member(f, w, (-r2 - h2) / d, r1 - h1, -1, Contact::kSotoUchi);
-    sen_nien_member(f, w, (h2 - r2) / d, r1 - h1, -1, Contact::kSotoUchi);
+    line_two_circles_member(f, w, (r2 - h2) / d, r1 - h1, -1, Contact::kSotoSoto);
+    line_two_circles_member(f, w, (h2 + r2) / d, r1 - h1, -1, Contact::kSotoSoto);
+    line_two_circles_member(f, w, (-r2 - h2) / d, r1 - h1, -1, Contact::kSotoUchi);
+    line_two_circles_member(f, w, (h2 - r2) / d, r1 - h1, -1, Contact::kSotoUchi);
   }
   if (std::fabs(h1 - r1) > 1e-6) {
     const double d = h1 - r1;
-    sen_nien_member(f, w, (h2 + r2) / d, h1 - r1, 1, Contact::kUchiSoto);
-    sen_nien_member(f, w, (r2 - h2) / d, h1 - r1, 1, Contact::kUchiSoto);
-    sen_nien_member(f, w, (-r2 - h2) / d, h1 - r1, 1, Contact::kUchiUchi);
-    sen_nien_member(f, w, (h2 - r2) / d, h1 - r1, 1, Contact::kUchiUchi);
+    line_two_circles_member(f, w, (h2 + r2) / d, h1 - r1, 1, Contact::kUchiSoto);
+    line_two_circles_member(f, w, (r2 - h2) / d, h1 - r1, 1, Contact::kUchiSoto);
+    line_two_circles_member(f, w, (-r2 - h2) / d, h1 - r1, 1, Contact::kUchiUchi);
+    line_two_circles_member(f, w, (h2 - r2) / d, h1 - r1, 1, Contact::kUchiUchi);
   }
   if (std::fabs(h1 + r1) > 1e-6) {
     const double d = -r1 - h1;
-    sen_nien_member(f, w, (r2 - h2) / d, -h1 - r1, -1, Contact::kUchiSoto);
-    sen_nien_member(f, w, (h2 + r2) / d, -h1 - r1, -1, Contact::kUchiSoto);
-    sen_nien_member(f, w, (h2 - r2) / d, -h1 - r1, -1, Contact::kUchiUchi);
-    sen_nien_member(f, w, (-r2 - h2) / d, -h1 - r1, -1, Contact::kUchiUchi);
+    line_two_circles_member(f, w, (r2 - h2) / d, -h1 - r1, -1, Contact::kUchiSoto);
+    line_two_circles_member(f, w, (h2 + r2) / d, -h1 - r1, -1, Contact::kUchiSoto);
+    line_two_circles_member(f, w, (h2 - r2) / d, -h1 - r1, -1, Contact::kUchiUchi);
+    line_two_circles_member(f, w, (-r2 - h2) / d, -h1 - r1, -1, Contact::kUchiUchi);
   }
 }
 

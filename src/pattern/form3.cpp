@@ -397,7 +397,7 @@ void mnuview_Click(Form1& f, Form3& d) {
 }
 
 void PatZukeiRender(Form1& f, Form3& d) {
-  zukei(f, d, d.w->pct1->surface(), d.PatGamenHaba, d.PatPathKazu, f.ui);
+  draw_figure(f, d, d.w->pct1->surface(), d.PatGamenHaba, d.PatPathKazu, f.ui);
 }
 
 void Form3_KeyDown(Form1& f, Form3& d, int key_code) {

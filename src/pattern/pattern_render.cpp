@@ -152,7 +152,8 @@ void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui) {
   });
 }
 
-void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float kazu, Ui* ui) {
+void draw_figure(PatternState& out, PatternBuffers& b, Surface& s, double haba, float kazu,
+                 Ui* ui) {
   RunUnderErrorTrap(ui, ErrorBox::Tagged("zukei"), [&] {
     out.PatYousoKazu = 0;
     s.Cls();

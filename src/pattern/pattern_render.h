@@ -19,7 +19,7 @@ inline constexpr std::int32_t kPatCyan = kCyan;
 
 // Clears and rescales the preview, draws contour entries 1..kazu and rebuilds PatYouso. An error
 // ends the render at that element with the "zukei" box; what was drawn and listed stays.
-void zukei(PatternState& out, PatternBuffers& b, Surface& s, double haba, float kazu, Ui* ui);
+void draw_figure(PatternState& out, PatternBuffers& b, Surface& s, double haba, float kazu, Ui* ui);
 // The sub-figure placed at element PatYousoNo: drawn and appended to PatYouso.
 void subzukei(PatternState& out, PatternBuffers& b, Surface& s, Ui* ui);
 // The sketch labels over the preview, extension lines of length l; never handed over.

@@ -29,11 +29,11 @@ struct ListRef {
   std::int32_t& count;
 };
 
-ListRef sen(Form1& f) { return {f.Senhozon, f.SenhozonX, f.SenhozonY, f.SenhozonKazu}; }
-ListRef en(Form1& f) { return {f.Enhozon, f.EnhozonX, f.EnhozonY, f.EnhozonKazu}; }
-ListRef ten(Form1& f) { return {f.Tenhozon, f.TenhozonX, f.TenhozonY, f.TenhozonKazu}; }
-ListRef sen2(Form1& f) { return {f.Senhozon2, f.Senhozon2X, f.Senhozon2Y, f.Senhozon2Kazu}; }
-ListRef en2(Form1& f) { return {f.Enhozon2, f.Enhozon2X, f.Enhozon2Y, f.Enhozon2Kazu}; }
+ListRef picked_lines(Form1& f) { return {f.Senhozon, f.SenhozonX, f.SenhozonY, f.SenhozonKazu}; }
+ListRef picked_circles(Form1& f) { return {f.Enhozon, f.EnhozonX, f.EnhozonY, f.EnhozonKazu}; }
+ListRef picked_points(Form1& f) { return {f.Tenhozon, f.TenhozonX, f.TenhozonY, f.TenhozonKazu}; }
+ListRef edit_lines(Form1& f) { return {f.Senhozon2, f.Senhozon2X, f.Senhozon2Y, f.Senhozon2Kazu}; }
+ListRef edit_circles(Form1& f) { return {f.Enhozon2, f.Enhozon2X, f.Enhozon2Y, f.Enhozon2Kazu}; }
 
 // Appends index v with its click point into the first free slot; returns the slot.
 void append(ListRef l, std::int32_t v, double x, double y) {
@@ -78,8 +78,8 @@ struct Picks {
   std::int32_t& current;
 };
 
-Picks sen_picks(Form1& f) { return {f.SenKouho, f.SenKouhoKazu, f.SenKesuMode, f.SentakNo}; }
-Picks en_picks(Form1& f) { return {f.EnKouho, f.EnKouhoKazu, f.EnKesuMode, f.GenzaiEn}; }
+Picks line_candidates(Form1& f) { return {f.SenKouho, f.SenKouhoKazu, f.SenKesuMode, f.SentakNo}; }
+Picks circle_candidates(Form1& f) { return {f.EnKouho, f.EnKouhoKazu, f.EnKesuMode, f.GenzaiEn}; }
 
 template <class T>
 void redraw_unless_erased(Form1& f, std::int32_t n) {
@@ -105,8 +105,8 @@ void clear_listed(Form1& f, ListRef l, Picks p) {
   fresh(l);
 }
 
-void clear_lines(Form1& f, ListRef l) { clear_listed<LineTraits>(f, l, sen_picks(f)); }
-void clear_circles(Form1& f, ListRef l) { clear_listed<CircleTraits>(f, l, en_picks(f)); }
+void clear_lines(Form1& f, ListRef l) { clear_listed<LineTraits>(f, l, line_candidates(f)); }
+void clear_circles(Form1& f, ListRef l) { clear_listed<CircleTraits>(f, l, circle_candidates(f)); }
 
 // The candidates of the last pick taken out of the list, each redrawn in its own colour unless
 // selections go uncoloured.
@@ -147,7 +147,7 @@ Vec2 circle_pick(const Form1& f, int k) { return {f.EnhozonX[k], f.EnhozonY[k]};
 void SenhozonStock(Form1& f, double x, double y) {
   if (f.SenKouho[0] == 0 || f.EnKouhoKazu != 0 || f.SenKouhoKazu <= 0) return;
   const std::int32_t n = f.SenKouho[0];
-  append(sen(f), n, x, y);
+  append(picked_lines(f), n, x, y);
   f.GenzaiSen = n;
   if (f.SentakIroNashi != StoredFlag::On && !ErasingSelection(f) && f.SenJoutai[n] <= kBlockCodeBase)
     SenSentakIroPrint(f, n);
@@ -156,32 +156,32 @@ void SenhozonStock(Form1& f, double x, double y) {
 void EnhozonStock(Form1& f, double x, double y) {
   if (f.SenKouhoKazu != 0 || f.EnKouhoKazu <= 0) return;
   const std::int32_t n = f.EnKouho[0];
-  append(en(f), n, x, y);
+  append(picked_circles(f), n, x, y);
   f.GenzaiEn = n;
   if (f.SentakIroNashi != StoredFlag::On) EnSentakIroPrint(f, n);
 }
 
 void TenhozonStock(Form1& f, double x, double y) {
-  append(ten(f), ToInt32(f.TenKouho[0]), x, y);
+  append(picked_points(f), ToInt32(f.TenKouho[0]), x, y);
   TenSentakIroPrint(f, x, y);
 }
 
-void Senhozon2Stock(Form1& f, double x, double y) { append(sen2(f), f.SenKouho[0], x, y); }
+void Senhozon2Stock(Form1& f, double x, double y) { append(edit_lines(f), f.SenKouho[0], x, y); }
 
 void Enhozon2Stock(Form1& f, double x, double y) {
   if (f.EnKouhoKazu != 1 || f.SenKouhoKazu != 0) return;
-  append(en2(f), f.EnKouho[0], x, y);
+  append(edit_circles(f), f.EnKouho[0], x, y);
 }
 
-void SenhozonClear(Form1& f) { clear_lines(f, sen(f)); }
+void SenhozonClear(Form1& f) { clear_lines(f, picked_lines(f)); }
 
 void EnhozonClear(Form1& f) {
-  clear_circles(f, en(f));
+  clear_circles(f, picked_circles(f));
   zero_candidates(f.EnKouho);
 }
 
 void TenhozonClear(Form1& f) {
-  ListRef l = ten(f);
+  ListRef l = picked_points(f);
   each_listed(l, static_cast<long long>(l.count) - 1, [&](std::int32_t n) {
     f.SentakNo = n;
     if (f.TenKesuMode == TenKesuMode::Erase) f.TenJoutai[n] = kJoutaiErased;
@@ -192,34 +192,38 @@ void TenhozonClear(Form1& f) {
 }
 
 void Senhozon2Clear(Form1& f) {
-  clear_lines(f, sen2(f));
+  clear_lines(f, edit_lines(f));
   zero_candidates(f.SenKouho);
 }
 
-void Enhozon2Clear(Form1& f) { clear_circles(f, en2(f)); }
+void Enhozon2Clear(Form1& f) { clear_circles(f, edit_circles(f)); }
 
 void SenhozonReset(Form1& f) {
-  forget_with_candidates(sen(f), sen_picks(f));
+  forget_with_candidates(picked_lines(f), line_candidates(f));
   f.SenKesuMode = 0;
 }
 
 void SenhozonReset2(Form1& f) {
-  forget(sen(f));
+  forget(picked_lines(f));
   f.SenKouhoKazu = 0;
   f.SenKesuMode = 0;
 }
 
 void EnhozonReset(Form1& f) {
-  forget_with_candidates(en(f), en_picks(f));
+  forget_with_candidates(picked_circles(f), circle_candidates(f));
   f.EnKesuMode = 0;
   f.GenzaiEn = 0;
 }
 
-void Senhozon2Reset(Form1& f) { forget_with_candidates(sen2(f), sen_picks(f)); }
-void Enhozon2Reset(Form1& f) { forget_with_candidates(en2(f), en_picks(f)); }
+void Senhozon2Reset(Form1& f) { forget_with_candidates(edit_lines(f), line_candidates(f)); }
+void Enhozon2Reset(Form1& f) { forget_with_candidates(edit_circles(f), circle_candidates(f)); }
 
-void SenhozonNozoku(Form1& f) { drop_candidates<LineTraits>(f, sen(f), sen_picks(f)); }
-void EnhozonNozoku(Form1& f) { drop_candidates<CircleTraits>(f, en(f), en_picks(f)); }
+void SenhozonNozoku(Form1& f) {
+  drop_candidates<LineTraits>(f, picked_lines(f), line_candidates(f));
+}
+void EnhozonNozoku(Form1& f) {
+  drop_candidates<CircleTraits>(f, picked_circles(f), circle_candidates(f));
+}
 
 void TenhozonWhite(Form1& f) {
   for (f.StockNo = 0; f.StockNo <= f.TenhozonKazu && f.StockNo <= f.Tenhozon.Upper(); ++f.StockNo) {
@@ -263,12 +267,12 @@ void TenSentakIroPrint(Form1& f, double x, double y) {
 }
 
 void clear_pick_lists_keeping_erase_modes(Form1& f) {
-  const double sen_mode = f.SenKesuMode;
-  const double en_mode = f.EnKesuMode;
+  const double line_erase_mode = f.SenKesuMode;
+  const double circle_erase_mode = f.EnKesuMode;
   Senhozon2Clear(f);
   Enhozon2Clear(f);
-  f.SenKesuMode = sen_mode;
-  f.EnKesuMode = en_mode;
+  f.SenKesuMode = line_erase_mode;
+  f.EnKesuMode = circle_erase_mode;
   SenhozonClear(f);
   EnhozonClear(f);
   TenhozonClear(f);

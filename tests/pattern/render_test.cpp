@@ -40,7 +40,7 @@ class PatternRender : public ::testing::Test {
     b->PatHankei[i] = r, b->PatKaishiKaku[i] = s, b->PatKakudo[i] = w;
     to(i, cx + r * std::cos(s + w), cy + r * std::sin(s + w));
   }
-  void render(int kazu) { zukei(out, *b, s, 100, static_cast<float>(kazu), &ui); }
+  void render(int kazu) { draw_figure(out, *b, s, 100, static_cast<float>(kazu), &ui); }
   void expect_records(const std::vector<Element>& want) {
     ASSERT_EQ(out.PatYousoKazu, static_cast<int>(want.size()));
     for (std::size_t n = 0; n < want.size(); ++n) {

@@ -51,7 +51,65 @@ void forget_opened_file(Form1& f) {
   f.UnDoOpenedLinked = false;
   f.UnDoOpenedDxf = false;
   f.UnDoOpenedNow = false;
+  f.UnDoOpenedNo = 1;
 }
+
+// Whether snapshot n is an opened DXF file, read back as DXF, rather than a snapshot file.
+bool is_dxf_snapshot(const Form1& f, int n) {
+  return f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty() && n == f.UnDoOpenedNo;
+}
+
+// Snapshot `from` becomes snapshot `to` (0 parks it aside); `to` is free. False when the file
+// could not be moved: it is then where it was.
+bool move_snapshot(Form1& f, int from, int to) {
+  if (is_dxf_snapshot(f, from)) {
+    f.UnDoOpenedNo = static_cast<std::uint8_t>(to);  // the DXF file keeps its own name
+    return true;
+  }
+  std::error_code ec;
+  std::filesystem::rename(UnDoFileName(from), UnDoFileName(to), ec);
+  return !ec;
+}
+
+// Before a snapshot is taken after a step back: the snapshot the drawing was stepped back to
+// goes to the end, after the ones stepped over. The new snapshot then follows the drawing it
+// was made on, so that 戻る from it takes back that one command, and the snapshots stepped over
+// stay in the history just behind it, newest first.
+void move_current_to_end(Form1& f) {
+  const int from = f.UnDoNo, last = f.UnDoKazu;
+  if (from < 1 || from >= last) return;
+  if (!move_snapshot(f, from, 0)) RaiseError(75, "パス名が無効です。");
+  for (int i = from + 1; i <= last; ++i) {
+    if (!move_snapshot(f, i, i - 1)) {
+      // Slot i - 1 is free: the parked snapshot goes there, and the history keeps every
+      // snapshot, only in another order.
+      move_snapshot(f, 0, i - 1);
+      f.UnDoNo = static_cast<std::uint8_t>(i - 1);
+      RaiseError(75, "パス名が無効です。");
+    }
+  }
+  if (!move_snapshot(f, 0, last)) {
+    f.UnDoKazu = static_cast<std::uint8_t>(last - 1);  // the parked one is past reading
+    f.UnDoNo = f.UnDoKazu;
+    RaiseError(75, "パス名が無効です。");
+  }
+  f.UnDoNo = static_cast<std::uint8_t>(last);
+}
+
+// The undo buttons act on every press, also on one that is already chosen: each press leaves
+// its button unchosen again, so that the next press raises its Click.
+class ReleasedAfter {
+ public:
+  explicit ReleasedAfter(OptionButton* b) : b_(b) {}
+  ~ReleasedAfter() {
+    if (b_) b_->SetValue(false);
+  }
+  ReleasedAfter(const ReleasedAfter&) = delete;
+  ReleasedAfter& operator=(const ReleasedAfter&) = delete;
+
+ private:
+  OptionButton* b_;
+};
 
 // The first change after an open: the opened file becomes snapshot 1. False when it cannot (the
 // file changed on disk since it was read, or the copy failed): the history then starts with the
@@ -83,7 +141,7 @@ bool take_in_opened_file(Form1& f) {
 // goes, so that a damaged snapshot never leaves a part of itself in place of the drawing (nor a
 // value the drawing cannot hold). A missing one raises the open's error, also before.
 bool snapshot_sound(Form1& f, int n) {
-  if (n == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty()) return true;  // a DXF file
+  if (is_dxf_snapshot(f, n)) return true;  // a DXF file
   const FileView file(UnDoFileName(n));
   const std::string trouble = IowFileTrouble(file.data());
   if (trouble.empty()) return true;
@@ -110,6 +168,7 @@ void UnDoHozon(Form1& f) {
     f.UnDoKazu = 1;
     f.UnDoNo = 1;
   }
+  move_current_to_end(f);
   const std::uint8_t old_kazu = f.UnDoKazu;
   const std::uint8_t old_no = f.UnDoNo;
   if (f.UnDoKazu < kUnDoMax) {
@@ -125,11 +184,9 @@ void UnDoHozon(Form1& f) {
     set_enabled(f.Optback, true);
   } else {
     // Drop the oldest: files 2..11 move down to 1..10, the new drawing becomes 11.
-    if (f.UnDoOpenedDxf) forget_opened_file(f);
+    if (is_dxf_snapshot(f, 1)) forget_opened_file(f);
     for (int i = 1; i < kUnDoMax; ++i) {
-      std::error_code ec;
-      std::filesystem::rename(UnDoFileName(i + 1), UnDoFileName(i), ec);
-      if (ec) {
+      if (!move_snapshot(f, i + 1, i)) {
         // Snapshots i+1.. are where they were; the history now ends at i.
         f.UnDoKazu = static_cast<std::uint8_t>(i);
         if (f.UnDoNo > f.UnDoKazu) f.UnDoNo = f.UnDoKazu;
@@ -165,7 +222,7 @@ void UnDoYomikomi(Form1& f) {
   RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
     ZenKesu(f);
     zukeibackcolorreset(f);
-    const bool dxf = f.UnDoNo == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty();
+    const bool dxf = is_dxf_snapshot(f, f.UnDoNo);
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
   });
@@ -174,8 +231,11 @@ void UnDoYomikomi(Form1& f) {
 }
 
 void Optback_Click(Form1& f) {
+  const ReleasedAfter released(f.Optback);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    if (f.UnDoNo == f.UnDoKazu) zukeibackcolorreset(f);
+    // What was drawn since the last snapshot is kept first, also after a step back: the
+    // command reset's compaction takes it as the newest snapshot.
+    zukeibackcolorreset(f);
     if (f.UnDoNo < 2) return;
     if (!snapshot_sound(f, f.UnDoNo - 1)) return;
     f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo - 1);
@@ -186,7 +246,11 @@ void Optback_Click(Form1& f) {
 }
 
 void Optgo_Click(Form1& f) {
+  const ReleasedAfter released(f.Optgo);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+    // As for 戻る: a drawing changed after a step back becomes the newest snapshot (and then
+    // there is nothing to go forward to) instead of being replaced unkept.
+    zukeibackcolorreset(f);
     if (f.UnDoNo < f.UnDoKazu) {
       if (!snapshot_sound(f, f.UnDoNo + 1)) return;
       f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo + 1);

@@ -46,6 +46,9 @@ struct FileReadState {
   std::string UnDoOpenedFile;
   bool UnDoOpenedLinked = false;
   bool UnDoOpenedDxf = false;  // read back as DXF, not as a snapshot
+  // The snapshot number an opened DXF file stands for once taken in (1 at first; it moves when
+  // the history is reordered or its oldest entry is dropped).
+  std::uint8_t UnDoOpenedNo = 1;
   bool UnDoOpenedNow = false;  // the compaction of the open itself is still to come
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};

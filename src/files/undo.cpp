@@ -1,6 +1,8 @@
 #include "files/undo.h"
 
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -14,6 +16,7 @@
 #include "files/atomic_write.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
+#include "files/undo_writer.h"
 #include "files/value_during.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -31,9 +34,53 @@ void set_enabled(OptionButton* b, bool on) {
   if (b) b->SetEnabled(on);
 }
 
-// Writes snapshot UnDoNo; whatever happens, the snapshot mode is off afterwards.
-void write_snapshot(Form1& f) {
-  RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] { IowFileHozon(f); });
+// Encodes the drawing as snapshot UnDoNo and hands it to the writer (idle: UnDoHozon finished
+// it). Should the write fail, the history goes back to `kazu` and `no` snapshots. Whatever
+// happens, the snapshot mode is off afterwards.
+void write_snapshot(Form1& f, std::uint8_t kazu, std::uint8_t no) {
+  RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] {
+    if (!f.UnDoWriter) f.UnDoWriter = std::make_shared<SnapshotWriter>();
+    SnapshotWriter& w = *f.UnDoWriter;
+    w.Wait();  // idle already (UnDoHozon settled it): the pieces are free
+    IowFileEncode(f, w.Pieces());
+    f.UnDoFailedKazu = kazu;
+    f.UnDoFailedNo = no;
+    f.UnDoFailedBackOn = f.Optback && f.Optback->Enabled();
+    w.Start(UnDoFileName(f.UnDoNo));
+    f.UnDoWriteInHand = true;
+  });
+}
+
+// The write in hand is done (waited for when `wait`, else only looked at): a failed one takes
+// its snapshot out of the history again and is raised; the drawing is then kept in none, and
+// the next compaction takes it.
+void settle_writer(Form1& f, bool wait) {
+  if (!f.UnDoWriter || !f.UnDoWriteInHand) return;
+  if (wait) f.UnDoWriter->Wait();
+  else if (f.UnDoWriter->Busy()) return;
+  f.UnDoWriteInHand = false;
+  const std::exception_ptr failure = f.UnDoWriter->TakeFailure();
+  if (!failure) return;
+  f.UnDoKazu = f.UnDoFailedKazu;
+  f.UnDoNo = f.UnDoFailedNo;
+  set_enabled(f.Optback, f.UnDoFailedBackOn);
+  f.UnDoHenkouKaunta = kUnDoNotKept;
+  std::rethrow_exception(failure);
+}
+
+// Before snapshot n is read: when it is the one being written, the write is finished first.
+void finish_writing_of(Form1& f, int n) {
+  if (f.UnDoWriter && f.UnDoWriteInHand && f.UnDoWriter->Writing() == UnDoFileName(n))
+    settle_writer(f, true);
+}
+
+// Before the snapshot files are deleted: the write in hand lands first (else it would land after
+// them); its failure no longer matters.
+void finish_writer_quietly(Form1& f) {
+  try {
+    settle_writer(f, true);
+  } catch (...) {
+  }
 }
 
 // Snapshot 1 when it is a DXF file: the snapshot's name with the DXF ending.
@@ -142,9 +189,15 @@ bool take_in_opened_file(Form1& f) {
 // value the drawing cannot hold). A missing one raises the open's error, also before.
 bool snapshot_sound(Form1& f, int n) {
   if (is_dxf_snapshot(f, n)) return true;  // a DXF file
-  const FileView file(UnDoFileName(n));
-  const std::string trouble = IowFileTrouble(file.data());
-  if (trouble.empty()) return true;
+  finish_writing_of(f, n);
+  auto file = std::make_shared<const FileView>(UnDoFileName(n));
+  const std::string trouble = IowFileTrouble(file->data());
+  if (trouble.empty()) {
+    // The load that follows reads these bytes instead of the file again.
+    f.UnDoCheckedFile = std::move(file);
+    f.UnDoCheckedName = UnDoFileName(n);
+    return true;
+  }
   if (f.ui) f.ui->MsgBox(trouble);
   return false;
 }
@@ -163,6 +216,8 @@ void ZUKEITOTAL(Form1& f) {
 
 void UnDoHozon(Form1& f) {
   if (f.UnDoMode == kUnDoLoading) return;
+  // The files stand as the history says before any of them moves.
+  settle_writer(f, true);
   f.UnDoOpenedNow = false;
   if (f.UnDoKazu == 0 && !f.UnDoOpenedFile.empty() && take_in_opened_file(f)) {
     f.UnDoKazu = 1;
@@ -175,7 +230,7 @@ void UnDoHozon(Form1& f) {
     f.UnDoKazu = static_cast<std::uint8_t>(f.UnDoKazu + 1);
     f.UnDoNo = f.UnDoKazu;
     try {
-      write_snapshot(f);
+      write_snapshot(f, old_kazu, old_no);
     } catch (...) {
       f.UnDoKazu = old_kazu;
       f.UnDoNo = old_no;
@@ -195,7 +250,7 @@ void UnDoHozon(Form1& f) {
     }
     f.UnDoNo = kUnDoMax;
     try {
-      write_snapshot(f);
+      write_snapshot(f, kUnDoMax - 1, kUnDoMax - 1);
     } catch (...) {
       f.UnDoKazu = kUnDoMax - 1;
       f.UnDoNo = kUnDoMax - 1;
@@ -206,6 +261,8 @@ void UnDoHozon(Form1& f) {
 }
 
 void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
+  // A snapshot whose write failed since is reported here, at the end of the next command.
+  if (f.UnDoMode != kUnDoLoading) settle_writer(f, false);
   const bool changed = f.ZukeiTotal != old_zukei_total || f.MojiKazu != f.MaeMojiKazu ||
                        f.HenkouKaunta != f.UnDoHenkouKaunta;
   if (f.UnDoOpenedNow) {
@@ -219,6 +276,7 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
 }
 
 void UnDoYomikomi(Form1& f) {
+  finish_writing_of(f, f.UnDoNo);
   RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
     ZenKesu(f);
     zukeibackcolorreset(f);
@@ -226,6 +284,8 @@ void UnDoYomikomi(Form1& f) {
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
   });
+  f.UnDoCheckedFile.reset();
+  f.UnDoCheckedName.clear();
   // The loaded drawing is the snapshot itself: no new snapshot for it.
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
@@ -233,6 +293,7 @@ void UnDoYomikomi(Form1& f) {
 void Optback_Click(Form1& f) {
   const ReleasedAfter released(f.Optback);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+    settle_writer(f, false);  // a failed snapshot write is reported before anything moves
     // What was drawn since the last snapshot is kept first, also after a step back: the
     // command reset's compaction takes it as the newest snapshot.
     zukeibackcolorreset(f);
@@ -248,6 +309,7 @@ void Optback_Click(Form1& f) {
 void Optgo_Click(Form1& f) {
   const ReleasedAfter released(f.Optgo);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+    settle_writer(f, false);
     // As for 戻る: a drawing changed after a step back becomes the newest snapshot (and then
     // there is nothing to go forward to) instead of being replaced unkept.
     zukeibackcolorreset(f);
@@ -263,6 +325,7 @@ void Optgo_Click(Form1& f) {
 }
 
 void UnDoFilesDelete(Form1& f) {
+  finish_writer_quietly(f);
   for (int n = 1; n <= f.UnDoKazu; ++n) {
     std::error_code ec;
     std::filesystem::remove(UnDoFileName(n), ec);  // a file already gone is passed over
@@ -288,6 +351,12 @@ bool UnDoDrawingEmpty(const Form1& f) {
     if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) return false;
   return true;
 }
+
+void UnDoWriterWait(Form1& f) {
+  if (f.UnDoWriter) f.UnDoWriter->Wait();
+}
+
+void UnDoWriterFinish(Form1& f) { settle_writer(f, true); }
 
 void UnDoKeepOpenedFile(Form1& f, const std::string& path, bool dxf) {
   namespace fs = std::filesystem;

@@ -38,6 +38,15 @@ void UnDoYomikomi(Form1& f);
 void Optback_Click(Form1& f);
 void Optgo_Click(Form1& f);
 
+// The snapshots are written on a thread of their own while the user goes on. Waits until the
+// write in hand is done; when it failed, its snapshot is taken out of the history again (the
+// counts and "戻る" as they were before it, the drawing kept in no snapshot, so that the next
+// compaction takes it) and the failure is raised. Without a call, a failure is reported by the
+// next compaction or press of "戻る" or "進む" that finds the write done.
+void UnDoWriterFinish(Form1& f);
+// Waits until the write in hand is done, reporting nothing (the next check reports a failure).
+void UnDoWriterWait(Form1& f);
+
 // Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window),
 // and the link of an opened file standing for snapshot 1.
 void UnDoFilesDelete(Form1& f);

@@ -47,6 +47,7 @@ TEST(Undo, BackAndForwardWalkTheSnapshots) {
   ASSERT_EQ(f.UnDoKazu, 3);
   EXPECT_EQ(f.UnDoNo, 3);
   EXPECT_TRUE(f.Optback->Enabled());
+  UnDoWriterWait(f);  // the files are written on the writer's thread
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(UnDoFileName(n))) << n;
 
   Optback_Click(f);  // the move is taken back
@@ -94,6 +95,7 @@ TEST(Undo, TheTwelfthSnapshotDropsTheOldest) {
   for (int n = 1; n <= 12; ++n) w.draw_line(n);
   EXPECT_EQ(f.UnDoKazu, 11);
   EXPECT_EQ(f.UnDoNo, 11);
+  UnDoWriterWait(f);
   EXPECT_FALSE(fs::exists(UnDoFileName(12)));
   // Snapshot 1 now holds two lines (it was snapshot 2), snapshot 11 all twelve.
   auto probe = std::make_unique<Form1>();
@@ -186,6 +188,10 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   fs::create_directory(UnDoFileName(1));  // the snapshot cannot replace a folder
   fs::create_directory(fs::path(UnDoFileName(1)) / "keep");
   w.draw_line(1);
+  // The snapshot is written on the writer's thread; its failure is reported at the end of the
+  // next command that finds the write done, and takes the snapshot out of the history.
+  UnDoWriterWait(f);
+  ZUKEITOTAL(f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_NE(w.ui.messages[0].prompt.find("ZUKEITOTAL  "), std::string::npos);
   EXPECT_EQ(f.UnDoMode, 0);
@@ -196,6 +202,14 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   f.FileMei = w.path("after.iow");
   IowFileHozon(f);
   EXPECT_TRUE(fs::exists(f.FileMei));
+  // The drawing is kept in no snapshot: once one can be written, the next command's compaction
+  // takes it, though nothing changed since.
+  fs::remove_all(UnDoFileName(1));
+  ZUKEITOTAL(f);
+  UnDoWriterFinish(f);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  EXPECT_EQ(Slurp(UnDoFileName(1)), Slurp(f.FileMei));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 
 // A snapshot the drawing-file reader would not read whole (damaged on disk, or holding a value no
@@ -258,6 +272,7 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
     Optback_Click(f);
     ASSERT_EQ(f.UnDoNo, 2);
     ASSERT_TRUE(w.ui.messages.empty());
+    UnDoWriterWait(f);  // snapshot 3 is on disk before it is damaged
     std::string damaged[2];
     for (int k = 0; k < 2; ++k) {
       const std::string file = UnDoFileName(k == 0 ? 1 : 3);
@@ -421,6 +436,7 @@ TEST(Undo, OpeningIntoADrawingThatHoldsSomethingTakesTheSnapshotAtOnce) {
   FileYomikomi(f);  // the file's line is added to the line already there
   EXPECT_EQ(w.line_ys().size(), 2u);
   EXPECT_EQ(f.UnDoKazu, 1);
+  UnDoWriterWait(f);
   EXPECT_TRUE(fs::exists(UnDoFileName(1)));
 }
 

@@ -1,6 +1,9 @@
 // Saving a file so that a failure never destroys the old copy: the bytes go to a temporary file
 // in the target's folder, which is flushed to disk and then renamed over the target. Until the
-// rename the target is untouched; a failed or abandoned save removes the temporary file.
+// rename the target is untouched; a failed or abandoned save removes the temporary file. A save
+// cut off before it could (the program killed) leaves its temporary behind: the next save into
+// that folder removes it, and only such ones (a name of the saves' own pattern that no save in
+// progress holds locked).
 //
 // Failures are raised as RuntimeError (76 path not found, 70 no permission, 61 disk full,
 // 75 a name that cannot be written, 57 other device errors), for the caller's error trap.
@@ -40,10 +43,12 @@ class AtomicFile {
   void flush_buffer();
   void write_all(const char* p, std::size_t size);
   void discard();
+  void release_lock();
 
   std::filesystem::path target_;
   std::string temp_;
   int fd_ = -1;
+  int lock_fd_ = -1;  // holds the temporary's lock while the save runs
   std::string buffer_;
   bool committed_ = false;
   bool durable_ = true;

@@ -16,6 +16,7 @@
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -347,7 +348,11 @@ std::size_t read_in_two(int fd, char* to, std::size_t size) {
 
 }  // namespace
 
-FileView::FileView(const std::filesystem::path& path) {
+FileView::FileView(const std::filesystem::path& path) { open_file(path, nullptr); }
+
+FileView::FileView(const std::filesystem::path& path, FileView&& room) { open_file(path, &room); }
+
+void FileView::open_file(const std::filesystem::path& path, FileView* room) {
   struct stat st;
   fd_ = open_to_read(path, st);
   if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
@@ -364,16 +369,27 @@ FileView::FileView(const std::filesystem::path& path) {
     return;
   }
   room_ = (static_cast<std::size_t>(st.st_size) + page_size() - 1) / page_size() * page_size();
-  // Pages of their own, not a heap block: they can be given back one by one while the file is
-  // read, and they are not zero-filled by the program before the bytes come in.
-  void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) {
-    ::close(fd_);
-    RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+  if (room && room->bytes_ && room->released_ == 0 && room->room_ >= room_) {
+    // The pages of an earlier read, already there: nothing to fault in or clear.
+    bytes_ = std::exchange(room->bytes_, nullptr);
+    room_ = std::exchange(room->room_, 0);
+    room->size_ = 0;
+  } else {
+    if (room && room->bytes_) {  // too small (or partly given back): it goes
+      ::munmap(std::exchange(room->bytes_, nullptr), std::exchange(room->room_, 0));
+      room->size_ = 0;
+    }
+    // Pages of their own, not a heap block: they can be given back one by one while the file
+    // is read, and they are not zero-filled by the program before the bytes come in.
+    void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+      ::close(fd_);
+      RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+    }
+    bytes_ = static_cast<char*>(p);
+    // Large pages where the system has them: fewer faults while the bytes are read in.
+    ::madvise(bytes_, room_, MADV_HUGEPAGE);
   }
-  bytes_ = static_cast<char*>(p);
-  // Large pages where the system has them: fewer faults while the bytes are read in.
-  ::madvise(bytes_, room_, MADV_HUGEPAGE);
   try {
     size_ = read_in_two(fd_, bytes_, static_cast<std::size_t>(st.st_size));
   } catch (...) {

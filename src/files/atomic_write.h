@@ -74,6 +74,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 class FileView {
  public:
   explicit FileView(const std::filesystem::path& path);
+  // The same, reading into the memory of `room` when it is large enough, so that a file read
+  // again and again touches no fresh pages; `room` holds nothing afterwards.
+  FileView(const std::filesystem::path& path, FileView&& room);
   ~FileView();
   FileView(const FileView&) = delete;
   FileView& operator=(const FileView&) = delete;
@@ -87,6 +90,8 @@ class FileView {
   void Restore(std::size_t offset);
 
  private:
+  void open_file(const std::filesystem::path& path, FileView* room);
+
   int fd_ = -1;
   char* bytes_ = nullptr;
   std::size_t size_ = 0;

@@ -206,8 +206,9 @@ void FileYomikomi(Form1& f) {
         // Read straight into pages of its own: no zero-filled copy of a large drawing first. An
         // undo snapshot checked just before is read once: the bytes checked are the ones read.
         std::shared_ptr<const FileView> file;
-        if (f.UnDoMode == kUnDoLoading && f.UnDoCheckedFile && f.UnDoCheckedName == f.OpenFileMei)
-          file = std::move(f.UnDoCheckedFile);
+        if (f.UnDoMode == kUnDoLoading && f.UnDoCheckedFile && !f.UnDoCheckedName.empty() &&
+            f.UnDoCheckedName == f.OpenFileMei)
+          file = f.UnDoCheckedFile;
         else
           file = std::make_shared<const FileView>(f.OpenFileMei);
         f.UnDoCheckedName.clear();

@@ -190,11 +190,17 @@ bool take_in_opened_file(Form1& f) {
 bool snapshot_sound(Form1& f, int n) {
   if (is_dxf_snapshot(f, n)) return true;  // a DXF file
   finish_writing_of(f, n);
-  auto file = std::make_shared<const FileView>(UnDoFileName(n));
+  // Read into the memory of the snapshot read last, when nothing else holds it.
+  std::shared_ptr<FileView> room = std::move(f.UnDoCheckedFile);
+  f.UnDoCheckedName.clear();
+  auto file = room && room.use_count() == 1
+                  ? std::make_shared<FileView>(UnDoFileName(n), std::move(*room))
+                  : std::make_shared<FileView>(UnDoFileName(n));
+  room.reset();
   const std::string trouble = IowFileTrouble(file->data());
+  f.UnDoCheckedFile = std::move(file);
   if (trouble.empty()) {
     // The load that follows reads these bytes instead of the file again.
-    f.UnDoCheckedFile = std::move(file);
     f.UnDoCheckedName = UnDoFileName(n);
     return true;
   }
@@ -284,8 +290,7 @@ void UnDoYomikomi(Form1& f) {
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
   });
-  f.UnDoCheckedFile.reset();
-  f.UnDoCheckedName.clear();
+  f.UnDoCheckedName.clear();  // the bytes stay as room for the next
   // The loaded drawing is the snapshot itself: no new snapshot for it.
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
@@ -326,6 +331,8 @@ void Optgo_Click(Form1& f) {
 
 void UnDoFilesDelete(Form1& f) {
   finish_writer_quietly(f);
+  f.UnDoCheckedFile.reset();
+  f.UnDoCheckedName.clear();
   for (int n = 1; n <= f.UnDoKazu; ++n) {
     std::error_code ec;
     std::filesystem::remove(UnDoFileName(n), ec);  // a file already gone is passed over

@@ -67,9 +67,10 @@ struct FileReadState {
   std::uint8_t UnDoFailedKazu = 0;
   std::uint8_t UnDoFailedNo = 0;
   bool UnDoFailedBackOn = false;
-  // A snapshot read whole and checked before the drawing goes, held for the reader that loads
-  // it next so that the file is read once; empty otherwise.
-  std::shared_ptr<const FileView> UnDoCheckedFile;
+  // The snapshot last read whole and checked before the drawing went: held for the reader that
+  // loads it next (UnDoCheckedName, "" once loaded) so that the file is read once, and then as
+  // the memory the next snapshot is read into.
+  std::shared_ptr<FileView> UnDoCheckedFile;
   std::string UnDoCheckedName;
 };
 

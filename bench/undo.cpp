@@ -1,9 +1,14 @@
-// What the undo history costs a user at 10^6 lines: the time a command's compaction adds when it
-// takes a snapshot (against the same compaction when the drawing did not change), the time of a
-// press of 戻る, and the snapshot's own write (the encoding and the file, on the writer) against
-// a plain fwrite of the same bytes into the same folder. The sides run in turn; medians with
-// their spread over the rounds. One thread of the program's (the interaction's) against a
-// single-threaded fwrite; the writer's thread is timed by itself.
+// What the undo history costs a user at 10^6 lines (58 MB snapshots), headless (no canvas: the
+// redraw after a load is another benchmark's), wall clock:
+// - added_per_command: a command's compaction when it takes a snapshot, against the same
+//   compaction when the drawing did not change (the difference is what the snapshot adds on the
+//   user's thread: the encoding, on that thread and up to three helpers, and the hand-over);
+// - writer: the snapshot's file on the writer's thread (temporary, write, rename), against
+//   fwrite: a plain fwrite of the same bytes into the same folder on one thread;
+// - back / forward: a press of 戻る and of 進む (reset, check and load of the snapshot);
+// - encode: the encoding alone; synchronous_save: the ordinary save of the same drawing (encoding
+//   and file on the user's thread), as every snapshot was written before.
+// The sides run in turn, 7 rounds; medians with their lowest and highest.
 //   bash scripts/bench.sh undo
 #include <benchmark/benchmark.h>
 

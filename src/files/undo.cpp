@@ -52,8 +52,8 @@ void write_snapshot(Form1& f, std::uint8_t kazu, std::uint8_t no) {
 }
 
 // The write in hand is done (waited for when `wait`, else only looked at): a failed one takes
-// its snapshot out of the history again and is raised; the drawing is then kept in none, and
-// the next compaction takes it.
+// its snapshot out of the history again and is raised; a drawing that stood at it is then kept
+// in none, and the next compaction takes it.
 void settle_writer(Form1& f, bool wait) {
   if (!f.UnDoWriter || !f.UnDoWriteInHand) return;
   if (wait) f.UnDoWriter->Wait();
@@ -62,9 +62,13 @@ void settle_writer(Form1& f, bool wait) {
   const std::exception_ptr failure = f.UnDoWriter->TakeFailure();
   if (!failure) return;
   f.UnDoKazu = f.UnDoFailedKazu;
-  f.UnDoNo = f.UnDoFailedNo;
-  set_enabled(f.Optback, f.UnDoFailedBackOn);
-  f.UnDoHenkouKaunta = kUnDoNotKept;
+  if (f.UnDoNo > f.UnDoKazu) {
+    // The drawing stood at the snapshot that failed: back to the one before it.
+    f.UnDoNo = f.UnDoFailedNo;
+    set_enabled(f.Optback, f.UnDoFailedBackOn);
+    f.UnDoHenkouKaunta = kUnDoNotKept;
+  }
+  // (Stepped back since: the drawing is a snapshot that was kept, and stays where it is.)
   std::rethrow_exception(failure);
 }
 

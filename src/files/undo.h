@@ -16,8 +16,9 @@ void ZUKEITOTAL(Form1& f);
 // Takes a snapshot (nothing while a snapshot is being loaded). Up to 11 are kept; the twelfth
 // drops the oldest. After a step back, the snapshot stepped back to moves to the end first (the
 // ones stepped over stay, just behind it), so that the new one is the newest and 戻る from it
-// returns to the drawing it was made on. A failed write is raised to the caller with the
-// counters as they were before and no snapshot mode left set.
+// returns to the drawing it was made on. The drawing is encoded here and written on the
+// snapshot writer's thread (see UnDoWriterFinish). A failure to encode or to move the files is
+// raised to the caller with the counters as they were before and no snapshot mode left set.
 void UnDoHozon(Form1& f);
 
 // The end of the compaction: takes a snapshot when the number of lines, circles and points

@@ -402,9 +402,14 @@ void IowFileEncode(Form1& f, IowPieces& out) {
       if (!failed) failed = std::current_exception();
     }
   };
+  // A drawing of less than one part in all is encoded by the caller alone.
+  const bool small = count_of(f.SenSaigo) + count_of(f.TenSaigo) + count_of(f.EnSaigo) <
+                     static_cast<std::size_t>(kEntriesPerPart);
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t helpers =
-      std::min<std::size_t>({tasks.size() > 1 ? tasks.size() - 1 : 0, kMostHelpers, cores - 1});
+      small ? 0
+            : std::min<std::size_t>({tasks.size() > 1 ? tasks.size() - 1 : 0, kMostHelpers,
+                                     cores - 1});
   std::vector<std::thread> threads;
   threads.reserve(helpers);
   for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);

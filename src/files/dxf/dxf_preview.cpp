@@ -331,7 +331,7 @@ class Preview {
     font.height = h;
     font.width = w;
     font.escapement = angle * 10;
-    pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(codec_, s), font, colour);
+    pic_.TextOut(view_.px(x), view_.py(y), DxfCodesToSigns(DxfDecodeText(codec_, s)), font, colour);
   }
 
   Surface& pic_;

@@ -70,6 +70,9 @@ std::int32_t point_colour(Form1& f, long v) {
 DxfReading::DxfReading(Form1& form, std::string_view data) : f(form), r(data) {}
 
 std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(codec, raw); }
+std::string DxfReading::shown(std::string_view raw) const {
+  return DxfCodesToSigns(DxfDecodeText(codec, raw));
+}
 
 bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e) {
   DxfPair p;
@@ -388,7 +391,22 @@ void dimension_entity(DxfReading& rd, const DxfEntity& e) {
   if (block.rfind("*D", 0) != 0) return;
   DxfSunpouRecord d;
   d.block = block;
+  // The extended data of this program's own files: the dimension's prefix, suffix and
+  // tolerances, after the application name.
+  bool ours = false;
   for (const DxfPair& p : e.pairs) {
+    if (p.code == 1001) {
+      ours = DxfTrim(p.value) == kDxfAppName;
+      continue;
+    }
+    if (p.code >= 1000) {
+      if (!ours) continue;
+      if (p.code == 1000 && d.packed.empty()) d.packed = rd.shown(p.value);
+      else if (p.code == 1070) d.packed_kind = static_cast<std::int16_t>(DxfWholeNumber(p.value));
+      else if (p.code == 1010) d.on_arc_x = DxfValue(p.value);
+      else if (p.code == 1020) d.on_arc_y = DxfValue(p.value);
+      continue;
+    }
     if (DxfTakeValue(p, d, kDimensionGroups)) continue;
     // A type beyond a byte fails this entity.
     if (p.code == 70) d.type = ToByte(DxfValue(p.value));

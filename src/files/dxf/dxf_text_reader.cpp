@@ -77,7 +77,7 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
       case 10: f.MojiX = DxfValue(p.value); break;
       case 20: f.MojiY = DxfValue(p.value); break;
       case 40: f.MojiTakasa = DxfValue(p.value); break;
-      case 1: f.MojiText = rd.text(p.value); break;
+      case 1: f.MojiText = rd.shown(p.value); break;
       case 50: f.SenKakudo = DxfValue(p.value); break;
       case 41: {
         double w = DxfValue(p.value);
@@ -135,7 +135,7 @@ void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
       default: break;
     }
   }
-  f.MojiText = content;
+  f.MojiText = DxfCodesToSigns(content);
   if (dy == 0) f.SenKakudo = 0;
   else if (dx == 0) f.SenKakudo = 90;
   else f.SenKakudo = std::atan(dy / dx) * 180.0 / kPi;

@@ -463,31 +463,37 @@ TEST_F(DxfWriterFile, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(files, 1);  // no temporary file left beside it
 }
 
-TEST(DxfWriterText, DimensionBlockTexts) {
+// The dimension's own data for this program's reader: the value as the dimension shows it (with
+// the record's decimals, rounded as the screen rounds it), the kind's mark, prefix, suffix and
+// tolerances.
+TEST(DxfWriterText, DimensionDataTexts) {
   struct Case {
     int kind;
     const char* chi;
+    int decimals;
     const char* moji;
     double up, low;
     const char* want;
   };
   const std::vector<Case> cases = {
-      {5, "45", "", 0, 0, "45°"},
-      {6, "50", "", 0, 0, "φ50"},
-      {7, "12.35", "", 0, 0, "R12.3"},
-      {1, "12.7", "", 0, 0, "12.7"},
-      {1, "123.456", "", 0, 0, "123.4"},
-      {1, "-12.34", "", 0, 0, "-12.4"},
-      {1, "100", "", 0, 0, "100"},
-      {1, "10", "2-,A", 0, 0, "2-,10,A"},
-      {1, "10", "2-,A", 0.1, -0.2, "2-,10,A,0.1,-0.2"},
-      {1, "10", "A", 0, 0, ",10,A"},
+      {5, "45", 1, "", 0, 0, "45.0°"},
+      {6, "50", 1, "", 0, 0, "φ50.0"},
+      {7, "19.97", 1, "", 0, 0, "R20.0"},  // not cut down to 19.9
+      {7, "12.35", 1, "", 0, 0, "R12.4"},
+      {1, "12.7", 1, "", 0, 0, "12.7"},
+      {1, "123.456", 2, "", 0, 0, "123.46"},
+      {1, "-12.34", 1, "", 0, 0, "-12.3"},
+      {1, "100", 0, "", 0, 0, "100"},
+      {1, "10", 1, "2-,A", 0, 0, "2-,10.0,A"},
+      {1, "10", 1, "2-,A", 0.1, -0.2, "2-,10.0,A,0.1,-0.2"},
+      {1, "10", 1, "A", 0, 0, ",10.0,A"},
   };
   for (const Case& c : cases) {
     SunpouRecord d;
     d.ChiMoji = c.chi;
     d.ChiMoji.resize(20, ' ');
     d.Moji = c.moji;
+    d.P7.X = c.decimals + 1;
     d.P8 = {c.up, c.low};
     EXPECT_EQ(DxfSunpouMojiRetsu(d, c.kind), c.want) << c.chi << " " << c.moji;
   }

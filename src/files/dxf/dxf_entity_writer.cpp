@@ -11,6 +11,7 @@
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
+#include "kernel/right_angles.h"
 #include "model/dimension_text.h"
 #include "model/stores.h"
 #include "state/colours.h"
@@ -189,7 +190,9 @@ bool width_comes_back(const Form1& f, const SunpouRecord& d) {
 
 void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
   const double a = d.A * kPi / 180, b = d.B * kPi / 180;
-  const double tx = d.P2.X + d.C * std::cos(a), ty = d.P2.Y + d.C * std::sin(a);
+  const SinCos ta = exact_sin_cos(a), tb = exact_sin_cos(b);
+  const double tx = d.P2.X + d.C * ta.cos, ty = d.P2.Y + d.C * ta.sin;
+  const SunpouPoint on_b{d.P2.X + d.C * tb.cos, d.P2.Y + d.C * tb.sin};
   switch (kind) {
     case SunpouShurui::Horizontal:
     case SunpouShurui::Vertical:
@@ -245,7 +248,8 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       point3(o, " 13", " 23", " 33", d.P2.X, d.P2.Y);
       point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
       point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-      point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(mid), d.P2.Y + d.C * std::sin(mid));
+      const SinCos m = exact_sin_cos(mid);
+      point3(o, " 16", " 26", " 36", d.P2.X + d.C * m.cos, d.P2.Y + d.C * m.sin);
       sunpou_owari(o, kind, d, &d.P3);
       break;
     }
@@ -255,7 +259,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
           // Two lines bound an angle below 180 degrees in DXF (the one holding the arc point):
           // the reflex angle is a three-point angle, from the ray of P4 counter-clockwise to
           // the ray of P3 about the vertex, its arc through the point at B.
-          sunpou_head(o, block, {d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b)}, tx, ty);
+          sunpou_head(o, block, on_b, tx, ty);
           type_and_text(o, "    37", kind, d);
           sunpou_chi(o, d);
           const bool on_vertex = near(d.P4.X, d.P4.Y, d.P2.X, d.P2.Y) ||
@@ -278,7 +282,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         point3(o, " 13", " 23", " 33", p13.X, p13.Y);
         point3(o, " 14", " 24", " 34", p14.X, p14.Y);
         point3(o, " 15", " 25", " 35", p15.X, p15.Y);
-        point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b));
+        point3(o, " 16", " 26", " 36", on_b.X, on_b.Y);
         sunpou_owari(o, kind, d);
       } else if (circle_through(f, d.P3.X, d.P3.Y)) {
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
@@ -308,8 +312,10 @@ void DxfMojiHozon(Form1& f, DxfOut& o) {
     o.line("TEXT");
     o.pair("8", "0");
     o.pair(" 62", colour_number(m.Iro, ColourOf::Text));
-    o.plain(" 10", m.X + h * std::sin(a));
-    o.plain(" 20", m.Y - h * std::cos(a));
+    // Exact at the right angles: a text turned by 90 or 180 degrees sits on round numbers.
+    const SinCos t = exact_sin_cos(a);
+    o.plain(" 10", m.X + h * t.sin);
+    o.plain(" 20", m.Y - h * t.cos);
     o.pair(" 30", "0.0");
     o.plain(" 40", h);
     o.text("  1", m.Text);
@@ -354,9 +360,11 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
     o.line("0");
   }
   DxfMojiHozon(f, o);
+  o.dimension = true;
   DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& block) {
     dimension(f, o, kind, d, block);
   });
+  o.dimension = false;
 }
 
 }  // namespace vn

@@ -16,6 +16,7 @@
 #include "files/dxf/dxf.h"
 #include "model/extents.h"
 #include "model/dimension_text.h"
+#include "kernel/right_angles.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
@@ -96,8 +97,12 @@ void DxfOut::text(std::string_view code, std::string_view utf8) {
   line(code);
   line(encode_value(DxfSignsToCodes(utf8)));
 }
-void DxfOut::real(std::string_view code, double v) { pair(code, DxfReal(v)); }
-void DxfOut::plain(std::string_view code, double v) { pair(code, DxfPlain(v)); }
+void DxfOut::real(std::string_view code, double v) {
+  pair(code, DxfReal(dimension ? DxfDimensionValue(v) : v));
+}
+void DxfOut::plain(std::string_view code, double v) {
+  pair(code, DxfPlain(dimension ? DxfDimensionValue(v) : v));
+}
 
 // ------------------------------------------------------------------ header and tables
 
@@ -296,7 +301,8 @@ void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
 // the last one, whose height is the dimension's text size.
 void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
   const double a = d.A * kPi / 180;
-  const double x = d.P2.X + d.C * std::cos(a), y = d.P2.Y + d.C * std::sin(a);
+  const SinCos t = exact_sin_cos(a);
+  const double x = d.P2.X + d.C * t.cos, y = d.P2.Y + d.C * t.sin;
   const bool turned = kind == SunpouShurui::Vertical || kind == SunpouShurui::Diameter ||
                       kind == SunpouShurui::Radius;
   const double turn = kind == SunpouShurui::Vertical ? 90 : d.B;
@@ -312,8 +318,9 @@ void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
   if (!shown.upper.empty() || !shown.lower.empty()) {
     const double r = (turned ? turn : 0) * kPi / 180;
     const double along = SunpouKousaKyori(kind, shown.text, h);
-    const double bx = x + along * std::cos(r), by = y + along * std::sin(r);
-    text(bx - h / 2 * std::sin(r), by + h / 2 * std::cos(r), h / 2, shown.upper);
+    const SinCos u = exact_sin_cos(r);
+    const double bx = x + along * u.cos, by = y + along * u.sin;
+    text(bx - h / 2 * u.sin, by + h / 2 * u.cos, h / 2, shown.upper);
     text(bx, by, h / 2, shown.lower);
   }
   text(x, y, h, shown.text);
@@ -336,6 +343,7 @@ void DxfEachSunpouBlock(
 }
 
 void DxfBlocksHozon(Form1& f, DxfOut& o) {
+  o.dimension = true;
   DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& name) {
     o.pair("0", "BLOCK");
     o.pair("  8", "0");
@@ -365,6 +373,7 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
     o.pair("0", "ENDBLK");
     o.pair("8", "0");
   });
+  o.dimension = false;
 }
 
 // ------------------------------------------------------------------ the file

@@ -13,6 +13,8 @@ struct SunpouRecord;
 // The file being written: every value a line ended by CR LF.
 struct DxfOut {
   std::string buf;
+  // While true, numbers are a dimension's (DxfDimensionValue).
+  bool dimension = false;
   void line(std::string_view s);
   void pair(std::string_view code, std::string_view value);
   void text(std::string_view code, std::string_view utf8);  // a text value, in CP932

@@ -452,10 +452,10 @@ TEST_F(DxfExchange, DimensionsPassTheEzdxfAuditAndComeBackAsRecords) {
   EXPECT_EQ(t[4].p13x, 300);
   EXPECT_EQ(t[4].p15x, 300);
   EXPECT_EQ(t[4].packed_kind, 4);
-  EXPECT_NEAR(t[4].on_arc_x, 300 + 40 * std::cos(0.5), 1e-12);
-  EXPECT_NEAR(t[4].on_arc_y, 40 * std::sin(0.5), 1e-12);
+  EXPECT_NEAR(t[4].on_arc_x, 300 + 40 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(t[4].on_arc_y, 40 * std::sin(0.5), 1e-9);
   EXPECT_EQ(t[5].type, 2);  // angle between two lines
-  EXPECT_NEAR(t[5].p16x, 20 * std::cos(45 * 3.14159265358979 / 180), 1e-12);
+  EXPECT_NEAR(t[5].p16x, 20 * std::cos(45 * 3.14159265358979 / 180), 1e-9);  // 12 digits
   EXPECT_EQ(t[6].type, 132);
   EXPECT_EQ(t[6].p15x, 230);
 }

@@ -445,6 +445,48 @@ TEST_F(DxfWriterFile, EntitiesAndTheirColourNumbers) {
     EXPECT_NE(code, 5) << value;
 }
 
+// What the trigonometry of the program leaves in the last digits is not written: a text turned
+// by a right angle sits on round numbers, and a dimension's points and angles are written to 12
+// significant digits; the drawing's own lines keep their 15 digits, which read back exactly.
+TEST_F(DxfWriterFile, NoNoiseInTheLastDigitsOfTextsAndDimensions) {
+  auto f = test::NewForm();
+  const double noisy = 29.2 - 7.5e-14;  // 29.1999999999999 at 15 digits
+  f->PenX1 = 0, f->PenY1 = noisy, f->PenX2 = 30, f->PenY2 = 40, f->PenIro = 0xFF, f->Senshu = 0;
+  DxfSenStock(*f);
+  const struct {
+    double angle, x, y;  // the text's top left corner
+    const char* base_x;  // where its base line starts: x + h sin a, y - h cos a with h = 50
+    const char* base_y;
+  } texts[] = {{90, 0, 80, "50", "80"}, {180, 0, 80, "0", "130"}, {270, 10, 80, "-40", "80"}};
+  f->JMojiKazu = f->MojiKazu = 3;
+  redim_texts(*f, 3);
+  for (int i = 0; i < 3; ++i)
+    f->JMojiTable[i + 1] =
+        JMojiRecord{texts[i].x, texts[i].y, texts[i].angle, 50, 1, "T", 1, "", 0xFFFFFF};
+  SunpouRecord& d = f->SunpouHyou(SunpouShurui::Horizontal, 1);
+  d.Joutai = 1;
+  d.ChiMoji = "30";
+  d.ChiMoji.resize(20, ' ');
+  d.Bairitu = 2.5;
+  d.P3 = {0, 0}, d.P4 = {30, 0}, d.P5 = {0, noisy}, d.P1 = {30, noisy}, d.P2 = {15, noisy};
+  const std::string s = write(*f);
+  for (const auto& t : texts)
+    EXPECT_NE(s.find(std::string(" 10\r\n") + t.base_x + "\r\n 20\r\n" + t.base_y + "\r\n"),
+              std::string::npos)
+        << t.angle;
+  const std::string entities = s.substr(s.find("ENTITIES"));
+  // The line as it is; the dimension and its block on 29.2.
+  EXPECT_NE(entities.find("20\r\n29.1999999999999\r\n"), std::string::npos);
+  const std::string blocks = s.substr(s.find("BLOCKS"), s.find("ENTITIES") - s.find("BLOCKS"));
+  EXPECT_EQ(blocks.find("29.1999999999999"), std::string::npos);
+  EXPECT_NE(blocks.find(" 21\r\n29.2\r\n"), std::string::npos);
+  const std::string dimension = entities.substr(entities.find("DIMENSION"));
+  EXPECT_EQ(dimension.find("29.1999999999999"), std::string::npos);
+  EXPECT_NE(dimension.find(" 20\r\n29.2\r\n"), std::string::npos);
+  for (const auto& [code, value] : pairs_of(s))
+    EXPECT_EQ(value.find("E-1"), std::string::npos) << code << " " << value;
+}
+
 TEST_F(DxfWriterFile, AFailedSaveLeavesTheOldFileWhole) {
   auto f = test::NewForm();
   f->PenX1 = 0, f->PenY1 = 0, f->PenX2 = 1, f->PenY2 = 1, f->PenIro = 0xFF;

@@ -28,6 +28,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
 #include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_colour.h"
 #include "files/dxf/dxf_memory.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
@@ -39,31 +40,6 @@
 #include "state/colours.h"
 
 namespace vn {
-
-namespace {
-
-std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
-
-// Colour rules of the entities' own group 62.
-std::int32_t line_colour(Form1& f, long v) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  if (v == 150) return kLeaderIro;
-  return kRed;
-}
-std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  if (v == 130) return kRed;
-  return current;
-}
-std::int32_t point_colour(Form1& f, long v) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  return kWhite;
-}
-
-}  // namespace
 
 // ------------------------------------------------------------------ reading state of one file
 
@@ -122,7 +98,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = line_colour(f, DxfWholeNumber(p.value)); break;
+      case 62: f.PenIro = DxfLineColour(DxfWholeNumber(p.value)); break;
       case 10: f.PenX1 = DxfValue(p.value); break;
       case 20: f.PenY1 = DxfValue(p.value); break;
       case 11: f.PenX2 = DxfValue(p.value); break;
@@ -151,7 +127,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
   DxfPlanePairs(e, ext, z, [&](const DxfPair& p) {
     switch (p.code) {
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = arc_colour(f, DxfWholeNumber(p.value), f.PenIro); break;
+      case 62: f.PenIro = DxfArcColour(DxfWholeNumber(p.value), f.PenIro); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       case 40: f.PenR = DxfValue(p.value); break;
@@ -193,7 +169,7 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
   f.PenCX = f.PenCY = 0;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
-      case 62: f.PenIro = point_colour(f, DxfWholeNumber(p.value)); break;
+      case 62: f.PenIro = DxfPointColour(DxfWholeNumber(p.value)); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       default: break;
@@ -786,7 +762,7 @@ void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, doubl
     }
     f.Senshu = pens.type_after;
   }
-  if (l.has_colour) f.PenIro = line_colour(f, l.colour);
+  if (l.has_colour) f.PenIro = DxfLineColour(l.colour);
   set_pen_line(f, l.x1, l.y1, l.x2, l.y2);
   if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {
     // The offset changed under the read (window events run during it): worked out afresh.

@@ -71,7 +71,7 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
     switch (p.code) {
       case 62: {
         long v = DxfWholeNumber(p.value);
-        f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kCyan;
+        f.PenIro = DxfTextColour(v);
         break;
       }
       case 10: f.MojiX = DxfValue(p.value); break;

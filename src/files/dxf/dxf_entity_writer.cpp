@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/assert.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/color.h"
@@ -288,7 +289,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }
       break;
-    default: break;
+    default: VN_ASSERT(false && "a dimension kind the writer does not walk");
   }
 }
 

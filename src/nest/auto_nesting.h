@@ -41,7 +41,8 @@ bool NestJidouOki(Form1& f, std::int32_t column);
 // The size pre-check of the working contour against the sheet, turning it by the step of the
 // rotation box until its extents fit; the contour stays at the last angle tried.
 bool NestWakuHantei(Form1& f);
-// 2 when the turned contour fits the sheet less twice the gap both ways, 1 one way, 0 neither.
+// 2 when the turned contour (widened by half the gap) fits the frame window (an outline sheet's
+// narrowed by half the gap) both ways, 1 one way, 0 neither.
 std::int32_t NestWakuSunpouHantei(Form1& f);
 // The quantity of group g: the largest leading number above 1 of its texts, rounded; else 1.
 std::int32_t NestKosuu(Form1& f, std::int32_t g);

@@ -137,11 +137,20 @@ struct RoundPart {
   std::int32_t group;
 };
 
-// The round parts. A circle inside a yellow outline (a disc cut from a plate's scrap, or the
-// plate's own round cut-out) is left plain: it is part of that outline's figure and travels
-// with it, where it was drawn.
+// Whether circle c lies inside another of the circles.
+bool inside_circle(const Form1& f, std::int32_t c, const std::vector<std::int32_t>& circles) {
+  for (const std::int32_t k : circles)
+    if (k != c && std::hypot(f.EnCX[c] - f.EnCX[k], f.EnCY[c] - f.EnCY[k]) + f.EnR[c] < f.EnR[k])
+      return true;
+  return false;
+}
+
+// The round parts. A circle inside a yellow outline or inside a larger circle (a disc cut from a
+// plate's scrap, a plate's or a ring's round cut-out) is left plain: it belongs to the figure that
+// holds it and travels with it, where it was drawn. All of them are let go before the first
+// figure is grouped, so that the figure takes them whichever comes first in the table.
 bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vector<Vec2>>& outlines,
-                         std::vector<RoundPart>& collected) {
+                         std::vector<RoundPart>& collected, bool whole_figures) {
   NestEnBuhinSet(f);
   std::vector<std::int32_t> circles;
   for (long long k = 0; k <= f.EnAnaList.Upper(); ++k) {
@@ -149,11 +158,15 @@ bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vecto
     circles.push_back(f.EnAnaList[k].Bangou);
   }
   f.EnAnaList.Fresh(0);
+  std::vector<std::int32_t> parts;
   for (const std::int32_t c : circles) {
-    if (inside_any(outlines, {{f.EnCX[c] + f.EnR[c], f.EnCY[c]}})) {
-      f.EnJoutai[c] = kJoutaiPlain;
-      continue;
-    }
+    const double x = f.EnCX[c], y = f.EnCY[c], r = f.EnR[c];
+    const bool held = whole_figures && (inside_circle(f, c, circles) ||
+                                        inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
+    if (held) f.EnJoutai[c] = kJoutaiPlain;
+    else parts.push_back(c);
+  }
+  for (const std::int32_t c : parts) {
     f.EnKouho[0] = c;
     f.EnAnaKazu = 0;
     EnAnaLoopSet(f);
@@ -419,7 +432,7 @@ bool NestBuhinShuushuu(Form1& f, bool materials) {
   const std::vector<std::vector<Vec2>> outlines =
       materials ? std::vector<std::vector<Vec2>>{} : outline_parts_waiting(f);
   std::vector<RoundPart> discs;
-  if (!collect_round_parts(f, j, outlines, discs)) return false;
+  if (!collect_round_parts(f, j, outlines, discs, !materials)) return false;
   return collect_outline_parts(f, j, !materials, discs);
 }
 

@@ -17,6 +17,7 @@
 #include "nest_outline_kit.h"
 #include "nest_press_kit.h"
 #include "platform/controls.h"
+#include "state/state_codes.h"
 
 namespace vn::test {
 
@@ -27,6 +28,27 @@ inline std::string where(const BPolygon& p) {
   std::ostringstream out;
   out << bg::wkt(b);
   return out.str();
+}
+
+// The yellow lines and arcs and the cyan circles the drawing holds: a nesting run moves them and
+// makes copies, but loses and doubles none.
+inline int pieces_drawn(const Form1& f) {
+  int n = 0;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    n += f.SenJoutai[i] != kJoutaiErased && f.SenIro[i] == kYellow ? 1 : 0;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    n += f.EnJoutai[i] != kJoutaiErased && (f.EnIro[i] == kYellow || f.EnIro[i] == kCyan) ? 1 : 0;
+  return n;
+}
+// The same pieces of the figures drawn, each as often as its quantity asks.
+inline int pieces_of(const std::vector<TruePart>& figures) {
+  int n = 0;
+  for (const TruePart& p : figures) {
+    int one = static_cast<int>(p.outline.size() + p.inner_discs.size());
+    for (const std::vector<Piece>& o : p.inner) one += static_cast<int>(o.size());
+    n += one * p.quantity;
+  }
+  return n;
 }
 
 class TrueSheet : public NestSheet {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "nest_true_sheet_kit.h"
-#include "state/state_codes.h"
 
 namespace vn::test::part_in_part_test {
 namespace {
@@ -17,24 +16,6 @@ using PartInPart = TrueSheet;
 
 std::vector<Piece> square(double x, double y, double w, double h) {
   return polygon_pieces({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
-}
-
-// The yellow lines and arcs and the cyan circles the drawing holds, and those of the figures.
-int drawn(const Form1& f) {
-  int n = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    n += f.SenJoutai[i] != kJoutaiErased && f.SenIro[i] == kYellow ? 1 : 0;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    n += f.EnJoutai[i] != kJoutaiErased && (f.EnIro[i] == kYellow || f.EnIro[i] == kCyan) ? 1 : 0;
-  return n;
-}
-int pieces(const std::vector<TruePart>& figures) {
-  int n = 0;
-  for (const TruePart& p : figures) {
-    n += static_cast<int>(p.outline.size() + p.inner_discs.size());
-    for (const std::vector<Piece>& o : p.inner) n += static_cast<int>(o.size());
-  }
-  return n;
 }
 
 TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
@@ -65,6 +46,19 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
     d.inner = {square(490, -230, 20, 15)};
     cases.push_back({"a disc with a square cut-out", d});
   }
+  {
+    TruePart d = disc_part({500, -250}, 40);
+    d.holes.clear();
+    d.inner_discs = {{{500, -250}, 12}};
+    cases.push_back({"a ring drawn as two cyan circles", d});
+  }
+  {
+    TruePart d = disc_part({500, -250}, 40);
+    d.holes.clear();
+    d.inner = {square(475, -265, 50, 30)};
+    d.inner_discs = {{{500, -250}, 6}};
+    cases.push_back({"a disc in a disc's cut-out", d});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
@@ -74,7 +68,7 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
     Run();
     EXPECT_EQ(Check(4, 4), 2);
     EXPECT_NE(s.prompt().find("種類 2　ネスティング総数 2"), std::string::npos) << s.prompt();
-    EXPECT_EQ(drawn(f), pieces(parts)) << "every piece drawn once";
+    EXPECT_EQ(pieces_drawn(f), pieces_of(parts)) << "every piece drawn once";
   }
 }
 

@@ -116,25 +116,6 @@ std::vector<TruePart> part_in_part_figures(unsigned seed, double x) {
   return out;
 }
 
-// The figures' pieces counted as the drawing holds them: yellow lines and arcs, cyan circles.
-int pieces_of(const std::vector<TruePart>& figures) {
-  int n = 0;
-  for (const TruePart& p : figures) {
-    int one = static_cast<int>(p.outline.size() + p.inner_discs.size());
-    for (const std::vector<Piece>& o : p.inner) one += static_cast<int>(o.size());
-    n += one * p.quantity;
-  }
-  return n;
-}
-int pieces_drawn(const Form1& f) {
-  int n = 0;
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    n += f.SenJoutai[i] != kJoutaiErased && f.SenIro[i] == kYellow ? 1 : 0;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    n += f.EnJoutai[i] != kJoutaiErased && (f.EnIro[i] == kYellow || f.EnIro[i] == kCyan) ? 1 : 0;
-  return n;
-}
-
 TEST_F(TrueGaps, MixedSheetsKeepEveryGapToTheTrueOutlines) {
   int total = 0;
   for (const char* gap : {"0.5", "1", "2", "5", "10"})

@@ -96,7 +96,8 @@ std::vector<std::vector<Vec2>> traced_outlines(Form1& f) {
     f.ImtoKazu = f.LoopStore.Jouhou[i].YousoKazu;
     ImtoLoopSet(f, i, f.ImtoKazu);
     std::vector<Vec2>& c = out.emplace_back();
-    for (std::int32_t k = 0; k <= f.ImtoKazu - 1; ++k) c.push_back({f.ImtoTen[k].X, f.ImtoTen[k].Y});
+    for (std::int32_t k = 0; k <= f.ImtoKazu - 1; ++k)
+      c.push_back({f.ImtoTen[k].X, f.ImtoTen[k].Y});
   }
   return out;
 }
@@ -161,8 +162,9 @@ bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vecto
   std::vector<std::int32_t> parts;
   for (const std::int32_t c : circles) {
     const double x = f.EnCX[c], y = f.EnCY[c], r = f.EnR[c];
-    const bool held = whole_figures && (inside_circle(f, c, circles) ||
-                                        inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
+    const bool held =
+        whole_figures && (inside_circle(f, c, circles) ||
+                          inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
     if (held) f.EnJoutai[c] = kJoutaiPlain;
     else parts.push_back(c);
   }
@@ -228,8 +230,8 @@ bool collect_outline_parts(Form1& f, std::int32_t& j, bool whole_figures,
     held_by_disc.assign(outlines.size(), 0);
     for (std::size_t i = 0; i < outlines.size(); ++i)
       for (const RoundPart& d : discs)
-        if (!outlines[i].empty() && std::hypot(outlines[i][0].x - d.centre.x,
-                                               outlines[i][0].y - d.centre.y) < d.radius)
+        if (!outlines[i].empty() &&
+            std::hypot(outlines[i][0].x - d.centre.x, outlines[i][0].y - d.centre.y) < d.radius)
           held_by_disc[i] = d.group;
   }
   for (std::int32_t i = 0; i <= loops - 1; ++i) {

@@ -62,6 +62,11 @@ inline std::vector<Piece> polygon_pieces(const std::vector<Pt>& pts) {
   return out;
 }
 
+// The w x h rectangle from (x, y), counter-clockwise.
+inline std::vector<Piece> rect_pieces(double x, double y, double w, double h) {
+  return polygon_pieces({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+}
+
 inline TruePart disc_part(Pt c, double r) {
   TruePart p;
   p.disc = true;

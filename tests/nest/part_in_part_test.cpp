@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/keyboard.h"
 #include "nest_true_sheet_kit.h"
 
 namespace vn::test::part_in_part_test {
@@ -14,8 +15,13 @@ namespace {
 
 using PartInPart = TrueSheet;
 
-std::vector<Piece> square(double x, double y, double w, double h) {
-  return polygon_pieces({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+// Where every line and circle of the drawing lies.
+std::vector<double> positions(const Form1& f) {
+  std::vector<double> out;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    out.insert(out.end(), {f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i]});
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) out.insert(out.end(), {f.EnCX[i], f.EnCY[i]});
+  return out;
 }
 
 TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
@@ -26,12 +32,12 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
   std::vector<Case> cases;
   {
     TruePart p = polygon_part({{0, -300}, {200, -300}, {200, -150}, {0, -150}});
-    p.inner = {square(50, -270, 100, 80), square(70, -250, 40, 30)};
+    p.inner = {rect_pieces(50, -270, 100, 80), rect_pieces(70, -250, 40, 30)};
     cases.push_back({"a part in a plate's cut-out", p});
   }
   {
     TruePart p = polygon_part({{0, -300}, {200, -300}, {200, -150}, {0, -150}});
-    p.inner = {square(20, -280, 160, 110), square(30, -270, 100, 80), square(50, -250, 30, 30)};
+    p.inner = {rect_pieces(20, -280, 160, 110), rect_pieces(30, -270, 100, 80), rect_pieces(50, -250, 30, 30)};
     p.inner_discs = {{{160, -200}, 8}};
     cases.push_back({"three levels and a disc in the scrap", p});
   }
@@ -43,7 +49,7 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
   {
     TruePart d = disc_part({500, -250}, 40);
     d.holes.clear();
-    d.inner = {square(490, -230, 20, 15)};
+    d.inner = {rect_pieces(490, -230, 20, 15)};
     cases.push_back({"a disc with a square cut-out", d});
   }
   {
@@ -55,7 +61,7 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
   {
     TruePart d = disc_part({500, -250}, 40);
     d.holes.clear();
-    d.inner = {square(475, -265, 50, 30)};
+    d.inner = {rect_pieces(475, -265, 50, 30)};
     d.inner_discs = {{{500, -250}, 6}};
     cases.push_back({"a disc in a disc's cut-out", d});
   }
@@ -65,10 +71,17 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
     Sheet(420, 300, "4", "2", "90");
     Draw(c.figure);
     Draw(polygon_part({{300, -300}, {360, -300}, {360, -250}, {300, -250}}));
+    const std::vector<double> drawn = positions(f);
     Run();
     EXPECT_EQ(Check(4, 4), 2);
     EXPECT_NE(s.prompt().find("種類 2　ネスティング総数 2"), std::string::npos) << s.prompt();
     EXPECT_EQ(pieces_drawn(f), pieces_of(parts)) << "every piece drawn once";
+    // Esc takes the run back: every piece, inner ones too, returns to where it was drawn.
+    WireKeyboard(f);
+    s.key(kKeyEscape);
+    const std::vector<double> back = positions(f);
+    ASSERT_EQ(back.size(), drawn.size());
+    for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(back[i], drawn[i], 1e-9) << i;
   }
 }
 

@@ -91,12 +91,11 @@ std::vector<TruePart> part_in_part_figures(unsigned seed, double x) {
   {
     const double w = pick(90, 130), h = pick(70, 90);
     TruePart p = rounded_plate(x, y, w, h, 5);
-    p.inner.push_back(polygon_pieces({{x + 10, y + 10}, {x + 10, y + h - 10}, {x + w - 10, y + h - 10},
-                                      {x + w - 10, y + 10}}));  // the cut-out, drawn clockwise
-    p.inner.push_back(polygon_pieces({{x + 15, y + 15}, {x + 55, y + 15}, {x + 55, y + 45},
-                                      {x + 15, y + 45}}));  // a part in the cut-out
-    p.inner.push_back(polygon_pieces({{x + 25, y + 25}, {x + 35, y + 25}, {x + 35, y + 35},
-                                      {x + 25, y + 35}}));  // that part's cut-out
+    // The cut-out (drawn clockwise), a part in it and that part's own cut-out.
+    p.inner.push_back(polygon_pieces(
+        {{x + 10, y + 10}, {x + 10, y + h - 10}, {x + w - 10, y + h - 10}, {x + w - 10, y + 10}}));
+    p.inner.push_back(rect_pieces(x + 15, y + 15, 40, 30));
+    p.inner.push_back(rect_pieces(x + 25, y + 25, 10, 10));
     p.inner_discs.push_back({{x + w - 25, y + h / 2}, 10});  // a disc in the cut-out
     p.inner_discs.push_back({{x + 5, y + h / 2}, 2});        // a round cut-out in the plate
     p.text_at = {x + 2, y + 2};
@@ -108,8 +107,7 @@ std::vector<TruePart> part_in_part_figures(unsigned seed, double x) {
     const double r = pick(30, 45);
     TruePart d = disc_part({x + r, y + r}, r);
     d.holes.clear();
-    d.inner.push_back(polygon_pieces({{x + r - 8, y + r + 5}, {x + r + 8, y + r + 5},
-                                      {x + r + 8, y + r + 20}, {x + r - 8, y + r + 20}}));
+    d.inner.push_back(rect_pieces(x + r - 8, y + r + 5, 16, 15));
     d.quantity = pick(1, 2);
     out.push_back(d);
   }

@@ -131,6 +131,13 @@ std::vector<std::vector<Vec2>> outline_parts_waiting(Form1& f) {
   return out;
 }
 
+// Whether the point lies inside the sheet frame's window: a figure that starts there is a fixed
+// figure of the sheet (collected as such when the sheet was set up), not a part to place, even on
+// a sheet drawn below the x axis among the parts.
+bool in_sheet_window(const Form1& f, Vec2 p) {
+  return f.NcMadoXmin < p.x && p.x < f.NcMadoXmax && f.NcMadoYmin < p.y && p.y < f.NcMadoYmax;
+}
+
 // A round part as collected: its circle and its group.
 struct RoundPart {
   Vec2 centre;
@@ -146,12 +153,13 @@ bool inside_circle(const Form1& f, std::int32_t c, const std::vector<std::int32_
   return false;
 }
 
-// The round parts. A circle inside a yellow outline or inside a larger circle (a disc cut from a
-// plate's scrap, a plate's or a ring's round cut-out) is left plain: it belongs to the figure that
-// holds it and travels with it, where it was drawn. All of them are let go before the first
-// figure is grouped, so that the figure takes them whichever comes first in the table.
+// The round parts. When nesting, a circle inside a yellow outline or inside a larger circle (a
+// disc cut from a plate's scrap, a plate's or a ring's round cut-out) is left plain: it belongs to
+// the figure that holds it and travels with it, where it was drawn. All of them are let go before
+// the first figure is grouped, so that the figure takes them whichever comes first in the table.
+// A circle on the sheet is a fixed figure and stays where it is.
 bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vector<Vec2>>& outlines,
-                         std::vector<RoundPart>& collected, bool whole_figures) {
+                         std::vector<RoundPart>& collected, bool nesting) {
   NestEnBuhinSet(f);
   std::vector<std::int32_t> circles;
   for (long long k = 0; k <= f.EnAnaList.Upper(); ++k) {
@@ -163,8 +171,8 @@ bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vecto
   for (const std::int32_t c : circles) {
     const double x = f.EnCX[c], y = f.EnCY[c], r = f.EnR[c];
     const bool held =
-        whole_figures && (inside_circle(f, c, circles) ||
-                          inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
+        nesting && (in_sheet_window(f, {x, y}) || inside_circle(f, c, circles) ||
+                    inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
     if (held) f.EnJoutai[c] = kJoutaiPlain;
     else parts.push_back(c);
   }
@@ -209,10 +217,11 @@ std::vector<std::size_t> outermost_of(const std::vector<std::vector<Vec2>>& outl
   return out;
 }
 
-// The outline parts. With `whole_figures` an outline inside another (a cut-out of a plate, a
-// part drawn in that cut-out, its own cut-outs) or inside a round part is no part of its own:
-// it joins the group of the figure that holds it, so the figure is placed once, as drawn.
-bool collect_outline_parts(Form1& f, std::int32_t& j, bool whole_figures,
+// The outline parts. When nesting, an outline inside another (a cut-out of a plate, a part drawn
+// in that cut-out, its own cut-outs) or inside a round part is no part of its own: it joins the
+// group of the figure that holds it, so the figure is placed once, as drawn. An outline on the
+// sheet is a fixed figure and stays where it is.
+bool collect_outline_parts(Form1& f, std::int32_t& j, bool nesting,
                            const std::vector<RoundPart>& discs) {
   NcPathClear(f);
   LoopAllSet(f);
@@ -224,10 +233,14 @@ bool collect_outline_parts(Form1& f, std::int32_t& j, bool whole_figures,
   };
   std::vector<std::size_t> outermost;
   std::vector<std::int32_t> held_by_disc;
-  if (whole_figures) {
+  std::vector<bool> fixed;
+  if (nesting) {
     const std::vector<std::vector<Vec2>> outlines = traced_outlines(f);
     outermost = outermost_of(outlines);
     held_by_disc.assign(outlines.size(), 0);
+    fixed.assign(outlines.size(), false);
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+      fixed[i] = !outlines[i].empty() && in_sheet_window(f, outlines[i][0]);
     for (std::size_t i = 0; i < outlines.size(); ++i)
       for (const RoundPart& d : discs)
         if (!outlines[i].empty() &&
@@ -236,8 +249,8 @@ bool collect_outline_parts(Form1& f, std::int32_t& j, bool whole_figures,
   }
   for (std::int32_t i = 0; i <= loops - 1; ++i) {
     const std::size_t u = static_cast<std::size_t>(i);
-    if (whole_figures && outermost[u] != u) continue;
-    if (whole_figures && held_by_disc[u] != 0) {
+    if (nesting && (outermost[u] != u || fixed[u])) continue;
+    if (nesting && held_by_disc[u] != 0) {
       for (std::size_t k = 0; k < outermost.size(); ++k)
         if (outermost[k] == u) loop_into_group(f, work.Rows[k], count_of(k), held_by_disc[u]);
       continue;
@@ -253,7 +266,7 @@ bool collect_outline_parts(Form1& f, std::int32_t& j, bool whole_figures,
     LoopJoutaiClear(f);
     JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
     // The outlines inside it (set aside by the trace, being yellow) are members too.
-    for (std::size_t k = 0; whole_figures && k < outermost.size(); ++k)
+    for (std::size_t k = 0; nesting && k < outermost.size(); ++k)
       if (k != u && outermost[k] == u) loop_into_group(f, work.Rows[k], count_of(k), j);
     ++j;
     if (past_group_limit(f, j, kTooManyOutlines)) return false;

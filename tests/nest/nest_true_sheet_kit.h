@@ -70,6 +70,7 @@ class TrueSheet : public NestSheet {
     f.KrickShurui = kKrickShuruiJidou;
     Arm();
     parts.clear();
+    fixed.clear();
     NestSearch(f) = NestSearchState{};
   }
   void Boxes2(const std::string& gap, const char* cell, const char* step) {
@@ -95,6 +96,11 @@ class TrueSheet : public NestSheet {
   void Draw(const TruePart& p) {
     draw_part(f, p);
     parts.push_back(p);
+  }
+  // A figure drawn on the sheet before the run: it stays, and the parts keep the gap from it.
+  void DrawFixed(const TruePart& p) {
+    draw_part(f, p);
+    fixed.push_back(p);
   }
   // The press on the frame's edge that starts the run.
   void Run() {
@@ -140,14 +146,20 @@ class TrueSheet : public NestSheet {
                      y1 - b.max_corner().y()});
   }
 
-  // Every placed part lies on the sheet at least `margin` from its edge, and every two keep the
-  // gap between their true outlines without overlapping; returns the count placed.
+  // Every placed part lies on the sheet at least `margin` from its edge, and every two, and every
+  // part and fixed figure, keep the gap between their true outlines without overlapping; the
+  // fixed figures are where they were drawn. Returns the count placed.
   int Check(double gap, double margin) {
     const std::vector<TruePart> placed = Placed();
     std::vector<BPolygon> polys;
     for (const TruePart& p : placed) polys.push_back(covering_polygon(p));
+    const std::size_t moved = polys.size();
+    for (const TruePart& p : fixed) {
+      EXPECT_TRUE(drawing_holds(f, p)) << "a fixed figure stays where it was drawn";
+      polys.push_back(covering_polygon(p));
+    }
     double worst = 1e18;
-    for (std::size_t a = 0; a < polys.size(); ++a) {
+    for (std::size_t a = 0; a < moved; ++a) {
       EXPECT_GE(Margin(polys[a]), margin - 0.01) << where(polys[a]);
       bg::model::box<BPoint> ba;
       bg::envelope(polys[a], ba);
@@ -164,11 +176,11 @@ class TrueSheet : public NestSheet {
       }
     }
     RecordProperty("closest", std::to_string(worst));
-    return static_cast<int>(polys.size());
+    return static_cast<int>(moved);
   }
 
   SetClock clock;
-  std::vector<TruePart> parts;
+  std::vector<TruePart> parts, fixed;
   bool round = false;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   Pt centre{0, 0};

@@ -139,9 +139,10 @@ namespace vn::test::true_gap_test {
 namespace {
 
 // Sheets of mixed parts with part-in-part figures: an outline sheet drawn below the x axis
-// (beside the parts waiting there), keeping every part the gap from its edge, and a round sheet,
-// whose contour is its own circle, keeping them half the gap from it. Every figure is placed
-// once, with what it holds where it was drawn, and nothing is lost or doubled.
+// (beside the parts waiting there) with figures already on it, keeping every part the gap from
+// its edge and from those figures, which stay; and a round sheet, whose contour is its own
+// circle, keeping them half the gap from it. Every figure is placed once, with what it holds
+// where it was drawn, and nothing is lost or doubled.
 TEST_F(TrueGaps, SheetsBelowTheAxisAndRoundSheetsKeepTheGapAndLoseNothing) {
   struct Case {
     const char* sheet;
@@ -154,8 +155,13 @@ TEST_F(TrueGaps, SheetsBelowTheAxisAndRoundSheetsKeepTheGapAndLoseNothing) {
     Restart();
     const double gap = std::atof(c.gap);
     const bool below = std::string(c.sheet) == "below";
-    if (below) Sheet(700, 420, c.gap, c.cell, "90", {-100, -1200});
-    else RoundSheet({350, 400}, 330, c.gap, c.cell, "90");
+    if (below) {
+      Sheet(700, 420, c.gap, c.cell, "90", {-100, -1200});
+      DrawFixed(rounded_plate(300, -1150, 120, 60, 10));
+      DrawFixed(disc_part({500, -900}, 25));
+    } else {
+      RoundSheet({350, 400}, 330, c.gap, c.cell, "90");
+    }
     std::vector<TruePart> figures = mixed_parts(3);
     for (TruePart& p : figures) p.quantity = 1;
     double x = 0;
@@ -170,11 +176,12 @@ TEST_F(TrueGaps, SheetsBelowTheAxisAndRoundSheetsKeepTheGapAndLoseNothing) {
     Run();
     const int placed = Check(gap, below ? gap : gap / 2);
     EXPECT_EQ(placed, wanted) << s.prompt();
-    EXPECT_NE(s.prompt().find("種類 " + std::to_string(figures.size()) + "　ネスティング総数 " +
+    EXPECT_NE(s.prompt().find("種類 " + std::to_string(figures.size() + fixed.size()) +
+                              "　ネスティング総数 " +
                               std::to_string(wanted)),
               std::string::npos)
         << s.prompt();
-    EXPECT_EQ(pieces_drawn(f), pieces_of(figures)) << "every piece drawn once";
+    EXPECT_EQ(pieces_drawn(f), pieces_of(figures) + pieces_of(fixed)) << "every piece drawn once";
   }
 }
 

@@ -4,6 +4,8 @@
 // nested on its own, lost or doubled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,51 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
     ASSERT_EQ(back.size(), drawn.size());
     for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(back[i], drawn[i], 1e-9) << i;
   }
+}
+
+}  // namespace
+}  // namespace vn::test::part_in_part_test
+
+namespace vn::test::part_in_part_test {
+namespace {
+
+// Manual nesting copies the clicked plate with its cut-out, the part drawn in the cut-out and a
+// disc in the scrap, all where they were drawn relative to the plate: the copy is the figure
+// carried by one move (found from the copy's box), on the sheet the gap from its edge.
+TEST_F(PartInPart, AManualCopyHoldsWhatItsFigureHolds) {
+  WhiteRect(0, 0, 300, 200);
+  Boxes("1", "4", "2");
+  f.textk->SetText("180");
+  Left(0, 30);
+  ASSERT_EQ(f.NestMode, NestMode::OnSheet);
+  TruePart p = polygon_part({{0, -300}, {200, -300}, {200, -150}, {0, -150}});
+  p.inner = {rect_pieces(50, -270, 100, 80), rect_pieces(70, -250, 40, 30)};
+  p.inner_discs = {{{130, -230}, 8}};
+  draw_part(f, p);
+  const std::int32_t lines = f.SenSaigo, circles = f.EnSaigo;
+  Left(100, -300);
+  const std::int32_t g = f.NestGroopBangou;
+  ASSERT_TRUE(IsGroopCode(g)) << s.prompt();
+  double x0 = 1e9, y0 = 1e9;
+  int copied_lines = 0, copied_circles = 0;
+  for (std::int32_t i = lines + 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] != g) continue;
+    ++copied_lines;
+    x0 = std::min({x0, f.SenX1[i], f.SenX2[i]});
+    y0 = std::min({y0, f.SenY1[i], f.SenY2[i]});
+  }
+  for (std::int32_t i = circles + 1; i <= f.EnSaigo; ++i)
+    copied_circles += f.EnJoutai[i] == g ? 1 : 0;
+  EXPECT_EQ(copied_lines, 12);
+  EXPECT_EQ(copied_circles, 1);
+  EXPECT_GE(x0, 4 - 0.01);
+  EXPECT_GE(y0, 4 - 0.01);
+  NestPart moved;
+  moved.MotoX = 0;
+  moved.MotoY = -300;
+  moved.OkiX = static_cast<std::int32_t>(std::lround(x0));
+  moved.OkiY = static_cast<std::int32_t>(std::lround(y0));
+  EXPECT_TRUE(drawing_holds(f, placed_part(moved, p))) << "copied at " << x0 << ", " << y0;
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ struct NestEditSteps {
 extern NestEditSteps NestEdit;
 
 // The collection of the parts: fixed contours (outside the material records), group parts,
-// then round and outline parts, each made a group. False when a group limit ended it (with its
-// prompt in the box). `materials` collects for the material records: no fixed contours and no
-// group parts.
+// then round and outline parts, each made a group. When nesting, a figure is the outermost
+// outline or circle with everything drawn inside it (cut-outs, parts drawn in them), and what
+// lies on the sheet already stays fixed. False when a group limit ended it (with its prompt in
+// the box). `materials` collects for the material records: no fixed contours, no group parts,
+// and every outline and circle as drawn.
 bool NestBuhinShuushuu(Form1& f, bool materials);
 // The plain cyan full circles below the x axis: state 5, each appended to EnAnaList.
 void NestEnBuhinSet(Form1& f);

@@ -39,7 +39,8 @@ TEST_F(PartInPart, AFigureIsPlacedOnceWithWhatItHolds) {
   }
   {
     TruePart p = polygon_part({{0, -300}, {200, -300}, {200, -150}, {0, -150}});
-    p.inner = {rect_pieces(20, -280, 160, 110), rect_pieces(30, -270, 100, 80), rect_pieces(50, -250, 30, 30)};
+    p.inner = {rect_pieces(20, -280, 160, 110), rect_pieces(30, -270, 100, 80),
+               rect_pieces(50, -250, 30, 30)};
     p.inner_discs = {{{160, -200}, 8}};
     cases.push_back({"three levels and a disc in the scrap", p});
   }

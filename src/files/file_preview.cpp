@@ -150,8 +150,7 @@ void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
   font.name = "ＭＳ ゴシック";
   font.height = h;
   font.width = w / 2;
-  // Tenths of a degree of the whole-degree angle, taken within a turn first: any stored angle fits.
-  font.escapement = std::isfinite(m.Kakudo) ? PixelRound(std::fmod(m.Kakudo, 360)) * 10 : 0;
+  font.escapement = FontEscapement(m.Kakudo);
   sf.TextOut(d.x(m.X), d.y(m.Y), m.Moji, font, m.Iro);
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/surface.h"
@@ -297,7 +298,7 @@ class Preview {
 
   void text() {
     double x = 0, y = 0, height = 0, width = 1;
-    int angle = 0;
+    double angle = 0;
     std::int32_t colour = kCyan;
     std::string s;
     pairs([&](int code) {
@@ -313,7 +314,7 @@ class Preview {
         case 1:
           if (next()) s = std::string(cur_);
           return true;
-        case 50: angle = static_cast<int>(std::lround(value())); return true;
+        case 50: angle = value(); return true;
         case 41: {
           const double w = value();
           width = (w >= 0.1 && w <= 4) ? w : 1.0;
@@ -330,7 +331,7 @@ class Preview {
     font.name = "ＭＳ ゴシック";
     font.height = h;
     font.width = w;
-    font.escapement = angle * 10;
+    font.escapement = FontEscapement(angle);
     pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(codec_, s), font, colour);
   }
 

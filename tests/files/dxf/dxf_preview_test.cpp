@@ -177,6 +177,29 @@ TEST_F(DxfPreview, AHugeFileIsShownFromItsStartUpToABoundWithANote) {
   EXPECT_TRUE(drawn("TextOut").empty());
 }
 
+// A text's angle may be any number the file writes: the preview turns the text within one
+// turn (remainders worked out exactly, by whole multiples of 360); a value that is no finite
+// number reads as 0.
+TEST_F(DxfPreview, TextsAtAnyAngleAreTurnedWithinOneTurn) {
+  const struct {
+    const char* angle;
+    int escapement;
+  } cases[] = {{"3e8", 1200},  {"-1e15", -2800}, {"1e20", 2800}, {"2147483647", 1270},
+               {"nan", 0},     {"inf", 0},       {"-inf", 0},    {"1e999", 0},
+               {"45", 450}};
+  std::vector<std::string> items;
+  for (const auto& c : cases) {
+    for (const char* item : {"0", "TEXT", "10", "0", "20", "0", "40", "100", "1", "A", "50"})
+      items.emplace_back(item);
+    items.emplace_back(c.angle);
+  }
+  PicDxfYomikomiText(pic, test::EntitiesFile(items));
+  const auto t = drawn("TextOut");
+  ASSERT_EQ(t.size(), std::size(cases));
+  for (std::size_t i = 0; i < t.size(); ++i)
+    EXPECT_EQ(t[i].font.escapement, cases[i].escapement) << cases[i].angle;
+}
+
 TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
   PicDxfYomikomi(pic, (home.path() / "none.dxf").string());
   PicDxfYomikomiText(pic, std::string("\x01\x02garbage,,\"unclosed", 20));

@@ -59,10 +59,9 @@ bool is_nc_name(const std::string& ext) {
   return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" || ext == "nwd";
 }
 
-// Why a file the open would read cannot be opened at all, in words naming the file (or the
-// folder a mistyped path names); "" when it is there. Nothing of the drawing changes for such a
-// file.
-std::string missing_file_trouble(const std::string& path) {
+}  // namespace
+
+std::string MissingFileTrouble(const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   if (fs::is_regular_file(path, ec)) return "";
@@ -73,6 +72,8 @@ std::string missing_file_trouble(const std::string& path) {
   if (fs::is_directory(path, ec)) return "ファイルではなくフォルダです: " + path;
   return "ファイルが見つかりません: " + path;
 }
+
+namespace {
 
 // Why a DXF file is no text the DXF reader reads (a binary DXF, a text in UTF-16): "" when it
 // may be one.
@@ -153,7 +154,7 @@ void FileYomikomi(Form1& f) {
       {
         std::string trouble;
         if (ext == "dxf" || is_nc_name(ext) || ext == "iow" || ext == "iiw" || ext == "dwg")
-          trouble = missing_file_trouble(f.OpenFileMei);
+          trouble = MissingFileTrouble(f.OpenFileMei);
         if (trouble.empty() && ext == "dxf") trouble = dxf_text_trouble(f.OpenFileMei);
         if (trouble.empty() && is_nc_name(ext)) {
           nc_text = ReadWholeFile(f.OpenFileMei);

@@ -84,8 +84,8 @@ bool take_in_opened_file(Form1& f) {
 // value the drawing cannot hold). A missing one raises the open's error, also before.
 bool snapshot_sound(Form1& f, int n) {
   if (n == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty()) return true;  // a DXF file
-  const FileView file(UnDoFileName(n));
-  const std::string trouble = IowFileTrouble(file.data());
+  std::string trouble = MissingFileTrouble(UnDoFileName(n));
+  if (trouble.empty()) trouble = IowFileTrouble(FileView(UnDoFileName(n)).data());
   if (trouble.empty()) return true;
   if (f.ui) f.ui->MsgBox(trouble);
   return false;

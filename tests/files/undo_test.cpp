@@ -214,7 +214,8 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
     EXPECT_NO_THROW(ZenKesu(f));
     ASSERT_EQ(w.ui.messages.size(), 2u);
     const std::string refused[2] = {w.ui.messages[0].prompt, w.ui.messages[1].prompt};
-    // The boxes the open command gives for those bytes.
+    // The boxes the open command gives for those bytes (a box that names the file names the
+    // snapshot's).
     for (int k = 0; k < 2; ++k) {
       w.ui.messages.clear();
       EmptyDrawing(f);
@@ -222,7 +223,10 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
       if (!damaged[k].empty()) std::ofstream(f.OpenFileMei, std::ios::binary) << damaged[k];
       FileYomikomi(f);
       ASSERT_FALSE(w.ui.messages.empty());
-      EXPECT_EQ(refused[k], w.ui.messages[0].prompt);
+      std::string box = w.ui.messages[0].prompt;
+      if (const auto at = box.find(f.OpenFileMei); at != std::string::npos)
+        box.replace(at, f.OpenFileMei.size(), UnDoFileName(k == 0 ? 1 : 3));
+      EXPECT_EQ(refused[k], box);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "files/iow_file.h"
 #include "files/value_during.h"
 #include "platform/controls.h"
+#include "platform/system.h"
 #include "platform/ui.h"
 #include "model/extents.h"
 #include "model/redraw.h"
@@ -63,7 +64,16 @@ bool take_in_opened_file(Form1& f) {
     std::error_code ec;
     const bool same = fs::file_size(f.UnDoOpenedFile, ec) == f.UnDoOpenedSize && !ec &&
                       fs::last_write_time(f.UnDoOpenedFile, ec) == f.UnDoOpenedTime && !ec;
-    if (!same || !fs::copy_file(f.UnDoOpenedFile, slot, fs::copy_options::overwrite_existing, ec)) {
+    // Whole or not at all: a copy cut short (a full disk) would be a snapshot of half a drawing.
+    bool copied = same;
+    if (copied) {
+      try {
+        AtomicWriteFile(slot, FileView(f.UnDoOpenedFile).data(), false);
+      } catch (const RuntimeError&) {
+        copied = false;
+      }
+    }
+    if (!copied) {
       f.UnDoOpenedFile.clear();
       return false;
     }
@@ -103,8 +113,11 @@ void ZUKEITOTAL(Form1& f) {
   });
 }
 
-void UnDoHozon(Form1& f) {
-  if (f.UnDoMode == kUnDoLoading) return;
+namespace {
+
+// Takes the snapshot of the drawing as it stands; raises what the writes raise, with the
+// history as it was before.
+void take_snapshot(Form1& f) {
   f.UnDoOpenedNow = false;
   if (f.UnDoKazu == 0 && !f.UnDoOpenedFile.empty() && take_in_opened_file(f)) {
     f.UnDoKazu = 1;
@@ -145,6 +158,25 @@ void UnDoHozon(Form1& f) {
       throw;
     }
   }
+}
+
+}  // namespace
+
+void UnDoHozon(Form1& f) {
+  if (f.UnDoMode == kUnDoLoading) return;
+  try {
+    take_snapshot(f);
+  } catch (const RuntimeError& e) {
+    // The drawing itself is whole; only this step cannot be taken back. Said once, in words,
+    // until a snapshot can be written again (a full or read-only folder stays so a while).
+    if (!f.UnDoHozonShippai && f.ui)
+      f.ui->MsgBox("元に戻すための控えをフォルダ" + sys::ProgramFolderText() +
+                   "に書けません: " + e.description +
+                   "\r\n書けるようになるまでの変更は「戻る」で戻せません。");
+    f.UnDoHozonShippai = true;
+    return;
+  }
+  f.UnDoHozonShippai = false;
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
 

@@ -47,6 +47,8 @@ struct FileReadState {
   bool UnDoOpenedLinked = false;
   bool UnDoOpenedDxf = false;  // read back as DXF, not as a snapshot
   bool UnDoOpenedNow = false;  // the compaction of the open itself is still to come
+  // A snapshot could not be written and the user was told; told again only after one was.
+  bool UnDoHozonShippai = false;
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};
 };

@@ -1,6 +1,9 @@
 // Undo snapshots: taken by the compaction when the drawing changed, walked by 戻る and 進む.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <cmath>
 #include <fstream>
@@ -126,7 +129,10 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   fs::create_directory(fs::path(UnDoFileName(1)) / "keep");
   w.draw_line(1);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_NE(w.ui.messages[0].prompt.find("ZUKEITOTAL  "), std::string::npos);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind(
+                "元に戻すための控えをフォルダ" + w.home.path().string() + "/に書けません: ", 0),
+            0u)
+      << w.ui.messages[0].prompt;
   EXPECT_EQ(f.UnDoMode, 0);
   EXPECT_EQ(f.UnDoKazu, 0);
   EXPECT_EQ(f.UnDoNo, 0);
@@ -229,6 +235,70 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
       EXPECT_EQ(refused[k], box);
     }
   }
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+};
+
+std::vector<std::string> files_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full program folder takes no snapshot: the user is told once, in words naming the folder
+// and why, and nothing half-written is left; the commands go on, and the history goes on once
+// the folder takes files again.
+TEST(Undo, AFolderThatTakesNoSnapshotIsNamedOnceAndKeepsNoPartOfOne) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  ASSERT_EQ(f.UnDoKazu, 1);
+  const std::vector<std::string> before = files_in(w.home.path());
+  {
+    FullDisk full(0);
+    w.draw_line(2);
+    w.draw_line(3);
+  }
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt,
+            "元に戻すための控えをフォルダ" + w.home.path().string() +
+                "/に書けません: ディスクの空き容量が不足しています。\r\n"
+                "書けるようになるまでの変更は「戻る」で戻せません。");
+  EXPECT_EQ(files_in(w.home.path()), before);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(fs::file_size(UnDoFileName(1)) > 0, true);
+
+  w.draw_line(4);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  ASSERT_EQ(f.UnDoKazu, 2);
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1}));
+  Optgo_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 
 TEST(Undo, OpeningAFileStartsANewHistory) {

@@ -270,6 +270,10 @@ void FileYomikomi(Form1& f) {
           // counted so, as the next compaction counts it, and kept as the file's snapshot.
           RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
           f.UnDoHenkouKaunta = f.HenkouKaunta;
+        } else if (f.UnDoMode == kUnDoLoading) {
+          // A snapshot read back likewise, or the next command, changing nothing, would count
+          // the graphic as a change and take a snapshot over the steps 進む brings back.
+          ZUKEITOTAL(f);
         }
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);

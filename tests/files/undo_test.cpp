@@ -17,6 +17,7 @@
 #include "files/iow_records.h"
 #include "files/undo.h"
 #include "model/colors.h"
+#include "select/dimension_records.h"
 #include "select/erase_commands.h"
 
 namespace vn::test::undo_test {
@@ -299,6 +300,30 @@ TEST(Undo, AFolderThatTakesNoSnapshotIsNamedOnceAndKeepsNoPartOfOne) {
   Optgo_Click(f);
   EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3, 4}));
   EXPECT_EQ(w.ui.messages.size(), 1u);
+}
+
+// A snapshot read back counts what it holds once its dimensions are drawn again, as the next
+// compaction counts it: a command that changes nothing after 戻る takes no snapshot, and 進む
+// still has its step.
+TEST(Undo, ASnapshotReadBackCountsItsDimensionsGraphicAndANothingCommandKeepsTheRedo) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  AddDimension(f, SunpouShurui::Horizontal, 0);
+  sunpouallhyoji(f);
+  w.draw_line(1);
+  w.draw_line(2);
+  Optback_Click(f);
+  const int kazu = f.UnDoKazu, no = f.UnDoNo;
+  ASSERT_LT(no, kazu);
+  EXPECT_EQ(f.ZukeiTotal, static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo);
+  const double drawn = f.ZukeiTotal;
+  ZUKEITOTAL(f);  // a command that changed nothing
+  EXPECT_EQ(f.ZukeiTotal, drawn);
+  EXPECT_EQ(f.UnDoKazu, kazu);
+  EXPECT_EQ(f.UnDoNo, no);
+  Optgo_Click(f);
+  EXPECT_EQ(f.UnDoNo, no + 1);
+  EXPECT_TRUE(w.ui.messages.empty());
 }
 
 TEST(Undo, OpeningAFileStartsANewHistory) {

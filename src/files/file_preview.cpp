@@ -145,7 +145,7 @@ void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
   const double ratio = m.HabaHi > 0 ? m.HabaHi : 1.0;
   const int h = PixelRound(d.s * m.Takasa);
   const int w = PixelRound(h * ratio);
-  if (h == 0 || w == 0) return;
+  if (h == 0 || w == 0 || std::abs(h) > kPreviewTextPixelsMax) return;
   FontSpec font;
   font.name = "ＭＳ ゴシック";
   font.height = h;

@@ -140,6 +140,44 @@ TEST(FilePreview, ATextAtAnyAngleIsDrawnAtThatAngleWithinATurn) {
   }
 }
 
+// A text far taller than the preview (a font of millions of pixels) is not drawn: no glyph of
+// it could be seen in the box, and a font that size is not made. One a few boxes tall is.
+TEST(FilePreview, ATextFarTallerThanThePreviewIsNotDrawn) {
+  PreviewWindow p;
+  const struct {
+    double height;
+    bool drawn;
+  } cases[] = {{1e12, false}, {1e6, false}, {1e4, false}, {20, true}, {500, true}};
+  for (const auto& c : cases) {
+    // Extents of 100 x 100: the view is a few hundred units across its 300 pixels.
+    std::string bytes;
+    ByteWriter w(bytes);
+    w.U8(kIowTagHani);
+    WriteIowHeader(w, {100, 100, 0, 0});
+    w.U8(kIowTagMoji);
+    IowMojiRecord m;
+    m.X = 20;
+    m.Y = 50;
+    m.Takasa = c.height;
+    m.HabaHi = 1;
+    m.Moji = "A";
+    m.Joutai = 1;
+    m.Font = "ＭＳ ゴシック";
+    WriteIowMoji(w, m);
+    w.U8(kIowTagEnd);
+    const std::string file = p.w.path("tall.iow");
+    AtomicWriteFile(file, bytes);
+    p.surface().ClearCalls();
+    FileOpenPic(*p.w.f, *p.box, file);
+    const auto texts = p.surface().CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), c.drawn ? 1u : 0u) << c.height;
+    if (c.drawn) {
+      EXPECT_GT(texts[0].font.height, 0) << c.height;
+      EXPECT_LE(texts[0].font.height, 3000) << c.height;
+    }
+  }
+}
+
 // A header may claim any extents: a tiny one makes the lines of the file reach a billion pixels
 // past the picture. Each line is cut to the picture's neighbourhood before it is drawn, so the
 // preview takes no longer than the picture's size and lights the line's own pixels.

@@ -74,8 +74,8 @@ bool is_code(std::string_view item, int code) {
 struct View {
   double cx = 250, cy = 250, w = 600, h = 450;
   double s() const { return 300 / w; }
-  int px(double x) const { return static_cast<int>(std::lround(s() * (x - (cx - w / 2)))); }
-  int py(double y) const { return static_cast<int>(std::lround(s() * ((cy + h / 2) - y))); }
+  int px(double x) const { return PixelRound(s() * (x - (cx - w / 2))); }
+  int py(double y) const { return PixelRound(s() * ((cy + h / 2) - y)); }
 };
 
 View view_of(double xmin, double ymin, double xmax, double ymax, double ratio) {
@@ -324,9 +324,9 @@ class Preview {
       }
     });
     y += height;
-    const int h = static_cast<int>(std::lround(view_.s() * height));
-    const int w = static_cast<int>(std::lround(h * width));
-    if (h == 0 || w == 0 || s.empty()) return;
+    const int h = PixelRound(view_.s() * height);
+    const int w = PixelRound(h * width);
+    if (h == 0 || w == 0 || s.empty() || std::abs(h) > kPreviewTextPixelsMax) return;
     FontSpec font;
     font.name = "ＭＳ ゴシック";
     font.height = h;

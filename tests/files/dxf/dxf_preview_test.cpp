@@ -200,6 +200,21 @@ TEST_F(DxfPreview, TextsAtAnyAngleAreTurnedWithinOneTurn) {
     EXPECT_EQ(t[i].font.escapement, cases[i].escapement) << cases[i].angle;
 }
 
+// A text far taller than the box (a font of millions of pixels, or of a height beyond any
+// pixel count) is not drawn; one a few boxes tall is.
+TEST_F(DxfPreview, ATextFarTallerThanTheBoxIsNotDrawn) {
+  std::vector<std::string> items;
+  for (const char* height : {"1e300", "1e6", "2000", "100"})
+    for (const char* item : {"0", "TEXT", "10", "0", "20", "0", "40", height, "1", "A"})
+      items.emplace_back(item);
+  PicDxfYomikomiText(pic, test::EntitiesFile(items));
+  const auto t = drawn("TextOut");
+  ASSERT_EQ(t.size(), 2u);
+  // The default box, 800 units across 300 pixels: 2000 units are 750 pixels, 100 are 37.5.
+  EXPECT_EQ(t[0].font.height, 750);
+  EXPECT_EQ(t[1].font.height, 38);
+}
+
 TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
   PicDxfYomikomi(pic, (home.path() / "none.dxf").string());
   PicDxfYomikomiText(pic, std::string("\x01\x02garbage,,\"unclosed", 20));

@@ -169,9 +169,12 @@ bool next_record(ByteReader& r, Result (*read)(ByteReader&, Rec&), Use use) {
 
 void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
                  double xmin, double ymin) {
-  v.PicCX = (xmin + xmax) / 2;
-  v.PicCY = (ymin + ymax) / 2;
-  if (v.PicCX < -kLimit || v.PicCX > kLimit || v.PicCY < -kLimit || v.PicCY > kLimit) return;
+  // A centre out of reach (or no number) leaves the whole view as it was: a new centre with the
+  // old width and box scale would put the lines and the points of the file in different places.
+  const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+  if (!(std::fabs(cx) <= kLimit && std::fabs(cy) <= kLimit)) return;
+  v.PicCX = cx;
+  v.PicCY = cy;
   double w = std::fabs(xmax - xmin), h = std::fabs(ymax - ymin);
   if (w == 0 && h == 0) return;
   const double g = screen_ratio(f);

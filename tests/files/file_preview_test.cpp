@@ -54,6 +54,31 @@ TEST(FilePreview, TheViewIsTheExtentsWithAMarginAtTheScreensProportions) {
   EXPECT_DOUBLE_EQ(v.PicHaba, haba);
 }
 
+// Extents centred beyond the reach of a drawing leave the whole view as it was, its centre with
+// its width and the box's scale: the lines (drawn through the view) and the points (drawn in
+// the box's scale) of the file still meet.
+TEST(FilePreview, ExtentsOutOfReachLeaveTheWholeViewAsItWas) {
+  PreviewWindow p;
+  PreviewView v;
+  PicScaleSet(*p.w.f, v, *p.box, 100, 50, 0, 0);
+  const Surface& s = p.box->surface();
+  const double left = s.ScaleLeft(), top = s.ScaleTop();
+  ASSERT_DOUBLE_EQ(left, -10);  // 120 wide about x = 50
+  ASSERT_DOUBLE_EQ(top, 70);    // 90 high about y = 25
+  const struct {
+    double xmax, ymax, xmin, ymin;
+  } cases[] = {{3e6, 10, 1e6, 0}, {10, -1e6, 0, -3e6}, {1e308, 1e308, 1e308, 1e308},
+               {std::nan(""), 10, 0, 0}};
+  for (const auto& c : cases) {
+    PicScaleSet(*p.w.f, v, *p.box, c.xmax, c.ymax, c.xmin, c.ymin);
+    EXPECT_DOUBLE_EQ(v.PicCX, 50) << c.xmax;
+    EXPECT_DOUBLE_EQ(v.PicCY, 25) << c.xmax;
+    EXPECT_DOUBLE_EQ(v.PicHaba, 120) << c.xmax;
+    EXPECT_DOUBLE_EQ(s.ScaleLeft(), left) << c.xmax;
+    EXPECT_DOUBLE_EQ(s.ScaleTop(), top) << c.xmax;
+  }
+}
+
 TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   PreviewWindow p;
   Form1& f = *p.w.f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "interaction/change_count.h"
@@ -78,8 +79,11 @@ namespace {
 // Why a DXF file is no text the DXF reader reads (a binary DXF, a text in UTF-16): "" when it
 // may be one.
 std::string dxf_text_trouble(const std::string& path) {
-  const FileView file(path);
-  const std::string why = TextFileTrouble(file.data().substr(0, 4096));
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const std::string why = TextFileTrouble(head);
   return why.empty() ? why : path + "を読み込めません。" + why;
 }
 

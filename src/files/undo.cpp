@@ -68,7 +68,11 @@ bool take_in_opened_file(Form1& f) {
     bool copied = same;
     if (copied) {
       try {
-        AtomicWriteFile(slot, FileView(f.UnDoOpenedFile).data(), false);
+        AtomicFile out(slot, false);
+        copied = fs::copy_file(f.UnDoOpenedFile, out.temp_path(),
+                               fs::copy_options::overwrite_existing, ec) &&
+                 !ec;
+        if (copied) out.Commit();  // else the temporary copy goes with `out`
       } catch (const RuntimeError&) {
         copied = false;
       }

@@ -232,6 +232,14 @@ int PixelRound(double v) {
   return static_cast<int>(std::lround(v));
 }
 
+double AngleWithinTurn(double degrees) {
+  return std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0.0;
+}
+
+int FontEscapement(double degrees) {
+  return static_cast<int>(RoundHalfEven(AngleWithinTurn(degrees))) * 10;
+}
+
 namespace {
 template <typename T>
 T checked_whole(double v) {

@@ -49,6 +49,16 @@ std::int32_t ToInt32(double v);
 // a drawing's coordinates may be anything, and no conversion to int may overflow.
 int PixelRound(double v);
 
+// An angle in degrees taken within one turn, keeping its sign: the exact remainder after whole
+// turns (390 -> 30, -400 -> -40; an angle within a turn is left as it is). One that is not a
+// finite number comes back as 0.
+double AngleWithinTurn(double degrees);
+
+// A font's escapement, in tenths of a degree, for an angle in degrees: the angle within one
+// turn, to the nearest whole degree (halves to the even neighbour), times 10. Any angle a file
+// may hold fits, and the text is turned as that angle turns it.
+int FontEscapement(double degrees);
+
 // Truncating whole-number division: both operands are first rounded half-to-even to 32-bit
 // integers, the quotient drops its fraction. Division by zero raises error 11.
 std::int32_t IntDiv(double a, double b);

@@ -12,16 +12,30 @@
 // much was left out; it shows its progress and stops at Esc like the read. Every copy placed
 // counts towards a limit of its own too, so that copies of empty blocks cannot run on unbounded.
 //
+// The walk over the blocks (counting, limits, refusals of whole INSERTs) runs on the main thread
+// and lists the copies to place; the rows of their lines and arcs are worked out in batches on
+// the threads the read uses and appended in the walk's order, exactly as the stores, one after
+// the other, would have appended them. Blocks with splines or texts are placed through the
+// stores, in their turn; so is everything when the command state gives new entities the pen's
+// own colour.
+//
 // A placement the drawing cannot hold is refused whole and named, as the read names what its
 // stores refuse: an INSERT of a block the file does not define, a scale of 0, or a copy whose
 // map or whose block's own extent reaches beyond the drawing's reach (an array spacing of
 // 1e308, a scale of 1e300). An array is refused when a corner copy is: the copies between lie
 // within them.
 #include <algorithm>
+#include <atomic>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -30,10 +44,13 @@
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "model/stores.h"
+#include "model/table_traits.h"
+#include "model/tables.h"
 #include "platform/ui.h"
 #include "state/pen_set.h"
 
@@ -78,19 +95,31 @@ std::size_t find_block(const BlockIndex& idx, const std::string& name) {
   return it == idx.end() ? 0 : it->second;
 }
 
+// Where the lines and arcs of a placed block go. StoreSink puts each through its store, on the
+// main thread; RowSink (below) works out the rows the stores would keep, on any thread, for the
+// main thread to append in the file's order. Both see the very same values.
+struct StoreSink {
+  Form1& f;
+  void line(double x1, double y1, double x2, double y2) {
+    set_pen_line(f, x1, y1, x2, y2);
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
+    SenStockQuiet(f);
+  }
+  void arc(const DxfArc& a) {
+    DxfPenArc(f, a);
+    f.PenZentaiKaku = 0;
+    EnStockQuiet(f);
+  }
+};
+
 // Lines and arcs go into the tables without being drawn one by one: the caller's redraw after
 // the placement draws them all at once.
-void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, double y2) {
-  m.apply(x1, y1, f.PenX1, f.PenY1);
-  m.apply(x2, y2, f.PenX2, f.PenY2);
-  f.MugenSenFlag = MugenSenFlag::Ordinary;
-  SenStockQuiet(f);
-}
-
-void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
-  set_pen_line(f, x1, y1, x2, y2);
-  f.MugenSenFlag = MugenSenFlag::Ordinary;
-  SenStockQuiet(f);
+template <class Sink>
+void store_line(Sink& sink, const Affine& m, double x1, double y1, double x2, double y2) {
+  double ax, ay, bx, by;
+  m.apply(x1, y1, ax, ay);
+  m.apply(x2, y2, bx, by);
+  sink.line(ax, ay, bx, by);
 }
 
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
@@ -98,13 +127,13 @@ void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
 // scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
 // comes out too large for the circle table is its chord when the two can hardly be told apart;
 // otherwise it is refused (false).
-bool store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
+template <class Sink>
+bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1) {
   if (!(r > 0)) return false;
   DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
-    for (std::size_t k = 2; k + 1 < p.size(); k += 2)
-      store_plain_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
+    for (std::size_t k = 2; k + 1 < p.size(); k += 2) sink.line(p[k - 2], p[k - 1], p[k], p[k + 1]);
     return true;
   }
   const DxfArc out = DxfMapArc(m, arc);
@@ -114,13 +143,11 @@ bool store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double
     const double half = sweep * kPiFull / 360;
     if (!(half < kPiFull / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
     const double s = out.a0 * kPiFull / 180, e = out.a1 * kPiFull / 180;
-    store_plain_line(f, out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
-                     out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
+    sink.line(out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
+              out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
     return true;
   }
-  DxfPenArc(f, out);
-  f.PenZentaiKaku = 0;
-  EnStockQuiet(f);
+  sink.arc(out);
   return true;
 }
 
@@ -133,7 +160,8 @@ std::size_t polyline_segments(const DxfPointList& pl) {
 // A polyline: straight segments, and the arc of every bulged one. A bulged segment whose arc
 // departs from its chord by less than kDxfStraightArc and is too large for the circle table is
 // that chord, between the very vertices. False when a segment was refused.
-bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
+template <class Sink>
+bool store_polyline(Sink& sink, const Affine& m, const DxfPointList& pl) {
   const std::size_t n = pl.x.size();
   const std::size_t segs = polyline_segments(pl);
   const double scale = std::sqrt(std::fabs(m.det()));
@@ -146,10 +174,10 @@ bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
     if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc) ||
         (DxfSimilar(m) && arc.r * scale > kDxfReach &&
          std::fabs(bulge) * std::hypot(x2 - x1, y2 - y1) / 2 * scale < kDxfStraightArc)) {
-      store_line(f, m, x1, y1, x2, y2);
+      store_line(sink, m, x1, y1, x2, y2);
       continue;
     }
-    whole = store_arc(f, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
+    whole = store_arc(sink, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
   }
   return whole;
 }
@@ -164,7 +192,8 @@ int ellipse_pieces(const DxfEllipseRecord& el, double& t0, double& t1) {
 
 // An ellipse as line segments, each point taken through the map (which keeps it exact under
 // any scale and mirror).
-void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
+template <class Sink>
+void store_ellipse(Sink& sink, const Affine& m, const DxfEllipseRecord& el) {
   double t0, t1;
   const int n = ellipse_pieces(el, t0, t1);
   const double bx = -el.ay * el.ratio, by = el.ax * el.ratio;  // the minor axis
@@ -177,7 +206,7 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
   for (int k = 1; k <= n; ++k) {
     double x, y;
     at(t0 + (t1 - t0) * k / n, x, y);
-    store_plain_line(f, px, py, x, y);
+    sink.line(px, py, x, y);
     px = x;
     py = y;
   }
@@ -409,10 +438,399 @@ class BlockCounter {
 // INSERTs and the kinds not read that the placed blocks hold.
 constexpr std::uint64_t kMostCopies = 4 * kDxfZukeiJougen;
 
+using KindCounts = std::vector<std::pair<std::string, int>>;
+
+void refuse_into(KindCounts& refused, std::string_view kind, DxfStored why) {
+  DxfCountKind(refused, std::string(kind) + "(" + DxfRefusalName(why) + ")");
+}
+
+// The kinds of a block's own entities, in the order they are placed.
+enum OwnKind : int { kLines, kPolylines, kEllipses, kSplines, kArcs, kTexts, kAllKinds };
+
+// How much of a block's own entities one copy places: every kind before `kind` whole, the first
+// `n` of `kind`, nothing after it (the limit of one file was reached there).
+struct Cut {
+  int kind = kAllKinds;
+  std::size_t n = 0;
+  std::size_t of(int k, std::size_t size) const {
+    return k < kind ? size : k == kind ? std::min(n, size) : 0;
+  }
+};
+
+// What the stores would cost for each own entity of kind k: the entities it counts for.
+std::uint64_t entity_cost(const DxfBlockRecord& b, int k, std::size_t j) {
+  switch (k) {
+    case kPolylines: return polyline_segments(b.polylines[j]);
+    case kEllipses: {
+      double t0, t1;
+      return static_cast<std::uint64_t>(ellipse_pieces(b.ellipses[j], t0, t1));
+    }
+    case kSplines: return b.splines[j].x.size();
+    default: return 1;
+  }
+}
+
+std::size_t kind_size(const DxfBlockRecord& b, int k) {
+  switch (k) {
+    case kLines: return b.lines.size();
+    case kPolylines: return b.polylines.size();
+    case kEllipses: return b.ellipses.size();
+    case kSplines: return b.splines.size();
+    case kArcs: return b.arcs.size();
+    default: return b.texts.size();
+  }
+}
+
+// The block's own lines, polylines, ellipses and arcs of one copy through the map, as far as
+// the cut lets them, into the sink; what the drawing cannot hold goes into `refused`. Splines
+// and texts are not placed here (they go through the interactive stores).
+template <class Sink>
+void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                  KindCounts& refused) {
+  for (std::size_t j = 0, n = cut.of(kLines, b.lines.size()); j < n; ++j) {
+    const DxfBlockLine& l = b.lines[j];
+    store_line(sink, m, l.x1, l.y1, l.x2, l.y2);
+  }
+  for (std::size_t j = 0, n = cut.of(kPolylines, b.polylines.size()); j < n; ++j)
+    if (!store_polyline(sink, m, b.polylines[j])) refuse_into(refused, "POLYLINE", DxfStored::OutOfReach);
+  for (std::size_t j = 0, n = cut.of(kEllipses, b.ellipses.size()); j < n; ++j)
+    store_ellipse(sink, m, b.ellipses[j]);
+}
+
+template <class Sink>
+void place_arcs(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                KindCounts& refused) {
+  for (std::size_t j = 0, n = cut.of(kArcs, b.arcs.size()); j < n; ++j) {
+    const DxfBlockArc& a = b.arcs[j];
+    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1))
+      refuse_into(refused, DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
+                  a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
+  }
+}
+
+// One copy of a block, through its stores on the main thread, in the order the kinds are placed.
+void place_copy_here(Form1& f, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                     KindCounts& refused) {
+  StoreSink sink{f};
+  place_shapes(sink, b, m, cut, refused);
+  for (std::size_t j = 0, n = cut.of(kSplines, b.splines.size()); j < n; ++j)
+    store_spline(f, m, b.splines[j]);
+  place_arcs(sink, b, m, cut, refused);
+  if (cut.kind >= kTexts && !b.texts.empty()) f.PenIro = kCyan;
+  for (std::size_t j = 0, n = cut.of(kTexts, b.texts.size()); j < n; ++j)
+    store_text(f, m, b.texts[j]);
+}
+
+// ------------------------------------------------------------------ rows off the main thread
+
+// A line or an arc as its store keeps it in the table.
+struct LineRow {
+  double x1, y1, x2, y2, kakudo, seppen;
+};
+struct ArcRow {
+  double cx, cy, r, start, end, seam, sx, sy, ex, ey;
+};
+
+// The rows of some copies, worked out on one thread, with what the last store of each kind
+// leaves in the pen variables.
+struct RowChunk {
+  std::size_t first = 0, last = 0;  // the copies [first, last) of the batch
+  std::vector<LineRow> lines;
+  std::vector<ArcRow> arcs;
+  KindCounts refused;
+  // The last line given to the store (stored or not) and the last one stored.
+  bool line_tried = false, line_kept = false;
+  double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+  SenKakudoSeppenResult direction{};
+  double kakudo = 0;
+  // The last arc given to the store, its row, and whether one was stored.
+  bool arc_tried = false, arc_kept = false;
+  DxfArc arc_pen{};
+  EnStockRow arc_row{};
+  double sx = 0, sy = 0, ex = 0, ey = 0;
+  int last_kept = 0;  // 1: a line was stored last, 2: an arc
+  std::exception_ptr error;
+
+  void clear() {
+    lines.clear();
+    arcs.clear();
+    refused.clear();
+    line_tried = line_kept = arc_tried = arc_kept = false;
+    last_kept = 0;
+    error = nullptr;
+  }
+};
+
+// The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
+struct RowSink {
+  RowChunk& c;
+  double pick_width;
+  void line(double x1, double y1, double x2, double y2) {
+    c.line_tried = true;
+    c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
+    if (SenStockTooShort(x1, y1, x2, y2)) return;
+    const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
+    c.lines.push_back(LineRow{r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
+    c.line_kept = true;
+    c.direction = r.direction;
+    c.kakudo = r.kakudo;
+    c.last_kept = 1;
+  }
+  void arc(const DxfArc& a) {
+    c.arc_tried = true;
+    c.arc_pen = a;
+    c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
+    const EnStockRow& r = c.arc_row;
+    if (!r.stored) return;
+    c.arcs.push_back(ArcRow{r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx,
+                            r.sy, r.ex, r.ey});
+    c.arc_kept = true;
+    c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
+    c.last_kept = 2;
+  }
+};
+
+// Runs task(0) .. task(n - 1), each once, on the calling thread and up to `threads` more, with
+// the calling thread's floating-point settings. An exception ends only its own task: it is
+// handed to `failed` with the task's number.
+template <class Task, class Failed>
+void run_tasks(std::size_t n, int threads, Task task, Failed failed) {
+  std::atomic<std::size_t> next{0};
+  std::fenv_t env;
+  std::fegetenv(&env);
+  std::mutex mutex;
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < n;) {
+      try {
+        task(i);
+      } catch (...) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        failed(i, std::current_exception());
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  const std::size_t more = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, threads)),
+                                                 n > 0 ? n - 1 : 0);
+  try {
+    for (std::size_t t = 0; t < more; ++t)
+      pool.emplace_back([&] {
+        std::fesetenv(&env);
+        work();
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: the ones there are do the work.
+  }
+  work();
+  for (std::thread& t : pool) t.join();
+}
+
+// One copy waiting for its rows: the block, its map and how much of it is placed.
+struct Job {
+  std::size_t bi;
+  Affine m;
+  Cut cut;
+  std::uint64_t cost;
+};
+
+// The copies whose rows are worked out together, on every thread the placement may use, and
+// then appended to the tables in the file's order, as the stores would have appended them.
+class RowBatch {
+ public:
+  RowBatch(Form1& f, int threads) : f_(f), threads_(threads) {
+    line_look_ = SenStockLook(f);
+    arc_look_ = EnStockLook(f);
+  }
+  // Whether the rows may be worked out away from the stores: the look of what they store does
+  // not follow the pen from one entity to the next.
+  bool usable() const { return !line_look_.from_pen && !arc_look_.from_pen; }
+
+  void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
+    jobs_.push_back(Job{bi, m, cut, cost});
+    pending_ += cost;
+  }
+  bool full() const { return pending_ >= kBatchEntities; }
+
+  // Works out and appends every copy waiting; what they refused goes into `refused`. An error of
+  // a store is raised here, after the rows stored before it are appended.
+  void flush(KindCounts& refused);
+
+ private:
+  static constexpr std::uint64_t kBatchEntities = 1u << 17;
+  static constexpr std::uint64_t kChunkEntities = 1u << 12;
+
+  void append(std::size_t chunks);
+
+  Form1& f_;
+  int threads_;
+  StockLook line_look_, arc_look_;
+  std::vector<Job> jobs_;
+  std::uint64_t pending_ = 0;
+  std::vector<RowChunk> chunks_;  // kept from one batch to the next with their memory
+};
+
+void RowBatch::flush(KindCounts& refused) {
+  if (jobs_.empty()) return;
+  // Chunks of about kChunkEntities, in the copies' order.
+  std::size_t count = 0;
+  for (std::size_t j = 0; j < jobs_.size();) {
+    if (chunks_.size() <= count) chunks_.emplace_back();
+    RowChunk& c = chunks_[count++];
+    c.clear();
+    c.first = j;
+    std::uint64_t cost = 0;
+    while (j < jobs_.size() && (cost == 0 || cost + jobs_[j].cost <= kChunkEntities))
+      cost += jobs_[j++].cost;
+    c.last = j;
+  }
+  const double pick_width = f_.SentakHaba;
+  std::size_t failed_at = count;
+  run_tasks(
+      count, threads_,
+      [&](std::size_t k) {
+        RowChunk& c = chunks_[k];
+        RowSink sink{c, pick_width};
+        for (std::size_t j = c.first; j < c.last; ++j) {
+          const Job& job = jobs_[j];
+          const DxfBlockRecord& b = f_.DxfBlockHyou[job.bi];
+          place_shapes(sink, b, job.m, job.cut, c.refused);
+          place_arcs(sink, b, job.m, job.cut, c.refused);
+        }
+      },
+      [&](std::size_t k, std::exception_ptr e) {
+        chunks_[k].error = e;
+        failed_at = std::min(failed_at, k);
+      });
+  jobs_.clear();
+  pending_ = 0;
+  // As the stores fail: what was stored before the failure stays, nothing after it is stored.
+  const std::size_t kept = failed_at < count ? failed_at + 1 : count;
+  for (std::size_t k = 0; k < kept; ++k)
+    for (const auto& [kind, n] : chunks_[k].refused) DxfCountKind(refused, kind, n);
+  append(kept);
+  if (failed_at < count) std::rethrow_exception(chunks_[failed_at].error);
+}
+
+void RowBatch::append(std::size_t chunks) {
+  Form1& f = f_;
+  std::size_t lines = 0, arcs = 0;
+  for (std::size_t k = 0; k < chunks; ++k) lines += chunks_[k].lines.size(), arcs += chunks_[k].arcs.size();
+  const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
+  const long long l_end = l0 + static_cast<long long>(lines);
+  const long long a_end = a0 + static_cast<long long>(arcs);
+  // One task per column: each grows its column and fills its new rows chunk by chunk.
+  std::vector<std::function<void()>> tasks;
+  auto fill = [&](auto& column, long long from, long long to, auto value) {
+    if (to > from) tasks.push_back([&column, from, to, value] {
+      if (column.Upper() < to) column.Redim(to);
+      for (long long i = from + 1; i <= to; ++i) column[i] = value;
+    });
+  };
+  auto rows = [&](auto& column, long long from, auto member, auto list) {
+    tasks.push_back([this, &column, from, member, list, chunks] {
+      long long i = from;
+      std::size_t n = 0;
+      for (std::size_t k = 0; k < chunks; ++k) n += (chunks_[k].*list).size();
+      if (column.Upper() < from + static_cast<long long>(n)) column.Redim(from + static_cast<long long>(n));
+      for (std::size_t k = 0; k < chunks; ++k)
+        for (const auto& r : chunks_[k].*list) column[++i] = r.*member;
+    });
+  };
+  if (lines > 0) {
+    fill(f.SenJoutai, l0, l_end, kJoutaiNew);
+    fill(f.SenMugen, l0, l_end, static_cast<std::uint8_t>(MugenSenFlag::Ordinary));
+    fill(f.SenIro, l0, l_end, line_look_.colour);
+    fill(f.SenSenshu, l0, l_end, line_look_.type);
+    fill(f.SenWhiteFlag, l0, l_end, WhiteFlag::Shown);
+    rows(f.SenX1, l0, &LineRow::x1, &RowChunk::lines);
+    rows(f.SenY1, l0, &LineRow::y1, &RowChunk::lines);
+    rows(f.SenX2, l0, &LineRow::x2, &RowChunk::lines);
+    rows(f.SenY2, l0, &LineRow::y2, &RowChunk::lines);
+    rows(f.SenKakudoArr, l0, &LineRow::kakudo, &RowChunk::lines);
+    rows(f.SenSeppenArr, l0, &LineRow::seppen, &RowChunk::lines);
+    tasks.push_back([&f, l0, l_end] {
+      for (long long i = l0 + 1; i <= l_end; ++i)
+        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, static_cast<std::int32_t>(i));
+    });
+  }
+  if (arcs > 0) {
+    fill(f.EnJoutai, a0, a_end, kJoutaiNew);
+    fill(f.EnIro, a0, a_end, arc_look_.colour);
+    fill(f.EnSenshu, a0, a_end, arc_look_.type);
+    fill(f.EnWhiteFlag, a0, a_end, WhiteFlag::Shown);
+    rows(f.EnCX, a0, &ArcRow::cx, &RowChunk::arcs);
+    rows(f.EnCY, a0, &ArcRow::cy, &RowChunk::arcs);
+    rows(f.EnR, a0, &ArcRow::r, &RowChunk::arcs);
+    rows(f.EnKaishiKaku, a0, &ArcRow::start, &RowChunk::arcs);
+    rows(f.EnShuuryouKaku, a0, &ArcRow::end, &RowChunk::arcs);
+    rows(f.EnZentaiKaku, a0, &ArcRow::seam, &RowChunk::arcs);
+    rows(f.EnSX, a0, &ArcRow::sx, &RowChunk::arcs);
+    rows(f.EnSY, a0, &ArcRow::sy, &RowChunk::arcs);
+    rows(f.EnEX, a0, &ArcRow::ex, &RowChunk::arcs);
+    rows(f.EnEY, a0, &ArcRow::ey, &RowChunk::arcs);
+    tasks.push_back([&f, a0, a_end] {
+      for (long long i = a0 + 1; i <= a_end; ++i)
+        append_visible(f.EnHyoujiList, f.EnHyoujiKazu, static_cast<std::int32_t>(i));
+    });
+  }
+  std::exception_ptr error;
+  run_tasks(tasks.size(), threads_, [&](std::size_t i) { tasks[i](); },
+            [&](std::size_t, std::exception_ptr e) {
+              if (!error) error = e;
+            });
+  if (error) std::rethrow_exception(error);
+
+  // The bounds and what the last stores leave in the pen variables, as if they had run here.
+  f.SenKazu = static_cast<std::int32_t>(l_end);
+  f.SenSaigo += static_cast<std::int32_t>(lines);
+  f.EnKazu = static_cast<std::int32_t>(a_end);
+  f.EnSaigo += static_cast<std::int32_t>(arcs);
+  f.HenkouKaunta += static_cast<std::int32_t>(lines + arcs);
+  int last_kept = 0;
+  for (std::size_t k = 0; k < chunks; ++k) {
+    const RowChunk& c = chunks_[k];
+    if (c.line_tried) {
+      set_pen_line(f, c.lx1, c.ly1, c.lx2, c.ly2);
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
+    }
+    if (c.line_kept) {
+      f.SenKakudo = c.direction.SenKakudo;
+      f.SenSeppen = c.direction.SenSeppen;
+      f.SenNagasa = c.direction.SenNagasa;
+      f.SenPrintKakudo = c.kakudo / 180 * kPi;
+      f.Sen3Flag = MarkDisplay::Shown;
+    }
+    if (c.arc_tried) {
+      DxfPenArc(f, c.arc_pen);
+      f.PenR = c.arc_row.pen_r;
+      f.PenZentaiKaku = 0;
+      if (c.arc_row.stored) {
+        f.PenKaishiKaku = c.arc_row.start;
+        f.PenShuuryouKaku = c.arc_row.end;
+        f.PenZentaiKaku = c.arc_row.seam;
+      }
+    }
+    if (c.arc_kept) {
+      f.PenSX = c.sx, f.PenSY = c.sy, f.PenEX = c.ex, f.PenEY = c.ey;
+      f.En3Flag = MarkDisplay::Shown;
+    }
+    if (c.last_kept != 0) last_kept = c.last_kept;
+  }
+  if (last_kept != 0) {
+    const StockLook& look = last_kept == 1 ? line_look_ : arc_look_;
+    f.PenIro = look.colour;
+    f.PrintSenshu = look.type;
+    f.StockNo = last_kept == 1 ? f.SenKazu : f.EnKazu;
+  }
+}
+
+// ------------------------------------------------------------------ the walk over the blocks
+
 struct Placement {
   Form1& f;
   const BlockIndex& idx;
   DxfProgress& progress;
+  RowBatch& batch;
   std::uint64_t budget = 0;  // entities this file may still store
   std::uint64_t total = 0;   // entities the INSERTs would store
   std::uint64_t placed = 0;  // entities counted as stored
@@ -422,12 +840,14 @@ struct Placement {
   bool stopped = false;      // stopped by Esc
   bool too_deep = false;     // blocks inserted deeper than kMaxDepth were left out
   // The entities of the placed blocks that the block store did not keep, per placement.
-  std::vector<std::pair<std::string, int>> not_read{};
+  KindCounts not_read{};
   // The INSERTs (and the entities of placed blocks) refused, by kind and reason.
-  std::vector<std::pair<std::string, int>> refused{};
+  KindCounts refused{};
   std::vector<std::size_t> stack{};
   std::vector<Extent> extents{};  // per block, made on first use
   std::vector<char> extent_made{};
+  std::vector<std::uint64_t> own_costs{};  // per block, what one copy stores itself
+  std::vector<char> by_stores{};          // per block: it holds splines or texts
 
   bool ended() const { return full || too_many || stopped; }
 
@@ -456,22 +876,39 @@ struct Placement {
     }
     return true;
   }
-  const Extent& extent(std::size_t bi) {
-    if (extents.empty()) {
-      extents.resize(f.DxfBlockHyou.size());
-      extent_made.assign(f.DxfBlockHyou.size(), 0);
+  void made_per_block() {
+    if (!extents.empty()) return;
+    const std::size_t n = f.DxfBlockHyou.size();
+    extents.resize(n);
+    extent_made.assign(n, 0);
+    own_costs.resize(n);
+    by_stores.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      own_costs[k] = own_count(f.DxfBlockHyou[k]);
+      by_stores[k] = !f.DxfBlockHyou[k].splines.empty() || !f.DxfBlockHyou[k].texts.empty();
     }
+  }
+  const Extent& extent(std::size_t bi) {
+    made_per_block();
     if (!extent_made[bi]) {
       extents[bi] = own_extent(f.DxfBlockHyou[bi]);
       extent_made[bi] = 1;
     }
     return extents[bi];
   }
+  // A refusal of the walk itself. The kinds are named in the order they were first met: a kind
+  // met for the first time waits for the copies before it, which may name kinds of their own.
+  void refuse_kind(const std::string& kind) {
+    bool known = false;
+    for (const auto& counted : refused) known = known || counted.first == kind;
+    if (!known) batch.flush(refused);
+    DxfCountKind(refused, kind);
+  }
   void refuse(std::string_view kind, DxfStored why) {
-    DxfCountKind(refused, std::string(kind) + "(" + DxfRefusalName(why) + ")");
+    refuse_kind(std::string(kind) + "(" + DxfRefusalName(why) + ")");
   }
   // An INSERT of a block the file does not define: it places nothing.
-  void refused_undefined() { DxfCountKind(refused, "INSERT(ブロックなし)"); }
+  void refused_undefined() { refuse_kind("INSERT(ブロックなし)"); }
 };
 
 // One INSERT: its block, point, scales, rotation and array.
@@ -480,20 +917,26 @@ struct InsertCall {
   const DxfInsertArray& array;
 };
 
+std::int32_t array_cols(const DxfInsertArray& a) { return a.col_gap == 0 ? 1 : std::max(1, a.cols); }
+std::int32_t array_rows(const DxfInsertArray& a) { return a.row_gap == 0 ? 1 : std::max(1, a.rows); }
+
+// The map of copy (col, row) of an INSERT of block c inside a placement through `parent`.
+Affine copy_map(const Affine& parent, const InsertCall& in, const DxfBlockRecord& c,
+                std::int32_t col, std::int32_t row) {
+  double dx, dy;
+  copy_offset(in.array, in.angle, col, row, dx, dy);
+  return DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by));
+}
+
 // Whether the copies of an INSERT of block ci, inside a placement through `parent`, may all be
 // placed: checked at its corner copies.
 DxfStored array_check(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
   const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
   const Extent& e = pc.extent(ci);
-  const std::int32_t cols = in.array.col_gap == 0 ? 1 : std::max(1, in.array.cols);
-  const std::int32_t rows = in.array.row_gap == 0 ? 1 : std::max(1, in.array.rows);
+  const std::int32_t cols = array_cols(in.array), rows = array_rows(in.array);
   for (std::int32_t col : {0, cols - 1})
     for (std::int32_t row : {0, rows - 1}) {
-      double dx, dy;
-      copy_offset(in.array, in.angle, col, row, dx, dy);
-      const DxfStored ok = placement_check(
-          DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)),
-          c, e);
+      const DxfStored ok = placement_check(copy_map(parent, in, c, col, row), c, e);
       if (ok != DxfStored::Stored) return ok;
     }
   return DxfStored::Stored;
@@ -504,12 +947,23 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m);
 // Places every copy of an INSERT of block ci inside a placement through `parent`, or refuses
 // it whole.
 void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
+  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
+  if (array_cols(in.array) == 1 && array_rows(in.array) == 1) {
+    // One copy: its map is the one its check looks at.
+    const Affine m = copy_map(parent, in, c, 0, 0);
+    const DxfStored ok = placement_check(m, c, pc.extent(ci));
+    if (ok != DxfStored::Stored) {
+      pc.refuse("INSERT", ok);
+      return;
+    }
+    if (pc.copy()) place_block(pc, ci, m);
+    return;
+  }
   const DxfStored ok = array_check(pc, parent, in, ci);
   if (ok != DxfStored::Stored) {
     pc.refuse("INSERT", ok);
     return;
   }
-  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
   for_each_copy(in.array, in.angle, [&](double dx, double dy) {
     if (!pc.copy()) return false;
     place_block(
@@ -519,6 +973,27 @@ void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std
   });
 }
 
+// How much of block b one copy may place: its whole cost at once when the limit allows it,
+// else entity by entity up to the limit. False when the placement ends there.
+bool own_room(Placement& pc, const DxfBlockRecord& b, std::uint64_t cost, Cut& cut) {
+  if (cost == 0) return true;
+  if (cost <= pc.budget - pc.placed || pc.ended()) {
+    if (!pc.room(cost)) {
+      // Stopped (Esc) or ended before: nothing of this copy.
+      cut = Cut{kLines, 0};
+      return false;
+    }
+    return true;
+  }
+  for (int k = kLines; k < kAllKinds; ++k)
+    for (std::size_t j = 0, n = kind_size(b, k); j < n; ++j)
+      if (!pc.room(entity_cost(b, k, j))) {
+        cut = Cut{k, j};
+        return false;
+      }
+  return true;
+}
+
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
@@ -526,34 +1001,18 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     if (!pc.copy()) return;
     DxfCountKind(pc.not_read, kind, n);
   }
-  for (const DxfBlockLine& l : b.lines) {
-    if (!pc.room(1)) return;
-    store_line(f, m, l.x1, l.y1, l.x2, l.y2);
+  pc.made_per_block();
+  Cut cut;
+  const bool whole = own_room(pc, b, pc.own_costs[bi], cut);
+  if (pc.by_stores[bi] || !pc.batch.usable()) {
+    // Splines and texts go through the interactive stores: the copies before go first.
+    pc.batch.flush(pc.refused);
+    place_copy_here(f, b, m, cut, pc.refused);
+  } else if (pc.own_costs[bi] > 0 && (whole || cut.kind > kLines || cut.n > 0)) {
+    pc.batch.add(bi, m, cut, pc.own_costs[bi]);
+    if (pc.batch.full()) pc.batch.flush(pc.refused);
   }
-  for (const DxfPointList& pl : b.polylines) {
-    if (!pc.room(polyline_segments(pl))) return;
-    if (!store_polyline(f, m, pl)) pc.refuse("POLYLINE", DxfStored::OutOfReach);
-  }
-  for (const DxfEllipseRecord& el : b.ellipses) {
-    double t0, t1;
-    if (!pc.room(static_cast<std::uint64_t>(ellipse_pieces(el, t0, t1)))) return;
-    store_ellipse(f, m, el);
-  }
-  for (const DxfPointList& sp : b.splines) {
-    if (!pc.room(sp.x.size())) return;
-    store_spline(f, m, sp);
-  }
-  for (const DxfBlockArc& a : b.arcs) {
-    if (!pc.room(1)) return;
-    if (!store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1))
-      pc.refuse(DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
-                a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
-  }
-  if (!b.texts.empty()) f.PenIro = kCyan;
-  for (const DxfBlockText& t : b.texts) {
-    if (!pc.room(1)) return;
-    store_text(f, m, t);
-  }
+  if (!whole) return;
   for (const DxfBlockInsert& in : b.inserts) {
     // Each INSERT looked at counts as a copy, placed or not: a block of many INSERTs that place
     // nothing, itself placed many times, takes its time too.
@@ -617,7 +1076,8 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   if (f.DxfYomikomiChuushi) return "";
   const BlockIndex idx = index_blocks(f);
   DxfProgress progress(f, "配置中");
-  Placement pc{f, idx, progress};
+  RowBatch batch(f, DxfChunkThreads(DxfChunkPlanInUse()));
+  Placement pc{f, idx, progress, batch};
   pc.budget = placement_budget(f);
   {
     BlockCounter counter(f, idx);
@@ -640,6 +1100,7 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
                               f.InsertKaku[k], array_of(f, i)},
                    bi);
     }
+    batch.flush(pc.refused);
   });
   // The entities went into the tables undrawn; the caller's redraw shows them all at once.
   DxfTablesTrim(f);

@@ -41,7 +41,7 @@ EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end
   row.stored = true;
   row.cx = Round15(cx);
   row.cy = Round15(cy);
-  row.r = Round15(row.pen_r);
+  row.r = row.pen_r;  // rounded already: the rounding gives back a value it rounded
   double s = start, e = end, z = seam;
   wrap_arc_angles(s, e);
   z = reduce360(z);

@@ -29,9 +29,15 @@ std::uint8_t canvas_line_type(const Form1& f) {
 SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2, double py2) {
   SenStockRow row;
   double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
-  const double lo = Round15(x2 - pick_width);
-  const double hi = Round15(x2 + pick_width);
-  if (x1 > lo && x1 < hi) {
+  // Vertical when x1 lies strictly between x2 -+ the pick width, each rounded to 15 digits. The
+  // rounding moves a value by less than 1e-14 of itself: an x1 beyond that margin is decided
+  // without it.
+  const double below = x2 - pick_width, above = x2 + pick_width;
+  const bool vertical = x1 <= below - std::fabs(below) * 1e-14 ||
+                                x1 >= above + std::fabs(above) * 1e-14
+                            ? false
+                            : x1 > Round15(below) && x1 < Round15(above);
+  if (vertical) {
     // Vertical within the pick tolerance: the upper end first.
     if (y1 < y2) {
       std::swap(x1, x2);

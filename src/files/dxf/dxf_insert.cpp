@@ -25,6 +25,7 @@
 // 1e308, a scale of 1e300). An array is refused when a corner copy is: the copies between lie
 // within them.
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cfenv>
 #include <cmath>
@@ -38,6 +39,8 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "base/color.h"
 #include "state/form1.h"
@@ -127,8 +130,10 @@ void store_line(Sink& sink, const Affine& m, double x1, double y1, double x2, do
 // scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
 // comes out too large for the circle table is its chord when the two can hardly be told apart;
 // otherwise it is refused (false).
+// `ends`, when given, are the directions of the arc's ends (DxfEndsOf).
 template <class Sink>
-bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1) {
+bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1,
+               const DxfArcEnds* ends = nullptr) {
   if (!(r > 0)) return false;
   DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
@@ -136,7 +141,7 @@ bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, doub
     for (std::size_t k = 2; k + 1 < p.size(); k += 2) sink.line(p[k - 2], p[k - 1], p[k], p[k + 1]);
     return true;
   }
-  const DxfArc out = DxfMapArc(m, arc);
+  const DxfArc out = ends != nullptr ? DxfMapArc(m, arc, *ends) : DxfMapArc(m, arc);
   if (!(out.r <= kDxfReach)) {
     double sweep = out.full ? 360 : std::fmod(out.a1 - out.a0, 360.0);
     if (sweep <= 0) sweep += 360;
@@ -326,6 +331,16 @@ std::uint64_t own_count(const DxfBlockRecord& b) {
   return n;
 }
 
+// Of what one block stores itself, the arcs and circles: its own and its polylines' bulged
+// segments (under a map that keeps circles circles; the others become lines).
+std::uint64_t own_arc_count(const DxfBlockRecord& b) {
+  std::uint64_t n = b.arcs.size();
+  for (const DxfPointList& pl : b.polylines)
+    for (std::size_t j = 0, segs = polyline_segments(pl); j < segs && j < pl.bulge.size(); ++j)
+      n += pl.bulge[j] != 0 ? 1 : 0;
+  return n;
+}
+
 // The copies an INSERT places: its columns and rows (a spacing of 0 puts every copy of that
 // direction on the first, so it is placed once).
 std::uint64_t copies(const DxfInsertArray& a) {
@@ -370,8 +385,11 @@ void for_each_copy(const DxfInsertArray& a, double angle_deg, Place place) {
 // limit, and what lies below it is reported as left out).
 class BlockCounter {
  public:
-  BlockCounter(const Form1& f, const BlockIndex& idx)
-      : f_(f), idx_(idx), memo_(f.DxfBlockHyou.size(), 0), state_(f.DxfBlockHyou.size(), 0) {}
+  // `own` counts what one block stores itself (own_count, or a part of it).
+  using Own = std::uint64_t (*)(const DxfBlockRecord&);
+  BlockCounter(const Form1& f, const BlockIndex& idx, Own own = own_count)
+      : f_(f), idx_(idx), own_(own), memo_(f.DxfBlockHyou.size(), 0),
+        state_(f.DxfBlockHyou.size(), 0) {}
 
   std::uint64_t count(std::size_t root) {
     if (state_[root] == 2) return memo_[root];
@@ -425,11 +443,12 @@ class BlockCounter {
       if (fresh) kids.emplace_back(ci, 0);
       kids[it->second].second = add_sat(kids[it->second].second, copies(in.array));
     }
-    open.push_back(Frame{bi, std::move(kids), 0, own_count(b)});
+    open.push_back(Frame{bi, std::move(kids), 0, own_(b)});
   }
 
   const Form1& f_;
   const BlockIndex& idx_;
+  Own own_;
   std::vector<std::uint64_t> memo_;
   std::vector<char> state_;  // 0 not counted, 1 being counted, 2 counted
 };
@@ -497,12 +516,13 @@ void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cu
     store_ellipse(sink, m, b.ellipses[j]);
 }
 
+// `ends`: the directions of the ends of the block's arcs, one per arc, or none.
 template <class Sink>
 void place_arcs(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
-                KindCounts& refused) {
+                KindCounts& refused, const std::vector<DxfArcEnds>* ends = nullptr) {
   for (std::size_t j = 0, n = cut.of(kArcs, b.arcs.size()); j < n; ++j) {
     const DxfBlockArc& a = b.arcs[j];
-    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1))
+    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1, ends ? &(*ends)[j] : nullptr))
       refuse_into(refused, DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
                   a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
   }
@@ -523,20 +543,18 @@ void place_copy_here(Form1& f, const DxfBlockRecord& b, const Affine& m, const C
 
 // ------------------------------------------------------------------ rows off the main thread
 
-// A line or an arc as its store keeps it in the table.
-struct LineRow {
-  double x1, y1, x2, y2, kakudo, seppen;
-};
-struct ArcRow {
-  double cx, cy, r, start, end, seam, sx, sy, ex, ey;
-};
+// The rows of lines and arcs as the stores keep them, column by column as the tables hold them.
+enum LineColumn : int { kX1, kY1, kX2, kY2, kKakudo, kSeppen, kLineColumns };
+enum ArcColumn : int { kCx, kCy, kR, kStart, kEnd, kSeam, kSx, kSy, kEx, kEy, kArcColumns };
+using LineRows = std::array<std::vector<double>, kLineColumns>;
+using ArcRows = std::array<std::vector<double>, kArcColumns>;
 
 // The rows of some copies, worked out on one thread, with what the last store of each kind
 // leaves in the pen variables.
 struct RowChunk {
   std::size_t first = 0, last = 0;  // the copies [first, last) of the batch
-  std::vector<LineRow> lines;
-  std::vector<ArcRow> arcs;
+  LineRows lines;
+  ArcRows arcs;
   KindCounts refused;
   // The last line given to the store (stored or not) and the last one stored.
   bool line_tried = false, line_kept = false;
@@ -552,8 +570,8 @@ struct RowChunk {
   std::exception_ptr error;
 
   void clear() {
-    lines.clear();
-    arcs.clear();
+    for (auto& column : lines) column.clear();
+    for (auto& column : arcs) column.clear();
     refused.clear();
     line_tried = line_kept = arc_tried = arc_kept = false;
     last_kept = 0;
@@ -570,7 +588,9 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    c.lines.push_back(LineRow{r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
+    for (const auto& [column, v] : {std::pair{kX1, r.x1}, {kY1, r.y1}, {kX2, r.x2}, {kY2, r.y2},
+                                    {kKakudo, r.kakudo}, {kSeppen, r.seppen}})
+      c.lines[column].push_back(v);
     c.line_kept = true;
     c.direction = r.direction;
     c.kakudo = r.kakudo;
@@ -582,8 +602,11 @@ struct RowSink {
     c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     const EnStockRow& r = c.arc_row;
     if (!r.stored) return;
-    c.arcs.push_back(ArcRow{r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx,
-                            r.sy, r.ex, r.ey});
+    for (const auto& [column, v] :
+         {std::pair{kCx, r.cx}, {kCy, r.cy}, {kR, r.r}, {kStart, r.stored_start},
+          {kEnd, r.stored_end}, {kSeam, r.stored_seam}, {kSx, r.sx}, {kSy, r.sy}, {kEx, r.ex},
+          {kEy, r.ey}})
+      c.arcs[column].push_back(v);
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
@@ -646,6 +669,15 @@ class RowBatch {
   bool usable() const { return !line_look_.from_pen && !arc_look_.from_pen; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
+    if (ends_.size() <= bi) ends_.resize(f_.DxfBlockHyou.size());
+    std::vector<DxfArcEnds>& ends = ends_[bi];
+    const std::vector<DxfBlockArc>& arcs = f_.DxfBlockHyou[bi].arcs;
+    if (ends.size() != arcs.size()) {
+      // The directions of the block's arc ends, the same for every copy: worked out once.
+      ends.clear();
+      for (const DxfBlockArc& a : arcs)
+        ends.push_back(DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false}));
+    }
     jobs_.push_back(Job{bi, m, cut, cost});
     pending_ += cost;
   }
@@ -667,6 +699,7 @@ class RowBatch {
   std::vector<Job> jobs_;
   std::uint64_t pending_ = 0;
   std::vector<RowChunk> chunks_;  // kept from one batch to the next with their memory
+  std::vector<std::vector<DxfArcEnds>> ends_;  // per block, its arcs' end directions
 };
 
 void RowBatch::flush(KindCounts& refused) {
@@ -694,7 +727,7 @@ void RowBatch::flush(KindCounts& refused) {
           const Job& job = jobs_[j];
           const DxfBlockRecord& b = f_.DxfBlockHyou[job.bi];
           place_shapes(sink, b, job.m, job.cut, c.refused);
-          place_arcs(sink, b, job.m, job.cut, c.refused);
+          place_arcs(sink, b, job.m, job.cut, c.refused, &ends_[job.bi]);
         }
       },
       [&](std::size_t k, std::exception_ptr e) {
@@ -714,7 +747,8 @@ void RowBatch::flush(KindCounts& refused) {
 void RowBatch::append(std::size_t chunks) {
   Form1& f = f_;
   std::size_t lines = 0, arcs = 0;
-  for (std::size_t k = 0; k < chunks; ++k) lines += chunks_[k].lines.size(), arcs += chunks_[k].arcs.size();
+  for (std::size_t k = 0; k < chunks; ++k)
+    lines += chunks_[k].lines[0].size(), arcs += chunks_[k].arcs[0].size();
   const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
   const long long l_end = l0 + static_cast<long long>(lines);
   const long long a_end = a0 + static_cast<long long>(arcs);
@@ -726,14 +760,17 @@ void RowBatch::append(std::size_t chunks) {
       for (long long i = from + 1; i <= to; ++i) column[i] = value;
     });
   };
-  auto rows = [&](auto& column, long long from, auto member, auto list) {
-    tasks.push_back([this, &column, from, member, list, chunks] {
-      long long i = from;
+  auto rows = [&](auto& column, long long from, auto list, int field) {
+    tasks.push_back([this, &column, from, list, field, chunks] {
       std::size_t n = 0;
-      for (std::size_t k = 0; k < chunks; ++k) n += (chunks_[k].*list).size();
-      if (column.Upper() < from + static_cast<long long>(n)) column.Redim(from + static_cast<long long>(n));
-      for (std::size_t k = 0; k < chunks; ++k)
-        for (const auto& r : chunks_[k].*list) column[++i] = r.*member;
+      for (std::size_t k = 0; k < chunks; ++k) n += (chunks_[k].*list)[field].size();
+      const long long to = from + static_cast<long long>(n);
+      if (column.Upper() < to) column.Redim(to);
+      double* at = &column.vec()[static_cast<std::size_t>(from) + 1];
+      for (std::size_t k = 0; k < chunks; ++k) {
+        const std::vector<double>& v = (chunks_[k].*list)[field];
+        at = std::copy(v.begin(), v.end(), at);
+      }
     });
   };
   if (lines > 0) {
@@ -742,12 +779,12 @@ void RowBatch::append(std::size_t chunks) {
     fill(f.SenIro, l0, l_end, line_look_.colour);
     fill(f.SenSenshu, l0, l_end, line_look_.type);
     fill(f.SenWhiteFlag, l0, l_end, WhiteFlag::Shown);
-    rows(f.SenX1, l0, &LineRow::x1, &RowChunk::lines);
-    rows(f.SenY1, l0, &LineRow::y1, &RowChunk::lines);
-    rows(f.SenX2, l0, &LineRow::x2, &RowChunk::lines);
-    rows(f.SenY2, l0, &LineRow::y2, &RowChunk::lines);
-    rows(f.SenKakudoArr, l0, &LineRow::kakudo, &RowChunk::lines);
-    rows(f.SenSeppenArr, l0, &LineRow::seppen, &RowChunk::lines);
+    rows(f.SenX1, l0, &RowChunk::lines, kX1);
+    rows(f.SenY1, l0, &RowChunk::lines, kY1);
+    rows(f.SenX2, l0, &RowChunk::lines, kX2);
+    rows(f.SenY2, l0, &RowChunk::lines, kY2);
+    rows(f.SenKakudoArr, l0, &RowChunk::lines, kKakudo);
+    rows(f.SenSeppenArr, l0, &RowChunk::lines, kSeppen);
     tasks.push_back([&f, l0, l_end] {
       for (long long i = l0 + 1; i <= l_end; ++i)
         append_visible(f.SenHyoujiList, f.SenHyoujiKazu, static_cast<std::int32_t>(i));
@@ -758,16 +795,16 @@ void RowBatch::append(std::size_t chunks) {
     fill(f.EnIro, a0, a_end, arc_look_.colour);
     fill(f.EnSenshu, a0, a_end, arc_look_.type);
     fill(f.EnWhiteFlag, a0, a_end, WhiteFlag::Shown);
-    rows(f.EnCX, a0, &ArcRow::cx, &RowChunk::arcs);
-    rows(f.EnCY, a0, &ArcRow::cy, &RowChunk::arcs);
-    rows(f.EnR, a0, &ArcRow::r, &RowChunk::arcs);
-    rows(f.EnKaishiKaku, a0, &ArcRow::start, &RowChunk::arcs);
-    rows(f.EnShuuryouKaku, a0, &ArcRow::end, &RowChunk::arcs);
-    rows(f.EnZentaiKaku, a0, &ArcRow::seam, &RowChunk::arcs);
-    rows(f.EnSX, a0, &ArcRow::sx, &RowChunk::arcs);
-    rows(f.EnSY, a0, &ArcRow::sy, &RowChunk::arcs);
-    rows(f.EnEX, a0, &ArcRow::ex, &RowChunk::arcs);
-    rows(f.EnEY, a0, &ArcRow::ey, &RowChunk::arcs);
+    rows(f.EnCX, a0, &RowChunk::arcs, kCx);
+    rows(f.EnCY, a0, &RowChunk::arcs, kCy);
+    rows(f.EnR, a0, &RowChunk::arcs, kR);
+    rows(f.EnKaishiKaku, a0, &RowChunk::arcs, kStart);
+    rows(f.EnShuuryouKaku, a0, &RowChunk::arcs, kEnd);
+    rows(f.EnZentaiKaku, a0, &RowChunk::arcs, kSeam);
+    rows(f.EnSX, a0, &RowChunk::arcs, kSx);
+    rows(f.EnSY, a0, &RowChunk::arcs, kSy);
+    rows(f.EnEX, a0, &RowChunk::arcs, kEx);
+    rows(f.EnEY, a0, &RowChunk::arcs, kEy);
     tasks.push_back([&f, a0, a_end] {
       for (long long i = a0 + 1; i <= a_end; ++i)
         append_visible(f.EnHyoujiList, f.EnHyoujiKazu, static_cast<std::int32_t>(i));
@@ -1065,6 +1102,25 @@ const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
   return k < f.InsertHairetsu.size() ? f.InsertHairetsu[k] : kOne;
 }
 
+// Room in the line and circle columns for what the placement is about to append, so that they
+// are not moved as they grow; on large pages where the system has them (fewer faults as the
+// rows come in). A guess below the truth only means the columns grow as they do otherwise.
+template <class Traits>
+void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) {
+  if (more == 0) return;
+  const long long upper = static_cast<long long>(now) + static_cast<long long>(more);
+  reserve_table<Traits>(t, upper);
+  Traits::columns(t, [](auto& column) {
+    auto& v = column.vec();
+    const std::size_t bytes = v.capacity() * sizeof(v[0]);
+    if (bytes < (8u << 20)) return;
+    constexpr std::uintptr_t kLarge = 2u << 20;
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(v.data()) + bytes) & ~(kLarge - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  });
+}
+
 std::string count_text(std::uint64_t n) {
   return n == kAll ? std::to_string(n) + " 個以上" : std::to_string(n) + " 個";
 }
@@ -1080,11 +1136,18 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   Placement pc{f, idx, progress, batch};
   pc.budget = placement_budget(f);
   {
-    BlockCounter counter(f, idx);
+    BlockCounter counter(f, idx), arcs(f, idx, own_arc_count);
+    std::uint64_t arc_total = 0;
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
-      if (bi != 0) pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      if (bi == 0) continue;
+      pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      arc_total = add_sat(arc_total, mul_sat(copies(array_of(f, i)), arcs.count(bi)));
     }
+    const std::uint64_t all = std::min(pc.total, pc.budget);
+    arc_total = std::min(arc_total, all);
+    make_room<LineTraits>(f, f.SenKazu, all - arc_total);
+    make_room<CircleTraits>(f, f.EnKazu, arc_total);
   }
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
     for (std::int32_t i = 1; i <= f.InsertKazu && !pc.ended(); ++i) {

@@ -656,99 +656,168 @@ struct Job {
   std::uint64_t cost;
 };
 
-// The copies whose rows are worked out together, on every thread the placement may use, and
-// then appended to the tables in the file's order, as the stores would have appended them.
+// The copies whose rows are worked out together, on the threads the placement may use, and then
+// appended to the tables in the file's order, as the stores would have appended them. While
+// the threads work out one batch, the main thread walks on and lists the next; the batch before
+// is appended meanwhile.
 class RowBatch {
  public:
-  RowBatch(Form1& f, int threads) : f_(f), threads_(threads) {
+  RowBatch(Form1& f, int threads)
+      : f_(f), threads_(std::max(0, threads)), ends_(f.DxfBlockHyou.size()) {
     line_look_ = SenStockLook(f);
     arc_look_ = EnStockLook(f);
   }
+  ~RowBatch() {
+    for (Batch& b : batches_) stop(b);
+  }
+  RowBatch(const RowBatch&) = delete;
+  RowBatch& operator=(const RowBatch&) = delete;
+
   // Whether the rows may be worked out away from the stores: the look of what they store does
   // not follow the pen from one entity to the next.
   bool usable() const { return !line_look_.from_pen && !arc_look_.from_pen; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
-    if (ends_.size() <= bi) ends_.resize(f_.DxfBlockHyou.size());
     std::vector<DxfArcEnds>& ends = ends_[bi];
     const std::vector<DxfBlockArc>& arcs = f_.DxfBlockHyou[bi].arcs;
     if (ends.size() != arcs.size()) {
-      // The directions of the block's arc ends, the same for every copy: worked out once.
+      // The directions of the block's arc ends, the same for every copy: worked out once, before
+      // any thread reads them.
       ends.clear();
       for (const DxfBlockArc& a : arcs)
         ends.push_back(DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false}));
     }
-    jobs_.push_back(Job{bi, m, cut, cost});
-    pending_ += cost;
+    Batch& b = batches_[cur_];
+    b.jobs.push_back(Job{bi, m, cut, cost});
+    b.pending += cost;
+    if (b.pending >= kBatchEntities) {
+      // Handed to the threads; the batch before, worked out meanwhile, is appended.
+      start(b);
+      cur_ ^= 1;
+      finish(batches_[cur_], *refused_);
+    }
   }
-  bool full() const { return pending_ >= kBatchEntities; }
 
-  // Works out and appends every copy waiting; what they refused goes into `refused`. An error of
-  // a store is raised here, after the rows stored before it are appended.
-  void flush(KindCounts& refused);
+  // Where the batches' refusals go, in their order.
+  void refusals_into(KindCounts& refused) { refused_ = &refused; }
+
+  // Works out and appends every copy listed so far. An error of a store is raised here, after
+  // the rows stored before it are appended.
+  void drain() {
+    Batch& now = batches_[cur_];
+    if (!now.jobs.empty() && !now.started) start(now);
+    finish(batches_[cur_ ^ 1], *refused_);
+    finish(now, *refused_);
+  }
 
  private:
   static constexpr std::uint64_t kBatchEntities = 1u << 17;
   static constexpr std::uint64_t kChunkEntities = 1u << 12;
 
-  void append(std::size_t chunks);
+  struct Batch {
+    std::vector<Job> jobs;
+    std::uint64_t pending = 0;
+    std::vector<RowChunk> chunks;  // kept from one batch to the next with their memory
+    std::size_t count = 0;         // the chunks in use
+    std::atomic<std::size_t> next{0};
+    std::size_t failed_at = 0;
+    std::mutex mutex;
+    std::vector<std::thread> threads;
+    bool started = false;
+  };
+
+  void start(Batch& b);
+  void work(Batch& b);
+  void stop(Batch& b);
+  void finish(Batch& b, KindCounts& refused);
+  void append(Batch& b, std::size_t chunks);
 
   Form1& f_;
   int threads_;
   StockLook line_look_, arc_look_;
-  std::vector<Job> jobs_;
-  std::uint64_t pending_ = 0;
-  std::vector<RowChunk> chunks_;  // kept from one batch to the next with their memory
+  std::array<Batch, 2> batches_;
+  int cur_ = 0;  // the batch being listed
+  KindCounts* refused_ = nullptr;
   std::vector<std::vector<DxfArcEnds>> ends_;  // per block, its arcs' end directions
 };
 
-void RowBatch::flush(KindCounts& refused) {
-  if (jobs_.empty()) return;
+void RowBatch::start(Batch& b) {
   // Chunks of about kChunkEntities, in the copies' order.
-  std::size_t count = 0;
-  for (std::size_t j = 0; j < jobs_.size();) {
-    if (chunks_.size() <= count) chunks_.emplace_back();
-    RowChunk& c = chunks_[count++];
+  b.count = 0;
+  for (std::size_t j = 0; j < b.jobs.size();) {
+    if (b.chunks.size() <= b.count) b.chunks.emplace_back();
+    RowChunk& c = b.chunks[b.count++];
     c.clear();
     c.first = j;
     std::uint64_t cost = 0;
-    while (j < jobs_.size() && (cost == 0 || cost + jobs_[j].cost <= kChunkEntities))
-      cost += jobs_[j++].cost;
+    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= kChunkEntities))
+      cost += b.jobs[j++].cost;
     c.last = j;
   }
-  const double pick_width = f_.SentakHaba;
-  std::size_t failed_at = count;
-  run_tasks(
-      count, threads_,
-      [&](std::size_t k) {
-        RowChunk& c = chunks_[k];
-        RowSink sink{c, pick_width};
-        for (std::size_t j = c.first; j < c.last; ++j) {
-          const Job& job = jobs_[j];
-          const DxfBlockRecord& b = f_.DxfBlockHyou[job.bi];
-          place_shapes(sink, b, job.m, job.cut, c.refused);
-          place_arcs(sink, b, job.m, job.cut, c.refused, &ends_[job.bi]);
-        }
-      },
-      [&](std::size_t k, std::exception_ptr e) {
-        chunks_[k].error = e;
-        failed_at = std::min(failed_at, k);
+  b.next = 0;
+  b.failed_at = b.count;
+  b.started = true;
+  std::fenv_t env;
+  std::fegetenv(&env);
+  const std::size_t more = std::min<std::size_t>(static_cast<std::size_t>(threads_), b.count);
+  try {
+    for (std::size_t t = 0; t < more; ++t)
+      b.threads.emplace_back([this, &b, env] {
+        std::fesetenv(&env);
+        work(b);
       });
-  jobs_.clear();
-  pending_ = 0;
-  // As the stores fail: what was stored before the failure stays, nothing after it is stored.
-  const std::size_t kept = failed_at < count ? failed_at + 1 : count;
-  for (std::size_t k = 0; k < kept; ++k)
-    for (const auto& [kind, n] : chunks_[k].refused) DxfCountKind(refused, kind, n);
-  append(kept);
-  if (failed_at < count) std::rethrow_exception(chunks_[failed_at].error);
+  } catch (const std::system_error&) {
+    // No more threads to be had: the main thread does the rest when it comes to the batch.
+  }
 }
 
-void RowBatch::append(std::size_t chunks) {
+void RowBatch::work(Batch& b) {
+  const double pick_width = f_.SentakHaba;
+  for (std::size_t k; (k = b.next.fetch_add(1)) < b.count;) {
+    RowChunk& c = b.chunks[k];
+    try {
+      RowSink sink{c, pick_width};
+      for (std::size_t j = c.first; j < c.last; ++j) {
+        const Job& job = b.jobs[j];
+        const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
+        place_shapes(sink, block, job.m, job.cut, c.refused);
+        place_arcs(sink, block, job.m, job.cut, c.refused, &ends_[job.bi]);
+      }
+    } catch (...) {
+      const std::lock_guard<std::mutex> lock(b.mutex);
+      c.error = std::current_exception();
+      b.failed_at = std::min(b.failed_at, k);
+    }
+  }
+}
+
+void RowBatch::stop(Batch& b) {
+  b.next = b.count;
+  for (std::thread& t : b.threads) t.join();
+  b.threads.clear();
+}
+
+void RowBatch::finish(Batch& b, KindCounts& refused) {
+  if (!b.started) return;
+  work(b);  // what no thread has taken yet
+  stop(b);
+  b.started = false;
+  b.jobs.clear();
+  b.pending = 0;
+  // As the stores fail: what was stored before the failure stays, nothing after it is stored.
+  const std::size_t failed_at = b.failed_at;
+  const std::size_t kept = failed_at < b.count ? failed_at + 1 : b.count;
+  for (std::size_t k = 0; k < kept; ++k)
+    for (const auto& [kind, n] : b.chunks[k].refused) DxfCountKind(refused, kind, n);
+  append(b, kept);
+  if (failed_at < b.count) std::rethrow_exception(b.chunks[failed_at].error);
+}
+
+void RowBatch::append(Batch& b, std::size_t chunks) {
   Form1& f = f_;
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
-    lines += chunks_[k].lines[0].size(), arcs += chunks_[k].arcs[0].size();
+    lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
   const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
   const long long l_end = l0 + static_cast<long long>(lines);
   const long long a_end = a0 + static_cast<long long>(arcs);
@@ -761,14 +830,14 @@ void RowBatch::append(std::size_t chunks) {
     });
   };
   auto rows = [&](auto& column, long long from, auto list, int field) {
-    tasks.push_back([this, &column, from, list, field, chunks] {
+    tasks.push_back([&b, &column, from, list, field, chunks] {
       std::size_t n = 0;
-      for (std::size_t k = 0; k < chunks; ++k) n += (chunks_[k].*list)[field].size();
+      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
       const long long to = from + static_cast<long long>(n);
       if (column.Upper() < to) column.Redim(to);
       double* at = &column.vec()[static_cast<std::size_t>(from) + 1];
       for (std::size_t k = 0; k < chunks; ++k) {
-        const std::vector<double>& v = (chunks_[k].*list)[field];
+        const std::vector<double>& v = (b.chunks[k].*list)[field];
         at = std::copy(v.begin(), v.end(), at);
       }
     });
@@ -825,7 +894,7 @@ void RowBatch::append(std::size_t chunks) {
   f.HenkouKaunta += static_cast<std::int32_t>(lines + arcs);
   int last_kept = 0;
   for (std::size_t k = 0; k < chunks; ++k) {
-    const RowChunk& c = chunks_[k];
+    const RowChunk& c = b.chunks[k];
     if (c.line_tried) {
       set_pen_line(f, c.lx1, c.ly1, c.lx2, c.ly2);
       f.MugenSenFlag = MugenSenFlag::Ordinary;
@@ -938,7 +1007,7 @@ struct Placement {
   void refuse_kind(const std::string& kind) {
     bool known = false;
     for (const auto& counted : refused) known = known || counted.first == kind;
-    if (!known) batch.flush(refused);
+    if (!known) batch.drain();
     DxfCountKind(refused, kind);
   }
   void refuse(std::string_view kind, DxfStored why) {
@@ -1043,11 +1112,10 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   const bool whole = own_room(pc, b, pc.own_costs[bi], cut);
   if (pc.by_stores[bi] || !pc.batch.usable()) {
     // Splines and texts go through the interactive stores: the copies before go first.
-    pc.batch.flush(pc.refused);
+    pc.batch.drain();
     place_copy_here(f, b, m, cut, pc.refused);
   } else if (pc.own_costs[bi] > 0 && (whole || cut.kind > kLines || cut.n > 0)) {
     pc.batch.add(bi, m, cut, pc.own_costs[bi]);
-    if (pc.batch.full()) pc.batch.flush(pc.refused);
   }
   if (!whole) return;
   for (const DxfBlockInsert& in : b.inserts) {
@@ -1134,6 +1202,7 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   DxfProgress progress(f, "配置中");
   RowBatch batch(f, DxfChunkThreads(DxfChunkPlanInUse()));
   Placement pc{f, idx, progress, batch};
+  batch.refusals_into(pc.refused);
   pc.budget = placement_budget(f);
   {
     BlockCounter counter(f, idx), arcs(f, idx, own_arc_count);
@@ -1163,7 +1232,7 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
                               f.InsertKaku[k], array_of(f, i)},
                    bi);
     }
-    batch.flush(pc.refused);
+    batch.drain();
   });
   // The entities went into the tables undrawn; the caller's redraw shows them all at once.
   DxfTablesTrim(f);

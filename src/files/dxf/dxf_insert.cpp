@@ -613,40 +613,96 @@ struct RowSink {
   }
 };
 
-// Runs task(0) .. task(n - 1), each once, on the calling thread and up to `threads` more, with
-// the calling thread's floating-point settings. An exception ends only its own task: it is
-// handed to `failed` with the task's number.
-template <class Task, class Failed>
-void run_tasks(std::size_t n, int threads, Task task, Failed failed) {
-  std::atomic<std::size_t> next{0};
-  std::fenv_t env;
-  std::fegetenv(&env);
-  std::mutex mutex;
-  auto work = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < n;) {
-      try {
-        task(i);
-      } catch (...) {
-        const std::lock_guard<std::mutex> lock(mutex);
-        failed(i, std::current_exception());
-      }
-    }
+// A few threads that work through groups of numbered tasks, the group asked for first before
+// the others, with the floating-point settings of the thread that made them. The thread that
+// waits for a group works on it too, so at most 1 + `threads` threads work at once. A task does
+// not throw.
+class TaskPool {
+ public:
+  struct Group {
+    std::function<void(std::size_t)> task;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;  // under the pool's lock: the tasks finished
+    int active = 0;        // under the pool's lock: the threads taking its tasks
   };
-  std::vector<std::thread> pool;
-  const std::size_t more = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, threads)),
-                                                 n > 0 ? n - 1 : 0);
-  try {
-    for (std::size_t t = 0; t < more; ++t)
-      pool.emplace_back([&] {
-        std::fesetenv(&env);
-        work();
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones there are do the work.
+
+  explicit TaskPool(int threads) {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    try {
+      for (int t = 0; t < threads; ++t)
+        threads_.emplace_back([this, env] {
+          std::fesetenv(&env);
+          work();
+        });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the ones there are (and the waiting thread) do the work.
+    }
   }
-  work();
-  for (std::thread& t : pool) t.join();
-}
+  ~TaskPool() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  TaskPool(const TaskPool&) = delete;
+  TaskPool& operator=(const TaskPool&) = delete;
+
+  // Tasks 0 .. count - 1 of g, handed to the threads; `first` puts them before the groups
+  // already waiting. g is not used again before Wait(g).
+  void Start(Group& g, std::size_t count, std::function<void(std::size_t)> task,
+             bool first = false) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      g.task = std::move(task);
+      g.count = count;
+      g.next = 0;
+      g.done = 0;
+      g.active = 0;
+      if (first) queue_.insert(queue_.begin(), &g);
+      else queue_.push_back(&g);
+    }
+    wake_.notify_all();
+  }
+
+  // Works on g's tasks, then waits until every one is done and no thread holds g.
+  void Wait(Group& g) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    take(g, lock);
+    finished_.wait(lock, [&] { return g.done == g.count && g.active == 0; });
+  }
+
+ private:
+  // Runs tasks of g until none is left (the lock is let go meanwhile); g leaves the queue.
+  void take(Group& g, std::unique_lock<std::mutex>& lock) {
+    ++g.active;
+    lock.unlock();
+    std::size_t n = 0;
+    for (std::size_t k; (k = g.next.fetch_add(1)) < g.count; ++n) g.task(k);
+    lock.lock();
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), &g), queue_.end());
+    g.done += n;
+    --g.active;
+    finished_.notify_all();
+  }
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      take(*queue_.front(), lock);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::vector<Group*> queue_;
+  std::vector<std::thread> threads_;
+  bool stop_ = false;
+};
 
 // One copy waiting for its rows: the block, its map and how much of it is placed.
 struct Job {
@@ -663,12 +719,14 @@ struct Job {
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads)
-      : f_(f), threads_(std::max(0, threads)), ends_(f.DxfBlockHyou.size()) {
+      : f_(f), ends_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {
     line_look_ = SenStockLook(f);
     arc_look_ = EnStockLook(f);
   }
   ~RowBatch() {
-    for (Batch& b : batches_) stop(b);
+    // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
+    for (Batch& b : batches_)
+      if (b.started) pool_.Wait(b.group);
   }
   RowBatch(const RowBatch&) = delete;
   RowBatch& operator=(const RowBatch&) = delete;
@@ -719,26 +777,22 @@ class RowBatch {
     std::uint64_t pending = 0;
     std::vector<RowChunk> chunks;  // kept from one batch to the next with their memory
     std::size_t count = 0;         // the chunks in use
-    std::atomic<std::size_t> next{0};
-    std::size_t failed_at = 0;
-    std::mutex mutex;
-    std::vector<std::thread> threads;
+    TaskPool::Group group;
     bool started = false;
   };
 
   void start(Batch& b);
-  void work(Batch& b);
-  void stop(Batch& b);
+  void work_out(Batch& b, std::size_t k);
   void finish(Batch& b, KindCounts& refused);
   void append(Batch& b, std::size_t chunks);
 
   Form1& f_;
-  int threads_;
   StockLook line_look_, arc_look_;
   std::array<Batch, 2> batches_;
   int cur_ = 0;  // the batch being listed
   KindCounts* refused_ = nullptr;
   std::vector<std::vector<DxfArcEnds>> ends_;  // per block, its arcs' end directions
+  TaskPool pool_;  // last: its threads end before the batches go
 };
 
 void RowBatch::start(Batch& b) {
@@ -754,58 +808,35 @@ void RowBatch::start(Batch& b) {
       cost += b.jobs[j++].cost;
     c.last = j;
   }
-  b.next = 0;
-  b.failed_at = b.count;
   b.started = true;
-  std::fenv_t env;
-  std::fegetenv(&env);
-  const std::size_t more = std::min<std::size_t>(static_cast<std::size_t>(threads_), b.count);
+  pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
+}
+
+void RowBatch::work_out(Batch& b, std::size_t k) {
+  RowChunk& c = b.chunks[k];
   try {
-    for (std::size_t t = 0; t < more; ++t)
-      b.threads.emplace_back([this, &b, env] {
-        std::fesetenv(&env);
-        work(b);
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the main thread does the rest when it comes to the batch.
-  }
-}
-
-void RowBatch::work(Batch& b) {
-  const double pick_width = f_.SentakHaba;
-  for (std::size_t k; (k = b.next.fetch_add(1)) < b.count;) {
-    RowChunk& c = b.chunks[k];
-    try {
-      RowSink sink{c, pick_width};
-      for (std::size_t j = c.first; j < c.last; ++j) {
-        const Job& job = b.jobs[j];
-        const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
-        place_shapes(sink, block, job.m, job.cut, c.refused);
-        place_arcs(sink, block, job.m, job.cut, c.refused, &ends_[job.bi]);
-      }
-    } catch (...) {
-      const std::lock_guard<std::mutex> lock(b.mutex);
-      c.error = std::current_exception();
-      b.failed_at = std::min(b.failed_at, k);
+    RowSink sink{c, f_.SentakHaba};
+    for (std::size_t j = c.first; j < c.last; ++j) {
+      const Job& job = b.jobs[j];
+      const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
+      place_shapes(sink, block, job.m, job.cut, c.refused);
+      place_arcs(sink, block, job.m, job.cut, c.refused, &ends_[job.bi]);
     }
+  } catch (...) {
+    c.error = std::current_exception();
   }
-}
-
-void RowBatch::stop(Batch& b) {
-  b.next = b.count;
-  for (std::thread& t : b.threads) t.join();
-  b.threads.clear();
 }
 
 void RowBatch::finish(Batch& b, KindCounts& refused) {
   if (!b.started) return;
-  work(b);  // what no thread has taken yet
-  stop(b);
+  pool_.Wait(b.group);
   b.started = false;
   b.jobs.clear();
   b.pending = 0;
   // As the stores fail: what was stored before the failure stays, nothing after it is stored.
-  const std::size_t failed_at = b.failed_at;
+  std::size_t failed_at = b.count;
+  for (std::size_t k = 0; k < b.count && failed_at == b.count; ++k)
+    if (b.chunks[k].error) failed_at = k;
   const std::size_t kept = failed_at < b.count ? failed_at + 1 : b.count;
   for (std::size_t k = 0; k < kept; ++k)
     for (const auto& [kind, n] : b.chunks[k].refused) DxfCountKind(refused, kind, n);
@@ -821,25 +852,53 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
   const long long l_end = l0 + static_cast<long long>(lines);
   const long long a_end = a0 + static_cast<long long>(arcs);
-  // One task per column: each grows its column and fills its new rows chunk by chunk.
+  // One task per column: each grows its column and fills its new rows chunk by chunk. A column
+  // that ends at the table's bound (as the read leaves it) takes them at its end, written once.
   std::vector<std::function<void()>> tasks;
   auto fill = [&](auto& column, long long from, long long to, auto value) {
     if (to > from) tasks.push_back([&column, from, to, value] {
+      auto& v = column.vec();
+      if (column.Upper() == from) {
+        v.insert(v.end(), static_cast<std::size_t>(to - from), value);
+        return;
+      }
       if (column.Upper() < to) column.Redim(to);
       for (long long i = from + 1; i <= to; ++i) column[i] = value;
     });
   };
   auto rows = [&](auto& column, long long from, auto list, int field) {
     tasks.push_back([&b, &column, from, list, field, chunks] {
+      auto& out = column.vec();
+      if (column.Upper() == from) {
+        for (std::size_t k = 0; k < chunks; ++k) {
+          const std::vector<double>& v = (b.chunks[k].*list)[field];
+          out.insert(out.end(), v.begin(), v.end());
+        }
+        return;
+      }
       std::size_t n = 0;
       for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
       const long long to = from + static_cast<long long>(n);
       if (column.Upper() < to) column.Redim(to);
-      double* at = &column.vec()[static_cast<std::size_t>(from) + 1];
+      double* at = &out[static_cast<std::size_t>(from) + 1];
       for (std::size_t k = 0; k < chunks; ++k) {
         const std::vector<double>& v = (b.chunks[k].*list)[field];
         at = std::copy(v.begin(), v.end(), at);
       }
+    });
+  };
+  // The visible list takes the new indices as append_visible takes them one by one.
+  auto shown = [&](Slots<std::int32_t>& list, std::int32_t& count, long long from, long long to) {
+    tasks.push_back([&list, &count, from, to] {
+      if (list.Upper() == count) {
+        auto& v = list.vec();
+        v.reserve(v.size() + static_cast<std::size_t>(to - from));
+        for (long long i = from + 1; i <= to; ++i) v.push_back(static_cast<std::int32_t>(i));
+        count += static_cast<std::int32_t>(to - from);
+        return;
+      }
+      for (long long i = from + 1; i <= to; ++i)
+        append_visible(list, count, static_cast<std::int32_t>(i));
     });
   };
   if (lines > 0) {
@@ -854,10 +913,7 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
     rows(f.SenY2, l0, &RowChunk::lines, kY2);
     rows(f.SenKakudoArr, l0, &RowChunk::lines, kKakudo);
     rows(f.SenSeppenArr, l0, &RowChunk::lines, kSeppen);
-    tasks.push_back([&f, l0, l_end] {
-      for (long long i = l0 + 1; i <= l_end; ++i)
-        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, static_cast<std::int32_t>(i));
-    });
+    shown(f.SenHyoujiList, f.SenHyoujiKazu, l0, l_end);
   }
   if (arcs > 0) {
     fill(f.EnJoutai, a0, a_end, kJoutaiNew);
@@ -874,17 +930,24 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
     rows(f.EnSY, a0, &RowChunk::arcs, kSy);
     rows(f.EnEX, a0, &RowChunk::arcs, kEx);
     rows(f.EnEY, a0, &RowChunk::arcs, kEy);
-    tasks.push_back([&f, a0, a_end] {
-      for (long long i = a0 + 1; i <= a_end; ++i)
-        append_visible(f.EnHyoujiList, f.EnHyoujiKazu, static_cast<std::int32_t>(i));
-    });
+    shown(f.EnHyoujiList, f.EnHyoujiKazu, a0, a_end);
   }
-  std::exception_ptr error;
-  run_tasks(tasks.size(), threads_, [&](std::size_t i) { tasks[i](); },
-            [&](std::size_t, std::exception_ptr e) {
-              if (!error) error = e;
-            });
-  if (error) std::rethrow_exception(error);
+  // Before the batch being worked out meanwhile: its rows wait for these.
+  std::vector<std::exception_ptr> errors(tasks.size());
+  TaskPool::Group group;
+  pool_.Start(
+      group, tasks.size(),
+      [&](std::size_t i) {
+        try {
+          tasks[i]();
+        } catch (...) {
+          errors[i] = std::current_exception();
+        }
+      },
+      true);
+  pool_.Wait(group);
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
 
   // The bounds and what the last stores leave in the pen variables, as if they had run here.
   f.SenKazu = static_cast<std::int32_t>(l_end);

@@ -13,7 +13,7 @@
 // one file, side by side with a flat file of as many lines as the limit lets in.
 // The INSERT placement is timed in wall time and in processor time (every thread of the
 // process), beside the threads each reader runs on; the nested-insert file is read and placed
-// twice per round, the placement on the threads the read uses and on the main thread alone, and
+// twice per round, the placement on the threads it uses and on the main thread alone, and
 // the ratio "place_over_parse" (the placement against the read of the same file, the figure
 // the placement is held to) is given for both, with its spread.
 //   bash scripts/bench.sh dxf
@@ -478,8 +478,8 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
     wall.push_back(s);
     return s;
   };
-  // The placement on the threads the read uses, and on the main thread alone (the rows worked
-  // out where the walk runs), each after a read of its own.
+  // The placement on the threads it uses, and on the main thread alone (the rows worked out
+  // where the walk runs), each after a read of its own.
   std::vector<double> place_one, place_one_cpu, parse_one, parse_one_cpu;
   const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
   bool same = true;
@@ -531,9 +531,9 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   state.counters["flat_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
   state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
   // The threads each reader runs on: the program's read in chunks on as many as the processors
-  // allow (its placement on the main thread alone); dxflib on the calling thread alone.
+  // allow (up to 4), its placement on up to 8; dxflib on the calling thread alone.
   state.counters["parse_threads"] = 1 + vn::DxfChunkThreads(vn::DxfChunkPlanInUse());
-  state.counters["place_threads"] = 1 + vn::DxfChunkThreads(vn::DxfChunkPlanInUse());
+  state.counters["place_threads"] = 1 + vn::DxfPlaceThreads(vn::DxfChunkPlanInUse());
   state.counters["dxflib_threads"] = 1;
   // Placing the entities against reading them from a file (the target: at most 3), in wall
   // time and in processor time.

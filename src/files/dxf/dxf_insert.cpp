@@ -13,9 +13,9 @@
 // counts towards a limit of its own too, so that copies of empty blocks cannot run on unbounded.
 //
 // The walk over the blocks (counting, limits, refusals of whole INSERTs) runs on the main thread
-// and lists the copies to place; the rows of their lines and arcs are worked out in batches on
-// the threads the read uses and appended in the walk's order, exactly as the stores, one after
-// the other, would have appended them. Blocks with splines or texts are placed through the
+// and lists the copies to place; the rows of their lines and arcs are worked out in batches on a
+// pool of threads (DxfPlaceThreads) and appended in the walk's order, exactly as the stores, one
+// after the other, would have appended them. Blocks with splines or texts are placed through the
 // stores, in their turn; so is everything when the command state gives new entities the pen's
 // own colour.
 //
@@ -1017,8 +1017,19 @@ struct Placement {
   std::vector<char> extent_made{};
   std::vector<std::uint64_t> own_costs{};  // per block, what one copy stores itself
   std::vector<char> by_stores{};          // per block: it holds splines or texts
+  // Per block, its INSERTs: the block each names (0 for none) and, for an INSERT of one copy,
+  // its own map, the same every time the block is placed.
+  struct Kid {
+    std::size_t block = 0;
+    bool single = false;
+    Affine inner{};
+  };
+  std::vector<std::vector<Kid>> kids{};
+  std::vector<char> kids_made{};
 
   bool ended() const { return full || too_many || stopped; }
+
+  const std::vector<Kid>& kids_of(std::size_t bi);
 
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {
@@ -1097,6 +1108,30 @@ Affine copy_map(const Affine& parent, const InsertCall& in, const DxfBlockRecord
   return DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by));
 }
 
+const std::vector<Placement::Kid>& Placement::kids_of(std::size_t bi) {
+  if (kids.empty()) {
+    kids.resize(f.DxfBlockHyou.size());
+    kids_made.assign(f.DxfBlockHyou.size(), 0);
+  }
+  if (!kids_made[bi]) {
+    for (const DxfBlockInsert& in : f.DxfBlockHyou[bi].inserts) {
+      Kid k;
+      k.block = find_block(idx, in.name);
+      k.single = k.block != 0 && array_cols(in.array) == 1 && array_rows(in.array) == 1;
+      if (k.single) {
+        // The map copy_map composes with its parent, worked out the same way.
+        const DxfBlockRecord& c = f.DxfBlockHyou[k.block];
+        double dx, dy;
+        copy_offset(in.array, in.angle, 0, 0, dx, dy);
+        k.inner = insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by);
+      }
+      kids[bi].push_back(k);
+    }
+    kids_made[bi] = 1;
+  }
+  return kids[bi];
+}
+
 // Whether the copies of an INSERT of block ci, inside a placement through `parent`, may all be
 // placed: checked at its corner copies.
 DxfStored array_check(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
@@ -1115,11 +1150,14 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m);
 
 // Places every copy of an INSERT of block ci inside a placement through `parent`, or refuses
 // it whole.
-void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
+// `inner`, when given, is the INSERT's own map of its one copy, the one copy_map composes with
+// `parent`.
+void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci,
+                  const Affine* inner = nullptr) {
   const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
   if (array_cols(in.array) == 1 && array_rows(in.array) == 1) {
     // One copy: its map is the one its check looks at.
-    const Affine m = copy_map(parent, in, c, 0, 0);
+    const Affine m = inner != nullptr ? DxfCompose(parent, *inner) : copy_map(parent, in, c, 0, 0);
     const DxfStored ok = placement_check(m, c, pc.extent(ci));
     if (ok != DxfStored::Stored) {
       pc.refuse("INSERT", ok);
@@ -1181,11 +1219,13 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     pc.batch.add(bi, m, cut, pc.own_costs[bi]);
   }
   if (!whole) return;
-  for (const DxfBlockInsert& in : b.inserts) {
+  const std::vector<Placement::Kid>& kids = pc.kids_of(bi);
+  for (std::size_t j = 0; j < b.inserts.size(); ++j) {
+    const DxfBlockInsert& in = b.inserts[j];
     // Each INSERT looked at counts as a copy, placed or not: a block of many INSERTs that place
     // nothing, itself placed many times, takes its time too.
     if (!pc.copy()) return;
-    const std::size_t ci = find_block(pc.idx, in.name);
+    const std::size_t ci = kids[j].block;
     if (ci == 0) {
       pc.refused_undefined();
       continue;
@@ -1198,7 +1238,8 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
       continue;
     }
     pc.stack.push_back(ci);
-    place_insert(pc, m, InsertCall{in.x, in.y, in.xs, in.ys, in.angle, in.array}, ci);
+    place_insert(pc, m, InsertCall{in.x, in.y, in.xs, in.ys, in.angle, in.array}, ci,
+                 kids[j].single ? &kids[j].inner : nullptr);
     pc.stack.pop_back();
     if (pc.ended()) return;
   }
@@ -1263,7 +1304,7 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   if (f.DxfYomikomiChuushi) return "";
   const BlockIndex idx = index_blocks(f);
   DxfProgress progress(f, "配置中");
-  RowBatch batch(f, DxfChunkThreads(DxfChunkPlanInUse()));
+  RowBatch batch(f, DxfPlaceThreads(DxfChunkPlanInUse()));
   Placement pc{f, idx, progress, batch};
   batch.refusals_into(pc.refused);
   pc.budget = placement_budget(f);

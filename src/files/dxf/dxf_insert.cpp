@@ -719,10 +719,7 @@ struct Job {
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads)
-      : f_(f), ends_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {
-    line_look_ = SenStockLook(f);
-    arc_look_ = EnStockLook(f);
-  }
+      : f_(f), ends_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
   ~RowBatch() {
     // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
     for (Batch& b : batches_)
@@ -733,7 +730,7 @@ class RowBatch {
 
   // Whether the rows may be worked out away from the stores: the look of what they store does
   // not follow the pen from one entity to the next.
-  bool usable() const { return !line_look_.from_pen && !arc_look_.from_pen; }
+  bool usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
     std::vector<DxfArcEnds>& ends = ends_[bi];
@@ -746,6 +743,13 @@ class RowBatch {
         ends.push_back(DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false}));
     }
     Batch& b = batches_[cur_];
+    if (b.jobs.empty()) {
+      // The state the stores would see: the same for every copy of the batch (the walk drains
+      // the batches when the window's events have run).
+      b.line_look = SenStockLook(f_);
+      b.arc_look = EnStockLook(f_);
+      b.pick_width = f_.SentakHaba;
+    }
     b.jobs.push_back(Job{bi, m, cut, cost});
     b.pending += cost;
     if (b.pending >= kBatchEntities) {
@@ -779,6 +783,8 @@ class RowBatch {
     std::size_t count = 0;         // the chunks in use
     TaskPool::Group group;
     bool started = false;
+    StockLook line_look, arc_look;
+    double pick_width = 0;
   };
 
   void start(Batch& b);
@@ -787,7 +793,6 @@ class RowBatch {
   void append(Batch& b, std::size_t chunks);
 
   Form1& f_;
-  StockLook line_look_, arc_look_;
   std::array<Batch, 2> batches_;
   int cur_ = 0;  // the batch being listed
   KindCounts* refused_ = nullptr;
@@ -815,7 +820,7 @@ void RowBatch::start(Batch& b) {
 void RowBatch::work_out(Batch& b, std::size_t k) {
   RowChunk& c = b.chunks[k];
   try {
-    RowSink sink{c, f_.SentakHaba};
+    RowSink sink{c, b.pick_width};
     for (std::size_t j = c.first; j < c.last; ++j) {
       const Job& job = b.jobs[j];
       const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
@@ -904,8 +909,8 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   if (lines > 0) {
     fill(f.SenJoutai, l0, l_end, kJoutaiNew);
     fill(f.SenMugen, l0, l_end, static_cast<std::uint8_t>(MugenSenFlag::Ordinary));
-    fill(f.SenIro, l0, l_end, line_look_.colour);
-    fill(f.SenSenshu, l0, l_end, line_look_.type);
+    fill(f.SenIro, l0, l_end, b.line_look.colour);
+    fill(f.SenSenshu, l0, l_end, b.line_look.type);
     fill(f.SenWhiteFlag, l0, l_end, WhiteFlag::Shown);
     rows(f.SenX1, l0, &RowChunk::lines, kX1);
     rows(f.SenY1, l0, &RowChunk::lines, kY1);
@@ -917,8 +922,8 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   }
   if (arcs > 0) {
     fill(f.EnJoutai, a0, a_end, kJoutaiNew);
-    fill(f.EnIro, a0, a_end, arc_look_.colour);
-    fill(f.EnSenshu, a0, a_end, arc_look_.type);
+    fill(f.EnIro, a0, a_end, b.arc_look.colour);
+    fill(f.EnSenshu, a0, a_end, b.arc_look.type);
     fill(f.EnWhiteFlag, a0, a_end, WhiteFlag::Shown);
     rows(f.EnCX, a0, &RowChunk::arcs, kCx);
     rows(f.EnCY, a0, &RowChunk::arcs, kCy);
@@ -986,7 +991,7 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
     if (c.last_kept != 0) last_kept = c.last_kept;
   }
   if (last_kept != 0) {
-    const StockLook& look = last_kept == 1 ? line_look_ : arc_look_;
+    const StockLook& look = last_kept == 1 ? b.line_look : b.arc_look;
     f.PenIro = look.colour;
     f.PrintSenshu = look.type;
     f.StockNo = last_kept == 1 ? f.SenKazu : f.EnKazu;
@@ -1034,12 +1039,16 @@ struct Placement {
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {
     if (ended()) return false;
+    const unsigned runs = progress.EventRuns();
     if (progress.Step(total == 0 ? 0
                                  : static_cast<double>(placed) /
                                        static_cast<double>(std::min(total, budget)))) {
       stopped = true;
       return false;
     }
+    // The window's events ran (and may have changed what the stores go by): the copies listed
+    // before them are placed as things stood.
+    if (progress.EventRuns() != runs) batch.drain();
     if (cost > budget - placed) {
       full = true;
       return false;

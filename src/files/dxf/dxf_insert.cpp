@@ -125,23 +125,29 @@ void store_line(Sink& sink, const Affine& m, double x1, double y1, double x2, do
   sink.line(ax, ay, bx, by);
 }
 
+// What a block's arc is whatever map places it: whether it is a full circle, and the directions
+// of its ends (DxfEndsOf), worked out once for all its copies.
+struct BlockArcTurn {
+  bool full = false;
+  DxfArcEnds ends{};
+};
+
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
 // linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
 // scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
 // comes out too large for the circle table is its chord when the two can hardly be told apart;
-// otherwise it is refused (false).
-// `ends`, when given, are the directions of the arc's ends (DxfEndsOf).
+// otherwise it is refused (false). `turn`, when given, is the arc's BlockArcTurn.
 template <class Sink>
 bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1,
-               const DxfArcEnds* ends = nullptr) {
+               const BlockArcTurn* turn = nullptr) {
   if (!(r > 0)) return false;
-  DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
+  DxfArc arc{cx, cy, r, a0, a1, turn != nullptr ? turn->full : DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
     for (std::size_t k = 2; k + 1 < p.size(); k += 2) sink.line(p[k - 2], p[k - 1], p[k], p[k + 1]);
     return true;
   }
-  const DxfArc out = ends != nullptr ? DxfMapArc(m, arc, *ends) : DxfMapArc(m, arc);
+  const DxfArc out = turn != nullptr ? DxfMapArc(m, arc, turn->ends) : DxfMapArc(m, arc);
   if (!(out.r <= kDxfReach)) {
     double sweep = out.full ? 360 : std::fmod(out.a1 - out.a0, 360.0);
     if (sweep <= 0) sweep += 360;
@@ -516,13 +522,13 @@ void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cu
     store_ellipse(sink, m, b.ellipses[j]);
 }
 
-// `ends`: the directions of the ends of the block's arcs, one per arc, or none.
+// `turns`: the BlockArcTurn of each of the block's arcs, or none.
 template <class Sink>
 void place_arcs(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
-                KindCounts& refused, const std::vector<DxfArcEnds>* ends = nullptr) {
+                KindCounts& refused, const std::vector<BlockArcTurn>* turns = nullptr) {
   for (std::size_t j = 0, n = cut.of(kArcs, b.arcs.size()); j < n; ++j) {
     const DxfBlockArc& a = b.arcs[j];
-    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1, ends ? &(*ends)[j] : nullptr))
+    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1, turns ? &(*turns)[j] : nullptr))
       refuse_into(refused, DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
                   a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
   }
@@ -719,7 +725,7 @@ struct Job {
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads)
-      : f_(f), ends_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
+      : f_(f), turns_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
   ~RowBatch() {
     // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
     for (Batch& b : batches_)
@@ -733,14 +739,14 @@ class RowBatch {
   bool usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
-    std::vector<DxfArcEnds>& ends = ends_[bi];
+    std::vector<BlockArcTurn>& turns = turns_[bi];
     const std::vector<DxfBlockArc>& arcs = f_.DxfBlockHyou[bi].arcs;
-    if (ends.size() != arcs.size()) {
-      // The directions of the block's arc ends, the same for every copy: worked out once, before
-      // any thread reads them.
-      ends.clear();
+    if (turns.size() != arcs.size()) {
+      // What the block's arcs are in any copy: worked out once, before any thread reads it.
+      turns.clear();
       for (const DxfBlockArc& a : arcs)
-        ends.push_back(DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false}));
+        turns.push_back(BlockArcTurn{DxfArcIsFull(a.a0, a.a1),
+                                     DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false})});
     }
     Batch& b = batches_[cur_];
     if (b.jobs.empty()) {
@@ -796,7 +802,7 @@ class RowBatch {
   std::array<Batch, 2> batches_;
   int cur_ = 0;  // the batch being listed
   KindCounts* refused_ = nullptr;
-  std::vector<std::vector<DxfArcEnds>> ends_;  // per block, its arcs' end directions
+  std::vector<std::vector<BlockArcTurn>> turns_;  // per block, what its arcs are in any copy
   TaskPool pool_;  // last: its threads end before the batches go
 };
 
@@ -825,7 +831,7 @@ void RowBatch::work_out(Batch& b, std::size_t k) {
       const Job& job = b.jobs[j];
       const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
       place_shapes(sink, block, job.m, job.cut, c.refused);
-      place_arcs(sink, block, job.m, job.cut, c.refused, &ends_[job.bi]);
+      place_arcs(sink, block, job.m, job.cut, c.refused, &turns_[job.bi]);
     }
   } catch (...) {
     c.error = std::current_exception();

@@ -33,10 +33,9 @@ SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2,
   // rounding moves a value by less than 1e-14 of itself: an x1 beyond that margin is decided
   // without it.
   const double below = x2 - pick_width, above = x2 + pick_width;
-  const bool vertical = x1 <= below - std::fabs(below) * 1e-14 ||
-                                x1 >= above + std::fabs(above) * 1e-14
-                            ? false
-                            : x1 > Round15(below) && x1 < Round15(above);
+  const bool clear =
+      x1 <= below - std::fabs(below) * 1e-14 || x1 >= above + std::fabs(above) * 1e-14;
+  const bool vertical = !clear && x1 > Round15(below) && x1 < Round15(above);
   if (vertical) {
     // Vertical within the pick tolerance: the upper end first.
     if (y1 < y2) {

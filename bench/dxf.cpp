@@ -532,7 +532,10 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
   // The threads each reader runs on: the program's read in chunks on as many as the processors
   // allow (up to 4), its placement on up to 8; dxflib on the calling thread alone.
-  state.counters["parse_threads"] = 1 + vn::DxfChunkThreads(vn::DxfChunkPlanInUse());
+  // (A file below the plan's chunking size, as this one is, is read on the main thread alone.)
+  const bool chunked = fs::file_size(file) >= vn::DxfChunkPlanInUse().min_bytes;
+  state.counters["parse_threads"] =
+      1 + (chunked ? vn::DxfChunkThreads(vn::DxfChunkPlanInUse()) : 0);
   state.counters["place_threads"] = 1 + vn::DxfPlaceThreads(vn::DxfChunkPlanInUse());
   state.counters["dxflib_threads"] = 1;
   // Placing the entities against reading them from a file (the target: at most 3), in wall

@@ -82,7 +82,8 @@ bool round15_scaled(double v, double& out) {
       continue;
     }
     const double md = static_cast<double>(m);  // exact: m <= 1e15 < 2^53
-    const double r = k >= 0 ? md / round15_detail::kExactPow10[k] : md * round15_detail::kExactPow10[-k];
+    const double r =
+        k >= 0 ? md / round15_detail::kExactPow10[k] : md * round15_detail::kExactPow10[-k];
     out = v < 0 ? -r : r;
     return true;
   }

@@ -32,8 +32,7 @@ void keep_arc_ends(Form1& f, std::int32_t i, double start, double end) {
 
 }  // namespace
 
-EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end,
-                        double seam) {
+EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam) {
   EnStockRow row;
   row.pen_r = Round15(r);
   if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
@@ -78,8 +77,8 @@ namespace {
 // The entry of EnStock; `draw` false leaves the drawing to the caller's redraw and grows the
 // columns a block at a time (the caller trims them).
 void circle_entry(Form1& f, bool draw) {
-  const EnStockRow row = EnStockRowOf(f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku,
-                                      f.PenShuuryouKaku, f.PenZentaiKaku);
+  const EnStockRow row =
+      EnStockRowOf(f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, f.PenZentaiKaku);
   f.PenR = row.pen_r;
   if (!row.stored) return;
 

@@ -109,8 +109,7 @@ void line_entry(Form1& f, bool draw) {
   f.PrintSenshu = f.SenSenshu[i];
   f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
   if (draw)
-    SenClipPrint(f, row.ox1, row.oy1, row.ox2, row.oy2, f.PenIro, f.PrintSenshu,
-                 f.SenPrintKakudo);
+    SenClipPrint(f, row.ox1, row.oy1, row.ox2, row.oy2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
   f.Sen3Flag = MarkDisplay::Shown;
 
   set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);

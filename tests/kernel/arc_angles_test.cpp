@@ -32,8 +32,9 @@ TEST(ArcAngles, ReductionRoundsHalvesToEvenAndRaisesBeyondTheWholeNumberRange) {
     const long long r = frac > 0.5 || (frac == 0.5 && below % 2 != 0) ? below + 1 : below;
     return a - 360.0 * static_cast<double>(r / 360);
   };
-  for (double a : {0.0, 0.5, 1.5, 2.5, -0.5, -1.5, 179.5, 359.5, 360.5, 719.5, 720.0, -359.5,
-                   -360.5, -719.5, 1e6 + 0.5, -1e6 - 0.5, 1999999999.5, -1999999999.5,
+  for (double a : {0.0,          0.5,           1.5,        2.5,        -0.5,         -1.5,
+                   179.5,        359.5,         360.5,      719.5,      720.0,        -359.5,
+                   -360.5,       -719.5,        1e6 + 0.5,  -1e6 - 0.5, 1999999999.5, -1999999999.5,
                    2147483646.5, -2147483647.5, 123456.789, -98765.4321})
     EXPECT_EQ(reduce360(a), want(a)) << a;
   // Past the 32-bit range the division has no whole number to work with.

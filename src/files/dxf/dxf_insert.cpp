@@ -394,7 +394,10 @@ class BlockCounter {
   // `own` counts what one block stores itself (own_count, or a part of it).
   using Own = std::uint64_t (*)(const DxfBlockRecord&);
   BlockCounter(const Form1& f, const BlockIndex& idx, Own own = own_count)
-      : f_(f), idx_(idx), own_(own), memo_(f.DxfBlockHyou.size(), 0),
+      : f_(f),
+        idx_(idx),
+        own_(own),
+        memo_(f.DxfBlockHyou.size(), 0),
         state_(f.DxfBlockHyou.size(), 0) {}
 
   std::uint64_t count(std::size_t root) {
@@ -517,7 +520,8 @@ void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cu
     store_line(sink, m, l.x1, l.y1, l.x2, l.y2);
   }
   for (std::size_t j = 0, n = cut.of(kPolylines, b.polylines.size()); j < n; ++j)
-    if (!store_polyline(sink, m, b.polylines[j])) refuse_into(refused, "POLYLINE", DxfStored::OutOfReach);
+    if (!store_polyline(sink, m, b.polylines[j]))
+      refuse_into(refused, "POLYLINE", DxfStored::OutOfReach);
   for (std::size_t j = 0, n = cut.of(kEllipses, b.ellipses.size()); j < n; ++j)
     store_ellipse(sink, m, b.ellipses[j]);
 }
@@ -594,8 +598,12 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    for (const auto& [column, v] : {std::pair{kX1, r.x1}, {kY1, r.y1}, {kX2, r.x2}, {kY2, r.y2},
-                                    {kKakudo, r.kakudo}, {kSeppen, r.seppen}})
+    for (const auto& [column, v] : {std::pair{kX1, r.x1},
+                                    {kY1, r.y1},
+                                    {kX2, r.x2},
+                                    {kY2, r.y2},
+                                    {kKakudo, r.kakudo},
+                                    {kSeppen, r.seppen}})
       c.lines[column].push_back(v);
     c.line_kept = true;
     c.direction = r.direction;
@@ -608,10 +616,16 @@ struct RowSink {
     c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     const EnStockRow& r = c.arc_row;
     if (!r.stored) return;
-    for (const auto& [column, v] :
-         {std::pair{kCx, r.cx}, {kCy, r.cy}, {kR, r.r}, {kStart, r.stored_start},
-          {kEnd, r.stored_end}, {kSeam, r.stored_seam}, {kSx, r.sx}, {kSy, r.sy}, {kEx, r.ex},
-          {kEy, r.ey}})
+    for (const auto& [column, v] : {std::pair{kCx, r.cx},
+                                    {kCy, r.cy},
+                                    {kR, r.r},
+                                    {kStart, r.stored_start},
+                                    {kEnd, r.stored_end},
+                                    {kSeam, r.stored_seam},
+                                    {kSx, r.sx},
+                                    {kSy, r.sy},
+                                    {kEx, r.ex},
+                                    {kEy, r.ey}})
       c.arcs[column].push_back(v);
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
@@ -803,7 +817,7 @@ class RowBatch {
   int cur_ = 0;  // the batch being listed
   KindCounts* refused_ = nullptr;
   std::vector<std::vector<BlockArcTurn>> turns_;  // per block, what its arcs are in any copy
-  TaskPool pool_;  // last: its threads end before the batches go
+  TaskPool pool_;                                 // last: its threads end before the batches go
 };
 
 void RowBatch::start(Batch& b) {
@@ -867,15 +881,16 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   // that ends at the table's bound (as the read leaves it) takes them at its end, written once.
   std::vector<std::function<void()>> tasks;
   auto fill = [&](auto& column, long long from, long long to, auto value) {
-    if (to > from) tasks.push_back([&column, from, to, value] {
-      auto& v = column.vec();
-      if (column.Upper() == from) {
-        v.insert(v.end(), static_cast<std::size_t>(to - from), value);
-        return;
-      }
-      if (column.Upper() < to) column.Redim(to);
-      for (long long i = from + 1; i <= to; ++i) column[i] = value;
-    });
+    if (to > from)
+      tasks.push_back([&column, from, to, value] {
+        auto& v = column.vec();
+        if (column.Upper() == from) {
+          v.insert(v.end(), static_cast<std::size_t>(to - from), value);
+          return;
+        }
+        if (column.Upper() < to) column.Redim(to);
+        for (long long i = from + 1; i <= to; ++i) column[i] = value;
+      });
   };
   auto rows = [&](auto& column, long long from, auto list, int field) {
     tasks.push_back([&b, &column, from, list, field, chunks] {
@@ -1027,7 +1042,7 @@ struct Placement {
   std::vector<Extent> extents{};  // per block, made on first use
   std::vector<char> extent_made{};
   std::vector<std::uint64_t> own_costs{};  // per block, what one copy stores itself
-  std::vector<char> by_stores{};          // per block: it holds splines or texts
+  std::vector<char> by_stores{};           // per block: it holds splines or texts
   // Per block, its INSERTs: the block each names (0 for none) and, for an INSERT of one copy,
   // its own map, the same every time the block is placed.
   struct Kid {
@@ -1112,8 +1127,12 @@ struct InsertCall {
   const DxfInsertArray& array;
 };
 
-std::int32_t array_cols(const DxfInsertArray& a) { return a.col_gap == 0 ? 1 : std::max(1, a.cols); }
-std::int32_t array_rows(const DxfInsertArray& a) { return a.row_gap == 0 ? 1 : std::max(1, a.rows); }
+std::int32_t array_cols(const DxfInsertArray& a) {
+  return a.col_gap == 0 ? 1 : std::max(1, a.cols);
+}
+std::int32_t array_rows(const DxfInsertArray& a) {
+  return a.row_gap == 0 ? 1 : std::max(1, a.rows);
+}
 
 // The map of copy (col, row) of an INSERT of block c inside a placement through `parent`.
 Affine copy_map(const Affine& parent, const InsertCall& in, const DxfBlockRecord& c,
@@ -1302,7 +1321,8 @@ void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) 
     const std::size_t bytes = v.capacity() * sizeof(v[0]);
     if (bytes < (8u << 20)) return;
     constexpr std::uintptr_t kLarge = 2u << 20;
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t from =
+        (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
     const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(v.data()) + bytes) & ~(kLarge - 1);
     if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
   });

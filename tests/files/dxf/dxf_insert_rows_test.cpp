@@ -84,8 +84,8 @@ std::string assembly_file(int copies) {
   s += pair(0, "ENDSEC") + pair(0, "SECTION") + pair(2, "ENTITIES");
   // A noted assembly now and then: its text goes through the text store between the rows.
   for (int i = 0; i < copies; ++i)
-    s += insert(i % 700 == 0 ? "NOTED" : "ASSY", -40000.0 + 13.37 * i,
-                25000.0 - 7.5 * (i % 97), 0.5 + (i % 5) * 0.25, 0.5 + (i % 5) * 0.25, 0.7 * i);
+    s += insert(i % 700 == 0 ? "NOTED" : "ASSY", -40000.0 + 13.37 * i, 25000.0 - 7.5 * (i % 97),
+                0.5 + (i % 5) * 0.25, 0.5 + (i % 5) * 0.25, 0.7 * i);
   // An array of plates: 3 columns, 2 rows.
   s += insert("PLATE", 100, 100, 1, 1, 30) + pair(70, "3") + pair(71, "2") + pair(44, 70.0) +
        pair(45, 50.0);
@@ -108,15 +108,37 @@ std::vector<std::string> columns_of(Form1& f) {
 
 // What the placement leaves beside the tables: bounds, counts and the pen variables.
 std::vector<double> leftovers(const Form1& f) {
-  return {static_cast<double>(f.SenKazu), static_cast<double>(f.SenSaigo),
-          static_cast<double>(f.EnKazu),  static_cast<double>(f.EnSaigo),
-          static_cast<double>(f.JMojiKazu), static_cast<double>(f.SenHyoujiKazu),
-          static_cast<double>(f.EnHyoujiKazu), static_cast<double>(f.StockNo),
-          static_cast<double>(f.HenkouKaunta), f.PenX1, f.PenY1, f.PenX2, f.PenY2,
-          f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, f.PenZentaiKaku,
-          f.PenSX, f.PenSY, f.PenEX, f.PenEY, static_cast<double>(f.PenIro),
-          static_cast<double>(f.PrintSenshu), f.SenKakudo, f.SenSeppen, f.SenNagasa,
-          f.SenPrintKakudo, static_cast<double>(f.Sen3Flag), static_cast<double>(f.En3Flag),
+  return {static_cast<double>(f.SenKazu),
+          static_cast<double>(f.SenSaigo),
+          static_cast<double>(f.EnKazu),
+          static_cast<double>(f.EnSaigo),
+          static_cast<double>(f.JMojiKazu),
+          static_cast<double>(f.SenHyoujiKazu),
+          static_cast<double>(f.EnHyoujiKazu),
+          static_cast<double>(f.StockNo),
+          static_cast<double>(f.HenkouKaunta),
+          f.PenX1,
+          f.PenY1,
+          f.PenX2,
+          f.PenY2,
+          f.PenCX,
+          f.PenCY,
+          f.PenR,
+          f.PenKaishiKaku,
+          f.PenShuuryouKaku,
+          f.PenZentaiKaku,
+          f.PenSX,
+          f.PenSY,
+          f.PenEX,
+          f.PenEY,
+          static_cast<double>(f.PenIro),
+          static_cast<double>(f.PrintSenshu),
+          f.SenKakudo,
+          f.SenSeppen,
+          f.SenNagasa,
+          f.SenPrintKakudo,
+          static_cast<double>(f.Sen3Flag),
+          static_cast<double>(f.En3Flag),
           static_cast<double>(f.MugenSenFlag)};
 }
 
@@ -169,8 +191,10 @@ class DxfInsertRows : public ::testing::Test {
     p.lines = columns_of<LineTraits>(*f);
     p.circles = columns_of<CircleTraits>(*f);
     p.rest = leftovers(*f);
-    for (std::int32_t i = 1; i <= f->SenHyoujiKazu; ++i) p.shown_lines.push_back(f->SenHyoujiList[i]);
-    for (std::int32_t i = 1; i <= f->EnHyoujiKazu; ++i) p.shown_circles.push_back(f->EnHyoujiList[i]);
+    for (std::int32_t i = 1; i <= f->SenHyoujiKazu; ++i)
+      p.shown_lines.push_back(f->SenHyoujiList[i]);
+    for (std::int32_t i = 1; i <= f->EnHyoujiKazu; ++i)
+      p.shown_circles.push_back(f->EnHyoujiList[i]);
     for (std::int32_t i = 1; i <= f->JMojiKazu; ++i) {
       const JMojiRecord& r = f->JMojiTable[i];
       p.texts.push_back(num(r.X) + " " + num(r.Y) + " " + num(r.Kakudo) + " " + r.Text);

@@ -7,6 +7,7 @@
 #include "base/numeric.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "nc/nc_start.h"
 #include "outline/loop_orient.h"

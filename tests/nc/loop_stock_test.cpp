@@ -2,6 +2,8 @@
 // the pierce point at the lead-in length before it, by element kinds, machine and snap kind.
 #include <gtest/gtest.h>
 
+#include "nc/lead_in.h"
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -81,6 +83,19 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       EXPECT_EQ(f.LoopKosuu, 1) << at;
       EXPECT_EQ(Head().YousoKazu, f.LoopKazu) << at;
       EXPECT_EQ(Head().TojiFlag, -1) << at;
+      if (std::string(c.name).find("inward") != std::string::npos && lead > 0) {
+        // The machine's own rule would pierce inside the half disc: the lead moves along the
+        // outline to where it lies off the part, at its full length.
+        const double ex = Head().KaishiX, ey = Head().KaishiY;
+        const double px = Head().AproachX, py = Head().AproachY;
+        const bool on_arc = std::fabs(std::hypot(ex, ey) - 10) < 1e-9 && ey >= -1e-9;
+        const bool on_diameter = std::fabs(ey) < 1e-9 && std::fabs(ex) <= 10;
+        EXPECT_TRUE(on_arc || on_diameter) << at << ": entry (" << ex << ", " << ey << ")";
+        EXPECT_NEAR(std::hypot(px - ex, py - ey), lead, 1e-9) << at;
+        EXPECT_TRUE(std::hypot(px, py) > 10 + kLeadClearance || py < -kLeadClearance)
+            << at << ": pierced at (" << px << ", " << py << ")";
+        continue;
+      }
       EXPECT_NEAR(Head().KaishiX, c.ex, 1e-9) << at;
       EXPECT_NEAR(Head().KaishiY, c.ey, 1e-9) << at;
       EXPECT_NEAR(Head().AproachX, c.ex + lead * c.dx, 1e-9) << at;

@@ -54,9 +54,11 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   // Each side cut is pierced where its lead of length t lies in the scrap: the bore end, not
   // the base line, where the lead would slit the washer. Cut from the other end, a side cut
   // keeps its kerf on the same side by the other compensation.
+  // The washer's material is taken out to its rim, teeth or no teeth: the gaps between the
+  // teeth are too narrow to count on.
   ScrapRegion scrap;
   scrap.AddArc({0, 0}, d0 / 2, 0, kTwoPi, true, 1);
-  scrap.AddArc({0, 0}, k != 0 ? rr : ro, 0, kTwoPi, true, 2);
+  scrap.AddArc({0, 0}, ro, 0, kTwoPi, true, 2);
   int entry = 1;
   for (const double side : {1.0, -1.0}) {
     LeadSpot at_base, at_bore;

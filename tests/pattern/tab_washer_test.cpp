@@ -185,8 +185,9 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
   const double c_long = std::sqrt(35.0 * 35 - 36);
   const Washer washers[] = {
       // h = 3 + 90 - 35 = 58, f = 58 - 8 - 0.6 = 49.4 beyond the bore's edge c = 34.48.
-      {"140/110, bore 70", {"140", "110", "70", "90", "12", "8", "0", "12", "8", "3"}, 58,
-       c_long},
+      {"140/110, bore 70", {"140", "110", "70", "90", "12", "8", "0", "0", "8", "3"}, 58, c_long},
+      {"140/110, bore 70, 12 teeth of 16",
+       {"140", "110", "70", "90", "12", "16", "0", "12", "8", "3"}, 58, c_long},
       // h = 17, f = 11.6 within the bore.
       {"the worked example", kWorked, 17, 11.6},
   };
@@ -194,8 +195,11 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
     open([&](Form3& d) {
       build(d, w.sizes);
       const double t = std::stod(w.sizes.t), bore = std::stod(w.sizes.d) / 2;
-      const double root = std::stod(w.sizes.b) / 2;
-      // The ring of material, the bore taken out, the teeth left aside (they lie further out).
+      // The ring of material, the bore taken out: out to the rim of a plain washer, to the
+      // teeth's roots (and, where the tongue's side cuts run, within the tooth on the x axis,
+      // 16 wide) of a toothed one.
+      const bool teeth = std::string(w.sizes.k) != "0";
+      const double root = (teeth ? std::stod(w.sizes.b) : std::stod(w.sizes.a)) / 2;
       BPolygon ring;
       for (int k = 0; k < 720; ++k)
         bg::append(ring.outer(), BPoint(root * std::cos(k * kTwoPi / 720),
@@ -214,8 +218,15 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
         EXPECT_NEAR(bg::distance(pierce, entry), t, 1e-9) << at;
         EXPECT_FALSE(bg::covered_by(pierce, ring))
             << at << ": pierced at (" << pierce.x() << ", " << pierce.y() << ")";
-        // All of the lead but its end on the cut's line, which may touch the bore's edge.
-        const double shy = 1e-6 / t;
+        if (teeth) {
+          // Tooth 0 straddles the x axis, 8 to either side, out to the developed rim.
+          const double tip = std::stod(w.sizes.a) / 2, r = std::hypot(pierce.x(), pierce.y());
+          EXPECT_FALSE(std::fabs(pierce.y()) < 8 && r >= root && r < tip && pierce.x() > 0)
+              << at << ": pierced in the tooth at (" << pierce.x() << ", " << pierce.y() << ")";
+        }
+        // All of the lead but its end on the cut's line, which may touch the bore's edge (held
+        // here in chords up to 0.0004 inside it).
+        const double shy = 0.01 / t;
         const BPoint short_of(entry.x() + (pierce.x() - entry.x()) * shy,
                               entry.y() + (pierce.y() - entry.y()) * shy);
         EXPECT_FALSE(bg::intersects(BSegment(pierce, short_of), ring)) << at;

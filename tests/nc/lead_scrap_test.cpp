@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "nc/lead_in.h"
 #include "nc/nc_program.h"
 #include "nc/scrap_check.h"
 #include "state/form1.h"
@@ -130,6 +131,37 @@ TEST_F(LeadScrap, ThePiercesAndTheClosingArcMetInTheShopAreGone) {
                    line.find("Y101.") != std::string::npos)
           << line;
   }
+}
+
+// A plate held 0.1 inside a frame's cut-out: no lead of the shortest length fits anywhere
+// round it. It gets the shortest lead, and the prompt and a box name it and its neighbour.
+TEST_F(LeadScrap, WithNoRoomAnywhereTheShortestLeadIsTakenAndThePromptNamesThePart) {
+  Fresh();
+  Box(0, 0, 200, 120, kYellowC);
+  Box(20, 20, 180, 100, kGreenC);
+  Box(20.1, 20.1, 179.9, 99.9, kYellowC);
+  f.NcKishu = NcKishu::Mitsubishi;
+  f.Textx->SetText("0");
+  f.Texty->SetText("5");
+  s.ui.messages.clear();
+  NcJidouset(f);
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  const std::string& note = s.ui.messages[0].prompt;
+  EXPECT_NE(note.find("(20.1,20.1)-(179.9,99.9)"), std::string::npos) << note;
+  EXPECT_NE(f.Text1->Text().find(note), std::string::npos) << f.Text1->Text();
+  // The plate's lead is the shortest one, pierced off the plate.
+  int shortest = 0;
+  for (long long k = 2; k <= static_cast<long long>(f.NcPathKazu); ++k) {
+    if (f.NcShurui[k] != 1 || f.NcIdou[k - 1] != 1) continue;
+    const double len = std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1],
+                                  f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
+    const double px = f.NcXSuuchi[k - 1], py = f.NcYSuuchi[k - 1];
+    if (std::fabs(len - kShortestLead) > 1e-9) continue;
+    ++shortest;
+    EXPECT_FALSE(px > 20.1 && px < 179.9 && py > 20.1 && py < 99.9)
+        << "pierced in the plate at (" << px << ", " << py << ")";
+  }
+  EXPECT_EQ(shortest, 1);
 }
 
 }  // namespace

@@ -441,15 +441,23 @@ TEST_F(AutoNesting, EveryLeadOfANestedSheetLiesInTheScrapOnEveryMachine) {
     const char* gap;
     const char* lead;
     unsigned seed;
+    double w, h;       // the sheet
+    int fewest, most;  // copies of each part
   };
-  const Case runs[] = {{"0.5", "3", 1}, {"1", "5", 2}, {"2", "5", 3}, {"5", "8", 4}, {"10", "10", 5}};
+  const Case runs[] = {{"0.5", "3", 1, 500, 400, 5, 12},
+                       {"1", "5", 2, 500, 400, 5, 12},
+                       {"2", "5", 3, 500, 400, 5, 12},
+                       {"5", "8", 4, 500, 400, 5, 12},
+                       {"10", "10", 5, 500, 400, 5, 12},
+                       // The shop's sheet, full of parts.
+                       {"2", "5", 6, 1219, 2438, 25, 32}};
   int sheets_cut = 0;
   for (const Case& run : runs) {
     SCOPED_TRACE(std::string("gap ") + run.gap + ", lead " + run.lead);
     Restart();
     std::mt19937 rng(run.seed);
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    Sheet(500, 400, run.gap, "1", "90");
+    Sheet(run.w, run.h, run.gap, "1", "90");
     double x = 0;
     for (int i = 0; i < 10; ++i) {
       const double y = -150;
@@ -465,7 +473,7 @@ TEST_F(AutoNesting, EveryLeadOfANestedSheetLiesInTheScrapOnEveryMachine) {
           break;
         default: sh = Disc(x + 30, y + 30, pick(10, 28)); break;
       }
-      sh.quantity = pick(5, 12);
+      sh.quantity = pick(run.fewest, run.most);
       Draw(sh);
       x += 90;
     }
@@ -515,7 +523,7 @@ TEST_F(AutoNesting, EveryLeadOfANestedSheetLiesInTheScrapOnEveryMachine) {
       ++sheets_cut;
     }
   }
-  EXPECT_EQ(sheets_cut, 30);
+  EXPECT_EQ(sheets_cut, 36);
 }
 
 TEST_F(AutoNesting, APartTooLargeEitherWayIsRefusedAtOnce) {

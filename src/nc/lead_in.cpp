@@ -236,6 +236,63 @@ double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead) {
   return fit;
 }
 
+LeadSpot LoopLeadSpot(const Form1& f, Vec2 entry, Vec2 pierce) {
+  LeadSpot first;
+  first.entry = entry;
+  const double l = distance(entry, pierce);
+  first.out = l > 0 ? (1 / l) * (pierce - entry) : Vec2{1, 0};
+  if (f.LoopKazu < 1) return first;
+  const LoopRecord& e0 = f.LoopGenzai[0];
+  first.closes_on_line = e0.Shurui != kLoopArc;
+  if (!first.closes_on_line) return first;
+  const Vec2 a{e0.HajimeX, e0.HajimeY}, b{e0.OwariX, e0.OwariY};
+  if (distance(a, b) > 0) first.arrive = (1 / distance(a, b)) * (b - a);
+  // Entered at the corner after element 0, the lead may run on along a straight element 1.
+  if (f.LoopKazu < 2) return first;
+  const LoopRecord& e1 = f.LoopGenzai[1];
+  if (e1.Shurui != kLoopArc) {
+    const double a1 = std::atan2(entry.y - pierce.y, entry.x - pierce.x);
+    const double a2 = std::atan2(e1.OwariY - e1.HajimeY, e1.OwariX - e1.HajimeX);
+    first.arcless = std::fabs(a2 - a1) < 0.1;
+  }
+  return first;
+}
+
+std::vector<LeadSpot> CircleLeadSpots(Vec2 c, double r, double first, bool ccw,
+                                      const std::vector<std::int32_t>* own) {
+  std::vector<LeadSpot> spots;
+  for (int k = 0; k < 72; ++k) {
+    const int turn = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+    const double a = first + turn * 5 * kDegree;
+    LeadSpot s;
+    s.out = {std::cos(a), std::sin(a)};
+    s.entry = c + r * s.out;
+    s.arrive = ccw ? Vec2{-s.out.y, s.out.x} : Vec2{s.out.y, -s.out.x};
+    s.along = std::abs(turn) * 5 * kDegree * r;
+    s.element = turn;
+    s.own = own;
+    spots.push_back(s);
+  }
+  return spots;
+}
+
+double HoleLead(const ScrapRegion& scrap, std::uint8_t code, Vec2 centre, double r, double lead,
+                std::int32_t owner, bool& tight) {
+  tight = false;
+  const double most = r < lead ? r : lead;
+  if (scrap.Empty() || !(most > 0)) return most;
+  const std::vector<std::int32_t> own{owner};
+  LeadSpot spot;
+  spot.own = &own;
+  spot.entry = {centre.x + r, centre.y};
+  spot.out = {-1, 0};
+  spot.arrive = {0, 1};
+  const double fit = LongestLeadAt(scrap, LeadKind::Inner, code, spot, most);
+  if (fit > 0) return fit;
+  tight = true;
+  return std::min(most, kShortestLead);
+}
+
 std::vector<std::int32_t> LoopOwners(const Form1& f) {
   std::vector<std::int32_t> own;
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) {

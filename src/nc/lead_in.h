@@ -68,6 +68,22 @@ struct LeadChoice {
                                                            Vec2 pierce, Vec2 entry,
                                                            Vec2 closing_from, bool arcless);
 
+// The place the traced loop's own rule enters it (LoopGenzai, entered at `entry` and pierced at
+// `pierce`): how the cut arrives back at the entry and whether the lead runs on along a
+// straight first element.
+[[nodiscard]] LeadSpot LoopLeadSpot(const Form1& f, Vec2 entry, Vec2 pierce);
+
+// The places a round part of centre c and radius r may be entered: from the angle `first`
+// (radians) in steps of five degrees either way, nearest first; `ccw` the sense it is cut in.
+// Each place's `element` is its step from the first (0, +1, -1, +2, ...).
+[[nodiscard]] std::vector<LeadSpot> CircleLeadSpots(Vec2 c, double r, double first, bool ccw,
+                                                    const std::vector<std::int32_t>* own);
+
+// The lead of a round hole entered at its point of largest x: the longest up to `lead` and the
+// radius that fits, or the shortest with `tight` set.
+[[nodiscard]] double HoleLead(const ScrapRegion& scrap, std::uint8_t code, Vec2 centre, double r,
+                              double lead, std::int32_t owner, bool& tight);
+
 // The owners a loop's elements have in DrawingScrap.
 [[nodiscard]] std::vector<std::int32_t> LoopOwners(const Form1& f);
 

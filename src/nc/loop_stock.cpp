@@ -192,24 +192,11 @@ void enter_at(Form1& f, const LeadSpot& spot) {
 void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
   if (!(lead > 0)) return;
   const ScrapInUse scrap(f);
-  LeadSpot first;
-  first.entry = {entry.x, entry.y};
-  first.out = (1 / lead) * (Vec2{pierce.x, pierce.y} - first.entry);
+  const LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
   const LoopRecord& e0 = f.LoopGenzai[0];
-  first.closes_on_line = e0.Shurui != kLoopArc;
-  if (first.closes_on_line) {
-    const double len = std::hypot(e0.OwariX - e0.HajimeX, e0.OwariY - e0.HajimeY);
-    if (len > 0) first.arrive = {(e0.OwariX - e0.HajimeX) / len, (e0.OwariY - e0.HajimeY) / len};
-    // Entered at the corner after element 0, the lead may run on along a straight element 1.
-    const LoopRecord& e1 = f.LoopGenzai[1];
-    if (e1.Shurui != kLoopArc) {
-      const double a1 = direction({pierce.x, pierce.y}, {entry.x, entry.y});
-      const double a2 = direction(start_of(e1), end_of(e1));
-      first.arcless = std::fabs(a2 - a1) < 0.1;
-    }
-  }
   std::vector<LeadSpot> spots = other_spots(f);
-  const double perimeter = spots.empty() ? 0 : spots.back().along + 1;
+  double perimeter = 0;
+  for (std::int32_t k = 0; k < f.LoopKazu; ++k) perimeter += travel_length(f, f.LoopGenzai[k]);
   // How far along the loop the first place lies: the entry after element 0, or on it.
   const double at = e0.Shurui != kLoopArc || (e0.OwariX == entry.x && e0.OwariY == entry.y)
                         ? travel_length(f, e0)

@@ -213,26 +213,15 @@ class PathBuilder {
   // every hole of a size (the programs cut them all by one sub-program), the longest up to the
   // typed lead and the radius that keeps clear of whatever lies in each of them.
   double hole_lead(const Slots<EnAnaRecord>& group, double r0) {
-    const double most = r0 < lead_ ? r0 : lead_;
-    double l = most;
-    if ((*scrap_).Empty() || !(most > 0)) return l;
+    double l = r0 < lead_ ? r0 : lead_;
     for (long long m = 0; m <= group.Upper() && m <= kHoleGroupMembers; ++m) {
       const EnAnaRecord& h = group[m];
       if (h.Bangou == 0) break;
-      const std::vector<std::int32_t> own{-h.Bangou};
-      LeadSpot spot;
-      spot.own = &own;
-      spot.entry = {h.X + h.Hankei, h.Y};
-      spot.out = {-1, 0};
-      spot.arrive = {0, 1};
-      const double fit = LongestLeadAt(*scrap_, LeadKind::Inner, f_.NcKishu, spot, l);
-      if (fit > 0) {
-        l = fit;
-        continue;
-      }
-      l = std::min(l, kShortestLead);
-      f_.NcLeadTight.push_back(TightLeadNote(h.X - h.Hankei, h.Y - h.Hankei, h.X + h.Hankei,
-                                             h.Y + h.Hankei, spot.entry));
+      bool tight = false;
+      l = HoleLead(*scrap_, f_.NcKishu, {h.X, h.Y}, h.Hankei, l, -h.Bangou, tight);
+      if (tight)
+        f_.NcLeadTight.push_back(TightLeadNote(h.X - h.Hankei, h.Y - h.Hankei, h.X + h.Hankei,
+                                               h.Y + h.Hankei, {h.X + h.Hankei, h.Y}));
     }
     return l;
   }
@@ -289,31 +278,18 @@ class PathBuilder {
     });
   }
 
-  // The k-th angle tried, in steps of five degrees from the first: 0, +1, -1, +2, -2, ...
-  static int turn_of(int k) { return (k + 1) / 2 * (k % 2 == 1 ? 1 : -1); }
-
   // Where a round part is entered and how long its lead is: at 45 degrees (135 on the clockwise
   // machines) when the lead fits there, else shortened, else turned to the nearest angle, in
-  // steps of five degrees, where it fits.
-  LeadChoice circle_lead(const EnAnaRecord& c, double theta, bool ccw) {
-    std::vector<LeadSpot> spots;
+  // steps of five degrees, where it fits. The angle comes back in `theta`.
+  LeadChoice circle_lead(const EnAnaRecord& c, double first, bool ccw, double& theta) {
     const double r = c.Hankei;
     const std::vector<std::int32_t> own{-c.Bangou};
-    for (int k = 0; k < 72; ++k) {
-      const int turn = turn_of(k);
-      const double a = theta + turn * 5 * kPiPath / 180;
-      LeadSpot s;
-      s.entry = {c.X + r * std::cos(a), c.Y + r * std::sin(a)};
-      s.out = {std::cos(a), std::sin(a)};
-      s.arrive = ccw ? Vec2{-s.out.y, s.out.x} : Vec2{s.out.y, -s.out.x};
-      s.along = std::abs(turn) * 5 * kPiPath / 180 * r;
-      s.element = turn;
-      s.own = &own;
-      spots.push_back(s);
-    }
-    LeadChoice choice = ChooseLead(*scrap_, LeadKind::Outer, f_.NcKishu, lead_, spots);
+    const std::vector<LeadSpot> spots = CircleLeadSpots({c.X, c.Y}, r, first, ccw, &own);
+    const LeadChoice choice = ChooseLead(*scrap_, LeadKind::Outer, f_.NcKishu, lead_, spots);
     if (choice.tight)
       f_.NcLeadTight.push_back(TightLeadNote(c.X - r, c.Y - r, c.X + r, c.Y + r, choice.near));
+    const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
+    theta = turn == 0 ? first : first + turn * 5 * kPiPath / 180;
     return choice;
   }
 
@@ -326,8 +302,8 @@ class PathBuilder {
       if (c.Bangou == 0) break;
       const double r = c.Hankei;
       if (r == 0) continue;
-      const LeadChoice lead = circle_lead(c, first, ccw);
-      const double theta = first + turn_of(std::max(lead.spot, 0)) * 5 * kPiPath / 180;
+      double theta = first;
+      const LeadChoice lead = circle_lead(c, first, ccw, theta);
       rapid(c.X + (r + lead.length) * std::cos(theta), c.Y + (r + lead.length) * std::sin(theta));
       straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), NcShurui::OuterLeadIn);
       const double j = f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F;

@@ -133,6 +133,41 @@ TEST_F(LeadScrap, ThePiercesAndTheClosingArcMetInTheShopAreGone) {
   }
 }
 
+// The same neighbours when the user picks the part in the manual mode: its pierce point and
+// its lead-in stay off the neighbour on every machine (outlines, a round part and a hole).
+TEST_F(LeadScrap, APickedPartIsPiercedOffItsNeighbourToo) {
+  struct Pick {
+    int layout;       // of layouts()
+    double x, y;      // where the user clicks
+  };
+  const Pick picks[] = {{0, 500, 1463}, {1, 50, 0}, {2, 0, -50}, {4, 50, 80}, {4, 50, 23}};
+  const std::vector<Layout> all = layouts();
+  for (const Pick& p : picks) {
+    const Layout& l = all[static_cast<std::size_t>(p.layout)];
+    for (std::uint8_t code = 0; code <= 9; ++code) {
+      const std::string what = std::string(l.name) + ", picked, code " + std::to_string(code);
+      SCOPED_TRACE(what);
+      Fresh();
+      f.NcMode = NcMode::Manual;
+      l.draw(*this);
+      f.NcKishu = code;
+      f.Textx->SetText("0");
+      f.Texty->SetText(l.lead);
+      Click(p.x, p.y);
+      ASSERT_GE(Count(), 3);
+      ASSERT_EQ(f.NcIdou[1], 1);
+      const Vec2 pierce{f.NcXSuuchi[1], f.NcYSuuchi[1]}, entry{f.NcXSuuchi[2], f.NcYSuuchi[2]};
+      EXPECT_GT(distance(pierce, entry), 0) << what;
+      for (int k = 0; k <= 100; ++k) {
+        const Vec2 q = pierce + (k / 100.0) * (entry - pierce);
+        for (const Body& b : l.bodies)
+          EXPECT_FALSE(InBody(b, q)) << what << ": the lead-in passes (" << q.x << ", " << q.y
+                                     << ") inside " << b.name;
+      }
+    }
+  }
+}
+
 // A plate held 0.1 inside a frame's cut-out: no lead of the shortest length fits anywhere
 // round it. It gets the shortest lead, and the prompt and a box name it and its neighbour.
 TEST_F(LeadScrap, WithNoRoomAnywhereTheShortestLeadIsTakenAndThePromptNamesThePart) {

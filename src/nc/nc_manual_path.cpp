@@ -2,8 +2,8 @@
 // the cutting path, with its rapid move, lead-in, cut elements, micro-joint and parking move.
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <cstdint>
+#include <vector>
 
 #include "base/color.h"
 #include "base/numeric.h"

@@ -14,12 +14,21 @@
 #include <string>
 #include <vector>
 
+#include "cpu_time.h"
+
 namespace vn::bench {
 
 inline double Seconds(const std::function<void()>& run) {
   const auto t0 = std::chrono::steady_clock::now();
   run();
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The wall seconds of a run, its processor seconds (every thread) added to `cpu`.
+inline double Seconds(const std::function<void()>& run, std::vector<double>& cpu) {
+  const WallAndCpu t = Timed(run);
+  cpu.push_back(t.cpu);
+  return t.wall;
 }
 
 inline double Median(std::vector<double> v) {
@@ -61,6 +70,9 @@ inline Ratio Spread(const std::vector<double>& v) {
   if (v.empty()) return {};
   return {Median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
 }
+
+// A spread of seconds in other units (1e3: milliseconds).
+inline Ratio Scaled(const Ratio& r, double by) { return {r.median * by, r.low * by, r.high * by}; }
 
 // Puts a ratio (or a spread) into the counters as name, name_low and name_high.
 inline void Report(benchmark::State& state, const std::string& name, const Ratio& r) {

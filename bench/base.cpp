@@ -1,4 +1,6 @@
-// Cost of the rounding through text that every store pays per coordinate.
+// Cost of the rounding through text that every store pays per coordinate: the time of one
+// call on one thread (Google Benchmark's Time and CPU columns, wall and processor time), on its
+// own, against no peer; what it adds to a store shows in bench/stores.
 #include <benchmark/benchmark.h>
 
 #include "base/numeric.h"

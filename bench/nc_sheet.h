@@ -1,9 +1,11 @@
 // A nested sheet of rounded plates for the cutting-path benchmark: each plate a closed yellow
-// outline of four lines and four corner arcs with a green hole, laid in rows on the sheet as
-// a nesting leaves them. One hole per plate: every part's holes take sizes of their own in the
-// program's table of 1,000 hole sizes, so two each would not fit a sheet of 1,000 plates.
+// outline of four lines and four corner arcs with ten green holes of one diameter in two rows,
+// laid in rows on the sheet as a nesting leaves them. The holes share one diameter: every
+// part's hole diameters take sizes of their own in the program's table of 1,000 hole sizes, so
+// one diameter a plate lets a sheet hold up to 1,000 plates.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -32,8 +34,10 @@ inline void SheetArc(Form1& f, double cx, double cy, double r, double start, dou
   f.EnIro[f.StockNo] = colour;
 }
 
-// Plate k of a sheet `per_row` plates wide: 60 x 40, corners of radius 6, a hole of diameter 8; 4
-// apart.
+inline constexpr int kPlateHoles = 10;
+
+// Plate k of a sheet `per_row` plates wide: 60 x 40, corners of radius 6, ten holes of
+// diameter 6 on a 10 x 16 grid; 4 apart.
 inline void SheetPlate(Form1& f, int k, int per_row) {
   const double w = 60, h = 40, r = 6, gap = 4;
   const double x = (k % per_row) * (w + gap), y = (k / per_row) * (h + gap);
@@ -45,7 +49,8 @@ inline void SheetPlate(Form1& f, int k, int per_row) {
   SheetArc(f, x + r, y + h - r, r, 90, 180, kSheetYellow);
   SheetLine(f, x, y + h - r, x, y + r, kSheetYellow);
   SheetArc(f, x + r, y + r, r, 180, 270, kSheetYellow);
-  SheetArc(f, x + 15, y + 20, 4, 0, 360, kSheetGreen);
+  for (int i = 0; i < kPlateHoles; ++i)
+    SheetArc(f, x + 10 + 10 * (i % 5), y + 12 + 16 * (i / 5), 3, 0, 360, kSheetGreen);
 }
 
 // `parts` plates in rows of about the square root of their count.

@@ -1,16 +1,30 @@
-// The full redraw of a large drawing on the Qt canvas, side by side with drawing the same lines
-// and arcs straight onto a QImage of the same size with one QPainter: the ratio of the two is
-// the cost of the drawing model and the canvas layer over bare painting.
+// What a pan or a zoom of a large drawing waits for: the redraw the canvas runs after the view
+// moved (clear, the full redraw of every table, the image handed to the widget: a pan by the
+// keys, zoom to extents, and the full redraw the one-shot timer runs after a wheel step), and
+// the quick repaint of a wheel step from the lists of the last full redraw ("wheel_step"),
+// side by side with a plain rasteriser of the same lines and arcs into an image of the same
+// size on one thread, and with drawing them on a QImage through one QPainter.
 // The scene is a sheet of 10^6 lines and 10^5 arcs in six colours, measured twice: at zoom-all
-// (the redraw after every open: everything in view) and zoomed in (about one in twenty in the
-// view, lighting a fraction of the pixels, "lit_share"). The peer batches by colour: one pen per
-// colour, every line of that colour in one drawLines call, the arcs after them one by one,
-// with the same bounding-box cull as the canvas; for reference the same painter with a pen and
-// a drawLine per line is timed beside it ("per_line"). The sides run in turn, 7 rounds; "ratio"
-// is the median of the per-round ratios, with its spread. Before timing, the canvas image is
-// checked against the reference image: every lit pixel of either must have a pixel of the same
-// colour at most one pixel away in the other (the peer draws the colours in another order where
-// lines cross, and rounds arcs its own way); "unmatched" counts those that do not.
+// (the redraw after every open: everything in view, most lines a pixel or three long) and
+// zoomed in (about one in twenty in the view, lighting a fraction of the pixels, "lit_share").
+// The plain rasteriser ("plain") is the floor a redraw of these lines can be held to: the
+// image cleared, then for each line a box test against the image, its ends mapped to pixels as
+// the canvas maps them and its pixels set one by one (Bresenham); each arc drawn in the same
+// way as chords of about three pixels. It walks the tables once, keeps no list of what it drew
+// and draws on the calling thread only; the canvas may draw on as many threads as the
+// processors allow (up to four), which "canvas_cpu_ms" beside "canvas_ms" shows.
+// The QPainter peer batches by colour: one pen per colour, every line of that colour in one
+// drawLines call, the arcs after them one by one, with the same bounding-box cull as the
+// canvas; for reference the same painter with a pen and a drawLine per line is timed beside it
+// ("per_line"). The sides run in turn, 7 rounds; each "ratio" is the median of the per-round
+// ratios of the canvas's wall time to that side's, with its spread ("ratio_plain": the full
+// redraw's to the plain rasteriser's; "ratio_wheel_step_plain": the wheel step's). The
+// "_cpu_ms" counters are processor time (user and system, every thread of the process) beside
+// the wall times, "ratio_plain_cpu" their ratio.
+// Before timing, the canvas image is checked against the reference images: every lit pixel of
+// either must have a pixel of the same colour at most one pixel away in the other (the peers
+// draw the colours in another order where lines cross, and round arcs their own way);
+// "unmatched" counts those that do not.
 //   bash scripts/bench.sh redraw_qt
 #include <benchmark/benchmark.h>
 
@@ -55,6 +69,10 @@ void set_view(vn::Form1& f, bool zoom_all) {
   f.GamenTakasa = f.GamenHi * w;
   vn::ApplyView(f);
 }
+
+// A device coordinate to a whole pixel, halves to the even neighbour as the canvas rounds (the
+// coordinates here are all well within range).
+int px(double v) { return static_cast<int>(std::lrint(v)); }
 
 const std::int32_t kColours[] = {0xFF, 0xFFFF, 0xFF00, 0xFFFF00, 0xFF0000, 0xFF00FF};
 
@@ -112,6 +130,13 @@ void canvas_redraw(Drawing& d) {
   benchmark::DoNotOptimize(d.canvas.screen().constBits());
 }
 
+// The quick repaint of a wheel step: the lines and arcs the last full redraw listed.
+void wheel_step(Drawing& d) {
+  vn::SaigaZen(*d.f);
+  d.canvas.SyncForPaint();
+  benchmark::DoNotOptimize(d.canvas.screen().constBits());
+}
+
 // The same lines and arcs with one painter on a QImage: device coordinates by the canvas
 // mapping, Qt's own lines and arcs. Like the canvas it draws only what can touch the image (a
 // bounding-box test per entity), so that the ratio is the cost of our layers, not of Qt clipping
@@ -141,8 +166,8 @@ void reference_redraw(Drawing& d, QImage& image, bool batched) {
     if (f.SenX2[i] < left || f.SenX1[i] > right || std::max(f.SenY1[i], f.SenY2[i]) < bottom ||
         std::min(f.SenY1[i], f.SenY2[i]) > top)
       continue;
-    const QLine l(vn::ToInt32((f.SenX1[i] - left) * k), vn::ToInt32((top - f.SenY1[i]) * k),
-                  vn::ToInt32((f.SenX2[i] - left) * k), vn::ToInt32((top - f.SenY2[i]) * k));
+    const QLine l(px((f.SenX1[i] - left) * k), px((top - f.SenY1[i]) * k),
+                  px((f.SenX2[i] - left) * k), px((top - f.SenY2[i]) * k));
     if (batched) {
       by_colour[i % std::size(kColours)].push_back(l);  // the colour of line i
     } else {
@@ -162,14 +187,72 @@ void reference_redraw(Drawing& d, QImage& image, bool batched) {
         f.EnCY[i] - r0 > top)
       continue;
     p.setPen(pen_of(f.EnIro[i]));
-    const int r = vn::ToInt32(r0 * k);
-    const int cx = vn::ToInt32((f.EnCX[i] - left) * k), cy = vn::ToInt32((top - f.EnCY[i]) * k);
+    const int r = px(r0 * k);
+    const int cx = px((f.EnCX[i] - left) * k), cy = px((top - f.EnCY[i]) * k);
     double sweep = f.EnShuuryouKaku[i] - f.EnKaishiKaku[i];
     if (sweep <= 0) sweep += 360;
     p.drawArc(QRect(cx - r, cy - r, 2 * r, 2 * r), static_cast<int>(f.EnKaishiKaku[i] * 16),
               static_cast<int>(sweep * 16));
   }
   p.end();
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+// The plain rasteriser: the image cleared, every line and arc of the tables culled by its box
+// against the image, mapped to pixels as the canvas maps them and drawn pixel by pixel on this
+// thread, the arcs as chords of about three pixels.
+void plain_redraw(Drawing& d, QImage& image) {
+  vn::Form1& f = *d.f;
+  image.fill(Qt::black);
+  const int w = image.width(), h = image.height();
+  auto* bits = reinterpret_cast<QRgb*>(image.bits());
+  const int stride = static_cast<int>(image.bytesPerLine() / 4);
+  const double left = f.GamenCX - f.GamenHaba / 2, top = f.GamenCY + f.GamenTakasa / 2;
+  const double k = f.PixelHaba / f.GamenHaba;
+  const double right = left + (w + 1) / k, bottom = top - (h + 1) / k;
+  // Bresenham from (x0, y0) to (x1, y1), leaving out the last pixel.
+  auto line = [&](int x0, int y0, int x1, int y1, QRgb c) {
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+      if (static_cast<unsigned>(x0) < static_cast<unsigned>(w) &&
+          static_cast<unsigned>(y0) < static_cast<unsigned>(h))
+        bits[y0 * stride + x0] = c;
+      const int e2 = 2 * err;
+      if (e2 >= dy) err += dy, x0 += sx;
+      if (e2 <= dx) err += dx, y0 += sy;
+    }
+  };
+  auto rgb = [](std::int32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+  for (long i = 1; i <= kLines; ++i) {
+    if (f.SenX2[i] < left || f.SenX1[i] > right || std::max(f.SenY1[i], f.SenY2[i]) < bottom ||
+        std::min(f.SenY1[i], f.SenY2[i]) > top)
+      continue;
+    line(px((f.SenX1[i] - left) * k), px((top - f.SenY1[i]) * k), px((f.SenX2[i] - left) * k),
+         px((top - f.SenY2[i]) * k), rgb(f.SenIro[i]));
+  }
+  for (long i = 1; i <= kArcs; ++i) {
+    const double r0 = f.EnR[i];
+    if (f.EnKaishiKaku[i] == f.EnShuuryouKaku[i]) continue;
+    if (f.EnCX[i] + r0 < left || f.EnCX[i] - r0 > right || f.EnCY[i] + r0 < bottom ||
+        f.EnCY[i] - r0 > top)
+      continue;
+    const double cx = (f.EnCX[i] - left) * k, cy = (top - f.EnCY[i]) * k, r = r0 * k;
+    double sweep = f.EnShuuryouKaku[i] - f.EnKaishiKaku[i];
+    if (sweep <= 0) sweep += 360;
+    const double a0 = f.EnKaishiKaku[i] * vn::kPi / 180, da = sweep * vn::kPi / 180;
+    const int n = std::clamp(static_cast<int>(da * r / 3) + 1, 1, 4000);
+    const QRgb c = rgb(f.EnIro[i]);
+    int x = px(cx + r * std::cos(a0)), y = px(cy - r * std::sin(a0));
+    for (int j = 1; j <= n; ++j) {
+      const double a = a0 + da * j / n;
+      const int x1 = px(cx + r * std::cos(a)), y1 = px(cy - r * std::sin(a));
+      line(x, y, x1, y1, c);
+      x = x1;
+      y = y1;
+    }
+  }
   benchmark::DoNotOptimize(image.constBits());
 }
 
@@ -213,38 +296,88 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
   reference_redraw(d, image, true);
   missing += unmatched(image, ours, false);
   extra += unmatched(ours, image, false);
+  QImage plain(kWidth, kHeight, QImage::Format_RGB32);
+  plain_redraw(d, plain);
+  // Its pixels are Bresenham's, not Qt's: on a sheet this dense a pixel apart is often another
+  // line's colour, so it is held to the lit pixels.
+  const long missing_plain = unmatched(plain, ours, false);
+  const long extra_plain = unmatched(ours, plain, false);
   state.counters["lit_share"] = static_cast<double>(lit_ours) / (kWidth * kHeight);
   state.counters["lit_reference"] = static_cast<double>(lit_reference);
   state.counters["unmatched_reference"] = static_cast<double>(missing);
   state.counters["unmatched_ours"] = static_cast<double>(extra);
+  state.counters["unmatched_plain"] = static_cast<double>(missing_plain);
+  state.counters["unmatched_ours_by_plain"] = static_cast<double>(extra_plain);
   state.counters["lines_listed"] = d.f->SenHyoujiKazu;
   state.counters["arcs_listed"] = d.f->EnHyoujiKazu;
   // More than a few stray pixels (the origin mark, rounding at the ends) is a wrong drawing.
-  // At zoom-all most arcs are a pixel or two across, and drawArc rounds such circles otherwise
-  // than the canvas's chords: a few per cent of their pixels land more than a pixel apart.
-  if (missing + extra > lit_reference / (zoom_all ? 25 : 100)) {
+  // At zoom-all most arcs are a pixel or two across, and drawArc and the chords of the plain
+  // rasteriser round such circles otherwise than the canvas: a few per cent of their pixels
+  // land more than a pixel apart.
+  const long allowed = lit_reference / (zoom_all ? 25 : 100);
+  if (missing + extra > allowed || missing_plain + extra_plain > allowed) {
     // The counts go into the message: a skipped run prints no counters.
     const std::string why =
         "the canvas image differs from the reference drawing: " + std::to_string(missing) + " of " +
-        std::to_string(lit_reference) + " reference pixels unmatched, " + std::to_string(extra) +
-        " of " + std::to_string(lit_ours) + " of ours";
+        std::to_string(lit_reference) + " QPainter pixels unmatched, " +
+        std::to_string(missing_plain) + " of the plain rasteriser's, " + std::to_string(extra) +
+        " and " + std::to_string(extra_plain) + " of " + std::to_string(lit_ours) + " of ours";
     state.SkipWithError(why.c_str());
     return;
   }
   std::vector<std::vector<double>> t;
+  std::vector<double> canvas_cpu, plain_cpu, wheel_cpu;
+  // The wheel step repaints from the lists the canvas's last full redraw left; each side
+  // leaves them as they were.
   for (auto _ : state)
     t = vn::bench::Alternate(
-        7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }); },
+        7, {[&] { return vn::bench::Seconds([&] { canvas_redraw(d); }, canvas_cpu); },
+            [&] { return vn::bench::Seconds([&] { plain_redraw(d, plain); }, plain_cpu); },
             [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, true); }); },
-            [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, false); }); }});
-  state.counters["canvas_ms"] = vn::bench::Median(t[0]) * 1e3;
-  state.counters["canvas_ms_low"] = *std::min_element(t[0].begin(), t[0].end()) * 1e3;
-  state.counters["canvas_ms_high"] = *std::max_element(t[0].begin(), t[0].end()) * 1e3;
-  state.counters["qpainter_batched_ms"] = vn::bench::Median(t[1]) * 1e3;
-  state.counters["qpainter_per_line_ms"] = vn::bench::Median(t[2]) * 1e3;
-  vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[1]));
-  vn::bench::Report(state, "ratio_per_line", vn::bench::RatioOf(t[0], t[2]));
+            [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, false); }); },
+            [&] { return vn::bench::Seconds([&] { wheel_step(d); }, wheel_cpu); }});
+  vn::bench::Report(state, "canvas_ms", vn::bench::Scaled(vn::bench::Spread(t[0]), 1e3));
+  vn::bench::Report(state, "canvas_cpu_ms", vn::bench::Scaled(vn::bench::Spread(canvas_cpu), 1e3));
+  vn::bench::Report(state, "plain_ms", vn::bench::Scaled(vn::bench::Spread(t[1]), 1e3));
+  vn::bench::Report(state, "plain_cpu_ms", vn::bench::Scaled(vn::bench::Spread(plain_cpu), 1e3));
+  state.counters["qpainter_batched_ms"] = vn::bench::Median(t[2]) * 1e3;
+  state.counters["qpainter_per_line_ms"] = vn::bench::Median(t[3]) * 1e3;
+  vn::bench::Report(state, "wheel_step_ms", vn::bench::Scaled(vn::bench::Spread(t[4]), 1e3));
+  vn::bench::Report(state, "wheel_step_cpu_ms",
+                    vn::bench::Scaled(vn::bench::Spread(wheel_cpu), 1e3));
+  vn::bench::Report(state, "ratio_wheel_step_plain", vn::bench::RatioOf(t[4], t[1]));
+  vn::bench::Report(state, "ratio_plain", vn::bench::RatioOf(t[0], t[1]));
+  vn::bench::Report(state, "ratio_plain_cpu", vn::bench::RatioOf(canvas_cpu, plain_cpu));
+  vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[2]));
+  vn::bench::Report(state, "ratio_per_line", vn::bench::RatioOf(t[0], t[3]));
 }
+
+// The canvas's redraw alone, for a profiler: bash scripts/bench.sh redraw_qt
+// --benchmark_filter=CanvasAlone.
+void BM_CanvasAlone(benchmark::State& state) {
+  Drawing& d = drawing();
+  const bool zoom_all = state.range(0) != 0;
+  state.SetLabel(zoom_all ? "zoom-all" : "zoomed in");
+  set_view(*d.f, zoom_all);
+  for (auto _ : state) canvas_redraw(d);
+}
+
+BENCHMARK(BM_CanvasAlone)->ArgName("zoom_all")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The quick repaint of a wheel step alone (from the lists of the last full redraw).
+void BM_WheelStepAlone(benchmark::State& state) {
+  Drawing& d = drawing();
+  const bool zoom_all = state.range(0) != 0;
+  state.SetLabel(zoom_all ? "zoom-all" : "zoomed in");
+  set_view(*d.f, zoom_all);
+  canvas_redraw(d);
+  for (auto _ : state) {
+    vn::SaigaZen(*d.f);
+    d.canvas.SyncForPaint();
+  }
+}
+
+BENCHMARK(BM_WheelStepAlone)->ArgName("zoom_all")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_RedrawAgainstBatchedQPainter)
     ->ArgName("zoom_all")

@@ -1,5 +1,8 @@
-// Cost of storing lines one after another through the line store: the tables grow amortised,
-// so a million lines should cost about ten times a hundred thousand, not a hundred times.
+// Cost of storing lines one after another through the line store (SenStock, on one thread,
+// with a canvas that keeps its scale and draws nothing), measured against itself at a tenth of
+// the size: the tables grow amortised, so a million lines should cost about ten times a
+// hundred thousand, not a hundred times. Google Benchmark's Time and CPU columns give the wall
+// and the processor time side by side.
 #include <benchmark/benchmark.h>
 
 #include <memory>

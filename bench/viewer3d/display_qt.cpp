@@ -1,17 +1,26 @@
 // The 3D window as a user meets it: on a real display (the xcb platform, under Xvfb here), the
-// widget form, 100 spheres of 1,800 quads. Per key press that turns the view, from the key to
-// the frame shown on the window, side by side with a plain vertex-buffer draw of the same scene
-// in the same widget's context: the scene's quads with their normals in one buffer object, per
-// sphere its light colour and one glDrawArrays. Before timing, the two frames are read back from
-// the X server and compared ("mismatched_pixels": pixels apart by more than 8 in a channel; the
-// peer lights the spheres by their exact radius, the window by its mesh's normals).
-// The sides run in turn, 15 rounds of 5 key presses each; "ratio" is the median of the rounds'
-// ratios of the wall-clock time, with its spread. Memory: the growth of the resident size that
-// the scene brings ("scene_mb": the window's drawing from the first frame on, and the highest
-// over it while it made its arrays; "peer_scene_mb": the peer's buffer, after), and the same by
-// the allocator's count of bytes handed out ("..._allocated_mb"). The window draws first, so
-// its figures include what Mesa keeps for rasterising a frame of this size, which the peer then
-// finds in the same context; "kept_arrays_mb" is the window's own arrays.
+// widget form at the size the window gives itself on the screen (a square of 0.98 of the
+// screen's height: 1058 x 1058 pixels on a 1920 x 1080 screen; "picture_px" is the side as the
+// picture box has it), 100 spheres of 1,800 quads. Per key press that turns the view, from the
+// key to the frame shown on the window, side by side with a plain vertex-buffer draw of the same
+// scene in the same widget's context: the scene's quads with their normals in one buffer
+// object, per sphere its light colour and one glDrawArrays. Before timing, the two frames are
+// read back from the X server and compared ("mismatched_pixels": pixels apart by more than 8 in
+// a channel; the peer lights the spheres by their exact radius, the window by its mesh's
+// normals). The sides run in turn, 15 rounds of 5 key presses each; "ratio" is the median of
+// the rounds' ratios of the wall-clock time, with its spread; beside each side's wall time per
+// press ("key_ms", "peer_key_ms") its processor time per press ("key_cpu_ms",
+// "peer_key_cpu_ms": this process's threads; the X server's share of showing the frame is in
+// its own process and not counted). Both sides draw through the same Mesa context on the same
+// thread, its software rasteriser kept on the calling thread for both (LP_NUM_THREADS=0 unless
+// set outside, see main); the program draws on one thread.
+// Memory, at the window's real size: the growth of the resident size that the scene brings
+// ("scene_mb": the window's drawing from the first frame on, and the highest over it while it
+// made its arrays; "peer_scene_mb": the peer's buffer, after), and the same by the allocator's
+// count of bytes handed out ("..._allocated_mb"); "window_resident_mb" is the whole process's
+// resident size with the window up and its scene drawn. The window draws first, so its figures
+// include what Mesa keeps for rasterising a frame of this size, which the peer then finds in
+// the same context; "kept_arrays_mb" is the window's own arrays.
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh viewer3d_display_qt
 #include <benchmark/benchmark.h>
 
@@ -32,11 +41,13 @@
 #include <malloc.h>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "alternate.h"
+#include "cpu_time.h"
 #include "qt_images.h"
 
 #include "kernel/matrix4.h"
@@ -48,7 +59,6 @@
 
 namespace {
 
-constexpr int kSide = 600;
 constexpr int kSpheres = 100;
 constexpr int kPressesPerRound = 5;
 constexpr int kRounds = 15;
@@ -239,7 +249,8 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
     state.SkipWithError("the window was never shown");
     return;
   }
-  w->form.ClientResized(kSide, kSide);
+  // The window at the size it gave itself, as the host's resize hands it to the form.
+  QApplication::processEvents();
   QOpenGLWidget* widget = widget_gl->widget();
   QWidget* picture = widget->parentWidget();
   auto press = [&] {
@@ -259,6 +270,7 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
   for (int i = 0; i < 3; ++i) press();
   const long long peak = vn::bench::PeakResidentBytes();
   const long long ours = vn::bench::ResidentBytes(), ours_allocated = allocated();
+  state.counters["window_resident_mb"] = mb(ours);
 
   // The peer goes before the window's context, which takes the widget with it.
   auto peer_made = std::make_unique<Peer>(widget, *f);
@@ -293,26 +305,35 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
   widget->repaint();
   const QImage our_frame = shown(host, picture);
   const long lit = vn::bench::LitPixels(our_frame);
-  state.counters["lit_share"] = static_cast<double>(lit) / (kSide * kSide);
+  const long pixels = static_cast<long>(our_frame.width()) * our_frame.height();
+  state.counters["picture_px"] = w->Picture1->Width();
+  state.counters["frame_w"] = our_frame.width();
+  state.counters["frame_h"] = our_frame.height();
+  state.counters["lit_share"] = static_cast<double>(lit) / static_cast<double>(pixels);
   state.counters["mismatched_pixels"] = static_cast<double>(mismatched(our_frame, peer_frame));
-  if (lit < kSide * kSide / 10) {
+  // The window as it places itself: a square of 0.98 of the screen's height.
+  const int own_side = static_cast<int>(std::lround(0.98 * host.screen()->size().height()));
+  if (std::abs(our_frame.width() - own_side) > 4 || std::abs(our_frame.height() - own_side) > 4) {
+    state.SkipWithError("the window is not at the size it gives itself on the screen");
+    return close();
+  }
+  if (pixels == 0 || lit < pixels / 10) {
     state.SkipWithError("the window shows too little of the scene");
     return close();
   }
 
   std::vector<std::vector<double>> t;
+  std::vector<double> key_cpu, peer_key_cpu;
+  auto presses = [&](const std::function<void()>& one, std::vector<double>& cpu) {
+    const vn::bench::WallAndCpu r = vn::bench::Timed([&] {
+      for (int i = 0; i < kPressesPerRound; ++i) one();
+    });
+    cpu.push_back(r.cpu / kPressesPerRound);
+    return r.wall / kPressesPerRound;
+  };
   for (auto _ : state) {
-    t = vn::bench::Alternate(
-        kRounds, {[&] {
-                    return vn::bench::Seconds([&] {
-                             for (int i = 0; i < kPressesPerRound; ++i) press();
-                           }) / kPressesPerRound;
-                  },
-                  [&] {
-                    return vn::bench::Seconds([&] {
-                             for (int i = 0; i < kPressesPerRound; ++i) peer_press();
-                           }) / kPressesPerRound;
-                  }});
+    t = vn::bench::Alternate(kRounds, {[&] { return presses(press, key_cpu); },
+                                       [&] { return presses(peer_press, peer_key_cpu); }});
   }
   auto spread = [&](const std::vector<double>& v, const std::string& name) {
     state.counters[name + "_ms"] = vn::bench::Median(v) * 1e3;
@@ -321,6 +342,8 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
   };
   spread(t[0], "key");
   spread(t[1], "peer_key");
+  spread(key_cpu, "key_cpu");
+  spread(peer_key_cpu, "peer_key_cpu");
   vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[1]));
   state.counters["scene_mb"] = mb(ours - before);
   state.counters["scene_peak_mb"] = mb(peak - before);

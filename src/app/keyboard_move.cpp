@@ -46,7 +46,7 @@ void KeyNestArrows(Form1& f, int key) {
       f.NestKaitenKaku = ToInt32(f.NestKaitenKaku + 5.0);
       NestTeOki(f, 0, 0);
       break;
-    default: break;
+    default: break;  // any other key leaves the placed figure where it is
   }
 }
 

@@ -171,7 +171,7 @@ void Pic_KeyDown(FormDraw& d, int key_code) {
       s.Cls();
       break;
     case kKeyEscape: DrawUndoModosu(d); break;
-    default: break;
+    default: break;  // any other key does nothing on the picture
   }
 }
 

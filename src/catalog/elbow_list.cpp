@@ -210,7 +210,7 @@ struct ElbowChoice {
           ok = true;
         }
         break;
-      default: return;
+      default: return;  // a click that leaves no elbow chosen (-1) fills in nothing
     }
     if (!ok) refuse();
   }

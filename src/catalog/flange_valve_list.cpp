@@ -107,7 +107,7 @@ void ComboF_Click(FormHaikan& w) {
       f.HaikanBuhinNo = static_cast<std::uint8_t>(entry == 2 ? 31 : 32);
       break;
     }
-    default: break;
+    default: break;  // a click that leaves no entry chosen (-1) fills in nothing
   }
   HaikanMeiSet(w);
 }

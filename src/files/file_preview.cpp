@@ -224,7 +224,7 @@ void PicIowYomikomi(Form1& f, PreviewView& v, PictureBox& box, std::string_view 
         whole =
             next_record(r, ReadIowBlock, [&](const Block3DRecord& b) { draw_solid(f, v, sf, b); });
         break;
-      default: break;
+      default: break;  // a byte that begins no known record is passed over
     }
   }
 }

@@ -500,7 +500,7 @@ StepFlow solid_edit_x_step(Form1& f, XBoxEnter& e) {
       if (within_turn(v)) TextySet(f);
       else TextxSet(f);
       break;
-    default: break;
+    default: break;  // the other 3D edits take no x value
   }
   return StepFlow::kGoOn;
 }
@@ -540,7 +540,7 @@ StepFlow solid_edit_y_step(Form1& f, BoxEnter& e) {
       if (within_turn(v)) TextkSet(f);
       else TextySet(f);
       break;
-    default: break;
+    default: break;  // the other 3D edits take no y value
   }
   return StepFlow::kGoOn;
 }

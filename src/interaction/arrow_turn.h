@@ -20,7 +20,7 @@ bool TurnByArrows(Form1& f, int key, double coarse, double fine, Turn turn) {
     case kKeyUp: turn(fine); break;
     case kKeyRight: turn(-coarse); break;
     case kKeyDown: turn(-fine); break;
-    default: break;
+    default: break;  // any other key turns nothing
   }
   return false;
 }

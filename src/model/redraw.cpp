@@ -238,22 +238,43 @@ std::vector<DeviceLine>& kept_run() {
   return run;
 }
 
-// The full pass over the line table. A line SenClipPrint would list without lighting a pixel
-// (near the view and off the canvas, or in its band and off the canvas once cut) is listed here
-// straight away, and one outside its band is passed over after the same test it would make.
-// What SenPrint leaves behind (its variables, the canvas colour and pen position) the next line
-// sets again; the last one listed so, and the last line after it when that one did not go
-// through SenPrint, go through SenPrint at the end so that all of it ends as it would.
-void draw_lines(Form1& f, Surface* s) {
+// A pass over lines in their own colours, each as SenPrint draws it, but for those the entity
+// pass skips and the blanked ones: the whole table in its order (`order` null, `count` its
+// loop bound), each line drawn listed in SenHyoujiList; or the lines of a display list
+// (`order` its entries 1 to `count`), none listed again.
+// A line SenClipPrint would draw without lighting a pixel (near the view and off the canvas, or
+// in its band and off the canvas once cut) is listed here straight away, and one outside its
+// band is passed over after the same test it would make. What SenPrint leaves behind (its
+// variables, the canvas colour and pen position) the next line sets again; the last one listed
+// so, and the last line after it when that one did not go through SenPrint, go through SenPrint
+// at the end so that all of it ends as it would.
+void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std::int32_t count,
+                    bool list_them) {
   std::int32_t listed_over = 0, last = 0;
   bool last_passed_over = false;
-  const std::int32_t n = f.SenSaigo;
+  // The highest line the pass reads; a list with an entry below 1 goes the checked way.
+  std::int32_t n = count;
+  bool indices_usable = true;
+  if (order != nullptr) {
+    n = 0;
+    if (order->Upper() < count) {
+      indices_usable = false;
+    } else {
+      const std::int32_t* entries = order->vec().data();
+      for (std::int32_t k = 1; k <= count; ++k) {
+        n = std::max(n, entries[k]);
+        indices_usable = indices_usable && entries[k] >= 1;
+      }
+    }
+  }
+  const auto line_at = [&](std::int32_t k) { return order != nullptr ? (*order)[k] : k; };
   // Every column the pass reads holds entry n: the loop reads them unchecked. Otherwise each
   // line goes the checked way, where a missing entry abandons that line alone.
   const auto holds = [n](const auto& column) { return column.Upper() >= n; };
-  if (s != nullptr && n > 0 && holds(f.SenJoutai) && holds(f.SenWhiteFlag) && holds(f.SenX1) &&
-      holds(f.SenY1) && holds(f.SenX2) && holds(f.SenY2) && holds(f.SenKakudoArr) &&
-      holds(f.SenIro) && holds(f.SenMugen) && holds(f.SenSenshu)) {
+  if (s != nullptr && n > 0 && indices_usable && holds(f.SenJoutai) && holds(f.SenWhiteFlag) &&
+      holds(f.SenX1) && holds(f.SenY1) && holds(f.SenX2) && holds(f.SenY2) &&
+      holds(f.SenKakudoArr) && holds(f.SenIro) && holds(f.SenMugen) && holds(f.SenSenshu)) {
+    const std::int32_t* entries = order != nullptr ? order->vec().data() : nullptr;
     const std::int32_t* joutai = f.SenJoutai.vec().data();
     const std::uint8_t* white = f.SenWhiteFlag.vec().data();
     const double* x1 = f.SenX1.vec().data();
@@ -279,6 +300,7 @@ void draw_lines(Form1& f, Surface* s) {
     // drawing's lines, and the call costs more than the append.
     std::vector<std::int32_t>& shown = f.SenHyoujiList.vec();
     const auto list = [&](std::int32_t i) {
+      if (!list_them) return;
       if (f.SenHyoujiList.Upper() == f.SenHyoujiKazu) {
         shown.push_back(i);
         ++f.SenHyoujiKazu;
@@ -304,12 +326,22 @@ void draw_lines(Form1& f, Surface* s) {
       run.clear();
       SenPrintLeftDrawn(f, run_last);
     };
-    for (std::int32_t i = 1; i <= n; ++i) {
+    for (std::int32_t k = 1; k <= count; ++k) {
+      const std::int32_t i = entries != nullptr ? entries[k] : k;
       // The direction is read for about one line in five and the columns SenPrint reads for
       // one in twenty, scattered over the table: the processor's own fetching ahead misses
       // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
       // are there in time.
-      const std::int32_t ahead = std::min(i + kLinesAhead, n);
+      const std::int32_t k_ahead = std::min(k + kLinesAhead, count);
+      const std::int32_t ahead = entries != nullptr ? entries[k_ahead] : k_ahead;
+      if (entries != nullptr) {
+        __builtin_prefetch(joutai + ahead);
+        __builtin_prefetch(white + ahead);
+        __builtin_prefetch(x1 + ahead);
+        __builtin_prefetch(y1 + ahead);
+        __builtin_prefetch(x2 + ahead);
+        __builtin_prefetch(y2 + ahead);
+      }
       __builtin_prefetch(kakudo + ahead);
       __builtin_prefetch(kept + ahead);
       __builtin_prefetch(colour + ahead);
@@ -369,25 +401,32 @@ void draw_lines(Form1& f, Surface* s) {
       last_passed_over = false;
       hand_over();
       step([&] {
-        line_listed(f, i, f.SenIro[i]);
-        // Drawn: the canvas holds this line's colour and pen position now.
-        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
+        SenPrint(f, i, f.SenIro[i]);
+        if (f.SenPrintFlag == PrintFlag::Drew) {
+          list(i);
+          // Drawn: the canvas holds this line's colour and pen position now.
+          listed_over = 0;
+        }
       });
     }
     hand_over();
   } else {
-    for (std::int32_t i = 1; i <= n; ++i)
+    for (std::int32_t k = 1; k <= count; ++k)
       step([&] {
+        const std::int32_t i = line_at(k);
         if (skipped_by_entity_pass(f.SenJoutai[i]) || f.SenWhiteFlag[i] != WhiteFlag::Shown) return;
         last = i;
         if (s != nullptr &&
             SenListedOffCanvas(f, *s, f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i])) {
-          append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          if (list_them) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
           listed_over = i;
           return;
         }
-        line_listed(f, i, f.SenIro[i]);
-        if (f.SenPrintFlag == PrintFlag::Drew) listed_over = 0;
+        SenPrint(f, i, f.SenIro[i]);
+        if (f.SenPrintFlag == PrintFlag::Drew) {
+          if (list_them) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+          listed_over = 0;
+        }
       });
   }
   if (listed_over != 0) step([&] { SenPrint(f, listed_over, f.SenIro[listed_over]); });
@@ -415,7 +454,7 @@ void ZukeiZenPrint(Form1& f) {
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
 
-  draw_lines(f, s);
+  draw_line_pass(f, s, nullptr, f.SenSaigo, true);
   {
     // A circle far outside the disc of the view width about the view centre draws nothing and
     // leaves nothing but the pen variables, which the next circle drawn sets again: it is passed
@@ -538,7 +577,7 @@ void SaigaZen(Form1& f) {
   step([&] { f.Up.SunpouRePrint(f); });
   step([&] { f.Up.Block3DZenPrint(f); });
 
-  print_display_list<LineTraits>(f, f.SenHyoujiList, f.SenHyoujiKazu);
+  draw_line_pass(f, s, &f.SenHyoujiList, f.SenHyoujiKazu, false);
   print_display_list<CircleTraits>(f, f.EnHyoujiList, f.EnHyoujiKazu);
   for (std::int32_t k = 1; k <= f.TenHyoujiKazu; ++k)
     step([&] {

@@ -502,7 +502,7 @@ void NcFileRead(Form1& f, const std::string& text) {
     case NcKishu::KomatsuNoSub:
     case NcKishu::KomatsuClockwiseSub:
     case NcKishu::KomatsuClockwiseNoSub: end = NcFilePrintKomatu(f, count); break;
-    default: break;
+    default: break;  // a machine code without a reader draws nothing
   }
   // A program cut at the reader's limit has no end word in what was read: the limit is the news.
   const std::string note =

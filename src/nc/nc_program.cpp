@@ -169,7 +169,7 @@ std::vector<std::string> NcProgramBuild(Form1& f) {
     case NcKishu::KomatsuNoSub: NcKomatuSubNasi(f, t); break;
     case NcKishu::KomatsuClockwiseSub: NcKomatuTokeiSubari(f, t); break;
     case NcKishu::KomatsuClockwiseNoSub: NcKomatuTokeiSubNasi(f, t); break;
-    default: break;
+    default: break;  // a machine code without a writer writes nothing, and the save refuses it
   }
   const long long n = t.Length();
   if (t.Dropped() || n > kNcProgramMaxLines)

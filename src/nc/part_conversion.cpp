@@ -136,7 +136,7 @@ void TedouNcBunki(Form1& f) {
       case kGreen: step = full ? NcAnaEnPathSet : NcNaikeiPathSet; break;
       case kCyan: step = full ? NcGaikeiEnPathSet : nullptr; break;
       case kYellow: step = full ? nullptr : NcLoopPathSet; break;
-      default: break;
+      default: break;  // an arc or circle of another colour is on no path: the pick takes nothing
     }
     if (step) {
       step(f);
@@ -154,7 +154,7 @@ void TedouNcBunki(Form1& f) {
       case kMagenta: step = NcKegakiLoopPathSet; break;
       case kGreen: step = NcNaikeiPathSet; break;
       case kYellow: step = NcLoopPathSet; break;
-      default: break;
+      default: break;  // a line of another colour is on no path: the pick takes nothing
     }
     if (step) {
       step(f);

@@ -74,7 +74,7 @@ void read_tag(ZaiRecord& r, TagMarks& m, const std::string& text) {
     case '*': r.Bikou = value; break;
     case '/': r.Hinmei = value; break;
     case '+': r.Jouken = value; break;
-    default: break;
+    default: break;  // a text that begins with no known tag letter is ignored
   }
 }
 

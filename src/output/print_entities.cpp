@@ -70,7 +70,7 @@ double HasenTani(Form1& f) {
     case 11: divisor = 150; break;
     case 12: divisor = 500; break;
     case 13: divisor = 250; break;
-    default: break;
+    default: break;  // any other paper, or no printer, keeps the divisor of 300
   }
   return f.GamenHaba / divisor;
 }

@@ -409,7 +409,7 @@ void Form3_KeyDown(Form1& f, Form3& d, int key_code) {
       case kKeyLeft: d.PatGentenXHi *= 1.2; break;
       case 'U': d.PatGamenHaba /= 1.2; break;
       case 'D': d.PatGamenHaba *= 1.2; break;
-      default: return;
+      default: return;  // any other key leaves the view as it is
     }
     PatZukeiRender(f, d);
   });

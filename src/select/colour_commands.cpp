@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/assert.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -116,7 +117,7 @@ void IroHenkanModosu(Form1& f) {
         JMojiPrint(f, r.Bangou, f.GenzaiIro);
         f.JMojiTable[r.Bangou].Iro = f.GenzaiIro;
         break;
-      default: break;
+      default: VN_ASSERT(false && "a colour change record of a kind never stocked");
     }
   }
   f.GenzaiIro = kept;

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "base/assert.h"
 #include "select/dimension_kinds.h"
 #include "select/dimension_lists.h"
 #include "select/dimension_number.h"
@@ -263,7 +264,7 @@ void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int
     case SunpouShurui::Angle: KakudoSunpouHyouji(f, kind, number, colour); break;
     case SunpouShurui::Diameter: ChokkeiSunpouHyouji(f, kind, number, colour); break;
     case SunpouShurui::Radius: HankeiSunpouHyouji(f, kind, number, colour); break;
-    default: break;
+    default: VN_ASSERT(false && "a dimension kind outside horizontal to width");
   }
 }
 

@@ -196,7 +196,7 @@ void SessenKensaku(Form1& f, double x, double y) {
         LblStatusSet(f, "円の接線");
       }
       break;
-    default: break;
+    default: break;  // no command takes a point from the circle: it gives none
   }
 
   if (!hit) return;

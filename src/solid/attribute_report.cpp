@@ -169,7 +169,7 @@ void Block3DZokuseiKrick(Form1& f, double x, double y) {
       break;
     }
     case BlockKata::SurfaceGrid: f.Text1->SetText(mesh_text(f, n)); break;
-    default: break;
+    default: break;  // points, laid-out developments and unknown kinds from files: no attributes
   }
   Senhozon3DClear(f);
 }

@@ -2,6 +2,7 @@
 // follow; the sketch, the erase-all entries, and the hidden colours act at once.
 #include "solid/solid_menu.h"
 
+#include "base/assert.h"
 #include "interaction/command_reset.h"
 #include "interaction/value_boxes.h"
 #include "interaction/value_focus.h"
@@ -134,7 +135,7 @@ void mnu3D_Click(Form1& f, int index) {
       case 8: erase_points(f); break;
       case 9: Block3DZenKesu(f); break;
       case 10: arm_sphere_conversion(f); break;
-      default: break;
+      default: VN_ASSERT(false && "a 3D menu item other than its ten commands");
     }
   });
 }

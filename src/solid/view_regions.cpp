@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/assert.h"
 #include "base/color.h"
 #include "kernel/view_region.h"
 #include "platform/controls.h"
@@ -40,7 +41,7 @@ void take_candidate(Form1& f, std::int32_t i) {
     case 2: f.Ryouiki3DY = f.Ryouiki3DKouhoY[at]; break;
     case 3: f.Ryouiki3DZ = f.Ryouiki3DKouhoZ[at]; break;
     case 4: f.Ryouiki3DX = f.Ryouiki3DKouhoX[at]; break;
-    default: break;
+    default: VN_ASSERT(false && "a dropped coordinate other than y, z or x");
   }
 }
 

@@ -38,7 +38,7 @@ void DrawBlockOfKind(Form1& f, Form4& w, int b, const BlockKindDraws& draws) {
     case BlockKata::Pipe: draw = draws.pipe; break;
     case BlockKata::ThickPipe: draw = draws.thick_pipe; break;
     case BlockKata::Line: draw = draws.line; break;
-    default: return;
+    default: return;  // points, laid-out developments and unknown kinds from files: no body to draw
   }
   draw(f, w, b);
 }

@@ -351,6 +351,114 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
   }
 }
 
+// The persistent redraw draws the listed lines as the full redraw draws the table: what lights
+// the canvas and the values the line step leaves must be those of drawing every listed line
+// through SenPrint in turn, but for the erased and the blanked. The lists come from a full
+// redraw of one view and are drawn at another (zoomed in, panned, zoomed out), so that many
+// listed lines now lie off the canvas or outside the band; lines are listed twice, some stored
+// angles do not match their ends, and the list ends in turn with a line on the canvas, one far
+// away, one near but off the canvas, an erased one and a blanked one.
+TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWould) {
+  const int W = canvas.ClientWidth(), H = canvas.ClientHeight();
+  auto on_canvas = [&](const SurfaceCall& c) {
+    return std::max(c.args[0], c.args[2]) >= -3 && std::min(c.args[0], c.args[2]) <= W + 3 &&
+           std::max(c.args[1], c.args[3]) >= -3 && std::min(c.args[1], c.args[3]) <= H + 3;
+  };
+  struct Left {
+    std::vector<std::vector<double>> lit;
+    std::vector<double> values;
+    std::int32_t fore = 0, pen_x = 0, pen_y = 0;
+  };
+  auto left = [&] {
+    Left l;
+    for (const SurfaceCall& c : canvas.CallsOf("LineTo"))
+      if (on_canvas(c)) {
+        std::vector<double> v = c.args;
+        v.push_back(c.color);
+        l.lit.push_back(v);
+      }
+    l.values = {f.SenPrintX1,
+                f.SenPrintY1,
+                f.SenPrintX2,
+                f.SenPrintY2,
+                f.SenPrintKakudo,
+                static_cast<double>(f.PenIro),
+                static_cast<double>(f.SenPrintFlag),
+                static_cast<double>(f.MugenSenFlag),
+                f.PixelHidari,
+                f.PixelUe};
+    l.fore = canvas.ForeColor();
+    l.pen_x = canvas.PenX();
+    l.pen_y = canvas.PenY();
+    return l;
+  };
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
+  unsigned seed = 9;
+  auto next = [&](double range) {
+    seed = seed * 1103515245u + 12345u;
+    return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
+  };
+  const struct { double cx, cy, width; } views[] = {{50, 30, 100}, {220, -90, 300}, {0, 0, 3000}};
+  for (const auto& v : views) {
+    for (int ending = 0; ending < 5; ++ending) {
+      EmptyTables(f);
+      View(0, 0, 300);
+      for (int i = 0; i < 3000; ++i) {
+        const double x = next(900), y = next(700), a = next(6.3), len = 2 + std::fabs(next(40));
+        const std::int32_t k =
+            AddLine(f, x, y, x + len * std::cos(a), y + len * std::sin(a), 1, colours[i % 5]);
+        if (i % 4 == 0) f.SenKakudoArr[k] = std::fabs(next(720));
+      }
+      ZukeiZenPrint(f);
+      ASSERT_GT(f.SenHyoujiKazu, 1000);
+      for (std::int32_t k = 1; k <= f.SenHyoujiKazu; k += 97)
+        append_visible(f.SenHyoujiList, f.SenHyoujiKazu, f.SenHyoujiList[k]);
+      for (std::int32_t k = 5; k <= f.SenHyoujiKazu; k += 61) f.SenJoutai[f.SenHyoujiList[k]] = 0;
+      for (std::int32_t k = 7; k <= f.SenHyoujiKazu; k += 53)
+        f.SenWhiteFlag[f.SenHyoujiList[k]] = WhiteFlag::Blanked;
+      View(v.cx, v.cy, v.width);
+      const double ends[3][2] = {
+          {v.cx, v.cy}, {v.cx + 50 * v.width, v.cy}, {v.cx + 0.9 * v.width, v.cy}};
+      const std::int32_t last =
+          AddLine(f, ends[std::min(ending, 2)][0], ends[std::min(ending, 2)][1],
+                  ends[std::min(ending, 2)][0] + 5, ends[std::min(ending, 2)][1] + 3, 1, 0xFFFFFF);
+      if (ending == 3) f.SenJoutai[last] = 0;
+      if (ending == 4) f.SenWhiteFlag[last] = WhiteFlag::Blanked;
+      append_visible(f.SenHyoujiList, f.SenHyoujiKazu, last);
+      const std::vector<std::int32_t> listed = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+
+      f.SenPrintX1 = f.PixelHidari = -7;
+      canvas.ClearCalls();
+      SaigaZen(f);
+      const Left fast = left();
+      EXPECT_EQ(Listed(f.SenHyoujiList, f.SenHyoujiKazu), listed);
+
+      // Every listed line in turn, as the persistent redraw did before.
+      f.SenPrintX1 = f.PixelHidari = -7;
+      canvas.SetForeColor(0x123456);
+      canvas.MoveTo(-99, -99);
+      canvas.ClearCalls();
+      for (const std::int32_t i : listed)
+        if (f.SenJoutai[i] > 0 && f.SenWhiteFlag[i] == WhiteFlag::Shown)
+          SenPrint(f, i, f.SenIro[i]);
+      const Left each = left();
+      const std::string where = std::to_string(v.width) + " wide, ending " + std::to_string(ending);
+      EXPECT_EQ(fast.values, each.values) << where;
+      EXPECT_EQ(fast.fore, each.fore) << where;
+      EXPECT_EQ(fast.pen_x, each.pen_x) << where;
+      EXPECT_EQ(fast.pen_y, each.pen_y) << where;
+      // The persistent redraw draws the origin mark too: what lit the canvas from the lines is
+      // its calls without that.
+      std::vector<std::vector<double>> lit_lines;
+      for (const auto& c : fast.lit)
+        if (std::find(each.lit.begin(), each.lit.end(), c) != each.lit.end())
+          lit_lines.push_back(c);
+      EXPECT_EQ(lit_lines, each.lit) << where;
+      EXPECT_GT(each.lit.size(), 20u) << where;
+    }
+  }
+}
+
 // The full redraw keeps what it worked out of each line's direction for the next one: a line
 // whose direction changed in between goes by its new direction.
 TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/assert.h"
 #include "select/dimension_kinds.h"
 #include "select/dimension_lists.h"
 #include "select/dimension_records.h"
@@ -163,7 +164,7 @@ BlockFlow other_dimension_block(Form1& f, MouseDownPress& p) {
     case SunpouShurui::Diameter:
     case SunpouShurui::Radius: diameter_radius(f, p); break;
     case SunpouShurui::Width: width(f, p); break;
-    default: break;
+    default: VN_ASSERT(false && "a dimension kind outside arc length to width");
   }
   return BlockFlow::kContinue;
 }

@@ -115,7 +115,7 @@ BlockFlow text_block(Form1& f, MouseDownPress& p) {
         picture_link(f, p);
       }
       break;
-    default: break;
+    default: break;  // any other button (a side button comes as 0) places nothing
   }
   return BlockFlow::kContinue;
 }
@@ -367,7 +367,7 @@ void KeyTextCommand(Form1& f, int key) {
         }
       }
       break;
-    default: break;
+    default: break;  // any other key does nothing in the text command
   }
 }
 

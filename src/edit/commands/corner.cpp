@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/assert.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
@@ -233,7 +234,7 @@ BlockFlow corner_block(Form1& f, MouseDownPress& p) {
         MizoCut(f);
       }
       break;
-    default: break;
+    default: VN_ASSERT(false && "a corner kind outside corner to U-groove");
   }
   return BlockFlow::kContinue;
 }

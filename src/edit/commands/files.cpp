@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/assert.h"
 #include "files/dwg_exchange.h"
 #include "files/file_open.h"
 #include "files/file_save.h"
@@ -40,7 +41,7 @@ void mnuF_Click(Form1& f, int index) {
         if (!path.empty()) DwgHenkan(f, path.c_str());
         break;
       }
-      default: break;
+      default: VN_ASSERT(false && "a file menu item other than the four");
     }
   });
 }

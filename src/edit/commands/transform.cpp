@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/assert.h"
 #include "select/dimension_lists.h"
 #include "select/dimension_number.h"
 #include "interaction/command_reset.h"
@@ -87,7 +88,7 @@ void rearm(Form1& f) {
     case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
     case IdouMode::MoveRotate: Optidoukaiten_GotFocus(f); break;
     case IdouMode::MoveRotateCopy: Optcopykaiten_GotFocus(f); break;
-    default: break;
+    default: VN_ASSERT(false && "a transform mode outside move to move-and-rotate copy");
   }
 }
 
@@ -688,7 +689,7 @@ void transform_x_row(Form1& f, double v, double box) {
       // The factor typed, the centre where the cursor last was.
       DaisyouCopy(f, box, number(f.txtx), number(f.txty));
       break;
-    default: break;
+    default: break;  // mirrors, the move-and-rotate modes and the origin move take no x value
   }
 }
 
@@ -728,7 +729,7 @@ void transform_y_row(Form1& f) {
       Textx2Set(f);
       break;
     }
-    default: break;
+    default: break;  // the other modes take no y value
   }
 }
 
@@ -776,7 +777,7 @@ void transform_angle_row(Form1& f, double angle) {
       Textx2Set(f);
       prompt(f, "エンターキーで終り");
       break;
-    default: break;
+    default: break;  // the other modes take no angle
   }
 }
 
@@ -849,7 +850,7 @@ bool transform_enter(Form1& f) {
       case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
       case IdouMode::MoveRotate:
       case IdouMode::MoveRotateCopy: FocusOn(f, f.Optclear); break;
-      default: break;
+      default: break;  // the other modes are not armed again by Enter
     }
   }
   switch (f.IdouMode) {
@@ -876,7 +877,7 @@ bool transform_enter(Form1& f) {
       Joutai2Kakutei(f);
       FocusOn(f, f.Optclear);
       return true;
-    default: break;
+    default: break;  // the origin move has no step that Enter ends
   }
   return false;
 }
@@ -890,7 +891,7 @@ void transform_esc(Form1& f) {
     case IdouMode::RotateCopy: FocusOn(f, f.Optclear); break;
     case IdouMode::MoveRotate:
     case IdouMode::MoveRotateCopy: move_rotate_cancel(f); break;
-    default: break;
+    default: VN_ASSERT(false && "a transform mode that Esc does not hand to the transform");
   }
 }
 

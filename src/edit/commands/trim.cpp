@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/assert.h"
 #include "state/form1.h"
 #include "select/dimension_lists.h"
 #include "base/numeric.h"
@@ -302,7 +303,7 @@ BlockFlow cut_trim_block(Form1& f, MouseDownPress& p) {
     case SyuseiShurui::LineLength: length_change(f, p); break;
     case SyuseiShurui::PartialDelete: partial_delete(f, p); break;
     case SyuseiShurui::Stretch: stretch(f, p); break;
-    default: break;
+    default: VN_ASSERT(false && "a trim kind outside break-at-crossing to stretch");
   }
   return BlockFlow::kContinue;
 }

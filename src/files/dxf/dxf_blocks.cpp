@@ -133,7 +133,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
         break;
       }
       case 1: t.text = rd.text(p.value); break;
-      default: break;
+      default: break;  // group codes a block's text does not use are skipped
     }
   }
   if (!ext.world()) {

@@ -56,7 +56,7 @@ bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead&
       case 21:
         if (!end(p, l.y2)) return false;
         break;
-      default: break;
+      default: break;  // group codes a line does not use are skipped
     }
   }
   l.row = DxfSenCompute(l.x1, l.y1, l.x2, l.y2, xmin, ymin, fifteen);

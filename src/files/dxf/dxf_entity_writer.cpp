@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/assert.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "base/color.h"
@@ -239,7 +240,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }
       break;
-    default: break;
+    default: VN_ASSERT(false && "a dimension kind the writer does not walk");
   }
 }
 

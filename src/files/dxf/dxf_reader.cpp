@@ -124,7 +124,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
       case 20: f.PenY1 = DxfValue(p.value); break;
       case 11: f.PenX2 = DxfValue(p.value); break;
       case 21: f.PenY2 = DxfValue(p.value); break;
-      default: break;
+      default: break;  // group codes a line does not use are skipped
     }
   }
   rd.stored(e.name, DxfSenStock(f));
@@ -158,7 +158,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
       case 51:
         if (arc) f.PenShuuryouKaku = DxfValue(p.value);
         break;
-      default: break;
+      default: break;  // group codes a circle or arc does not use are skipped
     }
   });
   if (!ext.world()) {
@@ -193,7 +193,7 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
       case 62: f.PenIro = point_colour(f, DxfWholeNumber(p.value)); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
-      default: break;
+      default: break;  // group codes a point does not use are skipped
     }
   }
   rd.stored(e.name, DxfTenStock(f));
@@ -294,7 +294,7 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
       case 42:
         if (!v.empty()) v.back().bulge = DxfValue(p.value);
         break;
-      default: break;
+      default: break;  // group codes a polyline does not use are skipped
     }
   }
   f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
@@ -420,7 +420,7 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
       case 41: xs = DxfValue(p.value); break;
       case 42: ys = DxfValue(p.value); break;
       case 50: a = DxfValue(p.value); break;
-      default: break;
+      default: break;  // group codes an insert does not use are skipped
     }
   }
   if (below) DxfInsertFromBelow(x, xs, a, array);
@@ -607,7 +607,7 @@ bool header_section(DxfReading& rd, std::string& acadver, std::string& codepage)
       case kCodePage:
         if (p.code == 3) codepage = std::string(DxfTrim(p.value));
         break;
-      default: break;
+      default: break;  // the header's other variables are not read
     }
   }
   return false;
@@ -661,7 +661,7 @@ bool tables_section(DxfReading& rd) {
         colours.back() = (v > -32768 && v < 32768) ? static_cast<std::int16_t>(std::lround(v)) : 0;
         break;
       }
-      default: break;
+      default: break;  // group codes a layer does not use are skipped
     }
   }
   if (!have_table) return closed;

@@ -84,7 +84,7 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
         f.MojiHabaHi = (w >= 0.1 && w <= 4) ? w : 1.0;
         break;
       }
-      default: break;
+      default: break;  // group codes a text does not use are skipped
     }
   });
   if (!ext.world()) {
@@ -132,7 +132,7 @@ void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
       case 1: content += rd.text(p.value); break;
       case 11: dx = DxfValue(p.value); break;
       case 21: dy = DxfValue(p.value); break;
-      default: break;
+      default: break;  // group codes a multi-line text does not use are skipped
     }
   }
   f.MojiText = content;

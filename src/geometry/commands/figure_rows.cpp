@@ -94,7 +94,7 @@ bool figure_x_row(Form1& f, double v) {
       }
       break;
     case ZukeiShurui::LineJoin: TextxSet(f); break;
-    default: break;
+    default: break;  // the other figures take no x value
   }
   return false;
 }
@@ -169,7 +169,7 @@ bool figure_y_row(Form1& f, double v) {
         TextySet(f);
       }
       break;
-    default: break;
+    default: break;  // the other figures take no y value
   }
   return false;
 }
@@ -235,7 +235,7 @@ void figure_y2_row(Form1& f, double v) {
         Texty2Set(f);
       }
       return;
-    default: break;
+    default: break;  // the other figures take no second y value
   }
 }
 
@@ -299,7 +299,7 @@ bool figure_x2_row(Form1& f, double v) {
       TextxSet(f);
       prompt(f, "二つの線分を左マウスでそれぞれクリックせよ");
       break;
-    default: break;
+    default: break;  // the other figures take no second x value
   }
   return false;
 }
@@ -328,7 +328,7 @@ void figure_angle_row(Form1& f, double v) {
              "6:x=min,y=min");
       break;
     case ZukeiShurui::LobsterBack: Textx2Set(f); break;
-    default: break;
+    default: break;  // the other figures take no angle
   }
 }
 

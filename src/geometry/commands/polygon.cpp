@@ -42,7 +42,7 @@ BlockFlow polygon_block(Form1& f, MouseDownPress& p) {
       TextxSet(f);
       break;
     case 2: polygon_on_clicked_centre(f); break;
-    default: break;
+    default: break;  // any other button (a side button comes as 0) does nothing
   }
   return BlockFlow::kContinue;
 }

@@ -213,7 +213,7 @@ int VirtualKey(int k, Qt::KeyboardModifiers mods) {
       case Qt::Key_Minus: return 109;
       case Qt::Key_Period: return 110;
       case Qt::Key_Slash: return 111;
-      default: break;
+      default: break;  // the other keypad keys map as the main keyboard's below
     }
   }
   if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;
@@ -460,7 +460,7 @@ struct FormHost::Kinds {
           w.setAutoFillBackground(true);
         }
         break;
-      default: break;
+      default: break;  // the other properties are the control kind's own
     }
   }
 
@@ -1060,7 +1060,7 @@ void FormHost::FormChanged(Form& f, Property p) {
       if (Control* a = f.ActiveControl())
         if (QWidget* w = WidgetOf(*a)) w->setFocus(Qt::OtherFocusReason);
       break;
-    default: break;
+    default: break;  // a form shows none of the other properties
   }
 }
 

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/qt/pixel_lines.h"
 #include "platform/system.h"
 
 namespace vn::qt {
@@ -274,28 +275,12 @@ void QtSurface::drawn() {
 }
 
 void QtSurface::flush() const {
-  if (!queue_.lines.empty()) const_cast<QtSurface*>(this)->draw_queued();
+  if (!queue_.batches[queue_.batch].items.empty()) const_cast<QtSurface*>(this)->draw_queued();
   finish_bands();
   if (painter_ && painter_->isActive()) painter_->end();
 }
 
 namespace {
-
-// Within one drawLines call Qt carries the direction of a line into the next one: a line that
-// runs the other way along the same axis as the line before it gains half a pixel at its start,
-// and would differ from the line drawn on its own. A line following one the other way is led
-// by a short line in its own direction on the column or row just off the image: inside Qt's
-// clip bounds, so that it sets the direction, and outside the image, so that it lights no pixel.
-QLine lead_in(int direction) {
-  switch (direction) {
-    case 0: return QLine(-1, 0, -1, 2);   // down
-    case 1: return QLine(-1, 2, -1, 0);   // up
-    case 2: return QLine(0, -1, 2, -1);   // right
-    default: return QLine(2, -1, 0, -1);  // left
-  }
-}
-
-int reverse_of(int direction) { return direction ^ 1; }
 
 // The processors this process may run on, asked once.
 int processors() {
@@ -307,7 +292,7 @@ int processors() {
 constexpr int kMaxBandThreads = 4;
 
 // The rows of a band: a band of a screen-wide image stays in a processor's own cache while its
-// lines are drawn, which a redraw drawing its lines colour by colour all over the image does not.
+// lines are drawn.
 constexpr int kBandBytes = 512 * 1024;
 
 int band_rows_for(int width) {
@@ -322,14 +307,14 @@ int log2_of(int rows) {
   return shift;
 }
 
+// The 32-bit pixel of a colour (red in the low byte), as the copy pen leaves it.
+std::uint32_t pixel_of(std::int32_t c) {
+  const auto u = static_cast<std::uint32_t>(c);
+  return 0xFF000000u | ((u & 0xFFu) << 16) | (u & 0xFF00u) | ((u >> 16) & 0xFFu);
+}
+
 }  // namespace
 
-struct QtSurface::BandPainter {
-  QImage image;
-  QPainter painter;
-  QPen pens[LineQueue::kColours];
-  std::int32_t pen_colours[LineQueue::kColours];
-};
 
 // The threads that draw bands beside the canvas's own: `helpers` of them, each waiting for the
 // next batch, started with the canvas's first batch of more than one band and ended with it.
@@ -393,148 +378,89 @@ void QtSurface::SetLineBands(int rows, int threads) {
   band_threads_ = std::max(0, threads);
 }
 
+bool QtSurface::plain_pen() const {
+  return draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid;
+}
+
+void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color) {
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  b.items.push_back(
+      LineQueue::Item{x0, y0, x, y, std::min(y0, y), std::max(y0, y), pixel_of(color), 0, 0});
+  if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+}
+
+void QtSurface::queue_polyline(const PixelPoint* points, std::size_t count, std::int32_t color) {
+  if (count < 2) return;
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  int top = points[0].y, bottom = points[0].y;
+  for (std::size_t k = 1; k < count; ++k) {
+    top = std::min(top, points[k].y);
+    bottom = std::max(bottom, points[k].y);
+  }
+  const auto at = static_cast<std::uint32_t>(b.points.size());
+  b.points.insert(b.points.end(), points, points + count);
+  b.items.push_back(LineQueue::Item{0, 0, 0, 0, top, bottom, pixel_of(color), at,
+                                    static_cast<std::uint32_t>(count)});
+  if (b.items.size() == LineQueue::kMaxItems || b.points.size() >= LineQueue::kMaxPoints)
+    draw_queued();
+}
+
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
-  if (q.lines.empty()) return;
-  const int height = target().height();
-  // The lines by the row they start on (a counting sort), then, keeping that order, by their key:
-  // layer by layer, colour by colour, each colour's lines by their direction. Lines of one
-  // colour and direction may be drawn in any order, and drawn down the image they write its
-  // pixels in the order they lie in memory.
-  const auto top_row = [height](const QLine& l) {
-    return std::clamp(std::min(l.y1(), l.y2()), 0, height - 1);
-  };
-  q.ends.assign(static_cast<std::size_t>(height) + 1, 0u);
-  for (const LineQueue::Queued& l : q.lines) ++q.ends[top_row(l.line)];
-  const auto starts_from_counts = [&q] {
-    std::uint32_t at = 0;
-    for (std::uint32_t& e : q.ends) {
-      const std::uint32_t n = e;
-      e = at;
-      at += n;
-    }
-  };
-  starts_from_counts();
-  q.by_row.resize(q.lines.size());
-  for (const LineQueue::Queued& l : q.lines) q.by_row[q.ends[top_row(l.line)]++] = l;
-  constexpr std::uint32_t kPerLayer = 16 * LineQueue::kPlaces;
-  const std::uint32_t keys = (q.top_layer + 1) * kPerLayer;
-  q.ends.assign(keys, 0u);
-  for (const LineQueue::Queued& l : q.by_row) ++q.ends[l.key];
-  starts_from_counts();
-  q.sorted.resize(q.lines.size());
-  for (const LineQueue::Queued& l : q.by_row) q.sorted[q.ends[l.key]++] = l.line;
-  const QImage& im = target();
+  LineQueue::Batch& b = q.batches[q.batch];
+  if (b.items.empty()) return;
+  // The batch before is drawn to its end before this one starts: bands of the two meet.
+  finish_bands();
+  QImage& im = target();
+  const int height = im.height();
   const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
   const int shift = log2_of(rows);
-  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
+  const int band_count = std::max(1, (height + rows - 1) / rows);
   const int threads =
       std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
                band_count);
-  std::vector<LineQueue::Band>& bands = q.bands[q.batch];
-  if (static_cast<int>(bands.size()) < band_count) bands.resize(band_count);
-  for (int b = 0; b < band_count; ++b) {
-    LineQueue::Band& band = bands[b];
-    band.call.clear();
-    band.groups.clear();
-    band.group = ~0u;
-    band.last = -1;
-  }
-  // Each line into the bands its pixels may reach (a row or two beyond its box), each band's
-  // lines led in as one call per colour group draws them (see lead_in).
-  static constexpr int kDirectionOf[] = {LineQueue::kDown, LineQueue::kRight, LineQueue::kUp,
-                                         LineQueue::kLeft};
+  // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
+  // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
   const int last_band = band_count - 1;
   const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
-  std::uint32_t begin = 0;
-  for (std::uint32_t group = 0; group < keys / LineQueue::kPlaces; ++group) {
-    const std::uint32_t* end = q.ends.data() + group * LineQueue::kPlaces;
-    if (end[LineQueue::kPlaces - 1] == begin) continue;  // no line of this colour here
-    const int colour = static_cast<int>(group % 16);
-    std::uint32_t from = begin;
-    for (int place = LineQueue::kFirstDown; place < LineQueue::kPlaces; ++place) {
-      const bool clipped = place == LineQueue::kClipped;
-      for (const std::uint32_t to = end[place]; from < to; ++from) {
-        const QLine& l = q.sorted[from];
-        int d = LineQueue::kDown;
-        if (!clipped) {
-          d = kDirectionOf[place];
-        } else {
-          const bool steep = std::abs(l.dy()) > std::abs(l.dx());
-          d = steep ? (l.dy() > 0 ? LineQueue::kDown : LineQueue::kUp)
-                    : (l.dx() > 0 ? LineQueue::kRight : LineQueue::kLeft);
-        }
-        const int b0 = band_of(std::min(l.y1(), l.y2()) - 2);
-        const int b1 = band_of(std::max(l.y1(), l.y2()) + 2);
-        for (int b = b0; b <= b1; ++b) {
-          LineQueue::Band& band = bands[b];
-          if (band.group != group) {
-            band.groups.push_back({static_cast<std::uint32_t>(band.call.size()), colour});
-            band.group = group;
-            band.last = -1;
-          }
-          // A clipped line's direction may come out otherwise at the image's edge: each is led
-          // in by its own.
-          if (clipped || band.last == reverse_of(d)) band.call.push_back(lead_in(d));
-          band.call.push_back(l);
-          band.last = d;
-        }
-      }
+  b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
+  if (threads > 1 || band_count > 1) {
+    for (const LineQueue::Item& it : b.items) {
+      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
+        ++b.band_ends[static_cast<std::size_t>(k) + 1];
     }
-    begin = end[LineQueue::kPlaces - 1];
-  }
-  // The batch before is drawn to its end before this one starts: bands of the two meet.
-  finish_bands();
-  draw_bands(q.batch, rows, threads);
-  q.batch ^= 1;
-  q.lines.clear();
-  q.colour_count = 0;
-  q.top_layer = 0;
-  // A new round: every tile's mark is of an earlier one.
-  if (++q.round >= (1u << 16)) {
-    std::fill(q.tiles.begin(), q.tiles.end(), 0u);
-    q.round = 1;
-  }
-}
-
-void QtSurface::draw_bands(int batch, int rows, int threads) {
-  LineQueue& q = queue_;
-  QImage& im = target();
-  const std::vector<LineQueue::Band>& bands = q.bands[batch];
-  const int band_count = std::max(1, (im.height() + rows - 1) / rows);
-  // One band on one thread: the canvas's own painter, with no clip.
-  if (band_count == 1 && threads <= 1) {
-    const LineQueue::Band& band = bands[0];
-    for (std::size_t g = 0; g < band.groups.size(); ++g) {
-      const std::uint32_t from = band.groups[g].begin;
-      const std::uint32_t to = band.end_of(g);
-      painter_for(static_cast<int>(QPainter::CompositionMode_Source),
-                  q.colours[band.groups[g].colour], 1, kDrawStyleSolid)
-          .drawLines(band.call.data() + from, static_cast<int>(to - from));
+    for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
+    b.band_items.resize(b.band_ends[band_count]);
+    std::vector<std::uint32_t>& at = q.fill;
+    at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
+    for (std::uint32_t i = 0; i < b.items.size(); ++i) {
+      const LineQueue::Item& it = b.items[i];
+      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
+        b.band_items[at[k]++] = i;
     }
-    return;
   }
-  // The bands' painters are on images of the target's own pixels: Qt cuts the lines to the
-  // image alike in every band, and each band's clip keeps its painter to its rows.
   own_target();
-  uchar* bits = im.bits();
-  if (static_cast<int>(band_painters_.size()) < threads) band_painters_.resize(threads);
-  for (int t = 0; t < threads; ++t) {
-    std::unique_ptr<BandPainter>& bp = band_painters_[t];
-    if (!bp) bp = std::make_unique<BandPainter>();
-    if (bp->image.constBits() != bits || bp->image.size() != im.size() ||
-        bp->image.bytesPerLine() != im.bytesPerLine() || bp->image.format() != im.format())
-      bp->image = QImage(bits, im.width(), im.height(), im.bytesPerLine(), im.format());
-    std::fill(std::begin(bp->pen_colours), std::end(bp->pen_colours), -1);
-  }
   Drawing& d = drawing_;
-  d.batch = batch;
+  d.batch = q.batch;
   d.rows = rows;
   d.band_count = band_count;
-  std::copy(std::begin(q.colours), std::end(q.colours), std::begin(d.colours));
+  d.bits = reinterpret_cast<std::uint32_t*>(im.bits());
+  d.stride = im.bytesPerLine() / 4;
+  d.width = im.width();
+  d.height = height;
   d.next.store(0, std::memory_order_relaxed);
+  q.batch ^= 1;
+  LineQueue::Batch& next = q.batches[q.batch];
+  next.items.clear();
+  next.points.clear();
   if (threads <= 1) {
-    draw_taken_bands(0);
+    // One thread: the whole image at once, or band after band.
+    if (band_count == 1)
+      draw_items(b, nullptr, b.items.size(),
+                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+    else draw_taken_bands(0);
     d.batch = -1;
     return;
   }
@@ -547,37 +473,25 @@ void QtSurface::draw_bands(int batch, int rows, int threads) {
   band_helpers_->start(threads - 1);
 }
 
-void QtSurface::draw_taken_bands(int t) {
-  const Drawing& d = drawing_;
-  const std::vector<LineQueue::Band>& bands = queue_.bands[d.batch];
-  BandPainter& bp = *band_painters_[t];
-  QPainter& p = bp.painter;
-  bool begun = false;
-  const int width = bp.image.width();
-  for (int b; (b = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
-    const LineQueue::Band& band = bands[b];
-    if (band.groups.empty()) continue;
-    if (!begun) {
-      p.begin(&bp.image);
-      p.setRenderHint(QPainter::Antialiasing, false);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.setBrush(Qt::NoBrush);
-      begun = true;
-    }
-    p.setClipRect(QRect(0, b * d.rows, width, d.rows));
-    for (std::size_t g = 0; g < band.groups.size(); ++g) {
-      const int c = band.groups[g].colour;
-      if (bp.pen_colours[c] != d.colours[c]) {
-        bp.pens[c] = make_pen(d.colours[c], 1, kDrawStyleSolid);
-        bp.pen_colours[c] = d.colours[c];
-      }
-      p.setPen(bp.pens[c]);
-      const std::uint32_t from = band.groups[g].begin;
-      const std::uint32_t to = band.end_of(g);
-      p.drawLines(band.call.data() + from, static_cast<int>(to - from));
-    }
+void QtSurface::draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
+                           const PixelRows& rows) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const LineQueue::Item& it = b.items[which != nullptr ? which[k] : k];
+    if (it.count == 0) StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
+    else StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
   }
-  if (begun) p.end();
+}
+
+void QtSurface::draw_taken_bands(int) {
+  const Drawing& d = drawing_;
+  const LineQueue::Batch& b = queue_.batches[d.batch];
+  for (int k; (k = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
+    const std::uint32_t from = b.band_ends[k], to = b.band_ends[k + 1];
+    if (from == to) continue;
+    const PixelRows rows{d.bits,   d.stride,   d.width,
+                         d.height, k * d.rows, std::min(d.height, (k + 1) * d.rows)};
+    draw_items(b, b.band_items.data() + from, to - from, rows);
+  }
 }
 
 void QtSurface::finish_bands() const {
@@ -586,84 +500,6 @@ void QtSurface::finish_bands() const {
   self->draw_taken_bands(0);
   band_helpers_->wait();
   self->drawing_.batch = -1;
-}
-
-void QtSurface::queue_line(int x0, int y0, int x, int y, std::int32_t color, int width,
-                           int height) {
-  LineQueue& q = queue_;
-  const int tw = (width + LineQueue::kTile - 1) / LineQueue::kTile + 2;
-  const int th = (height + LineQueue::kTile - 1) / LineQueue::kTile + 2;
-  if (tw != q.tiles_wide || th != q.tiles_high) {
-    draw_queued();
-    q.tiles.assign(static_cast<std::size_t>(tw) * static_cast<std::size_t>(th), 0u);
-    q.tiles_wide = tw;
-    q.tiles_high = th;
-    q.round = 1;
-  }
-  // The tiles the line's box meets, two pixels wider each way (the pixels of a line lie within
-  // a pixel of its box), the image's own border tiles holding whatever lies beyond its edges.
-  auto tile_of = [](int v, int tiles) {
-    const int t = v < 0 ? 0 : v / LineQueue::kTile + 1;
-    return t < tiles ? t : tiles - 1;
-  };
-  const int tx0 = tile_of(std::min(x0, x) - 2, tw), tx1 = tile_of(std::max(x0, x) + 2, tw);
-  const int ty0 = tile_of(std::min(y0, y) - 2, th), ty1 = tile_of(std::max(y0, y) + 2, th);
-  if ((tx1 - tx0 + 1) * (ty1 - ty0 + 1) > LineQueue::kMaxTiles) {
-    draw_queued();
-    painter_for(static_cast<int>(QPainter::CompositionMode_Source), color, 1, kDrawStyleSolid)
-        .drawLine(x0, y0, x, y);
-    return;
-  }
-  int c = 0;
-  while (c < q.colour_count && q.colours[c] != color) ++c;
-  if (c == LineQueue::kColours) {
-    draw_queued();
-    c = 0;
-  }
-  // The lowest layer after every other colour's line in the line's tiles.
-  const auto layer_here = [&] {
-    std::uint32_t layer = 0;
-    const std::uint32_t round = q.round << 16;
-    for (int ty = ty0; ty <= ty1; ++ty) {
-      const std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
-      for (int tx = tx0; tx <= tx1; ++tx) {
-        const std::uint32_t m = row[tx];
-        if ((m & 0xFFFF0000u) != round) continue;
-        const std::uint32_t after =
-            ((m >> 4) & 0xFFFu) - 1 + (static_cast<int>(m & 15u) != c ? 1u : 0u);
-        layer = std::max(layer, after);
-      }
-    }
-    return layer;
-  };
-  std::uint32_t layer = layer_here();
-  if (layer > LineQueue::kMaxLayer) {
-    draw_queued();
-    c = 0;
-    layer = 0;
-  }
-  if (c == q.colour_count) {
-    q.colours[c] = color;
-    ++q.colour_count;
-  }
-  const std::uint32_t mark = (q.round << 16) | ((layer + 1) << 4) | static_cast<std::uint32_t>(c);
-  for (int ty = ty0; ty <= ty1; ++ty) {
-    std::uint32_t* row = q.tiles.data() + static_cast<std::size_t>(ty) * tw;
-    for (int tx = tx0; tx <= tx1; ++tx) row[tx] = mark;
-  }
-  q.top_layer = std::max(q.top_layer, layer);
-  const bool clipped = std::min(x0, x) < 0 || std::max(x0, x) >= width || std::min(y0, y) < 0 ||
-                       std::max(y0, y) >= height;
-  int place = LineQueue::kClipped;
-  if (!clipped) {
-    const bool steep = std::abs(y - y0) > std::abs(x - x0);
-    place = steep ? (y0 < y ? LineQueue::kFirstDown : LineQueue::kThenUp)
-                  : (x0 < x ? LineQueue::kThenRight : LineQueue::kThenLeft);
-  }
-  q.lines.push_back(LineQueue::Queued{
-      QLine(x0, y0, x, y), (layer * 16 + static_cast<std::uint32_t>(c)) * LineQueue::kPlaces +
-                               static_cast<std::uint32_t>(place)});
-  if (q.lines.size() == LineQueue::kMaxLines) draw_queued();
 }
 
 const QPen& QtSurface::pen_for(std::int32_t color, int width, int dash_style) {
@@ -845,8 +681,8 @@ void QtSurface::line_from(int x0, int y0, int x, int y) {
   const QImage& im = target();
   const int w = im.width(), h = im.height();
   if (lies_off_image(x0, y0, x, y, draw_width_, w, h)) return;
-  if (draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1 && draw_style_ == kDrawStyleSolid) {
-    queue_line(x0, y0, x, y, fore_color_, w, h);
+  if (plain_pen()) {
+    queue_line(x0, y0, x, y, fore_color_);
     return;
   }
   paint(fore_color_).drawLine(x0, y0, x, y);
@@ -863,7 +699,7 @@ void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
     // A style out of range draws solid, as SetDrawStyle takes it.
     if (plain_pen && (l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot)) {
       if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h))
-        queue_line(l.x1, l.y1, l.x2, l.y2, l.color, w, h);
+        queue_line(l.x1, l.y1, l.x2, l.y2, l.color);
     } else {
       const int style = draw_style_;
       SetDrawStyle(l.style);
@@ -878,6 +714,11 @@ void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
 
 void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   if (points.size() < 2) return;
+  if (plain_pen()) {
+    queue_polyline(points.data(), points.size(), fore_color_);
+    drawn();
+    return;
+  }
   QPolygon poly;
   for (auto& pt : points) poly << QPoint(pt.x, pt.y);
   QPainter& p = paint(fore_color_);
@@ -885,12 +726,34 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   drawn();
 }
 
+namespace {
+
+constexpr double kDegree = 3.14159265358979 / 180.0;
+
+// The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
+int arc_chords(int radius, float sweep) {
+  return std::clamp(static_cast<int>(std::abs(sweep) * kDegree * radius / 3.0) + 1, 1, 4000);
+}
+
+}  // namespace
+
+void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::vector<PixelPoint>& out) {
+  const double s = start, e = static_cast<double>(start) + sweep;
+  const int n = arc_chords(radius, sweep);
+  out.clear();
+  out.push_back(PixelPoint{x0, y0});
+  for (int i = 0; i <= n; ++i) {
+    const double a = (s + (e - s) * i / n) * kDegree;
+    const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
+    if (q != out.back()) out.push_back(q);
+  }
+}
+
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
-  const double k = 3.14159265358979 / 180.0;
+  const double k = kDegree;
   double s = start, e = static_cast<double>(start) + sweep;
-  // The arc as chords of at most a few pixels, joined to the line from the current position in
-  // one polyline, so that no pixel is drawn twice.
-  int n = std::clamp(static_cast<int>(std::abs(sweep) * k * radius / 3.0) + 1, 1, 4000);
+  const int n = arc_chords(radius, sweep);
   // Wholly outside the image (the circle's box and the current position): nothing to draw; the
   // current position goes to the arc's end as below.
   const int margin = (draw_width_ <= 1 ? 1 : draw_width_) + 2;
@@ -904,18 +767,19 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     drawn();
     return;
   }
-  // The points go into a polygon kept from the last arc: a redraw draws arcs by the thousand.
-  QPolygon& poly = arc_points_;
-  poly.clear();
-  poly << QPoint(pen_x_, pen_y_);
-  for (int i = 0; i <= n; ++i) {
-    double a = (s + (e - s) * i / n) * k;
-    QPoint q(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
-    if (q != poly.back()) poly << q;
+  // The points go into a list kept from the last arc: a redraw draws arcs by the thousand.
+  std::vector<PixelPoint>& poly = arc_points_;
+  ArcPolyline(pen_x_, pen_y_, cx, cy, radius, start, sweep, poly);
+  if (poly.size() >= 2) {
+    if (plain_pen()) {
+      queue_polyline(poly.data(), poly.size(), fore_color_);
+    } else {
+      QPolygon points;
+      for (const PixelPoint& q : poly) points << QPoint(q.x, q.y);
+      paint(fore_color_).drawPolyline(points);
+    }
   }
-  QPainter& p = paint(fore_color_);
-  if (poly.size() >= 2) p.drawPolyline(poly);
-  MoveTo(poly.back().x(), poly.back().y());
+  MoveTo(poly.back().x, poly.back().y);
   drawn();
 }
 

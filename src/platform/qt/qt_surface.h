@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/qt/pixel_lines.h"
 #include "platform/surface.h"
 
 class QPainter;
@@ -32,6 +33,11 @@ Image FromQImage(const QImage& image);
 inline QColor ToQColor(std::int32_t c) {
   return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
+
+// The polyline of an angle arc: from (x0, y0), the current position, to the arc's start and
+// along the arc in chords of at most a few pixels, no point twice in a row.
+void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::vector<PixelPoint>& out);
 
 class QtSurface : public Surface {
  public:
@@ -97,15 +103,15 @@ class QtSurface : public Surface {
   const QPen& pen_for(std::int32_t color, int width, int dash_style);
   // The line of LineTo in the current pen, unless it lies off the image.
   void line_from(int x0, int y0, int x, int y);
-  // A line of the plain pen (copy, one pixel, solid) in `color`, queued for drawing with the
-  // other lines of its colour; the target image is `width` by `height` pixels.
-  void queue_line(int x0, int y0, int x, int y, std::int32_t color, int width, int height);
-  // Hands the queued lines over for drawing, one call per colour and band: with more than one
-  // thread, the other threads start on them and the caller goes on (finish_bands waits for them).
+  // Copy mode, one pixel wide, solid: the pen whose lines the canvas sets into the pixels itself.
+  bool plain_pen() const;
+  // A line, or the points of a polyline, of the plain pen in `color`, queued for drawing after
+  // the ones queued before it.
+  void queue_line(int x0, int y0, int x, int y, std::int32_t color);
+  void queue_polyline(const PixelPoint* points, std::size_t count, std::int32_t color);
+  // Hands the queued lines over for drawing: with more than one thread, the other threads start
+  // on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
-  // Draws the bands of a batch of queued lines: on the canvas's own painter when it is one band
-  // for one thread, else on `threads` threads, each band by one of them.
-  void draw_bands(int batch, int rows, int threads);
   // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
   void draw_taken_bands(int t);
   // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
@@ -143,82 +149,52 @@ class QtSurface : public Surface {
   int pens_next_ = 0;
   const QPen* painter_pen_ = nullptr;  // the cached pen the painter holds
 
-  // The lines of the plain pen drawn since the last other drawing call. Only lines of different
-  // colours whose pixels may meet must keep their order (a line's pixels lie within its box, a
-  // pixel or two wider, so lines whose boxes touch no common tile of the image never meet):
-  // each line goes into a layer, the lowest that comes after every line of another colour
-  // queued before it in a tile it touches, and at no lower layer than a line of its colour
-  // there. Drawn layer by layer, one drawLines call per colour in each layer, every pixel ends
-  // in the colour of the line drawn last over it. The image is drawn in bands of rows, each
-  // band by one painter clipped to it, the bands shared out among threads: Qt cuts a line to
-  // the image alike whatever the clip, and clips its pixels one by one, so that a line lights
-  // in a band the pixels it lights there on the whole image.
+  // The lines and polylines of the plain pen drawn since the last other drawing call, in their
+  // order. The canvas sets their pixels itself (pixel_lines.h), the pixels Qt's painter would
+  // set for each drawn alone, in bands of rows shared out among threads: each band's pixels are
+  // set by one thread, item after item in the queue's order, and a line is cut at the image's
+  // edges alike in every band, so that the image is that of the items drawn one after another.
   struct LineQueue {
-    static constexpr int kTile = 8;       // pixels a side
-    static constexpr int kColours = 15;   // queued at once
-    static constexpr int kMaxTiles = 64;  // a longer line is drawn at once
-    static constexpr std::uint32_t kMaxLayer = 4000;
-    static constexpr std::size_t kMaxLines = std::size_t{1} << 16;
-    // The directions of a line as Qt's one-pixel lines tell them.
-    enum Direction { kDown, kUp, kRight, kLeft, kDirections };
-    // The order of a colour's lines in its call: by direction, each direction meeting the one
-    // before it on the other axis, then the lines Qt clips (whose direction may come out
-    // otherwise there), each led in by its own direction.
-    enum Place { kFirstDown, kThenRight, kThenUp, kThenLeft, kClipped, kPlaces };
-    struct Queued {
-      QLine line;
-      std::uint32_t key;  // (layer * 16 + colour) * kPlaces + place
+    static constexpr std::size_t kMaxItems = std::size_t{1} << 16;
+    static constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
+    // A line from (x0, y0) to (x1, y1), or a polyline of `count` points from `points` on; its
+    // rows run from `top` to `bottom`.
+    struct Item {
+      int x0, y0, x1, y1;
+      int top, bottom;
+      std::uint32_t pixel;
+      std::uint32_t points, count;
     };
-    std::vector<Queued> lines, by_row;
-    std::vector<QLine> sorted;
-    std::vector<std::uint32_t> ends;  // per key, the end of its lines in `sorted`
-    std::int32_t colours[kColours] = {};
-    int colour_count = 0;
-    std::uint32_t top_layer = 0;
-    // Per tile: the round it was last marked in (upper 16 bits), one more than the layer of the
-    // last line there (12 bits) and that line's colour (lower 4 bits).
-    std::vector<std::uint32_t> tiles;
-    int tiles_wide = 0, tiles_high = 0;
-    std::uint32_t round = 1;
-    // The lines that may light a pixel of one band of image rows, in the order of the calls
-    // they are drawn in, each call led in where a line follows one the other way (as one call
-    // over the whole image would be): every line lights in each band the pixels it lights
-    // there drawn alone, and a band's pixels are drawn by one thread only.
-    struct Band {
-      std::vector<QLine> call;
-      struct Group {
-        std::uint32_t begin;  // in `call`
-        int colour;           // of `colours`
-      };
-      std::vector<Group> groups;
-      // The end in `call` of group g's lines.
-      std::uint32_t end_of(std::size_t g) const {
-        return g + 1 < groups.size() ? groups[g + 1].begin
-                                     : static_cast<std::uint32_t>(call.size());
-      }
-      std::uint32_t group = ~0u;  // the key's colour group of the last line in
-      int last = -1;              // that line's direction
+    struct Batch {
+      std::vector<Item> items;
+      std::vector<PixelPoint> points;
+      // The items whose pixels may lie in each band, band after band; band k's run from
+      // band_ends[k] to band_ends[k + 1].
+      std::vector<std::uint32_t> band_items, band_ends;
     };
     // Two batches: one filled while the other may still be being drawn.
-    std::vector<Band> bands[2];
+    Batch batches[2];
     int batch = 0;  // the one filled next
+    std::vector<std::uint32_t> fill;
   };
+  // Items of a batch (those listed in `which`, or the first `count`) drawn into the rows.
+  static void draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
+                         const PixelRows& rows);
   LineQueue queue_;
   int band_rows_ = 0, band_threads_ = 0;
-  // A painter per thread on an image that shares the target's pixels.
-  struct BandPainter;
-  std::vector<std::unique_ptr<BandPainter>> band_painters_;
   class BandThreads;
   std::unique_ptr<BandThreads> band_helpers_;
-  // The batch being drawn: its bands, their colours and rows, and the next band to take.
+  // The batch being drawn: the target's pixels, its bands and rows, and the next band to take.
   struct Drawing {
     int batch = -1;  // none
     int rows = 0, band_count = 0;
-    std::int32_t colours[LineQueue::kColours] = {};
+    std::uint32_t* bits = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0, height = 0;
     std::atomic<int> next{0};
   };
   Drawing drawing_;
-  QPolygon arc_points_;  // AngleArc's points, kept for their buffer
+  std::vector<PixelPoint> arc_points_;  // AngleArc's points, kept for their buffer
 };
 
 }  // namespace vn::qt

@@ -208,7 +208,7 @@ int QtUi::MsgBox(const std::string& prompt, int style, const std::string& title)
     case kMbQuestion: box.setIcon(QMessageBox::Question); break;
     case kMbExclamation: box.setIcon(QMessageBox::Warning); break;
     case kMbInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    default: break;  // no icon bits (0), or bits that name no icon: the box has none
   }
   struct B {
     QMessageBox::StandardButton b;

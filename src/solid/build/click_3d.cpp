@@ -260,7 +260,7 @@ bool from_points(Form1& f, float x, float y, bool right, bool left) {
         f.Text1->SetText("もう一つのパイプをクリックせよ");
       }
       break;
-    default: break;
+    default: break;  // the kind is typed in the x box: any other builds nothing from points
   }
   return true;
 }

@@ -25,7 +25,7 @@ void Block3DSetsudan(Form1& f) {
     case BlockKata::ThickPlate: Takakukei3DBunkatu(f); return;
     case BlockKata::Pipe:
     case BlockKata::ThickPipe: PP3DCUT(f); return;
-    default: return;
+    default: return;  // a solid of any other type is not cut
   }
 }
 

@@ -167,7 +167,7 @@ void Block3DMenKouten(Form1& f, int n, int b) {
       s.Edge(1, 1001, MenKoutenShurui::Line, k.MenKoutenKazu, SectionSlot::Other, 10, full);
       break;
     }
-    default: break;
+    default: break;  // no section is taken of section curves, points or unknown kinds from a file
   }
 }
 

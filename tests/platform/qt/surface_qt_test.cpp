@@ -653,5 +653,100 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
 }
 
+// Polylines of the plain pen are set into the pixels by the canvas itself: each must come out
+// as one QPainter drawPolyline of its points gives it, in its order among the lines, in bands
+// on threads as on one: open and closed ones (where the last piece meets the first), pieces
+// of no length and points repeated, sharp turns, long pieces and pieces crossing the image's
+// edges and wholly off it, lines between them, in several colours over one another.
+TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
+  constexpr int W = 200, H = 150;
+  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 1}, {8, 3}, {1024, 1}};
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.SetLineBands(k.rows, k.threads);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    Draws next{53};
+    for (int i = 0; i < 3000; ++i) {
+      const std::int32_t c = colours[i % 5];
+      std::vector<PixelPoint> pts;
+      const int kind = next(4), n = 2 + next(kind == 0 ? 40 : 8);
+      const int spread = kind == 1 ? 3 * W : 12;  // long pieces, often across the edges
+      int x = next(W + 40) - 20, y = next(H + 40) - 20;
+      for (int j = 0; j < n; ++j) {
+        pts.push_back({x, y});
+        if (next(6) != 0) {  // else the point again: a piece of no length
+          x += next(2 * spread + 1) - spread;
+          y += next(2 * spread + 1) - spread;
+        }
+      }
+      if (kind == 2) pts.push_back(pts.front());  // closed
+      if (kind == 3 && next(3) == 0)
+        for (PixelPoint& q : pts) q.x += 3 * W;  // wholly off the image
+      s.SetForeColor(c);
+      s.Polyline(pts);
+      QPolygon poly;
+      for (const PixelPoint& q : pts) poly << QPoint(q.x, q.y);
+      QPen pen(ToQColor(c));
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+      p.drawPolyline(poly);
+      if (i % 3 == 0) pair.Line(next(W), next(H), next(W), next(H), colours[(i + 2) % 5]);
+    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << k.rows << " rows on " << k.threads << " threads";
+  }
+}
+
+// An angle arc of the plain pen is set into the pixels by the canvas: it must come out as one
+// QPainter drawPolyline of its chords gives it (the line from the current position first),
+// with the arcs over one another in their order: full circles (which end on their start),
+// arcs either way round, from far and from near current positions, radii of nothing to larger
+// than the image, centres off the image, in bands on threads as on one.
+TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
+  constexpr int W = 240, H = 180;
+  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 3}, {1024, 1}};
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.SetLineBands(k.rows, k.threads);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    Draws next{61};
+    std::vector<PixelPoint> chords;
+    for (int i = 0; i < 2000; ++i) {
+      const std::int32_t c = colours[i % 5];
+      const int radius = next(5) == 0 ? next(400) : next(30);
+      const int cx = next(W + 100) - 50, cy = next(H + 100) - 50;
+      const float start = static_cast<float>(next(3600)) / 10;
+      const float sweep = next(4) == 0 ? 360.0f : static_cast<float>(next(7200) - 3600) / 10;
+      const int px = next(2) ? cx + radius : next(W), py = next(2) ? cy : next(H);
+      s.SetForeColor(c);
+      s.MoveTo(px, py);
+      s.AngleArc(cx, cy, radius, start, sweep);
+      ArcPolyline(px, py, cx, cy, radius, start, sweep, chords);
+      ASSERT_EQ(s.PenX(), chords.back().x) << i;
+      ASSERT_EQ(s.PenY(), chords.back().y) << i;
+      QPolygon poly;
+      for (const PixelPoint& q : chords) poly << QPoint(q.x, q.y);
+      QPen pen(ToQColor(c));
+      pen.setWidth(1);
+      pen.setCapStyle(Qt::FlatCap);
+      pen.setJoinStyle(Qt::RoundJoin);
+      p.setPen(pen);
+      if (poly.size() >= 2) p.drawPolyline(poly);
+    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << k.rows << " rows on " << k.threads << " threads";
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

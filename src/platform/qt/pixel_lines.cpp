@@ -1,0 +1,322 @@
+#include "platform/qt/pixel_lines.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace vn::qt {
+
+namespace {
+
+// The walk of one line, in Qt's terms: ends in 26.6 fixed point, the position across the line
+// in 16.16 fixed point stepped once per pixel along the main axis. Lines of one call (the pieces
+// of a polyline) pass on the direction and the last pixel of the line before, so that a corner
+// neither sets a pixel twice nor leaves a gap.
+enum Direction : int {
+  kNoDirection = 0,
+  kTopToBottom = 1,
+  kBottomToTop = 2,
+  kLeftToRight = 4,
+  kRightToLeft = 8,
+};
+constexpr int kVerticalMask = kTopToBottom | kBottomToTop;
+constexpr int kHorizontalMask = kLeftToRight | kRightToLeft;
+constexpr int kCapBegin = 1, kCapEnd = 2;
+
+struct Pixel {
+  int x, y;
+  bool operator==(const Pixel&) const = default;
+};
+// No last pixel: a pixel a little off the image (the line is cut a pixel beyond it) is one.
+constexpr int kNoX = std::numeric_limits<int>::min();
+constexpr Pixel kNoPixel{kNoX, kNoX};
+
+int to_26_6(double v) { return static_cast<int>(v * 64.0); }
+
+// x / y in 16.16 fixed point.
+int fixed_ratio(int x, int y) {
+  if (std::abs(x) > 0x7fff) return static_cast<int>((static_cast<long long>(x) * 65536) / y);
+  return (x * 65536) / y;
+}
+
+int swapped_caps(int caps) { return ((caps & kCapBegin) << 1) | ((caps & kCapEnd) >> 1); }
+
+// Half a pixel more at the ends that take a cap.
+void widen_by_caps(int caps, int& from, int& to, int& across, int step) {
+  if (caps & kCapBegin) {
+    from -= 32;
+    across -= step >> 1;
+  }
+  if (caps & kCapEnd) to += 32;
+}
+
+class Stroke {
+ public:
+  Stroke(const PixelRows& rows, std::uint32_t pixel)
+      : rows_(rows),
+        pixel_(pixel),
+        // The line is cut a pixel beyond the image whatever rows are written.
+        xmin_(-1),
+        xmax_(rows.width + 1),
+        ymin_(-1),
+        ymax_(rows.height + 1) {}
+
+  // Returns false only for a piece of no length that set no pixel.
+  bool line(double x1, double y1, double x2, double y2, int caps);
+  // Before the first piece of a closed polyline: the direction and last pixel of its last piece.
+  void end_of(double x1, double y1, double x2, double y2);
+  void forget_last_pixel() { last_ = kNoPixel; }
+
+ private:
+  // Cuts the line to the image and a pixel around it; true when nothing of it is left.
+  bool cut(double& x1, double& y1, double& x2, double& y2);
+  void put(int x, int y) const {
+    if (x < 0 || x >= rows_.width || y < rows_.row_begin || y >= rows_.row_end) return;
+    rows_.bits[static_cast<std::ptrdiff_t>(y) * rows_.stride + x] = pixel_;
+  }
+  // Drops the first pixel when the line before ended on it; adds one before the first when the
+  // turn from the line before would leave a gap.
+  template <class Shorten, class Lengthen>
+  void join(const Pixel& first, int dir, bool axis_aligned, Shorten shorten, Lengthen lengthen) {
+    if (last_.x == kNoX) return;
+    if (first == last_) {
+      shorten();
+    } else if (last_dir_ != dir &&
+               (((axis_aligned && last_axis_aligned_) && last_.x != first.x &&
+                 last_.y != first.y) ||
+                (std::abs(last_.x - first.x) > 1 || std::abs(last_.y - first.y) > 1))) {
+      lengthen();
+    }
+  }
+
+  const PixelRows& rows_;
+  std::uint32_t pixel_;
+  double xmin_, xmax_, ymin_, ymax_;
+  int last_dir_ = kNoDirection;
+  bool last_axis_aligned_ = false;
+  Pixel last_ = kNoPixel;
+};
+
+bool Stroke::cut(double& x1, double& y1, double& x2, double& y2) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
+    return true;
+  if (x1 < xmin_) {
+    if (x2 <= xmin_) return last_.x = kNoX, true;
+    y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
+    x1 = xmin_;
+  } else if (x1 > xmax_) {
+    if (x2 >= xmax_) return last_.x = kNoX, true;
+    y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
+    x1 = xmax_;
+  }
+  if (x2 < xmin_) {
+    last_.x = kNoX;
+    y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
+    x2 = xmin_;
+  } else if (x2 > xmax_) {
+    last_.x = kNoX;
+    y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
+    x2 = xmax_;
+  }
+  if (y1 < ymin_) {
+    if (y2 <= ymin_) return last_.x = kNoX, true;
+    x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
+    y1 = ymin_;
+  } else if (y1 > ymax_) {
+    if (y2 >= ymax_) return last_.x = kNoX, true;
+    x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
+    y1 = ymax_;
+  }
+  if (y2 < ymin_) {
+    last_.x = kNoX;
+    x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
+    y2 = ymin_;
+  } else if (y2 > ymax_) {
+    last_.x = kNoX;
+    x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
+    y2 = ymax_;
+  }
+  return false;
+}
+
+bool Stroke::line(double rx1, double ry1, double rx2, double ry2, int caps) {
+  bool drew = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
+  if (cut(rx1, ry1, rx2, ry2)) return true;
+  int x1 = to_26_6(rx1), y1 = to_26_6(ry1), x2 = to_26_6(rx2), y2 = to_26_6(ry2);
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  Pixel last = last_;
+  if (dx < dy) {
+    // Steep: one pixel per row.
+    int dir = kTopToBottom;
+    const bool swapped = y1 > y2;
+    if (swapped) {
+      std::swap(y1, y2);
+      std::swap(x1, x2);
+      caps = swapped_caps(caps);
+      dir = kBottomToTop;
+    }
+    const int step = fixed_ratio(x2 - x1, y2 - y1);
+    int x = x1 * 1024;
+    if ((last_dir_ ^ kVerticalMask) == dir) caps |= swapped ? kCapEnd : kCapBegin;
+    widen_by_caps(caps, y1, y2, x, step);
+    int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
+    const int round = step > 0 ? 32 : 0;
+    if (y != ys) {
+      x += (((y * 64) + round - y1) * step) >> 6;
+      Pixel first{x >> 16, y};
+      last = {(x + (ys - y - 1) * step) >> 16, ys - 1};
+      if (swapped) std::swap(first, last);
+      const bool axis_aligned = std::abs(step) < (1 << 14);
+      join(
+          first, dir, axis_aligned,
+          [&] {
+            if (swapped) {
+              --ys;
+            } else {
+              ++y;
+              x += step;
+            }
+          },
+          [&] {
+            if (swapped) {
+              ++ys;
+            } else {
+              --y;
+              x -= step;
+            }
+          });
+      last_dir_ = dir;
+      last_axis_aligned_ = axis_aligned;
+      do {
+        put(x >> 16, y);
+        x += step;
+      } while (++y < ys);
+      drew = true;
+    }
+  } else {
+    // Shallow: one pixel per column.
+    if (dx == 0) return true;
+    int dir = kLeftToRight;
+    const bool swapped = x1 > x2;
+    if (swapped) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+      caps = swapped_caps(caps);
+      dir = kRightToLeft;
+    }
+    const int step = fixed_ratio(y2 - y1, x2 - x1);
+    int y = y1 * 1024;
+    if ((last_dir_ ^ kHorizontalMask) == dir) caps |= swapped ? kCapEnd : kCapBegin;
+    widen_by_caps(caps, x1, x2, y, step);
+    int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
+    const int round = step > 0 ? 32 : 0;
+    if (x != xs) {
+      y += (((x * 64) + round - x1) * step) >> 6;
+      Pixel first{x, y >> 16};
+      last = {xs - 1, (y + (xs - x - 1) * step) >> 16};
+      if (swapped) std::swap(first, last);
+      const bool axis_aligned = std::abs(step) < (1 << 14);
+      join(
+          first, dir, axis_aligned,
+          [&] {
+            if (swapped) {
+              --xs;
+            } else {
+              ++x;
+              y += step;
+            }
+          },
+          [&] {
+            if (swapped) {
+              ++xs;
+            } else {
+              --x;
+              y -= step;
+            }
+          });
+      last_dir_ = dir;
+      last_axis_aligned_ = axis_aligned;
+      do {
+        put(x, y >> 16);
+        y += step;
+      } while (++x < xs);
+      drew = true;
+    }
+  }
+  last_ = last;
+  return drew;
+}
+
+void Stroke::end_of(double rx1, double ry1, double rx2, double ry2) {
+  last_ = kNoPixel;
+  if (cut(rx1, ry1, rx2, ry2)) return;
+  int x1 = to_26_6(rx1), y1 = to_26_6(ry1), x2 = to_26_6(rx2), y2 = to_26_6(ry2);
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  if (dx < dy) {
+    const bool swapped = y1 > y2;
+    if (swapped) std::swap(y1, y2), std::swap(x1, x2);
+    const int step = fixed_ratio(x2 - x1, y2 - y1);
+    int x = x1 * 1024;
+    const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
+    const int round = step > 0 ? 32 : 0;
+    if (y == ys) return;
+    x += (((y * 64) + round - y1) * step) >> 6;
+    if (swapped) {
+      last_ = {x >> 16, y};
+      last_dir_ = kBottomToTop;
+    } else {
+      last_ = {(x + (ys - y - 1) * step) >> 16, ys - 1};
+      last_dir_ = kTopToBottom;
+    }
+    last_axis_aligned_ = std::abs(step) < (1 << 14);
+  } else {
+    if (dx == 0) return;
+    const bool swapped = x1 > x2;
+    if (swapped) std::swap(x1, x2), std::swap(y1, y2);
+    const int step = fixed_ratio(y2 - y1, x2 - x1);
+    int y = y1 * 1024;
+    const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
+    const int round = step > 0 ? 32 : 0;
+    if (x == xs) return;
+    y += (((x * 64) + round - x1) * step) >> 6;
+    if (swapped) {
+      last_ = {x, y >> 16};
+      last_dir_ = kRightToLeft;
+    } else {
+      last_ = {xs - 1, (y + (xs - x - 1) * step) >> 16};
+      last_dir_ = kLeftToRight;
+    }
+    last_axis_aligned_ = std::abs(step) < (1 << 14);
+  }
+}
+
+}  // namespace
+
+void StrokePixelLine(const PixelRows& rows, int x1, int y1, int x2, int y2, std::uint32_t pixel) {
+  if (x1 == x2 && y1 == y2) return;
+  Stroke(rows, pixel).line(x1, y1, x2, y2, 0);
+}
+
+void StrokePixelPolyline(const PixelRows& rows, const PixelPoint* points, std::size_t count,
+                         std::uint32_t pixel) {
+  if (count < 2) return;
+  Stroke s(rows, pixel);
+  const PixelPoint& first = points[0];
+  const PixelPoint& end = points[count - 1];
+  s.forget_last_pixel();
+  // A polyline that comes back to its start joins its last piece to its first.
+  if (first == end && count > 2) {
+    const PixelPoint& before = points[count - 2];
+    s.end_of(before.x, before.y, first.x, first.y);
+  }
+  PixelPoint p = first;
+  for (std::size_t k = 1; k < count; ++k) {
+    const PixelPoint& q = points[k];
+    // A piece too short to draw is joined to the next one from the same start, but for the
+    // first and the last piece.
+    if (s.line(p.x, p.y, q.x, q.y, 0) || k == 1 || k == count - 1) p = q;
+  }
+}
+
+}  // namespace vn::qt

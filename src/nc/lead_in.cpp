@@ -310,7 +310,7 @@ ScrapInUse::ScrapInUse(const Form1& f) : use_(&own_) {
 std::string TightLeadNote(double xmin, double ymin, double xmax, double ymax, Vec2 near) {
   char text[256];
   std::snprintf(text, sizeof text,
-                "切込の入る隙間がない外形: (%.1f,%.1f)-(%.1f,%.1f)、隣の図形 (%.1f,%.1f)。"
+                "切込の入る隙間がない図形: (%.1f,%.1f)-(%.1f,%.1f)、隣の図形 (%.1f,%.1f)。"
                 "最短の切込%.1fにしました。",
                 xmin, ymin, xmax, ymax, near.x, near.y, kShortestLead);
   return text;

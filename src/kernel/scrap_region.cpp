@@ -68,10 +68,16 @@ void ScrapRegion::AddArc(Vec2 centre, double r, double from, double to, bool mat
   // A chord of half-angle h lies r(1 - cos h) inside its arc.
   const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
   const int pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
-  Vec2 prev{centre.x + r * std::cos(from), centre.y + r * std::sin(from)};
+  // The radius turned piece by piece (one sine and cosine for the whole arc); the last point is
+  // the arc's own end.
+  const double step = sweep / pieces, c = std::cos(step), s = std::sin(step);
+  Vec2 v{r * std::cos(from), r * std::sin(from)};
+  Vec2 prev = centre + v;
   for (int k = 1; k <= pieces; ++k) {
-    const double t = from + sweep * k / pieces;
-    const Vec2 next{centre.x + r * std::cos(t), centre.y + r * std::sin(t)};
+    v = {v.x * c - v.y * s, v.x * s + v.y * c};
+    const Vec2 next = k < pieces ? centre + v
+                                 : Vec2{centre.x + r * std::cos(from + sweep),
+                                        centre.y + r * std::sin(from + sweep)};
     AddWall(prev, next, material, owner);
     prev = next;
   }
@@ -89,7 +95,8 @@ std::int32_t ScrapRegion::row(double y) const {
 void ScrapRegion::index() const {
   if (indexed_) return;
   indexed_ = true;
-  cells_.clear();
+  first_.clear();
+  items_.clear();
   seen_.assign(walls_.size(), 0);
   stamp_ = 0;
   if (walls_.empty()) return;
@@ -107,34 +114,65 @@ void ScrapRegion::index() const {
   y0_ = ymin;
   nx_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((xmax - xmin) / cell_)) + 1);
   ny_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((ymax - ymin) / cell_)) + 1);
-  cells_.assign(static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_), {});
-  for (std::size_t k = 0; k < walls_.size(); ++k) {
-    const Wall& w = walls_[k];
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
+  // Two passes over the walls: how many each cell holds, then the walls themselves.
+  first_.assign(cells + 1, 0);
+  auto each_cell = [&](const Wall& w, auto&& take) {
     for (std::int32_t j = row(std::min(w.a.y, w.b.y)); j <= row(std::max(w.a.y, w.b.y)); ++j)
       for (std::int32_t i = column(std::min(w.a.x, w.b.x)); i <= column(std::max(w.a.x, w.b.x));
            ++i)
-        cells_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
-               static_cast<std::size_t>(i)]
-            .push_back(static_cast<std::int32_t>(k));
+        take(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
+             static_cast<std::size_t>(i));
+  };
+  for (const Wall& w : walls_) each_cell(w, [&](std::size_t c) { ++first_[c + 1]; });
+  for (std::size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+  items_.assign(static_cast<std::size_t>(first_[cells]), 0);
+  std::vector<std::int32_t> fill(first_.begin(), first_.end() - 1);
+  for (std::size_t k = 0; k < walls_.size(); ++k)
+    each_cell(walls_[k], [&](std::size_t c) {
+      items_[static_cast<std::size_t>(fill[c]++)] = static_cast<std::int32_t>(k);
+    });
+}
+
+template <class Visit>
+void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const {
+  const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
+                        static_cast<std::size_t>(i);
+  for (std::int32_t n = first_[c]; n < first_[c + 1]; ++n) {
+    const std::int32_t k = items_[static_cast<std::size_t>(n)];
+    if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
+    seen_[static_cast<std::size_t>(k)] = stamp_;
+    visit(walls_[static_cast<std::size_t>(k)]);
   }
 }
 
 bool ScrapRegion::InMaterial(Vec2 p) const {
   index();
-  if (walls_.empty() || p.y < y0_ || p.y > y0_ + ny_ * cell_) return false;
+  if (walls_.empty() || p.x < x0_ || p.y < y0_ || p.x > x0_ + nx_ * cell_ ||
+      p.y > y0_ + ny_ * cell_)
+    return false;
   ++stamp_;
   bool inside = false;
-  const std::int32_t j = row(p.y);
-  for (std::int32_t i = p.x < x0_ ? 0 : column(p.x); i < nx_; ++i) {
-    for (const std::int32_t k : cells_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
-                                       static_cast<std::size_t>(i)]) {
-      if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
-      seen_[static_cast<std::size_t>(k)] = stamp_;
-      const Wall& w = walls_[static_cast<std::size_t>(k)];
-      if (!w.material || (w.a.y > p.y) == (w.b.y > p.y)) continue;
-      const double x = w.a.x + (p.y - w.a.y) * (w.b.x - w.a.x) / (w.b.y - w.a.y);
-      if (x > p.x) inside = !inside;
-    }
+  const std::int32_t i = column(p.x), j = row(p.y);
+  // The ray goes the shortest way out of the grid: fewest cells, fewest walls.
+  const std::int32_t to_right = nx_ - 1 - i, to_left = i, up = ny_ - 1 - j, down = j;
+  const std::int32_t least = std::min({to_right, to_left, up, down});
+  if (least == to_right || least == to_left) {
+    const int dir = least == to_right ? 1 : -1;
+    for (std::int32_t c = i; c >= 0 && c < nx_; c += dir)
+      each_wall_in(c, j, [&](const Wall& w) {
+        if (!w.material || (w.a.y > p.y) == (w.b.y > p.y)) return;
+        const double x = w.a.x + (p.y - w.a.y) * (w.b.x - w.a.x) / (w.b.y - w.a.y);
+        if (dir > 0 ? x > p.x : x < p.x) inside = !inside;
+      });
+  } else {
+    const int dir = least == up ? 1 : -1;
+    for (std::int32_t r = j; r >= 0 && r < ny_; r += dir)
+      each_wall_in(i, r, [&](const Wall& w) {
+        if (!w.material || (w.a.x > p.x) == (w.b.x > p.x)) return;
+        const double y = w.a.y + (p.x - w.a.x) * (w.b.y - w.a.y) / (w.b.x - w.a.x);
+        if (dir > 0 ? y > p.y : y < p.y) inside = !inside;
+      });
   }
   return inside;
 }
@@ -153,25 +191,38 @@ bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec
   const std::int32_t j1 = row(std::max(a.y, b.y) + clearance);
   for (std::int32_t j = j0; j <= j1; ++j) {
     for (std::int32_t i = i0; i <= i1; ++i) {
-      for (const std::int32_t k : cells_[static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
-                                         static_cast<std::size_t>(i)]) {
-        if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
-        seen_[static_cast<std::size_t>(k)] = stamp_;
-        const Wall& w = walls_[static_cast<std::size_t>(k)];
-        if (exempt_owners != nullptr &&
-            std::find(exempt_owners->begin(), exempt_owners->end(), w.owner) !=
-                exempt_owners->end() &&
-            distance(exempt_at, nearest_on(exempt_at, w.a, w.b)) <= exempt_radius)
-          continue;
-        Vec2 q;
-        const double d = SegmentDistance(a, b, w.a, w.b, &q);
-        if (d <= worst) {
-          worst = d;
-          clear = false;
-          if (hit != nullptr) *hit = w.owner;
-          if (at != nullptr) *at = q;
+      each_wall_in(i, j, [&](const Wall& w) {
+        auto against = [&](Vec2 c, Vec2 d) {
+          Vec2 q;
+          const double gap = SegmentDistance(a, b, c, d, &q);
+          if (gap <= worst) {
+            worst = gap;
+            clear = false;
+            if (hit != nullptr) *hit = w.owner;
+            if (at != nullptr) *at = q;
+          }
+        };
+        const bool exempt = exempt_owners != nullptr &&
+                            std::find(exempt_owners->begin(), exempt_owners->end(), w.owner) !=
+                                exempt_owners->end();
+        if (!exempt) {
+          against(w.a, w.b);
+          return;
         }
-      }
+        // Only the wall's pieces outside the exempt circle are held against the segment.
+        const Vec2 d = w.b - w.a, f = w.a - exempt_at;
+        const double qa = dot(d, d), qb = 2 * dot(f, d);
+        const double qc = dot(f, f) - exempt_radius * exempt_radius;
+        const double disc = qb * qb - 4 * qa * qc;
+        if (qa == 0 || disc <= 0) {
+          if (qc > 0) against(w.a, w.b);
+          return;
+        }
+        const double root = std::sqrt(disc);
+        const double t0 = (-qb - root) / (2 * qa), t1 = (-qb + root) / (2 * qa);
+        if (t0 > 0) against(w.a, w.a + std::min(t0, 1.0) * d);
+        if (t1 < 1) against(w.a + std::max(t1, 0.0) * d, w.b);
+      });
     }
   }
   return clear;

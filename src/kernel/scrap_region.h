@@ -22,7 +22,7 @@ class ScrapRegion {
   // A circle or an arc (counter-clockwise from `from` to `to`, radians) as chords no further
   // than `sag` from the true curve.
   void AddArc(Vec2 centre, double r, double from, double to, bool material, std::int32_t owner,
-              double sag = 0.002);
+              double sag = 0.01);
 
   [[nodiscard]] bool Empty() const { return walls_.empty(); }
 
@@ -44,8 +44,9 @@ class ScrapRegion {
     std::int32_t owner;
   };
   std::vector<Wall> walls_;
-  // A uniform grid over the walls, built on the first query after a wall was added.
-  mutable std::vector<std::vector<std::int32_t>> cells_;
+  // A uniform grid over the walls, built on the first query after a wall was added: the walls
+  // of cell i are items_[first_[i]] .. items_[first_[i + 1] - 1].
+  mutable std::vector<std::int32_t> first_, items_;
   mutable double x0_ = 0, y0_ = 0, cell_ = 1;
   mutable std::int32_t nx_ = 0, ny_ = 0;
   mutable bool indexed_ = false;
@@ -53,6 +54,8 @@ class ScrapRegion {
   mutable std::uint32_t stamp_ = 0;
 
   void index() const;
+  template <class Visit>
+  void each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const;
   [[nodiscard]] std::int32_t column(double x) const;
   [[nodiscard]] std::int32_t row(double y) const;
 };

@@ -19,7 +19,8 @@ namespace vn {
 
 struct Form1;
 
-// The shortest lead the machines are given, about a kerf, and how far any lead keeps from a wall.
+// The shortest lead the machines are given, about a kerf, and how far any lead keeps from a wall
+// (the scrap holds arcs in chords up to half of that inside them).
 inline constexpr double kShortestLead = 0.2;
 inline constexpr double kLeadClearance = 0.02;
 

@@ -192,7 +192,11 @@ void enter_at(Form1& f, const LeadSpot& spot) {
 void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
   if (!(lead > 0)) return;
   const ScrapInUse scrap(f);
-  const LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
+  const std::vector<std::int32_t> own = LoopOwners(f);
+  LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
+  first.own = &own;
+  // Where the contour's own rule puts the lead and it fits, the other places are not needed.
+  if (LeadFits(*scrap, LeadKind::Outer, f.NcKishu, first, lead)) return;
   const LoopRecord& e0 = f.LoopGenzai[0];
   std::vector<LeadSpot> spots = other_spots(f);
   double perimeter = 0;
@@ -205,9 +209,8 @@ void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
     const double d = std::fabs(s.along - at);
     s.along = std::min(d, std::max(0.0, perimeter - d));
   }
-  spots.insert(spots.begin(), first);
-  const std::vector<std::int32_t> own = LoopOwners(f);
   for (LeadSpot& s : spots) s.own = &own;
+  spots.insert(spots.begin(), first);
   const LeadChoice c = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, spots);
   if (c.tight)
     f.NcLeadTight.push_back(

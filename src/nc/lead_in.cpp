@@ -207,7 +207,8 @@ LeadChoice ChooseLead(const ScrapRegion& scrap, LeadKind kind, std::uint8_t code
   return c;
 }
 
-double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead) {
+double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead, bool* tight) {
+  if (tight != nullptr) *tight = false;
   if (!(lead > 0)) return lead;
   const double across = LoopRayReach(f, f.LoopGenzai, f.LoopKazu, entry, inward, 1e-6);
   if (across < 0) return lead;
@@ -230,9 +231,16 @@ double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead) {
       }
     return true;
   };
-  for (int k = 0; k < 40 && !(inside(fit) && LeadFits(*scrap, LeadKind::Inner, f.NcKishu, spot, fit));
-       ++k)
+  double own_fit = fit;  // as long as the loop alone lets it be
+  for (int k = 0; k < 40 && !inside(own_fit); ++k) own_fit *= 0.8;
+  fit = own_fit;
+  for (int k = 0; k < 40 && !LeadFits(*scrap, LeadKind::Inner, f.NcKishu, spot, fit); ++k)
     fit *= 0.8;
+  const double shortest = std::min(own_fit, kShortestLead);
+  if (fit < shortest) {
+    if (tight != nullptr) *tight = true;
+    return shortest;
+  }
   return fit;
 }
 

@@ -108,8 +108,10 @@ struct LeadChoice {
 // long as the hole lets it be: at most half the way across along `inward` (a pierce point near
 // or beyond the far side would be in the part), and shorter again by fifths until the lead-in
 // and lead-out, as the machine cuts them, lie inside the loop and in the scrap (a part nested
-// in the cut-out is not cut into).
-[[nodiscard]] double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead);
+// in the cut-out is not cut into). When what lies in the loop leaves no room for the shortest
+// lead the loop itself would take, the lead is that shortest one and `tight` is set.
+[[nodiscard]] double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead,
+                                       bool* tight = nullptr);
 
 // The scrap the path of `f` is fitted into: the one held for the run, or the drawing's own.
 class ScrapInUse {

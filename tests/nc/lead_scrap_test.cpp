@@ -169,7 +169,8 @@ TEST_F(LeadScrap, APickedPartIsPiercedOffItsNeighbourToo) {
 }
 
 // A plate held 0.1 inside a frame's cut-out: no lead of the shortest length fits anywhere
-// round it. It gets the shortest lead, and the prompt and a box name it and its neighbour.
+// round it, nor inside the cut-out. Both get the shortest lead, and the prompt and a box name
+// them and their neighbours.
 TEST_F(LeadScrap, WithNoRoomAnywhereTheShortestLeadIsTakenAndThePromptNamesThePart) {
   Fresh();
   Box(0, 0, 200, 120, kYellowC);
@@ -183,20 +184,27 @@ TEST_F(LeadScrap, WithNoRoomAnywhereTheShortestLeadIsTakenAndThePromptNamesThePa
   ASSERT_EQ(s.ui.messages.size(), 1u);
   const std::string& note = s.ui.messages[0].prompt;
   EXPECT_NE(note.find("(20.1,20.1)-(179.9,99.9)"), std::string::npos) << note;
+  // So is the cut-out round it, whose lead in has the plate 0.1 away.
+  EXPECT_NE(note.find("(20.0,20.0)-(180.0,100.0)"), std::string::npos) << note;
   EXPECT_NE(f.Text1->Text().find(note), std::string::npos) << f.Text1->Text();
-  // The plate's lead is the shortest one, pierced off the plate.
+  // The plate's lead and the cut-out's are the shortest ones.
   int shortest = 0;
   for (long long k = 2; k <= static_cast<long long>(f.NcPathKazu); ++k) {
-    if (f.NcShurui[k] != 1 || f.NcIdou[k - 1] != 1) continue;
+    if ((f.NcShurui[k] != 1 && f.NcShurui[k] != 4) || f.NcIdou[k - 1] != 1) continue;
     const double len = std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1],
                                   f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
     const double px = f.NcXSuuchi[k - 1], py = f.NcYSuuchi[k - 1];
     if (std::fabs(len - kShortestLead) > 1e-9) continue;
     ++shortest;
-    EXPECT_FALSE(px > 20.1 && px < 179.9 && py > 20.1 && py < 99.9)
-        << "pierced in the plate at (" << px << ", " << py << ")";
+    // Each on its own contour's scrap side: off the plate, inside the cut-out.
+    if (f.NcShurui[k] == 1)
+      EXPECT_FALSE(px > 20.1 && px < 179.9 && py > 20.1 && py < 99.9)
+          << "the plate pierced in itself at (" << px << ", " << py << ")";
+    else
+      EXPECT_TRUE(px > 20 && px < 180 && py > 20 && py < 100)
+          << "the cut-out pierced in the frame at (" << px << ", " << py << ")";
   }
-  EXPECT_EQ(shortest, 1);
+  EXPECT_EQ(shortest, 2);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "catalog/piping_palette.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
+#include "files/undo.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 
@@ -71,6 +72,7 @@ void Form_Unload(Form1& f) {
   f.Closing = true;
   f.form.MouseWheel = nullptr;
   f.form.MouseDown = nullptr;
+  UnDoWriterWait(f);  // a snapshot still being written lands before the files go
   for (int n = 1; n <= f.UnDoKazu; ++n) sys::DeleteFile(UnDoFileName(n));
   if (f.UnDoOpenedLinked) sys::DeleteFile(f.UnDoOpenedFile);
   // A start-up that stopped half-way did not read every setting: keep the file as it is.

@@ -22,7 +22,7 @@ using SizeTable = std::array<float, kSizeCount>;
 constexpr SizeTable kLongRadius = {
     0,       0,       0,       38.1f,   38.1f,   38.1f,   47.6f,   57.2f,   76.2f,
     95.3f,   114.3f,  133.4f,  152.4f,  190.5f,  228.6f,  304.8f,  381.0f,  457.2f,
-    533.4f,  609.6f,  685.3f,  762.0f,  838.2f,  814.4f,  990.6f,  1066.8f, 1143.0f,
+    533.4f,  609.6f,  685.8f,  762.0f,  838.2f,  914.4f,  990.6f,  1066.8f, 1143.0f,
     1219.2f, 1295.4f, 1371.6f, 1447.8f, 1524.0f, 1600.2f, 1676.4f, 1752.6f, 1828.8f};
 constexpr SizeTable kShortRadius = {
     0,      0,      0,      0,      0,      25.4f,  31.8f,  38.1f,  50.8f,   63.5f, 76.2f,   88.9f,

@@ -1,18 +1,22 @@
 #include "files/atomic_write.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -51,20 +55,73 @@ std::filesystem::path folder_of(const std::filesystem::path& target) {
   return dir.empty() ? std::filesystem::path(".") : dir;
 }
 
+// A save's temporary file: "." + the target's name + "." + six letters or digits + this ending.
+// The ending is ours alone, so that nothing but a save's own temporary is ever taken for one.
+constexpr std::string_view kTempEnding = ".vnsave";
+constexpr int kTempRandomLength = 6;
+// A temporary younger than this is left alone even when no save holds it: it may be one that
+// another program's save has just made and not yet locked.
+constexpr auto kStaleAge = std::chrono::seconds(10);
+
+bool is_temp_name(std::string_view name) {
+  const std::size_t fixed = 1 + 1 + kTempRandomLength + kTempEnding.size();
+  if (name.size() <= fixed || name.front() != '.' || !name.ends_with(kTempEnding)) return false;
+  const std::size_t random = name.size() - kTempEnding.size() - kTempRandomLength;
+  if (name[random - 1] != '.') return false;
+  for (std::size_t i = random; i < random + kTempRandomLength; ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  return true;
+}
+
+// Removes the temporaries that saves into `folder` left when they were cut off (the program
+// killed, the machine down). A save in progress holds a lock on its temporary for as long as it
+// runs (in any copy of the program, on this machine or another); the lock goes with the process,
+// so an unlocked temporary of some age is one that nothing will ever finish. Best effort: what
+// cannot be looked at or removed stays.
+void remove_stale_temporaries(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::directory_iterator it(folder, ec);
+  if (ec) return;
+  const auto now = fs::file_time_type::clock::now();
+  for (const fs::directory_entry& e : it) {
+    const std::string name = e.path().filename().string();
+    if (!is_temp_name(name)) continue;
+    if (!e.is_regular_file(ec) || e.is_symlink(ec)) continue;
+    const int fd = ::open(e.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) continue;
+    struct stat held, named;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
+        ::lstat(e.path().c_str(), &named) == 0 && held.st_ino == named.st_ino &&
+        held.st_dev == named.st_dev) {
+      const auto written = fs::last_write_time(e.path(), ec);
+      if (!ec && now - written >= kStaleAge) ::unlink(e.path().c_str());
+    }
+    ::close(fd);
+  }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(const std::filesystem::path& target, bool durable)
     : target_(target), durable_(durable) {
   if (target.filename().empty()) RaiseError(75, "パス名が無効です。");
+  remove_stale_temporaries(folder_of(target));
   std::string hidden(".");
   hidden += target.filename().string();
-  hidden += ".XXXXXX";
+  hidden += '.';
+  hidden.append(kTempRandomLength, 'X');
+  hidden += kTempEnding;
   std::string templ = (folder_of(target) / hidden).string();
   std::vector<char> name(templ.begin(), templ.end());
   name.push_back('\0');
-  fd_ = ::mkstemp(name.data());
+  fd_ = ::mkstemps(name.data(), static_cast<int>(kTempEnding.size()));
   if (fd_ < 0) raise_errno(errno);
   temp_.assign(name.data());
+  // Held until the temporary is renamed or removed, on a descriptor of its own (the one written
+  // through is closed before the rename, so that its errors are seen while the target is whole).
+  lock_fd_ = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lock_fd_ >= 0) ::flock(lock_fd_, LOCK_EX);
   // mkstemp makes the file private; give it the old file's permissions, or the usual ones for
   // a new file.
   struct stat st;
@@ -92,6 +149,14 @@ void AtomicFile::discard() {
   if (!temp_.empty()) {
     ::unlink(temp_.c_str());
     temp_.clear();
+  }
+  release_lock();
+}
+
+void AtomicFile::release_lock() {
+  if (lock_fd_ >= 0) {
+    ::close(lock_fd_);
+    lock_fd_ = -1;
   }
 }
 
@@ -147,6 +212,7 @@ void AtomicFile::Commit() {
     raise_errno(err);
   }
   temp_.clear();
+  release_lock();
   committed_ = true;
   // Make the rename itself durable; a failure here no longer endangers either copy.
   if (!durable_) return;
@@ -282,7 +348,11 @@ std::size_t read_in_two(int fd, char* to, std::size_t size) {
 
 }  // namespace
 
-FileView::FileView(const std::filesystem::path& path) {
+FileView::FileView(const std::filesystem::path& path) { open_file(path, nullptr); }
+
+FileView::FileView(const std::filesystem::path& path, FileView&& room) { open_file(path, &room); }
+
+void FileView::open_file(const std::filesystem::path& path, FileView* room) {
   struct stat st;
   fd_ = open_to_read(path, st);
   if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
@@ -299,16 +369,27 @@ FileView::FileView(const std::filesystem::path& path) {
     return;
   }
   room_ = (static_cast<std::size_t>(st.st_size) + page_size() - 1) / page_size() * page_size();
-  // Pages of their own, not a heap block: they can be given back one by one while the file is
-  // read, and they are not zero-filled by the program before the bytes come in.
-  void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (p == MAP_FAILED) {
-    ::close(fd_);
-    RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+  if (room && room->bytes_ && room->released_ == 0 && room->room_ >= room_) {
+    // The pages of an earlier read, already there: nothing to fault in or clear.
+    bytes_ = std::exchange(room->bytes_, nullptr);
+    room_ = std::exchange(room->room_, 0);
+    room->size_ = 0;
+  } else {
+    if (room && room->bytes_) {  // too small (or partly given back): it goes
+      ::munmap(std::exchange(room->bytes_, nullptr), std::exchange(room->room_, 0));
+      room->size_ = 0;
+    }
+    // Pages of their own, not a heap block: they can be given back one by one while the file
+    // is read, and they are not zero-filled by the program before the bytes come in.
+    void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) {
+      ::close(fd_);
+      RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
+    }
+    bytes_ = static_cast<char*>(p);
+    // Large pages where the system has them: fewer faults while the bytes are read in.
+    ::madvise(bytes_, room_, MADV_HUGEPAGE);
   }
-  bytes_ = static_cast<char*>(p);
-  // Large pages where the system has them: fewer faults while the bytes are read in.
-  ::madvise(bytes_, room_, MADV_HUGEPAGE);
   try {
     size_ = read_in_two(fd_, bytes_, static_cast<std::size_t>(st.st_size));
   } catch (...) {

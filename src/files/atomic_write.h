@@ -1,6 +1,9 @@
 // Saving a file so that a failure never destroys the old copy: the bytes go to a temporary file
 // in the target's folder, which is flushed to disk and then renamed over the target. Until the
-// rename the target is untouched; a failed or abandoned save removes the temporary file.
+// rename the target is untouched; a failed or abandoned save removes the temporary file. A save
+// cut off before it could (the program killed) leaves its temporary behind: the next save into
+// that folder removes it, and only such ones (a name of the saves' own pattern that no save in
+// progress holds locked).
 //
 // Failures are raised as RuntimeError (76 path not found, 70 no permission, 61 disk full,
 // 75 a name that cannot be written, 57 other device errors), for the caller's error trap.
@@ -40,10 +43,12 @@ class AtomicFile {
   void flush_buffer();
   void write_all(const char* p, std::size_t size);
   void discard();
+  void release_lock();
 
   std::filesystem::path target_;
   std::string temp_;
   int fd_ = -1;
+  int lock_fd_ = -1;  // holds the temporary's lock while the save runs
   std::string buffer_;
   bool committed_ = false;
   bool durable_ = true;
@@ -69,6 +74,9 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 class FileView {
  public:
   explicit FileView(const std::filesystem::path& path);
+  // The same, reading into the memory of `room` when it is large enough, so that a file read
+  // again and again touches no fresh pages; `room` holds nothing afterwards.
+  FileView(const std::filesystem::path& path, FileView&& room);
   ~FileView();
   FileView(const FileView&) = delete;
   FileView& operator=(const FileView&) = delete;
@@ -82,6 +90,8 @@ class FileView {
   void Restore(std::size_t offset);
 
  private:
+  void open_file(const std::filesystem::path& path, FileView* room);
+
   int fd_ = -1;
   char* bytes_ = nullptr;
   std::size_t size_ = 0;

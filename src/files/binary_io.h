@@ -107,6 +107,15 @@ class ByteReader {
   std::string Cp932Bytes();
   // A fixed-length CP932 text of n bytes, returned in UTF-8 with its padding kept.
   std::string FixedCp932(int n);
+  // The next n bytes, passed over, for a caller that reads a run of fixed-width fields from
+  // them (with binary_io_detail::load_le); null when fewer are left (nothing is marked then,
+  // the caller reads field by field and meets the end as usual).
+  const unsigned char* Take(std::size_t n) {
+    if (truncated_ || size_ - pos_ < n) return nullptr;
+    const unsigned char* at = p_ + pos_;
+    pos_ += n;
+    return at;
+  }
   // Passes over n bytes.
   void Skip(std::size_t n) {
     if (!take(n)) return;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "interaction/change_count.h"
@@ -202,9 +203,16 @@ void FileYomikomi(Form1& f) {
         f.GroopHenkanTable.fill(0);
         f.HaritukeX = 0;
         f.HaritukeY = 0;
-        // Read straight into pages of its own: no zero-filled copy of a large drawing first.
-        const FileView file(f.OpenFileMei);
-        const std::string_view bytes = file.data();
+        // Read straight into pages of its own: no zero-filled copy of a large drawing first. An
+        // undo snapshot checked just before is read once: the bytes checked are the ones read.
+        std::shared_ptr<const FileView> file;
+        if (f.UnDoMode == kUnDoLoading && f.UnDoCheckedFile && !f.UnDoCheckedName.empty() &&
+            f.UnDoCheckedName == f.OpenFileMei)
+          file = f.UnDoCheckedFile;
+        else
+          file = std::make_shared<const FileView>(f.OpenFileMei);
+        f.UnDoCheckedName.clear();
+        const std::string_view bytes = file->data();
         f.HaniXmin = 0;
         f.HaniYmin = 0;
         const bool whole = openflieiow(f, bytes);

@@ -3,9 +3,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "state/form1.h"
 #include "state/command_queries.h"
@@ -16,6 +22,7 @@
 #include "platform/error_trap.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
+#include "files/iow_pieces.h"
 #include "files/iow_records.h"
 #include "model/extents.h"
 #include "model/redraw.h"
@@ -201,55 +208,45 @@ IowEnRecord IowEnSet(const Form1& f, long long i) {
   return r;
 }
 
-std::string IowFileBytes(Form1& f) {
-  ZentaiHani(f);
-  // The solids are most of a drawing's bytes when it has any: their room is reserved with the
-  // rest, so the output never moves while it grows.
-  std::size_t blocks = 0;
-  for (int b = 1; b <= kLastUserBlock; ++b)
-    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) ++blocks;
-  std::string out;
-  out.reserve(64 + blocks * (1 + kIowBlockBodySize) +
-              static_cast<std::size_t>(f.SenSaigo > 0 ? f.SenSaigo : 0) * (1 + kIowSenBodySize) +
-              static_cast<std::size_t>(f.EnSaigo > 0 ? f.EnSaigo : 0) * (1 + kIowEnBodySize) +
-              static_cast<std::size_t>(f.TenSaigo > 0 ? f.TenSaigo : 0) * (1 + kIowTenBodySize));
-  ByteWriter w(out);
+namespace {
 
+// What the writer keeps of each entry: whether it is saved, and its record. The reader refuses
+// what fails here, so every file the program saves reads back whole.
+bool saved_line(const Form1& f, long long i, IowSenRecord& rec) {
+  if (!IsSavedEntityCode(f.SenJoutai[i])) return false;
+  if (!strictly_inside(f.SenX1[i]) || !strictly_inside(f.SenY1[i]) ||
+      !strictly_inside(f.SenX2[i]) || !strictly_inside(f.SenY2[i]))
+    return false;
+  rec = IowSenSet(f, i);
+  return line_readable(rec);
+}
+bool saved_point(const Form1& f, long long i, IowTenRecord& rec) {
+  if (!IsSavedEntityCode(f.TenJoutai[i])) return false;
+  // The colour is held as a double: one that is no colour is not converted (that would stop
+  // the save).
+  if (!(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF)) return false;
+  rec = IowTenSet(f, i);
+  return point_readable(rec);
+}
+bool saved_circle(const Form1& f, long long i, IowEnRecord& rec) {
+  if (!IsSavedEntityCode(f.EnJoutai[i])) return false;
+  if (!(f.EnR[i] > 0 && f.EnR[i] < kLimit)) return false;
+  rec = IowEnSet(f, i);
+  return circle_readable(rec) && circle_in_reach(rec);
+}
+
+// The header record, from the extents just computed.
+void write_header(const Form1& f, ByteWriter& w) {
   // The extents only frame the drawing (the reader works them out anew), but the reader refuses
   // a header that is not finite: an entity far out can make them infinite.
   const auto extent = [](double v) { return std::isfinite(v) ? v : 0.0; };
   w.U8(kIowTagHani);
   WriteIowHeader(w, IowHeaderRecord{extent(f.HaniXmax), extent(f.HaniYmax), extent(f.HaniXmin),
                                     extent(f.HaniYmin)});
+}
 
-  for (long long i = 1; i <= f.SenSaigo; ++i) {
-    if (!IsSavedEntityCode(f.SenJoutai[i])) continue;
-    if (!strictly_inside(f.SenX1[i]) || !strictly_inside(f.SenY1[i]) ||
-        !strictly_inside(f.SenX2[i]) || !strictly_inside(f.SenY2[i]))
-      continue;
-    const IowSenRecord rec = IowSenSet(f, i);
-    if (!line_readable(rec)) continue;
-    w.U8(kIowTagSen);
-    WriteIowSen(w, rec);
-  }
-  for (long long i = 1; i <= f.TenSaigo; ++i) {
-    if (!IsSavedEntityCode(f.TenJoutai[i])) continue;
-    // The colour is held as a double: one that is no colour is not converted (that would stop
-    // the save).
-    if (!(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF)) continue;
-    const IowTenRecord rec = IowTenSet(f, i);
-    if (!point_readable(rec)) continue;
-    w.U8(kIowTagTen);
-    WriteIowTen(w, rec);
-  }
-  for (long long i = 1; i <= f.EnSaigo; ++i) {
-    if (!IsSavedEntityCode(f.EnJoutai[i])) continue;
-    if (!(f.EnR[i] > 0 && f.EnR[i] < kLimit)) continue;
-    const IowEnRecord rec = IowEnSet(f, i);
-    if (!circle_readable(rec) || !circle_in_reach(rec)) continue;
-    w.U8(kIowTagEn);
-    WriteIowEn(w, rec);
-  }
+// Everything after the circles: texts, dimensions, solids and the end tag.
+void write_rest(const Form1& f, ByteWriter& w) {
   for (long long i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (!IsSavedTextCode(m.Joutai)) continue;
@@ -288,7 +285,159 @@ std::string IowFileBytes(Form1& f) {
     WriteIowBlock(w, blk);
   }
   w.U8(kIowTagEnd);
+}
+
+std::size_t solid_bytes(const Form1& f) {
+  std::size_t blocks = 0;
+  for (int b = 1; b <= kLastUserBlock; ++b)
+    if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) ++blocks;
+  return blocks * (1 + kIowBlockBodySize);
+}
+
+std::size_t count_of(long long n) { return static_cast<std::size_t>(n > 0 ? n : 0); }
+
+}  // namespace
+
+std::string IowFileBytes(Form1& f) {
+  ZentaiHani(f);
+  // The solids are most of a drawing's bytes when it has any: their room is reserved with the
+  // rest, so the output never moves while it grows.
+  std::string out;
+  out.reserve(64 + solid_bytes(f) + count_of(f.SenSaigo) * (1 + kIowSenBodySize) +
+              count_of(f.EnSaigo) * (1 + kIowEnBodySize) +
+              count_of(f.TenSaigo) * (1 + kIowTenBodySize));
+  ByteWriter w(out);
+  write_header(f, w);
+  IowSenRecord sen;
+  for (long long i = 1; i <= f.SenSaigo; ++i) {
+    if (!saved_line(f, i, sen)) continue;
+    w.U8(kIowTagSen);
+    WriteIowSen(w, sen);
+  }
+  IowTenRecord ten;
+  for (long long i = 1; i <= f.TenSaigo; ++i) {
+    if (!saved_point(f, i, ten)) continue;
+    w.U8(kIowTagTen);
+    WriteIowTen(w, ten);
+  }
+  IowEnRecord en;
+  for (long long i = 1; i <= f.EnSaigo; ++i) {
+    if (!saved_circle(f, i, en)) continue;
+    w.U8(kIowTagEn);
+    WriteIowEn(w, en);
+  }
+  write_rest(f, w);
   return out;
+}
+
+namespace {
+
+// One part of a table, encoded into its own piece.
+struct EncodeTask {
+  enum Kind { kLines, kPoints, kCircles } kind;
+  long long first, last;
+  std::size_t piece;
+};
+
+// Parts of about this many entries; a table of fewer is one part.
+constexpr long long kEntriesPerPart = 1 << 17;
+// Threads beside the caller's: a few, the rest of the machine is the user's.
+constexpr unsigned kMostHelpers = 3;
+
+template <class Rec, class Saved, class Put>
+std::size_t encode_range(const Form1& f, long long first, long long last, char* out, Saved saved,
+                         Put put) {
+  char* at = out;
+  Rec rec;
+  for (long long i = first; i <= last; ++i)
+    if (saved(f, i, rec)) at = put(at, rec);
+  return static_cast<std::size_t>(at - out);
+}
+
+void run_task(const Form1& f, const EncodeTask& t, IowPieces& out) {
+  IowPieces::Piece& p = out[t.piece];
+  switch (t.kind) {
+    case EncodeTask::kLines:
+      p.size = encode_range<IowSenRecord>(f, t.first, t.last, p.data.get(), saved_line, PutIowSen);
+      break;
+    case EncodeTask::kPoints:
+      p.size = encode_range<IowTenRecord>(f, t.first, t.last, p.data.get(), saved_point, PutIowTen);
+      break;
+    case EncodeTask::kCircles:
+      p.size = encode_range<IowEnRecord>(f, t.first, t.last, p.data.get(), saved_circle, PutIowEn);
+      break;
+  }
+}
+
+}  // namespace
+
+void IowFileEncode(Form1& f, IowPieces& out) {
+  out.Clear();
+  // The header goes first but needs the extents: it gets its piece now and is filled once the
+  // extents are known, while the tables are encoded.
+  const std::size_t header_piece = out.Count();
+  out.Next(1 + kIowHaniBodySize);
+  std::vector<EncodeTask> tasks;
+  const auto split = [&](EncodeTask::Kind kind, long long count, std::size_t record) {
+    for (long long first = 1; first <= count; first += kEntriesPerPart) {
+      const long long last = std::min(count, first + kEntriesPerPart - 1);
+      tasks.push_back({kind, first, last, out.Count()});
+      out.Next(static_cast<std::size_t>(last - first + 1) * record);
+    }
+  };
+  split(EncodeTask::kLines, f.SenSaigo, 1 + kIowSenBodySize);
+  split(EncodeTask::kPoints, f.TenSaigo, 1 + kIowTenBodySize);
+  split(EncodeTask::kCircles, f.EnSaigo, 1 + kIowEnBodySize);
+
+  // The helpers only read the tables; the caller works out the extents meanwhile (which writes
+  // the extent variables alone) and then takes parts too.
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failed;
+  std::mutex failed_lock;
+  const auto work = [&] {
+    try {
+      for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();) run_task(f, tasks[k], out);
+    } catch (...) {
+      const std::lock_guard<std::mutex> hold(failed_lock);
+      if (!failed) failed = std::current_exception();
+    }
+  };
+  // A drawing of less than one part in all is encoded by the caller alone.
+  const bool small = count_of(f.SenSaigo) + count_of(f.TenSaigo) + count_of(f.EnSaigo) <
+                     static_cast<std::size_t>(kEntriesPerPart);
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t helpers =
+      small ? 0
+            : std::min<std::size_t>({tasks.size() > 1 ? tasks.size() - 1 : 0, kMostHelpers,
+                                     cores - 1});
+  std::vector<std::thread> threads;
+  threads.reserve(helpers);
+  for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  try {
+    ZentaiHani(f);
+  } catch (...) {
+    next = tasks.size();
+    for (auto& t : threads) t.join();
+    throw;
+  }
+  work();
+  for (auto& t : threads) t.join();
+  if (failed) std::rethrow_exception(failed);
+
+  std::string head;
+  ByteWriter hw(head);
+  write_header(f, hw);
+  IowPieces::Piece& hp = out[header_piece];
+  std::memcpy(hp.data.get(), head.data(), head.size());
+  hp.size = head.size();
+
+  std::string rest;
+  rest.reserve(64 + solid_bytes(f));
+  ByteWriter rw(rest);
+  write_rest(f, rw);
+  IowPieces::Piece& tail = out.Next(rest.size());
+  std::memcpy(tail.data.get(), rest.data(), rest.size());
+  tail.size = rest.size();
 }
 
 std::string UnDoFileName(int n) {

@@ -11,6 +11,7 @@ namespace vn {
 
 struct Form1;
 class ByteReader;
+class IowPieces;
 struct IowSenRecord;
 struct IowTenRecord;
 struct IowEnRecord;
@@ -25,6 +26,10 @@ std::string IowFileHozon(Form1& f);
 
 // The drawing file of the current drawing as bytes (the extents are computed first).
 std::string IowFileBytes(Form1& f);
+
+// The same bytes as IowFileBytes, as pieces in file order: the lines, points and circles of a
+// large drawing are encoded in parts on a few threads at once, straight into the pieces' room.
+void IowFileEncode(Form1& f, IowPieces& out);
 
 // The records of one entry, as the writer puts them in the file.
 IowSenRecord IowSenSet(const Form1& f, long long i);

@@ -189,13 +189,80 @@ void WriteIowSunpou(ByteWriter& w, const IowSunpouRecord& r) {
 
 void WriteIowBlock(ByteWriter& w, const Block3DRecord& b) { write_record(w, b, block_fields); }
 
+namespace {
+// A fixed-size record walked over its field list into room made for it, after its tag.
+template <class Rec, class Fields>
+char* put_record(char* at, std::uint8_t tag, const Rec& r, Fields fields) {
+  *at = static_cast<char>(tag);
+  SlotWriter io{at + 1};
+  fields(io, r);
+  return io.at;
+}
+}  // namespace
+
+char* PutIowSen(char* at, const IowSenRecord& r) {
+  return put_record(at, kIowTagSen, r, sen_fields);
+}
+char* PutIowTen(char* at, const IowTenRecord& r) {
+  return put_record(at, kIowTagTen, r, ten_fields);
+}
+char* PutIowEn(char* at, const IowEnRecord& r) { return put_record(at, kIowTagEn, r, en_fields); }
+
 void ReadIowHeader(ByteReader& r, IowHeaderRecord& out) { read_record(r, out, header_fields); }
 
-void ReadIowSen(ByteReader& r, IowSenRecord& out) { read_record(r, out, sen_fields); }
+namespace {
+// The bytes a fixed-size record's fields take, for the records read and put in one step.
+struct SizeCounter {
+  std::size_t n = 0;
+  template <typename T>
+  constexpr void operator()(const T&) {
+    n += sizeof(T);
+  }
+};
+template <class Rec, class Fields>
+constexpr std::size_t body_size(Fields fields) {
+  SizeCounter c;
+  const Rec r{};
+  fields(c, r);
+  return c.n;
+}
+static_assert(body_size<IowSenRecord>(sen_fields) == kIowSenBodySize);
+static_assert(body_size<IowTenRecord>(ten_fields) == kIowTenBodySize);
+static_assert(body_size<IowEnRecord>(en_fields) == kIowEnBodySize);
 
-void ReadIowTen(ByteReader& r, IowTenRecord& out) { read_record(r, out, ten_fields); }
+// Reads fixed-width fields from bytes known to be there.
+struct SlotReader {
+  const unsigned char* at;
+  template <typename T>
+  void operator()(T& v) {
+    v = binary_io_detail::load_le<T>(at);
+    at += sizeof v;
+  }
+};
+// A fixed-size record: read in one step when the whole body is there, else field by field so
+// that the end of the bytes is met as everywhere.
+template <class Rec, class Fields>
+void read_fixed_record(ByteReader& r, Rec& out, Fields fields, int size) {
+  if (const unsigned char* at = r.Take(static_cast<std::size_t>(size))) {
+    SlotReader io{at};
+    fields(io, out);
+    return;
+  }
+  read_record(r, out, fields);
+}
+}  // namespace
 
-void ReadIowEn(ByteReader& r, IowEnRecord& out) { read_record(r, out, en_fields); }
+void ReadIowSen(ByteReader& r, IowSenRecord& out) {
+  read_fixed_record(r, out, sen_fields, kIowSenBodySize);
+}
+
+void ReadIowTen(ByteReader& r, IowTenRecord& out) {
+  read_fixed_record(r, out, ten_fields, kIowTenBodySize);
+}
+
+void ReadIowEn(ByteReader& r, IowEnRecord& out) {
+  read_fixed_record(r, out, en_fields, kIowEnBodySize);
+}
 
 void ReadIowMoji(ByteReader& r, IowMojiRecord& out) { read_record(r, out, moji_fields); }
 

@@ -99,6 +99,12 @@ void WriteIowSunpou(ByteWriter& w, const IowSunpouRecord& r);  // kind field and
 
 void WriteIowBlock(ByteWriter& w, const Block3DRecord& b);
 
+// The same records with their tag byte, put into room already made (1 + the body size) by a
+// writer that fills the output in place; each returns the end of what it put there.
+char* PutIowSen(char* at, const IowSenRecord& r);
+char* PutIowTen(char* at, const IowTenRecord& r);
+char* PutIowEn(char* at, const IowEnRecord& r);
+
 // Each reads one body (without its tag). The result is meaningful only when r.ok() afterwards.
 void ReadIowHeader(ByteReader& r, IowHeaderRecord& out);
 void ReadIowSen(ByteReader& r, IowSenRecord& out);

@@ -1,6 +1,8 @@
 #include "files/undo.h"
 
+#include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -14,6 +16,7 @@
 #include "files/atomic_write.h"
 #include "files/file_open.h"
 #include "files/iow_file.h"
+#include "files/undo_writer.h"
 #include "files/value_during.h"
 #include "platform/controls.h"
 #include "platform/ui.h"
@@ -31,9 +34,57 @@ void set_enabled(OptionButton* b, bool on) {
   if (b) b->SetEnabled(on);
 }
 
-// Writes snapshot UnDoNo; whatever happens, the snapshot mode is off afterwards.
-void write_snapshot(Form1& f) {
-  RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] { IowFileHozon(f); });
+// Encodes the drawing as snapshot UnDoNo and hands it to the writer (idle: UnDoHozon finished
+// it). Should the write fail, the history goes back to `kazu` and `no` snapshots. Whatever
+// happens, the snapshot mode is off afterwards.
+void write_snapshot(Form1& f, std::uint8_t kazu, std::uint8_t no) {
+  RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] {
+    if (!f.UnDoWriter) f.UnDoWriter = std::make_shared<SnapshotWriter>();
+    SnapshotWriter& w = *f.UnDoWriter;
+    w.Wait();  // idle already (UnDoHozon settled it): the pieces are free
+    IowFileEncode(f, w.Pieces());
+    f.UnDoFailedKazu = kazu;
+    f.UnDoFailedNo = no;
+    f.UnDoFailedBackOn = f.Optback && f.Optback->Enabled();
+    w.Start(UnDoFileName(f.UnDoNo));
+    f.UnDoWriteInHand = true;
+  });
+}
+
+// The write in hand is done (waited for when `wait`, else only looked at): a failed one takes
+// its snapshot out of the history again and is raised; a drawing that stood at it is then kept
+// in none, and the next compaction takes it.
+void settle_writer(Form1& f, bool wait) {
+  if (!f.UnDoWriter || !f.UnDoWriteInHand) return;
+  if (wait) f.UnDoWriter->Wait();
+  else if (f.UnDoWriter->Busy()) return;
+  f.UnDoWriteInHand = false;
+  const std::exception_ptr failure = f.UnDoWriter->TakeFailure();
+  if (!failure) return;
+  f.UnDoKazu = f.UnDoFailedKazu;
+  if (f.UnDoNo > f.UnDoKazu) {
+    // The drawing stood at the snapshot that failed: back to the one before it.
+    f.UnDoNo = f.UnDoFailedNo;
+    set_enabled(f.Optback, f.UnDoFailedBackOn);
+    f.UnDoHenkouKaunta = kUnDoNotKept;
+  }
+  // (Stepped back since: the drawing is a snapshot that was kept, and stays where it is.)
+  std::rethrow_exception(failure);
+}
+
+// Before snapshot n is read: when it is the one being written, the write is finished first.
+void finish_writing_of(Form1& f, int n) {
+  if (f.UnDoWriter && f.UnDoWriteInHand && f.UnDoWriter->Writing() == UnDoFileName(n))
+    settle_writer(f, true);
+}
+
+// Before the snapshot files are deleted: the write in hand lands first (else it would land after
+// them); its failure no longer matters.
+void finish_writer_quietly(Form1& f) {
+  try {
+    settle_writer(f, true);
+  } catch (...) {
+  }
 }
 
 // Snapshot 1 when it is a DXF file: the snapshot's name with the DXF ending.
@@ -51,7 +102,65 @@ void forget_opened_file(Form1& f) {
   f.UnDoOpenedLinked = false;
   f.UnDoOpenedDxf = false;
   f.UnDoOpenedNow = false;
+  f.UnDoOpenedNo = 1;
 }
+
+// Whether snapshot n is an opened DXF file, read back as DXF, rather than a snapshot file.
+bool is_dxf_snapshot(const Form1& f, int n) {
+  return f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty() && n == f.UnDoOpenedNo;
+}
+
+// Snapshot `from` becomes snapshot `to` (0 parks it aside); `to` is free. False when the file
+// could not be moved: it is then where it was.
+bool move_snapshot(Form1& f, int from, int to) {
+  if (is_dxf_snapshot(f, from)) {
+    f.UnDoOpenedNo = static_cast<std::uint8_t>(to);  // the DXF file keeps its own name
+    return true;
+  }
+  std::error_code ec;
+  std::filesystem::rename(UnDoFileName(from), UnDoFileName(to), ec);
+  return !ec;
+}
+
+// Before a snapshot is taken after a step back: the snapshot the drawing was stepped back to
+// goes to the end, after the ones stepped over. The new snapshot then follows the drawing it
+// was made on, so that 戻る from it takes back that one command, and the snapshots stepped over
+// stay in the history just behind it, newest first.
+void move_current_to_end(Form1& f) {
+  const int from = f.UnDoNo, last = f.UnDoKazu;
+  if (from < 1 || from >= last) return;
+  if (!move_snapshot(f, from, 0)) RaiseError(75, "パス名が無効です。");
+  for (int i = from + 1; i <= last; ++i) {
+    if (!move_snapshot(f, i, i - 1)) {
+      // Slot i - 1 is free: the parked snapshot goes there, and the history keeps every
+      // snapshot, only in another order.
+      move_snapshot(f, 0, i - 1);
+      f.UnDoNo = static_cast<std::uint8_t>(i - 1);
+      RaiseError(75, "パス名が無効です。");
+    }
+  }
+  if (!move_snapshot(f, 0, last)) {
+    f.UnDoKazu = static_cast<std::uint8_t>(last - 1);  // the parked one is past reading
+    f.UnDoNo = f.UnDoKazu;
+    RaiseError(75, "パス名が無効です。");
+  }
+  f.UnDoNo = static_cast<std::uint8_t>(last);
+}
+
+// The undo buttons act on every press, also on one that is already chosen: each press leaves
+// its button unchosen again, so that the next press raises its Click.
+class ReleasedAfter {
+ public:
+  explicit ReleasedAfter(OptionButton* b) : b_(b) {}
+  ~ReleasedAfter() {
+    if (b_) b_->SetValue(false);
+  }
+  ReleasedAfter(const ReleasedAfter&) = delete;
+  ReleasedAfter& operator=(const ReleasedAfter&) = delete;
+
+ private:
+  OptionButton* b_;
+};
 
 // The first change after an open: the opened file becomes snapshot 1. False when it cannot (the
 // file changed on disk since it was read, or the copy failed): the history then starts with the
@@ -83,10 +192,22 @@ bool take_in_opened_file(Form1& f) {
 // goes, so that a damaged snapshot never leaves a part of itself in place of the drawing (nor a
 // value the drawing cannot hold). A missing one raises the open's error, also before.
 bool snapshot_sound(Form1& f, int n) {
-  if (n == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty()) return true;  // a DXF file
-  const FileView file(UnDoFileName(n));
-  const std::string trouble = IowFileTrouble(file.data());
-  if (trouble.empty()) return true;
+  if (is_dxf_snapshot(f, n)) return true;  // a DXF file
+  finish_writing_of(f, n);
+  // Read into the memory of the snapshot read last, when nothing else holds it.
+  std::shared_ptr<FileView> room = std::move(f.UnDoCheckedFile);
+  f.UnDoCheckedName.clear();
+  auto file = room && room.use_count() == 1
+                  ? std::make_shared<FileView>(UnDoFileName(n), std::move(*room))
+                  : std::make_shared<FileView>(UnDoFileName(n));
+  room.reset();
+  const std::string trouble = IowFileTrouble(file->data());
+  f.UnDoCheckedFile = std::move(file);
+  if (trouble.empty()) {
+    // The load that follows reads these bytes instead of the file again.
+    f.UnDoCheckedName = UnDoFileName(n);
+    return true;
+  }
   if (f.ui) f.ui->MsgBox(trouble);
   return false;
 }
@@ -105,18 +226,21 @@ void ZUKEITOTAL(Form1& f) {
 
 void UnDoHozon(Form1& f) {
   if (f.UnDoMode == kUnDoLoading) return;
+  // The files stand as the history says before any of them moves.
+  settle_writer(f, true);
   f.UnDoOpenedNow = false;
   if (f.UnDoKazu == 0 && !f.UnDoOpenedFile.empty() && take_in_opened_file(f)) {
     f.UnDoKazu = 1;
     f.UnDoNo = 1;
   }
+  move_current_to_end(f);
   const std::uint8_t old_kazu = f.UnDoKazu;
   const std::uint8_t old_no = f.UnDoNo;
   if (f.UnDoKazu < kUnDoMax) {
     f.UnDoKazu = static_cast<std::uint8_t>(f.UnDoKazu + 1);
     f.UnDoNo = f.UnDoKazu;
     try {
-      write_snapshot(f);
+      write_snapshot(f, old_kazu, old_no);
     } catch (...) {
       f.UnDoKazu = old_kazu;
       f.UnDoNo = old_no;
@@ -125,11 +249,9 @@ void UnDoHozon(Form1& f) {
     set_enabled(f.Optback, true);
   } else {
     // Drop the oldest: files 2..11 move down to 1..10, the new drawing becomes 11.
-    if (f.UnDoOpenedDxf) forget_opened_file(f);
+    if (is_dxf_snapshot(f, 1)) forget_opened_file(f);
     for (int i = 1; i < kUnDoMax; ++i) {
-      std::error_code ec;
-      std::filesystem::rename(UnDoFileName(i + 1), UnDoFileName(i), ec);
-      if (ec) {
+      if (!move_snapshot(f, i + 1, i)) {
         // Snapshots i+1.. are where they were; the history now ends at i.
         f.UnDoKazu = static_cast<std::uint8_t>(i);
         if (f.UnDoNo > f.UnDoKazu) f.UnDoNo = f.UnDoKazu;
@@ -138,7 +260,7 @@ void UnDoHozon(Form1& f) {
     }
     f.UnDoNo = kUnDoMax;
     try {
-      write_snapshot(f);
+      write_snapshot(f, kUnDoMax - 1, kUnDoMax - 1);
     } catch (...) {
       f.UnDoKazu = kUnDoMax - 1;
       f.UnDoNo = kUnDoMax - 1;
@@ -149,6 +271,8 @@ void UnDoHozon(Form1& f) {
 }
 
 void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
+  // A snapshot whose write failed since is reported here, at the end of the next command.
+  if (f.UnDoMode != kUnDoLoading) settle_writer(f, false);
   const bool changed = f.ZukeiTotal != old_zukei_total || f.MojiKazu != f.MaeMojiKazu ||
                        f.HenkouKaunta != f.UnDoHenkouKaunta;
   if (f.UnDoOpenedNow) {
@@ -162,20 +286,26 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
 }
 
 void UnDoYomikomi(Form1& f) {
+  finish_writing_of(f, f.UnDoNo);
   RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
     ZenKesu(f);
     zukeibackcolorreset(f);
-    const bool dxf = f.UnDoNo == 1 && f.UnDoOpenedDxf && !f.UnDoOpenedFile.empty();
+    const bool dxf = is_dxf_snapshot(f, f.UnDoNo);
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);
     FileYomikomi(f);
   });
+  f.UnDoCheckedName.clear();  // the bytes stay as room for the next
   // The loaded drawing is the snapshot itself: no new snapshot for it.
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
 
 void Optback_Click(Form1& f) {
+  const ReleasedAfter released(f.Optback);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    if (f.UnDoNo == f.UnDoKazu) zukeibackcolorreset(f);
+    settle_writer(f, false);  // a failed snapshot write is reported before anything moves
+    // What was drawn since the last snapshot is kept first, also after a step back: the
+    // command reset's compaction takes it as the newest snapshot.
+    zukeibackcolorreset(f);
     if (f.UnDoNo < 2) return;
     if (!snapshot_sound(f, f.UnDoNo - 1)) return;
     f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo - 1);
@@ -186,7 +316,12 @@ void Optback_Click(Form1& f) {
 }
 
 void Optgo_Click(Form1& f) {
+  const ReleasedAfter released(f.Optgo);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+    settle_writer(f, false);
+    // As for 戻る: a drawing changed after a step back becomes the newest snapshot (and then
+    // there is nothing to go forward to) instead of being replaced unkept.
+    zukeibackcolorreset(f);
     if (f.UnDoNo < f.UnDoKazu) {
       if (!snapshot_sound(f, f.UnDoNo + 1)) return;
       f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo + 1);
@@ -199,6 +334,9 @@ void Optgo_Click(Form1& f) {
 }
 
 void UnDoFilesDelete(Form1& f) {
+  finish_writer_quietly(f);
+  f.UnDoCheckedFile.reset();
+  f.UnDoCheckedName.clear();
   for (int n = 1; n <= f.UnDoKazu; ++n) {
     std::error_code ec;
     std::filesystem::remove(UnDoFileName(n), ec);  // a file already gone is passed over
@@ -224,6 +362,12 @@ bool UnDoDrawingEmpty(const Form1& f) {
     if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) return false;
   return true;
 }
+
+void UnDoWriterWait(Form1& f) {
+  if (f.UnDoWriter) f.UnDoWriter->Wait();
+}
+
+void UnDoWriterFinish(Form1& f) { settle_writer(f, true); }
 
 void UnDoKeepOpenedFile(Form1& f, const std::string& path, bool dxf) {
   namespace fs = std::filesystem;

@@ -14,8 +14,11 @@ struct Form1;
 void ZUKEITOTAL(Form1& f);
 
 // Takes a snapshot (nothing while a snapshot is being loaded). Up to 11 are kept; the twelfth
-// drops the oldest. A failed write is raised to the caller with the counters as they were
-// before and no snapshot mode left set.
+// drops the oldest. After a step back, the snapshot stepped back to moves to the end first (the
+// ones stepped over stay, just behind it), so that the new one is the newest and 戻る from it
+// returns to the drawing it was made on. The drawing is encoded here and written on the
+// snapshot writer's thread (see UnDoWriterFinish). A failure to encode or to move the files is
+// raised to the caller with the counters as they were before and no snapshot mode left set.
 void UnDoHozon(Form1& f);
 
 // The end of the compaction: takes a snapshot when the number of lines, circles and points
@@ -27,12 +30,23 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total);
 // Replaces the drawing by snapshot UnDoNo.
 void UnDoYomikomi(Form1& f);
 
-// The buttons "戻る" and "進む". Run-time errors (a missing snapshot file) are shown in a box. A
+// The buttons "戻る" and "進む": each press first runs the command reset (what was drawn since
+// the last snapshot becomes the newest one), then steps once; a press on the button already
+// chosen steps too. Run-time errors (a missing snapshot file) are shown in a box. A
 // snapshot that is missing, or that the drawing-file reader would not read whole, is refused
 // before the drawing is touched: the box the open would give, the drawing and the step as they
 // were.
 void Optback_Click(Form1& f);
 void Optgo_Click(Form1& f);
+
+// The snapshots are written on a thread of their own while the user goes on. Waits until the
+// write in hand is done; when it failed, its snapshot is taken out of the history again (the
+// counts and "戻る" as they were before it, the drawing kept in no snapshot, so that the next
+// compaction takes it) and the failure is raised. Without a call, a failure is reported by the
+// next compaction or press of "戻る" or "進む" that finds the write done.
+void UnDoWriterFinish(Form1& f);
+// Waits until the write in hand is done, reporting nothing (the next check reports a failure).
+void UnDoWriterWait(Form1& f);
 
 // Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window),
 // and the link of an opened file standing for snapshot 1.

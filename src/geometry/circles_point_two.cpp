@@ -5,6 +5,7 @@
 
 #include "geometry/circles.h"
 #include "geometry/circles_internal.h"
+#include "kernel/tangency.h"
 #include "model/geometry.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -67,8 +68,16 @@ void SetsuEnTenNisen(Form1& f) {
     circles::add_circle(f, {m.x + h * std::cos(g), m.y + h * std::sin(g)}, r);
     return true;
   };
+  const Vec2 a_1{f.SenX1[l1], f.SenY1[l1]}, a_2{f.SenX1[l2], f.SenY1[l2]};
+  const double phi1 = sakuzu_rad(f.SenKakudoArr[l1]), phi2 = sakuzu_rad(f.SenKakudoArr[l2]);
+  const bool off_both = circles::foot_on(f, l1, p).d != 0 && circles::foot_on(f, l2, p).d != 0;
   if (a1 == a2) {
     if (!between_parallels()) return;
+  } else if (off_both) {
+    // Solved from the point's distances to the lines: exact however nearly parallel they are.
+    for (const TouchingCircle& c :
+         circles_through_point_touching_two_lines(p, a_1, phi1, a_2, phi2))
+      circles::add_circle(f, c.centre, c.r);
   } else {
     SensenKoutenKeisan(f, l2, l1);
     if (f.TenKensakuSu == 0) {

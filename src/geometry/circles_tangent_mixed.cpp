@@ -19,18 +19,41 @@ bool centre_in_range(Vec2 c) {
   return (-100000 < c.x && c.x < 100000) || (-100000 < c.y && c.y < 100000);
 }
 
+// A line that touches the circle (c, R) to the rounding of the data: its signed distance from
+// the centre (positive on the right of its direction), and its unit normal towards the right.
+struct Touch {
+  bool touches = false;
+  double offset = 0;
+  Vec2 normal;
+};
+
 // Circles centred on the ray from p (direction phi, half angle alpha between the ray and both
-// lines) that touch the circle (c, R).
-void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R) {
-  for (const RayCircle& k : ray_circles_touching(p, phi, alpha, {c, R})) {
+// lines) that touch the circle (c, R). A line that touches the circle makes one contact of the
+// ray a double root: outer when the centres lie on the line's far side from the circle, inner
+// on its side.
+void NisenEnKeisan(Form1& f, Vec2 p, double phi, double alpha, Vec2 c, double R,
+                   const Touch (&touch)[2]) {
+  // The centres with a radius above 0 lie on the side of p where t sin(alpha) > 0.
+  const double way = std::sin(alpha) < 0 ? -1 : 1;
+  const Vec2 u{way * std::cos(phi), way * std::sin(phi)};
+  int doubles = 0;
+  for (const Touch& t : touch) {
+    if (!t.touches) continue;
+    const bool same_side = (dot(u, t.normal) > 0) == (t.offset > 0);
+    doubles |= same_side ? kDoubleInner : kDoubleOuter;
+  }
+  for (const RayCircle& k : ray_circles_touching(p, phi, alpha, {c, R}, doubles)) {
     const double r = k.circle.r;
     if (0.01 < r && r < 100000 && centre_in_range(k.circle.centre))
       circles::add_circle(f, k.circle.centre, r);
   }
 }
 
-// Circles of radius r0 centred on the middle line (m, direction theta) touching (c, R).
-void NisenEnHeikouKeisan(Form1& f, Vec2 m, double theta, double r0, Vec2 c, double R) {
+// Circles of radius r0 centred on the middle line (m, direction theta) touching (c, R). A
+// centre distance rho within `tol` of the circle's distance from the middle line is a touch:
+// one circle, at the foot.
+void NisenEnHeikouKeisan(Form1& f, Vec2 m, double theta, double r0, Vec2 c, double R,
+                         double tol) {
   const double tu = along_line(m, theta, c);
   const double tn = -(c.x - m.x) * std::sin(theta) + (c.y - m.y) * std::cos(theta);
   auto stock = [&](double t) {
@@ -38,6 +61,10 @@ void NisenEnHeikouKeisan(Form1& f, Vec2 m, double theta, double r0, Vec2 c, doub
     if (0.0001 < r0 && r0 < 100000 && centre_in_range(ctr)) circles::add_circle(f, ctr, r0);
   };
   for (const double rho : {R + r0, r0 - R}) {
+    if (std::fabs(std::fabs(rho) - std::fabs(tn)) <= tol) {
+      stock(tu);
+      continue;
+    }
     const double D = rho * rho - tn * tn;
     if (D < 0) continue;
     stock(tu + std::sqrt(D));
@@ -206,6 +233,18 @@ void SetsuEnNisenEn(Form1& f) {
   const double R = f.EnR[c];
   const double A = reduce_to_half_turn(f.SenKakudoArr[l1]);
   const double B = reduce_to_half_turn(f.SenKakudoArr[l2]);
+  // Which line touches the circle, at the scale of the data.
+  const double tol = touch_tolerance(data_scale({cc.x, cc.y, R, f.SenX1[l1], f.SenY1[l1],
+                                                 f.SenX2[l1], f.SenY2[l1], f.SenX1[l2],
+                                                 f.SenY1[l2], f.SenX2[l2], f.SenY2[l2]}));
+  Touch touch[2];
+  const std::int32_t lines[2] = {l1, l2};
+  for (int k = 0; k < 2; ++k) {
+    const double g = sakuzu_rad(f.SenKakudoArr[lines[k]]);
+    touch[k].offset = circles::foot_on(f, lines[k], cc).d;
+    touch[k].normal = {std::sin(g), -std::cos(g)};
+    touch[k].touches = std::fabs(std::fabs(touch[k].offset) - R) <= tol;
+  }
   if (A != B) {
     SensenKoutenKeisan(f, l1, l2);
     if (f.TenKensakuSu != 0) {
@@ -222,20 +261,21 @@ void SetsuEnNisenEn(Form1& f) {
                                  {(a + b) / 2 + 180, (b - a) / 2},
                                  {ray3, (a + 180 - b) / 2}};
       for (const auto& ray : rays)
-        NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R);
+        NisenEnKeisan(f, p, sakuzu_rad(ray[0]), sakuzu_rad(ray[1]), cc, R, touch);
     }
   } else {
-    const double s1 = f.SenSeppenArr[l1], s2 = f.SenSeppenArr[l2];
-    Vec2 m;
-    double r0 = 0;
-    if (A == 90) {
-      m = {(s1 + s2) / 2, 0};
-      r0 = std::fabs(s1 - s2) / 2;
-    } else {
-      m = {0, (s1 + s2) / 2};
-      r0 = std::fabs(circles::foot_on(f, l1, m).d);
-    }
-    NisenEnHeikouKeisan(f, m, sakuzu_rad(A), r0, cc, R);
+    // The middle line from the lines' own ends, not from their intercepts, which an upright
+    // line makes large and imprecise. It runs the way of the reduced direction.
+    const Vec2 p1{f.SenX1[l1], f.SenY1[l1]}, q1{f.SenX2[l1], f.SenY2[l1]};
+    const Vec2 p2{(f.SenX1[l2] + f.SenX2[l2]) / 2, (f.SenY1[l2] + f.SenY2[l2]) / 2};
+    const double th = sakuzu_rad(A);
+    Vec2 u = q1 - p1;
+    const double len = length(u);
+    u = len > 0 ? Vec2{u.x / len, u.y / len} : Vec2{std::cos(th), std::sin(th)};
+    if (u.x * std::cos(th) + u.y * std::sin(th) < 0) u = -u;
+    const double gap = cross(u, p2 - p1);
+    const Vec2 m{p1.x - u.y * gap / 2, p1.y + u.x * gap / 2};
+    NisenEnHeikouKeisan(f, m, std::atan2(u.y, u.x), std::fabs(gap) / 2, cc, R, tol);
   }
   if (f.SetsuEnKouhoKazu > 1) f.SetsuEnKouhoNo = 1;
   show_and_clear_picks(f);

@@ -31,6 +31,25 @@ bool meet(Form1& f, Vec2 p, double psi, Vec2 q, double chi, Vec2& out) {
   return true;
 }
 
+// Where the lines through the stored ends of lines i and j meet, from their ends alone (not
+// from slopes and intercepts, which an upright line spoils); false for parallel lines.
+bool ends_meet(const Form1& f, std::int32_t i, std::int32_t j, Vec2& out) {
+  const Vec2 a{f.SenX1[i], f.SenY1[i]}, d{f.SenX2[i] - a.x, f.SenY2[i] - a.y};
+  const Vec2 b{f.SenX1[j], f.SenY1[j]}, e{f.SenX2[j] - b.x, f.SenY2[j] - b.y};
+  const double den = cross(d, e);
+  if (den == 0) return false;
+  const double t = cross(b - a, e) / den;
+  out = {a.x + t * d.x, a.y + t * d.y};
+  return true;
+}
+
+// How far p lies from the line through the stored ends of line i.
+double off_line(const Form1& f, std::int32_t i, Vec2 p) {
+  const Vec2 a{f.SenX1[i], f.SenY1[i]}, d{f.SenX2[i] - a.x, f.SenY2[i] - a.y};
+  const double len = length(d);
+  return len > 0 ? std::fabs(cross(d, p - a)) / len : distance(a, p);
+}
+
 // The feet of the centre on the three lines as the tangent points of slot k.
 void SansenSettenSet(Form1& f, const std::int32_t (&lines)[3], std::int32_t k, Vec2 c) {
   for (int j = 0; j < 3; ++j) {
@@ -69,8 +88,17 @@ void SetsuEnSansen(Form1& f) {
     double size = data_scale({p12.x, p12.y, p23.x, p23.y});
     for (const std::int32_t l : L) size = std::max(size, data_scale({f.SenX1[l], f.SenY1[l]}));
     const double tiny = touch_tolerance(size);
+    // Whether the three meet in one point, judged from the lines' ends: the centres the
+    // bisectors give then carry their rounding as radii, which may exceed `tiny`.
+    Vec2 e12, e23;
+    bool one_point = false;
+    if (ends_meet(f, L[0], L[1], e12) && ends_meet(f, L[1], L[2], e23)) {
+      const double at = touch_tolerance(data_scale({size, e12.x, e12.y, e23.x, e23.y}));
+      one_point = off_line(f, L[2], e12) <= at || off_line(f, L[0], e23) <= at;
+    }
     const double pairs[4][2] = {{b12, b23}, {b12, b23 + 90}, {b12 + 90, b23}, {b12 + 90, b23 - 90}};
     for (const auto& pr : pairs) {
+      if (one_point) break;
       Vec2 c;
       if (!meet(f, p12, pr[0], p23, pr[1], c)) continue;
       const double r = std::fabs(circles::foot_on(f, L[0], c).d);

@@ -39,6 +39,41 @@ int real_roots(double qa, double qb, double qc, double (&t)[2]) {
   return 2;
 }
 
+std::vector<TouchingCircle> circles_through_point_touching_two_lines(Vec2 p, Vec2 a1,
+                                                                     double phi1_rad, Vec2 a2,
+                                                                     double phi2_rad) {
+  std::vector<TouchingCircle> out;
+  // Unit normals turned towards p, and p's distances from the lines.
+  Vec2 n1{-std::sin(phi1_rad), std::cos(phi1_rad)}, n2{-std::sin(phi2_rad), std::cos(phi2_rad)};
+  double s1 = dot(p - a1, n1), s2 = dot(p - a2, n2);
+  if (s1 == 0 || s2 == 0) return out;
+  if (s1 < 0) {
+    n1 = -n1;
+    s1 = -s1;
+  }
+  if (s2 < 0) {
+    n2 = -n2;
+    s2 = -s2;
+  }
+  // Centre p + u: s1 + n1.u = r and s2 + n2.u = r, |u| = r. With a = n1 + n2 and b = n1 - n2
+  // (at right angles, |a|^2 + |b|^2 = 4): a.u = 2r - s1 - s2 and b.u = s2 - s1.
+  const Vec2 a{n1.x + n2.x, n1.y + n2.y}, b{n1.x - n2.x, n1.y - n2.y};
+  const double la = length(a), lb = length(b);
+  if (lb == 0) return out;  // one normal: the lines are parallel
+  const Vec2 eb{b.x / lb, b.y / lb};
+  const Vec2 ea = la > 0 ? Vec2{a.x / la, a.y / la} : Vec2{-eb.y, eb.x};
+  const double ub = (s2 - s1) / lb, sum = s1 + s2;
+  // r = (la ua + s1 + s2) / 2 in ua^2 + ub^2 = r^2.
+  double t[2];
+  const int n = real_roots(lb * lb / 4, -la * sum / 2, ub * ub - sum * sum / 4, t);
+  for (int k = 0; k < n; ++k) {
+    const double r = (la * t[k] + sum) / 2;
+    if (!(r > 0)) continue;
+    out.push_back({{p.x + t[k] * ea.x + ub * eb.x, p.y + t[k] * ea.y + ub * eb.y}, r});
+  }
+  return out;
+}
+
 double touch_tolerance(double scale) { return kTouchSlack * scale; }
 
 double data_scale(std::initializer_list<double> values) {
@@ -109,7 +144,8 @@ std::vector<TouchingCircle> circles_touching_three(const Circle& c1, const Circl
   return out;
 }
 
-std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, const Circle& c) {
+std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, const Circle& c,
+                                            int double_contacts) {
   std::vector<RayCircle> out;
   const Vec2 u{std::cos(phi), std::sin(phi)};
   const Vec2 pc = c.centre - p;
@@ -121,7 +157,12 @@ std::vector<RayCircle> ray_circles_touching(Vec2 p, double phi, double alpha, co
   for (const double contact : {1.0, -1.0}) {
     const double k = k0 + contact * c.r;
     double s[2];
-    const int n = real_roots(ca * ca, -2 * k * sa, tn * tn - k * k, s);
+    int n = 0;
+    if ((double_contacts & (contact > 0 ? kDoubleOuter : kDoubleInner)) != 0 && ca != 0) {
+      s[n++] = k * sa / (ca * ca);
+    } else {
+      n = real_roots(ca * ca, -2 * k * sa, tn * tn - k * k, s);
+    }
     for (int i = 0; i < n; ++i) {
       const double t = tu + s[i];
       out.push_back({t, {{p.x + t * u.x, p.y + t * u.y}, t * sa}});

@@ -90,13 +90,17 @@ void SetPick3DTen(Form1& f, int k, Vec3 p) {
   f.Pick3DTen[at + 2] = p.z;
 }
 
-void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_axes) {
+void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_axes,
+                         ViewRegion seen_in) {
   f.Ryouiki3DKouhoX.assign(1, 0.0);
   f.Ryouiki3DKouhoY.assign(1, 0.0);
   f.Ryouiki3DKouhoZ.assign(1, 0.0);
   f.Ryouiki3DX = f.Ryouiki3DY = f.Ryouiki3DZ = 0;
   std::int32_t n = 0;
-  const ViewRegion region = ViewRegionOf(u, v);
+  // A point on an axis belongs to no region by its signs; picked in a view whose edge it lies
+  // on (a vertex with a zero coordinate), it is that view's point.
+  ViewRegion region = ViewRegionOf(u, v);
+  if (region == ViewRegion::None && on_axes && shows_in(seen_in, u, v, true)) region = seen_in;
   switch (region) {
     case ViewRegion::UpperLeft:
       f.Ryouiki3DKouhoJiku = 2;
@@ -187,8 +191,10 @@ std::int16_t Krick2Dto3DPointNoPP(Form1& f, std::uint8_t k) {
   // The vertex is checked against the block below, so a candidate of 0 is a value like any
   // other: a vertex with a zero coordinate shows on an axis in the other views and is found
   // there. Only a point with no candidate at all maps to nothing.
-  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c, true);
-  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c, true);
+  // The click lies on the line beside the end, inside the view the end belongs to.
+  const ViewRegion seen_in = ViewRegionOf(cx, cy);
+  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c, true, seen_in);
+  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c, true, seen_in);
   if (f.Ryouiki3DKouhoKazu == 0) return 0;
   const Block3DRecord& block = f.Block3DTable[b];
   for (std::int32_t i = 0; i < f.Ryouiki3DKouhoKazu; ++i) {

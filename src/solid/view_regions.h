@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "kernel/vec.h"
+#include "kernel/view_region.h"
 
 namespace vn {
 
@@ -19,11 +20,14 @@ struct Block3DPoint;
 // projection line in the colour of line c; the second view's may be any line not of a colour
 // hidden in 3D. Results in Ryouiki3DX, Y, Z (the first candidate, 0 when none) and the lists.
 // With `on_axes` the other views' ends may also lie on the axes that bound their regions (a
-// dropped coordinate of 0).
-void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_axes = false);
+// dropped coordinate of 0), and so may (u, v) itself when `seen_in` names the region it was
+// picked in (the region of a click beside it on its line).
+void Ryouiki3DTenKensaku(Form1& f, double u, double v, std::int32_t c, bool on_axes = false,
+                         ViewRegion seen_in = ViewRegion::None);
 // The vertex 1..2000 of the solid picked at click k (the work block when none) that the end of
 // the picked line nearer the click is, trying the candidates in the order found (a vertex with
-// a zero coordinate included); 0 when the end maps to nothing, and also with
+// a zero coordinate included, also when that end lies on the axis that bounds the view it was
+// clicked in); 0 when the end maps to nothing, and also with
 // "1の立体点がありません" when no candidate is a vertex.
 std::int16_t Krick2Dto3DPointNoPP(Form1& f, std::uint8_t k);
 // Both ends of line k as 3D points (first candidates only) in HeimenRitaiX1..Z2; zeros for an

@@ -6,14 +6,17 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace vn {
 
 class CommandButton;
+class FileView;
 class Form;
 class Label;
 class OptionButton;
+class SnapshotWriter;
 class TextBox;
 
 // Undo modes (UnDoMode).
@@ -22,6 +25,9 @@ inline constexpr std::uint8_t kUnDoWriting = 1;  // the drawing file is being wr
 inline constexpr std::uint8_t kUnDoLoading = 2;  // a snapshot is being loaded (none is taken)
 // At most this many snapshots are kept; the next one drops the oldest.
 inline constexpr std::uint8_t kUnDoMax = 11;
+// UnDoHenkouKaunta when the drawing is kept in no snapshot (its write failed): the next
+// compaction takes one. HenkouKaunta counts up from 0 and never takes it.
+inline constexpr std::int64_t kUnDoNotKept = -1;
 
 struct FileReadState {
   // The paste point added to every coordinate read; 0 for a plain open.
@@ -46,9 +52,26 @@ struct FileReadState {
   std::string UnDoOpenedFile;
   bool UnDoOpenedLinked = false;
   bool UnDoOpenedDxf = false;  // read back as DXF, not as a snapshot
+  // The snapshot number an opened DXF file stands for once taken in (1 at first; it moves when
+  // the history is reordered or its oldest entry is dropped).
+  std::uint8_t UnDoOpenedNo = 1;
   bool UnDoOpenedNow = false;  // the compaction of the open itself is still to come
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};
+
+  // The snapshots are written on a thread of their own (made at the first snapshot). While a
+  // write is in hand, what the history goes back to should it fail: the counts and the state of
+  // "戻る" from before it.
+  std::shared_ptr<SnapshotWriter> UnDoWriter;
+  bool UnDoWriteInHand = false;
+  std::uint8_t UnDoFailedKazu = 0;
+  std::uint8_t UnDoFailedNo = 0;
+  bool UnDoFailedBackOn = false;
+  // The snapshot last read whole and checked before the drawing went: held for the reader that
+  // loads it next (UnDoCheckedName, "" once loaded) so that the file is read once, and then as
+  // the memory the next snapshot is read into.
+  std::shared_ptr<FileView> UnDoCheckedFile;
+  std::string UnDoCheckedName;
 };
 
 // Controls of the main window that the file commands touch. Not owned: the main window sets

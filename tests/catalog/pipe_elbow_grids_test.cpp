@@ -186,7 +186,7 @@ TEST_F(PipeAndElbowGrids, TheTablesHoldTheirTextsAsWritten) {
   EXPECT_EQ(e.Cols(), 7);
   const std::tuple<int, int, const char*> elbow_cells[] = {
       {0, 1, "外形D "}, {0, 6, "180°ショート"}, {1, 1, "21.7 "},   {1, 6, "  "},
-      {2, 6, ""},       {5, 0, "40(1/2)"},      {27, 3, "1371.6"}, {18, 5, ""},
+      {2, 6, ""},       {5, 0, "40(1+1/2)"},      {27, 3, "1371.6"}, {18, 5, ""},
   };
   for (auto [r, c, text] : elbow_cells) EXPECT_EQ(e.TextMatrix(r, c), text) << r << "," << c;
 }

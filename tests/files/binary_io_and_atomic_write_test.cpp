@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
@@ -189,6 +191,29 @@ TEST_F(AtomicWrite, AFileViewKeepsItsBytesWhenTheFileIsCutShort) {
     EXPECT_EQ(d.find_first_not_of(' ', cut_to), std::size_t{2u << 20}) << cut_to;
     EXPECT_EQ(d.substr(2u << 20), std::string_view(bytes).substr(2u << 20)) << cut_to;
     AtomicWriteFile(path, bytes);
+  }
+}
+
+// A view read into the memory of an earlier one holds the new file's bytes alone, whether the
+// earlier room is large enough (taken over) or not (fresh memory); the earlier view is empty.
+TEST_F(AtomicWrite, AFileViewReadIntoAnEarlierOnesRoomHoldsTheNewBytes) {
+  const auto text = [](char c, std::size_t n) {
+    std::string s(n, c);
+    s.back() = '!';
+    return s;
+  };
+  const struct {
+    std::size_t first, second;
+  } cases[] = {{5u << 20, 3u << 20}, {3u << 20, 5u << 20}, {20u << 20, 20u << 20}, {4096, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.first) + " then " + std::to_string(c.second));
+    AtomicWriteFile(file("one"), text('a', c.first));
+    AtomicWriteFile(file("two"), text('b', c.second));
+    FileView earlier(file("one"));
+    ASSERT_EQ(earlier.data().size(), c.first);
+    FileView later(file("two"), std::move(earlier));
+    EXPECT_TRUE(later.data() == text('b', c.second));
+    EXPECT_TRUE(earlier.data().empty());
   }
 }
 

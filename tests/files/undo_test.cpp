@@ -47,6 +47,7 @@ TEST(Undo, BackAndForwardWalkTheSnapshots) {
   ASSERT_EQ(f.UnDoKazu, 3);
   EXPECT_EQ(f.UnDoNo, 3);
   EXPECT_TRUE(f.Optback->Enabled());
+  UnDoWriterWait(f);  // the files are written on the writer's thread
   for (int n = 1; n <= 3; ++n) EXPECT_TRUE(fs::exists(UnDoFileName(n))) << n;
 
   Optback_Click(f);  // the move is taken back
@@ -94,6 +95,7 @@ TEST(Undo, TheTwelfthSnapshotDropsTheOldest) {
   for (int n = 1; n <= 12; ++n) w.draw_line(n);
   EXPECT_EQ(f.UnDoKazu, 11);
   EXPECT_EQ(f.UnDoNo, 11);
+  UnDoWriterWait(f);
   EXPECT_FALSE(fs::exists(UnDoFileName(12)));
   // Snapshot 1 now holds two lines (it was snapshot 2), snapshot 11 all twelve.
   auto probe = std::make_unique<Form1>();
@@ -104,6 +106,8 @@ TEST(Undo, TheTwelfthSnapshotDropsTheOldest) {
   EXPECT_EQ(probe->SenKazu, 12);
 }
 
+// Back to snapshot 3 of 5, then a line: the line is snapshot 6, and 戻る loads snapshot 5, which
+// now holds the drawing the line was drawn on; the two stepped over follow, newest first.
 TEST(Undo, ANewSnapshotAfterSteppingBackIsAppended) {
   UndoWindow w;
   Form1& f = *w.f;
@@ -116,7 +120,66 @@ TEST(Undo, ANewSnapshotAfterSteppingBackIsAppended) {
   EXPECT_EQ(f.UnDoNo, 6);
   Optback_Click(f);
   EXPECT_EQ(f.UnDoNo, 5);
-  EXPECT_EQ(w.line_ys().size(), 5u);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3, 4, 5}));
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3, 4}));
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  EXPECT_FALSE(fs::exists(UnDoFileName(0))) << "nothing is left parked";
+  EXPECT_FALSE(fs::exists(UnDoFileName(7)));
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+// A DXF file opened, changed, stepped back to and drawn on: the file moves to the end of the
+// history like any snapshot and is read back as DXF from there, and when the history is full
+// it moves down with the rest.
+TEST(Undo, AnOpenedDxfSteppedBackToMovesWithTheHistory) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  IroTableSet(f);  // DXF colours read through the program's table (see below)
+  AddLine(f, 0, 1, 10, 1);
+  AddLine(f, 0, 2, 10, 2);
+  const std::string file = w.path("opened.dxf");
+  f.FileMei = file;
+  DxfFileHozon(f);
+  EmptyDrawing(f);
+  f.OpenFileMei = file;
+  FileYomikomi(f);
+  ASSERT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  w.draw_line(3);  // snapshot 1 the file, 2 the change
+  Optback_Click(f);
+  ASSERT_EQ(f.UnDoNo, 1);
+  ASSERT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  w.draw_line(7);  // the file becomes snapshot 2, the new line 3
+  EXPECT_EQ(f.UnDoKazu, 3);
+  Optback_Click(f);
+  EXPECT_EQ(f.UnDoNo, 2);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+  while (f.UnDoNo < f.UnDoKazu) Optgo_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 7}));
+  // Eight more fill the history; the next drops the oldest and the file moves to snapshot 1.
+  for (int n = 10; n <= 17; ++n) w.draw_line(n);
+  ASSERT_EQ(f.UnDoKazu, 11);
+  w.draw_line(18);
+  while (f.UnDoNo > 1) Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  // Drawn on in a full history: the file moves to the end, the oldest left goes, and the file is
+  // now snapshot 10, just behind the new line.
+  w.draw_line(20);
+  EXPECT_EQ(f.UnDoKazu, 11);
+  Optback_Click(f);
+  EXPECT_EQ(f.UnDoNo, 10);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2}));
+  while (f.UnDoNo > 1) Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 7, 10}));
+  EXPECT_TRUE(w.ui.messages.empty());
+  UnDoFilesDelete(f);
+  for (const auto& e : fs::directory_iterator(fs::path(UnDoFileName(1)).parent_path()))
+    EXPECT_EQ(e.path().filename().string().rfind("UnDo", 0), std::string::npos) << e.path();
 }
 
 TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
@@ -125,6 +188,10 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   fs::create_directory(UnDoFileName(1));  // the snapshot cannot replace a folder
   fs::create_directory(fs::path(UnDoFileName(1)) / "keep");
   w.draw_line(1);
+  // The snapshot is written on the writer's thread; its failure is reported at the end of the
+  // next command that finds the write done, and takes the snapshot out of the history.
+  UnDoWriterWait(f);
+  ZUKEITOTAL(f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
   EXPECT_NE(w.ui.messages[0].prompt.find("ZUKEITOTAL  "), std::string::npos);
   EXPECT_EQ(f.UnDoMode, 0);
@@ -135,6 +202,14 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   f.FileMei = w.path("after.iow");
   IowFileHozon(f);
   EXPECT_TRUE(fs::exists(f.FileMei));
+  // The drawing is kept in no snapshot: once one can be written, the next command's compaction
+  // takes it, though nothing changed since.
+  fs::remove_all(UnDoFileName(1));
+  ZUKEITOTAL(f);
+  UnDoWriterFinish(f);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  EXPECT_EQ(Slurp(UnDoFileName(1)), Slurp(f.FileMei));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
 }
 
 // A snapshot the drawing-file reader would not read whole (damaged on disk, or holding a value no
@@ -197,6 +272,7 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
     Optback_Click(f);
     ASSERT_EQ(f.UnDoNo, 2);
     ASSERT_TRUE(w.ui.messages.empty());
+    UnDoWriterWait(f);  // snapshot 3 is on disk before it is damaged
     std::string damaged[2];
     for (int k = 0; k < 2; ++k) {
       const std::string file = UnDoFileName(k == 0 ? 1 : 3);
@@ -360,6 +436,7 @@ TEST(Undo, OpeningIntoADrawingThatHoldsSomethingTakesTheSnapshotAtOnce) {
   FileYomikomi(f);  // the file's line is added to the line already there
   EXPECT_EQ(w.line_ys().size(), 2u);
   EXPECT_EQ(f.UnDoKazu, 1);
+  UnDoWriterWait(f);
   EXPECT_TRUE(fs::exists(UnDoFileName(1)));
 }
 

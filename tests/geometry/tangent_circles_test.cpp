@@ -372,6 +372,221 @@ TEST_F(TangentCircles, TwoLinesAndACircleRandomlyPlaced) {
   EXPECT_GT(counted, 200);
 }
 
+// ---- a point and two lines
+
+// The circles through p touching two lines, worked independently in long double along the
+// bisecting rays from the lines' intersection: centre I + q (cos phi, sin phi), radius
+// q sin alpha, through p when cos^2 alpha q^2 - 2 t q + (t^2 + s^2) = 0. The discriminant is
+// taken as t^2 sin^2 alpha - cos^2 alpha s^2, so that an intersection a million lengths away
+// costs no digits. Only radii above 0; the larger first on each ray.
+struct LC {
+  LD x, y, r;
+};
+std::vector<LC> PointTwoLinesExact(LD px, LD py, const double (&l1)[4], const double (&l2)[4]) {
+  const LD d1x = LD(l1[2]) - l1[0], d1y = LD(l1[3]) - l1[1];
+  const LD d2x = LD(l2[2]) - l2[0], d2y = LD(l2[3]) - l2[1];
+  const LD det = d1x * d2y - d1y * d2x;
+  const LD w = ((LD(l2[0]) - l1[0]) * d2y - (LD(l2[1]) - l1[1]) * d2x) / det;
+  const LD ix = l1[0] + w * d1x, iy = l1[1] + w * d1y;
+  const LD t1 = std::atan2(d1y, d1x), t2 = std::atan2(d2y, d2x);
+  // The angle from line 1 to line 2 in [0, pi): the four rays halve it and its supplement.
+  LD between = t2 - t1;
+  const LD pi = 3.141592653589793238462643383279502884L;
+  while (between < 0) between += pi;
+  while (between >= pi) between -= pi;
+  std::vector<LC> out;
+  for (int ray = 0; ray < 4; ++ray) {
+    const LD phi = t1 + (ray % 2 == 0 ? between / 2 : between / 2 + pi / 2) + (ray / 2) * pi;
+    const LD alpha = ray % 2 == 0 ? between / 2 : (pi - between) / 2;
+    const LD sa = std::sin(alpha), ca = std::cos(alpha);
+    const LD t = (px - ix) * std::cos(phi) + (py - iy) * std::sin(phi);
+    const LD s = (py - iy) * std::cos(phi) - (px - ix) * std::sin(phi);
+    const LD D = t * t * sa * sa - ca * ca * s * s;
+    if (D < 0) continue;
+    // Roots of ca^2 q^2 - 2 t q + (t^2 + s^2), the far one by the quotient of the near.
+    const LD big = t + (t >= 0 ? 1 : -1) * std::sqrt(D);
+    for (const LD q : {big / (ca * ca), (t * t + s * s) / big}) {
+      const LD r = q * sa;
+      if (r > 0) out.push_back({ix + q * std::cos(phi), iy + q * std::sin(phi), r});
+    }
+  }
+  std::sort(out.begin(), out.end(), [](const LC& a, const LC& b) { return a.r > b.r; });
+  return out;
+}
+
+// Lines from a ten-thousandth of a degree to a tenth apart, and exactly parallel, with the point
+// between them anywhere along a stretch of 60: both circles touch both lines and pass through
+// the point, and they are the circles the long double construction finds.
+TEST_F(TangentCircles, APointBetweenNearlyParallelLines) {
+  const double apart[] = {0, 0.0001, 0.0003, 0.0005, 0.0007, 0.001, 0.002, 0.003, 0.01, 0.1};
+  for (int n = 0; n < 200; ++n) {
+    const double degrees = apart[n % 10] * (n % 4 < 2 ? 1 : -1);
+    SCOPED_TRACE(testing::Message() << "case " << n << ", " << degrees << " degrees");
+    const double t = U(0, 2 * M_PI), u = t + degrees * M_PI / 180;
+    const double gap = U(2, 20), ox = U(-30, 30), oy = U(-30, 30);
+    // Line 2 crosses the normal of line 1 through (ox, oy) at gap from it.
+    const double qx = ox - gap * std::sin(t), qy = oy + gap * std::cos(t);
+    const double l1[4] = {ox - 200 * std::cos(t), oy - 200 * std::sin(t), ox + 200 * std::cos(t),
+                          oy + 200 * std::sin(t)};
+    const double l2[4] = {qx - 200 * std::cos(u), qy - 200 * std::sin(u), qx + 200 * std::cos(u),
+                          qy + 200 * std::sin(u)};
+    const double along = U(-30, 30), across = U(0.05, 0.95) * gap;
+    const double px = ox + along * std::cos(t) - across * std::sin(t);
+    const double py = oy + along * std::sin(t) + across * std::cos(t);
+    SetsuEnKouhoClear(f);
+    PickLine(0, l1[0], l1[1], l1[2], l1[3]);
+    PickLine(1, l2[0], l2[1], l2[2], l2[3]);
+    const std::int32_t a = f.Senhozon[0], b = f.Senhozon[1];
+    const double s1[4] = {f.SenX1[a], f.SenY1[a], f.SenX2[a], f.SenY2[a]};
+    const double s2[4] = {f.SenX1[b], f.SenY1[b], f.SenX2[b], f.SenY2[b]};
+    const bool parallel =
+        reduce_to_half_turn(f.SenKakudoArr[a]) == reduce_to_half_turn(f.SenKakudoArr[b]);
+    Mark(0, px, py);
+    SetsuEnTenNisen(f);
+    const auto k = Candidates();
+    ASSERT_EQ(k.size(), 2u);
+    for (const C& got : k) {
+      EXPECT_LT(LineMiss(got, s1[0], s1[1], s1[2], s1[3]), kRel);
+      EXPECT_LT(LineMiss(got, s2[0], s2[1], s2[2], s2[3]), kRel);
+      EXPECT_LT(std::fabs(std::hypot(got.x - px, got.y - py) - got.r) / Scale({got.r}), kRel);
+    }
+    if (parallel) continue;  // no intersection to work from
+    const auto want = PointTwoLinesExact(px, py, s1, s2);
+    ASSERT_EQ(want.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_NEAR(k[i].x, static_cast<double>(want[i].x), 1e-7) << "slot " << i;
+      EXPECT_NEAR(k[i].y, static_cast<double>(want[i].y), 1e-7) << "slot " << i;
+      EXPECT_NEAR(k[i].r, static_cast<double>(want[i].r), 1e-7) << "slot " << i;
+    }
+  }
+}
+
+// Lines that touch the circle: the circle and such a line meet in one point, and a circle
+// touching both on their common tangent point's two sides is a double root of its contact,
+// one circle. The long double count is taken with the circle's radius made the exact distance
+// from its centre to the touching line, so that rounding of the data cannot split a double
+// root in two or take it away.
+int TouchingCount(const LineEq& l1, const LineEq& l2, LD cx, LD cy, LD R) {
+  int n = 0;
+  const LD det = l1.nx * l2.ny - l1.ny * l2.nx;
+  for (int combo = 0; combo < 8; ++combo) {
+    const LD s1 = combo & 4 ? -1 : 1, s2 = combo & 2 ? -1 : 1, e = combo & 1 ? -1 : 1;
+    const LD x0 = (l1.c * l2.ny - l2.c * l1.ny) / det, xr = (s1 * l2.ny - s2 * l1.ny) / det;
+    const LD y0 = (l1.nx * l2.c - l2.nx * l1.c) / det, yr = (l1.nx * s2 - l2.nx * s1) / det;
+    const LD dx = x0 - cx, dy = y0 - cy, a = e * R;
+    const LD qa = xr * xr + yr * yr - 1, qb = 2 * (dx * xr + dy * yr - a),
+             qc = dx * dx + dy * dy - a * a;
+    const LD size = qb * qb + 4 * std::fabs(qa * qc), d = qb * qb - 4 * qa * qc;
+    LD t[2];
+    int k = 0;
+    if (std::fabs(d) <= 1e-12L * size) {
+      t[k++] = -qb / (2 * qa);
+    } else if (d > 0) {
+      const LD q = -(qb + (qb >= 0 ? 1 : -1) * std::sqrt(d)) / 2;
+      t[k++] = q / qa;
+      t[k++] = qc / q;
+    }
+    for (int i = 0; i < k; ++i) {
+      const LD r = t[i], x = x0 + r * xr, y = y0 + r * yr;
+      if (0.01L < r && r < 100000 && (std::fabs(x) < 100000 || std::fabs(y) < 100000)) ++n;
+    }
+  }
+  return n;
+}
+
+TEST_F(TangentCircles, TwoLinesOneTouchingTheCircle) {
+  for (int n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    const C circle{U(-40, 40), U(-40, 40), U(0.5, 15)};
+    // The first line touches the circle at the angle th from its centre; half the cases store
+    // it as the second pick.
+    const double th = U(0, 2 * M_PI);
+    const double tx = circle.x + circle.r * std::cos(th), ty = circle.y + circle.r * std::sin(th);
+    const double t = th + M_PI / 2, u = U(0, 2 * M_PI), qx = U(-30, 30), qy = U(-30, 30);
+    const double touching[4] = {tx - 200 * std::cos(t), ty - 200 * std::sin(t),
+                                tx + 200 * std::cos(t), ty + 200 * std::sin(t)};
+    const double other[4] = {qx - 200 * std::cos(u), qy - 200 * std::sin(u),
+                             qx + 200 * std::cos(u), qy + 200 * std::sin(u)};
+    const bool first = n % 2 == 0;
+    const double(&l1)[4] = first ? touching : other;
+    const double(&l2)[4] = first ? other : touching;
+    PickLine(0, l1[0], l1[1], l1[2], l1[3]);
+    PickLine(1, l2[0], l2[1], l2[2], l2[3]);
+    PickCircle(0, circle.x, circle.y, circle.r);
+    const std::int32_t a = f.Senhozon[0], b = f.Senhozon[1];
+    const double s[8] = {f.SenX1[a], f.SenY1[a], f.SenX2[a], f.SenY2[a],
+                         f.SenX1[b], f.SenY1[b], f.SenX2[b], f.SenY2[b]};
+    if (std::fabs(std::sin(u - t)) < 1e-3) continue;  // nearly parallel: another test's
+    SetsuEnNisenEn(f);
+    const auto k = Candidates();
+    for (const C& got : k) {
+      EXPECT_LT(LineMiss(got, s[0], s[1], s[2], s[3]), kRel);
+      EXPECT_LT(LineMiss(got, s[4], s[5], s[6], s[7]), kRel);
+      EXPECT_LT(CircleMiss(got, circle.x, circle.y, circle.r), kRel);
+    }
+    for (std::size_t i = 0; i < k.size(); ++i)
+      for (std::size_t j = i + 1; j < k.size(); ++j)
+        EXPECT_GT(std::hypot(k[i].x - k[j].x, k[i].y - k[j].y) + std::fabs(k[i].r - k[j].r),
+                  1e-6)
+            << "slots " << i << " and " << j << " are one circle";
+    const LineEq e1 = EqOf(s[0], s[1], s[2], s[3]), e2 = EqOf(s[4], s[5], s[6], s[7]);
+    const LineEq& et = first ? e1 : e2;
+    const LD R = std::fabs(et.nx * circle.x + et.ny * circle.y - et.c);
+    EXPECT_EQ(static_cast<int>(k.size()), TouchingCount(e1, e2, circle.x, circle.y, R));
+  }
+}
+
+// Two parallel lines and a circle: the centres lie on the middle line, half the gap from
+// each, at r0 + R or |r0 - R| from the circle's centre. Lines of every slope, the upright ones
+// included, and circles that touch a line.
+TEST_F(TangentCircles, TwoParallelLinesAndACircle) {
+  for (int n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    // Every fourth pair within a tenth of a degree of upright.
+    const double t = n % 4 == 0 ? M_PI / 2 + U(-0.1, 0.1) * M_PI / 180 : U(0, M_PI);
+    const double gap = U(2, 40), ox = U(-30, 30), oy = U(-30, 30);
+    const double nx = -std::sin(t), ny = std::cos(t);
+    const double l1[4] = {ox - 200 * std::cos(t), oy - 200 * std::sin(t), ox + 200 * std::cos(t),
+                          oy + 200 * std::sin(t)};
+    const double l2[4] = {l1[0] + gap * nx, l1[1] + gap * ny, l1[2] + gap * nx, l1[3] + gap * ny};
+    // The circle's centre across the strip from -R to gap + R; every fifth touches line 1.
+    const double R = U(0.5, 15);
+    const double across = n % 5 == 0 ? -R : U(-R - 5, gap + R + 5), along = U(-30, 30);
+    const C circle{ox + along * std::cos(t) + across * nx, oy + along * std::sin(t) + across * ny,
+                   R};
+    PickLine(0, l1[0], l1[1], l1[2], l1[3]);
+    PickLine(1, l2[0], l2[1], l2[2], l2[3]);
+    PickCircle(0, circle.x, circle.y, circle.r);
+    const std::int32_t a = f.Senhozon[0], b = f.Senhozon[1];
+    if (reduce_to_half_turn(f.SenKakudoArr[a]) != reduce_to_half_turn(f.SenKakudoArr[b])) {
+      continue;  // rounding made them not parallel
+    }
+    const double s[8] = {f.SenX1[a], f.SenY1[a], f.SenX2[a], f.SenY2[a],
+                         f.SenX1[b], f.SenY1[b], f.SenX2[b], f.SenY2[b]};
+    SetsuEnNisenEn(f);
+    const auto k = Candidates();
+    for (const C& got : k) {
+      EXPECT_LT(LineMiss(got, s[0], s[1], s[2], s[3]), kRel);
+      EXPECT_LT(LineMiss(got, s[4], s[5], s[6], s[7]), kRel);
+      EXPECT_LT(CircleMiss(got, circle.x, circle.y, circle.r), kRel);
+    }
+    // The count in long double: on the middle line the centre's offset from the circle's foot
+    // is +-sqrt(rho^2 - h^2), h the circle's distance from the middle line, rho = r0 + R
+    // (outer contact) or |r0 - R| (inner: inside the circle or around it); a touch is one.
+    const LineEq e1 = EqOf(s[0], s[1], s[2], s[3]);
+    const LD d1 = e1.nx * circle.x + e1.ny * circle.y - e1.c;
+    const LD d2 = e1.nx * LD(s[4]) + e1.ny * LD(s[5]) - e1.c;  // line 2's offset
+    const LD r0 = std::fabs(d2) / 2, h = std::fabs(d1 - d2 / 2);
+    int want = 0;
+    for (const LD rho : {r0 + LD(R), std::fabs(r0 - LD(R))}) {
+      const LD D = rho * rho - h * h;
+      if (std::fabs(rho - h) <= 1e-12L * (rho + h)) want += 1;
+      else if (D > 0) want += 2;
+    }
+    EXPECT_EQ(static_cast<int>(k.size()), want);
+  }
+}
+
 // ---- three lines
 
 TEST_F(TangentCircles, ThreeLinesThroughOnePointOfferNothing) {
@@ -413,6 +628,24 @@ TEST_F(TangentCircles, ThreeLinesRandomlyPlacedGiveTheFourCirclesOfTheirTriangle
     EXPECT_EQ(k.size(), 4u);
     for (const C& got : k)
       for (auto& l : e) EXPECT_LT(LineMiss(got, l[0], l[1], l[2], l[3]), kRel);
+  }
+}
+
+// Three lines through one point, at any angles and through any point: there is no triangle,
+// and no circle.
+TEST_F(TangentCircles, ThreeLinesThroughOnePointAtRandom) {
+  for (int n = 0; n < 200; ++n) {
+    SCOPED_TRACE(n);
+    const double px = U(-60, 60), py = U(-60, 60);
+    for (int i = 0; i < 3; ++i) {
+      const double t = U(0, M_PI), l = U(50, 300);
+      PickLine(i, px - l * std::cos(t), py - l * std::sin(t), px + l * std::cos(t),
+               py + l * std::sin(t));
+    }
+    SetsuEnSansen(f);
+    EXPECT_EQ(f.SetsuEnKouhoKazu, 0);
+    for (const C& got : Candidates()) ADD_FAILURE() << got.x << ", " << got.y << " r " << got.r;
+    SetsuEnKouhoClear(f);
   }
 }
 

@@ -129,6 +129,43 @@ TEST_F(ViewRegionTest, AVertexWithAZeroCoordinateIsPickedInTheViewsItShowsIn) {
   }
 }
 
+// The same vertices clicked in the views whose edge they lie on: the click is on the line
+// beside that end, inside the view, and the end is the vertex.
+TEST_F(ViewRegionTest, AVertexOnTheEdgeOfAViewIsPickedByAClickBesideIt) {
+  const std::vector<std::vector<Vec3>> solids = {
+      {{40, 30, 0}, {20, 50, 10}, {30, 10, 25}},
+      {{40, 0, 20}, {20, 50, 10}, {30, 10, 25}},
+      {{0, 30, 20}, {20, 50, 10}, {30, 10, 25}},
+  };
+  for (const auto& v : solids) {
+    SetUp();
+    ChainBlock(f, 1, v);
+    const Vec3 p = v[0];
+    int edges = 0;
+    for (ViewRegion r : {ViewRegion::UpperLeft, ViewRegion::LowerLeft, ViewRegion::LowerRight}) {
+      const Vec2 at = ViewProjection(r, p);
+      if (ViewRegionOf(at.x, at.y) == r) continue;  // shows inside: the other test's
+      for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+        const bool first = f.SenX1[i] == at.x && f.SenY1[i] == at.y;
+        const bool second = f.SenX2[i] == at.x && f.SenY2[i] == at.y;
+        if (!first && !second) continue;
+        const Vec2 other = first ? Vec2{f.SenX2[i], f.SenY2[i]} : Vec2{f.SenX1[i], f.SenY1[i]};
+        if (ViewRegionOf(other.x, other.y) != r) continue;  // a line of another view
+        ++edges;
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y << "," << p.z << " line " << i);
+        // A tenth of the way along the line from the end.
+        Click(f, 0, i, 1, at.x + 0.1 * (other.x - at.x), at.y + 0.1 * (other.y - at.y));
+        ASSERT_EQ(ViewRegionOf(f.KrickX[0], f.KrickY[0]), r);
+        EXPECT_EQ(Krick2Dto3DPointNoPP(f, 0), 1);
+        EXPECT_EQ(f.Ryouiki3DX, p.x);
+        EXPECT_EQ(f.Ryouiki3DY, p.y);
+        EXPECT_EQ(f.Ryouiki3DZ, p.z);
+      }
+    }
+    EXPECT_EQ(edges, 4);  // two views, two edges at the vertex in each
+  }
+}
+
 TEST_F(ViewRegionTest, TheThirdViewIsMatchedInThousandthsOnly) {
   // Vertex 1 of the solid at (2.0001, 20, 30); the lower-right view's end carries 1.9996 for
   // its y and 29.9996 for its z, which still match; 2.0006 for x in the lower left does not.

@@ -157,5 +157,42 @@ TEST_F(PipePipe, ASingleCrossingMovesWithoutAQuestionAndAMissLeavesAnExactCopy) 
   }
 }
 
+// The target picked by a click on its generator beside either end, also where that end ring
+// stands at x = 0, on the axis that bounds the front view: its vertex is found all the same,
+// and the end ring follows the crossing curve.
+TEST_F(PipePipe, ATargetEndOnTheFrontViewsAxisIsPickedLikeAnyOther) {
+  struct Case {
+    double x0, x1;
+    int near, other;  // the target's generator clicked beside vertex `near`
+  };
+  const Case cases[] = {{0, 60, 1, 1001}, {0, 60, 1001, 1}, {10, 70, 1, 1001}, {0.001, 60, 1, 1001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "target " << c.x0 << ".." << c.x1 << " near " << c.near);
+    Fresh();
+    const Block3DRecord before = First(10, 10, 80);
+    Target(10, c.x0, c.x1);
+    PickVertex(0, 1, 1001, 1);
+    PickVertex(1, 2, c.near, c.other);
+    // The click half a unit along the line from its end, inside the front view.
+    const Vec3 a = At(f.Block3DTable[2].Chouten[c.near]), b = At(f.Block3DTable[2].Chouten[c.other]);
+    const Vec2 pa = ViewProjection(ViewRegion::UpperLeft, a), pb = ViewProjection(ViewRegion::UpperLeft, b);
+    const double len = std::hypot(pb.x - pa.x, pb.y - pa.y);
+    f.KrickX[1] = pa.x + 0.5 * (pb.x - pa.x) / len;
+    f.KrickY[1] = pa.y + 0.5 * (pb.y - pa.y) / len;
+    ASSERT_EQ(ViewRegionOf(f.KrickX[1], f.KrickY[1]), ViewRegion::UpperLeft);
+    s.answer(kIdYes, kQuestion);
+    Kouten3DBunki(f);
+    EXPECT_NE(f.Text1->Text(), "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
+    const Block3DRecord& made = Made();
+    for (int i = 1; i <= kSegments + 1; ++i) {
+      const Vec3 p = At(made.Chouten[1000 + i]);
+      EXPECT_NEAR(ToTargetAxis(p), 10, 0.01) << i;
+      EXPECT_LT(p.z, kTz) << i;
+      EXPECT_NEAR(std::fabs(p.z - kTz), std::fabs(p.x - kCx), 0.01) << i;
+      EXPECT_EQ(At(made.Chouten[i]), At(before.Chouten[i]));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::pipe_pipe_test

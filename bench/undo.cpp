@@ -1,0 +1,163 @@
+// What the undo history costs a user at 10^6 lines (58 MB snapshots), headless (no canvas: the
+// redraw after a load is another benchmark's), wall clock:
+// - added_per_command: a command's compaction when it takes a snapshot, against the same
+//   compaction when the drawing did not change (the difference is what the snapshot adds on the
+//   user's thread: the encoding, on that thread and up to three helpers, and the hand-over);
+// - writer: the snapshot's file on the writer's thread (temporary, write, rename), against
+//   fwrite: a plain fwrite of the same bytes into the same folder on one thread;
+// - back / forward: a press of 戻る and of 進む (reset, check and load of the snapshot);
+// - encode: the encoding alone; synchronous_save: the ordinary save of the same drawing (encoding
+//   and file on the user's thread), as every snapshot was written before.
+// The sides run in turn, 7 rounds; medians with their lowest and highest.
+//   bash scripts/bench.sh undo
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "alternate.h"
+#include "million_lines.h"
+
+#include "files/iow_file.h"
+#include "files/iow_pieces.h"
+#include "files/undo.h"
+#include "files/undo_writer.h"
+#include "model/extents.h"
+#include "model/tables.h"
+#include "platform/controls.h"
+#include "state/form1.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A program folder of its own for the snapshots, gone at the end.
+struct BenchHome {
+  fs::path dir;
+  BenchHome() {
+    dir = fs::temp_directory_path() / ("vornel-bench-undo-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ::setenv("VORNEL_HOME", dir.c_str(), 1);
+  }
+  ~BenchHome() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+};
+
+// The main window's tables with the two undo buttons, no canvas.
+struct Window {
+  vn::Form form{"Form1"};
+  std::unique_ptr<vn::Form1> f = vn::bench::MillionLineDrawing();
+  Window() {
+    f->MainForm = &form;
+    f->Text1 = &form.Add<vn::TextBox>("Text1");
+    f->lblStatus = &form.Add<vn::Label>("lblStatus");
+    f->Optback = &form.Add<vn::OptionButton>("Optback");
+    f->Optgo = &form.Add<vn::OptionButton>("Optgo");
+    f->Optclear = &form.Add<vn::OptionButton>("Optclear");
+    f->Commandjibairitu = &form.Add<vn::CommandButton>("Commandjibairitu");
+    f->Groopkk = 10;
+  }
+  ~Window() {
+    vn::UnDoFilesDelete(*f);
+    f.reset();
+  }
+  // A command's change: one more line (its compaction is what is timed).
+  void add_line(double y) {
+    vn::Form1& d = *f;
+    const long long i = ++d.SenKazu;
+    vn::redim_lines(d, i);
+    d.SenSaigo = d.SenKazu;
+    d.SenJoutai[i] = 1;
+    d.SenX1[i] = 0, d.SenY1[i] = y, d.SenX2[i] = 10, d.SenY2[i] = y;
+    d.SenIro[i] = 0xFFFF;
+  }
+};
+
+void report_ms(benchmark::State& state, const std::string& name, const std::vector<double>& s) {
+  const vn::bench::Ratio r = vn::bench::Spread(s);
+  state.counters[name + "_ms"] = r.median * 1e3;
+  state.counters[name + "_ms_low"] = r.low * 1e3;
+  state.counters[name + "_ms_high"] = r.high * 1e3;
+}
+
+void BM_UndoAtAMillionLines(benchmark::State& state) {
+  BenchHome home;
+  Window w;
+  vn::Form1& f = *w.f;
+  vn::ZUKEITOTAL(f);  // snapshot 1
+  vn::UnDoWriterFinish(f);
+  const std::string plain_path = (home.dir / "plain.bin").string();
+  std::string bytes;
+  double y = 0;
+
+  // A command that changes the drawing: the compaction and the snapshot's hand-over.
+  auto changed = [&] {
+    w.add_line(++y);
+    const double s = vn::bench::Seconds([&] { vn::ZUKEITOTAL(f); });
+    vn::UnDoWriterFinish(f);  // the writer's time is not the user's; it is timed below
+    return s;
+  };
+  // The same compaction when nothing changed: no snapshot.
+  auto unchanged = [&] { return vn::bench::Seconds([&] { vn::ZUKEITOTAL(f); }); };
+  // The snapshot's own write on the writer's thread (the file: temporary, write, rename).
+  auto writer = [&] {
+    w.add_line(++y);
+    vn::ZUKEITOTAL(f);
+    vn::UnDoWriterFinish(f);
+    return f.UnDoWriter->LastSeconds();
+  };
+  // The encoding into the pieces, the part of the snapshot a command waits for.
+  vn::IowPieces pieces;
+  auto encode = [&] { return vn::bench::Seconds([&] { vn::IowFileEncode(f, pieces); }); };
+  // The synchronous save of the same drawing: encoding and file on the user's thread.
+  const std::string saved_path = (home.dir / "saved.iow").string();
+  auto saved = [&] {
+    f.FileMei = saved_path;
+    return vn::bench::Seconds([&] { vn::IowFileHozon(f); });
+  };
+  // A plain fwrite of the snapshot's bytes into the same folder.
+  auto plain = [&] {
+    if (bytes.empty()) bytes = vn::IowFileBytes(f);
+    return vn::bench::Seconds([&] {
+      std::FILE* out = std::fopen(plain_path.c_str(), "wb");
+      if (!out) return;
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      std::fclose(out);
+    });
+  };
+  // 戻る and then 進む (each timed as a press; the pair leaves the history as it was).
+  std::vector<double> forward;
+  auto back = [&] {
+    const double s = vn::bench::Seconds([&] { vn::Optback_Click(f); });
+    forward.push_back(vn::bench::Seconds([&] { vn::Optgo_Click(f); }));
+    return s;
+  };
+  vn::bench::ReportLoad(state);
+  std::vector<std::vector<double>> t;
+  for (auto _ : state)
+    t = vn::bench::Alternate(7, {changed, unchanged, writer, plain, back, encode, saved});
+  std::vector<double> added;
+  for (std::size_t i = 0; i < t[0].size(); ++i) added.push_back(t[0][i] - t[1][i]);
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  report_ms(state, "added_per_command", added);
+  report_ms(state, "compaction_unchanged", t[1]);
+  report_ms(state, "writer", t[2]);
+  report_ms(state, "fwrite", t[3]);
+  report_ms(state, "back", t[4]);
+  report_ms(state, "forward", forward);
+  report_ms(state, "encode", t[5]);
+  report_ms(state, "synchronous_save", t[6]);
+  vn::bench::Report(state, "writer_over_fwrite", vn::bench::RatioOf(t[2], t[3]));
+  vn::bench::Report(state, "save_over_fwrite", vn::bench::RatioOf(t[6], t[3]));
+}
+BENCHMARK(BM_UndoAtAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,186 @@
+// 戻る and 進む pressed as a user presses them, on the loaded main window: every press steps
+// once, 戻る returns to the drawing as it was just before the command it takes back, and 進む
+// brings back what 戻る took, also for what was drawn after a step back.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "state/form1.h"
+#include "state/kinds.h"
+#include "state/state_codes.h"
+#include "support/scenario.h"
+
+namespace vn::test::undo_buttons_test {
+namespace {
+
+// What the drawing holds, in a form that reads as the user sees it: every live circle as
+// "c x,y r" and every live line as "l x1,y1-x2,y2", sorted. An erase-all marks the entities and
+// blanks them on the canvas; the next command reset clears them out of the tables.
+std::vector<std::string> drawing(const Form1& f) {
+  const bool erased_all = f.KesuMode == KesuMode::EraseAllDone;
+  const auto live = [&](std::int32_t code) {
+    return code > kJoutaiErased && !(erased_all && code == kJoutaiNew);
+  };
+  std::vector<std::string> out;
+  const auto num = [](double v) {
+    std::string s = std::to_string(v);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+    return s;
+  };
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (live(f.EnJoutai[i]))
+      out.push_back("c " + num(f.EnCX[i]) + "," + num(f.EnCY[i]) + " r" + num(f.EnR[i]));
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (live(f.SenJoutai[i])) {
+      std::string a = num(f.SenX1[i]) + "," + num(f.SenY1[i]);
+      std::string b = num(f.SenX2[i]) + "," + num(f.SenY2[i]);
+      if (b < a) std::swap(a, b);  // a line either way round is the same line
+      out.push_back("l " + a + "-" + b);
+    }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The drawing each step should leave, written out from the figures drawn, not from the program.
+std::vector<std::string> circle(int x, int y, int r) {
+  return {"c " + std::to_string(x) + "," + std::to_string(y) + " r" + std::to_string(r)};
+}
+std::vector<std::string> square(int side) {
+  const std::string s = std::to_string(side);
+  std::vector<std::string> out = {"l 0,0-" + s + ",0", "l " + s + ",0-" + s + "," + s,
+                                  "l 0," + s + "-" + s + "," + s, "l 0,0-0," + s};
+  std::sort(out.begin(), out.end());
+  return out;
+}
+std::vector<std::string> both(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  std::sort(a.begin(), a.end());
+  return a;
+}
+const std::vector<std::string> kBlank;
+
+struct UndoUser : Scenario {
+  void draw_circle(int x, int y, int r) {
+    press(find("Opten"));
+    type(f->Textx, std::to_string(x));
+    type(f->Texty, std::to_string(y));
+    type(f->Textr, std::to_string(r));
+  }
+  void draw_square(int side) {
+    press(find("Optshikaku"));
+    type(f->Textx, "0");
+    type(f->Texty, "0");
+    type(f->Textx2, std::to_string(side));
+    type(f->Texty2, std::to_string(side));
+  }
+  void erase_all() {
+    answer(kIdYes, "本当に図形を全て消去しますか？");
+    press(find("cmdCls"));
+  }
+  void back() { press(f->Optback); }
+  void forward() { press(f->Optgo); }
+};
+
+// The sequence a user met: a circle, 全消, a square, 戻る, another square, 戻る. The second 戻る
+// takes back the second square alone (a blank sheet, as before it), and 進む brings it back.
+TEST(UndoButtons, WhatWasDrawnAfterAStepBackIsKeptAndTakenBackAlone) {
+  UndoUser w;
+  w.draw_circle(100, 50, 15);
+  ASSERT_EQ(drawing(*w.f), circle(100, 50, 15));
+  w.erase_all();
+  ASSERT_EQ(drawing(*w.f), kBlank);
+  w.draw_square(50);
+  ASSERT_EQ(drawing(*w.f), square(50));
+  w.back();
+  EXPECT_EQ(drawing(*w.f), kBlank) << "戻る takes back the first square";
+  w.draw_square(80);
+  ASSERT_EQ(drawing(*w.f), square(80));
+  w.back();
+  EXPECT_EQ(drawing(*w.f), kBlank) << "戻る takes back the second square";
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), square(80)) << "進む brings the second square back";
+  // Further back nothing drawn is lost: the first square the user stepped away from, then the
+  // drawing before the erase.
+  w.back();
+  EXPECT_EQ(drawing(*w.f), kBlank);
+  w.back();
+  EXPECT_EQ(drawing(*w.f), square(50));
+  w.back();
+  EXPECT_EQ(drawing(*w.f), circle(100, 50, 15));
+  EXPECT_FALSE(w.f->Optback->Enabled()) << "the first drawing kept";
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), square(50));
+  EXPECT_TRUE(w.shown_messages().size() == 1u) << "only the erase's question";
+}
+
+// Every press of the same button steps once: three circles, 戻る twice leaves one; 進む twice
+// brings all three back.
+TEST(UndoButtons, EveryPressOfTheSameButtonStepsOnce) {
+  UndoUser w;
+  w.draw_circle(10, 10, 5);
+  w.draw_circle(30, 10, 5);
+  w.draw_circle(50, 10, 5);
+  const auto one = circle(10, 10, 5);
+  const auto two = both(one, circle(30, 10, 5));
+  const auto three = both(two, circle(50, 10, 5));
+  ASSERT_EQ(drawing(*w.f), three);
+  w.back();
+  EXPECT_EQ(drawing(*w.f), two);
+  w.back();
+  EXPECT_EQ(drawing(*w.f), one);
+  EXPECT_FALSE(w.f->Optback->Enabled()) << "the first drawing kept";
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), two);
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), three);
+  EXPECT_FALSE(w.f->Optgo->Enabled());
+  w.back();
+  EXPECT_EQ(drawing(*w.f), two);
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), three);
+  EXPECT_TRUE(w.shown_messages().empty());
+}
+
+// Five snapshots (five circles, the fifth taken by the 戻る that steps back from it), back to
+// the third, then a square: the square is snapshot 6, and 戻る goes to snapshot 5, which holds
+// the drawing the square was made on; the two steps taken back follow, newest first, then the
+// rest of the history. Nothing is lost and every press steps once.
+TEST(UndoButtons, DrawingAfterSteppingBackToThreeOfFive) {
+  UndoUser w;
+  std::vector<std::vector<std::string>> circles = {kBlank};  // circles[k]: the first k circles
+  for (int k = 1; k <= 5; ++k) {
+    w.draw_circle(20 * k, 0, 5);
+    circles.push_back(both(circles.back(), circle(20 * k, 0, 5)));
+  }
+  ASSERT_EQ(drawing(*w.f), circles[5]);
+  w.back();
+  w.back();
+  ASSERT_EQ(drawing(*w.f), circles[3]);
+  EXPECT_EQ(w.f->UnDoNo, 3);
+  EXPECT_EQ(w.f->UnDoKazu, 5);
+  w.draw_square(10);
+  const auto drawn = both(circles[3], square(10));
+  ASSERT_EQ(drawing(*w.f), drawn);
+  w.back();
+  EXPECT_EQ(w.f->UnDoKazu, 6);
+  EXPECT_EQ(w.f->UnDoNo, 5);
+  EXPECT_EQ(drawing(*w.f), circles[3]) << "the square is taken back alone";
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), drawn);
+  EXPECT_FALSE(w.f->Optgo->Enabled());
+  const std::vector<std::vector<std::string>> back_path = {circles[3], circles[5], circles[4],
+                                                           circles[2], circles[1]};
+  for (std::size_t k = 0; k < back_path.size(); ++k) {
+    w.back();
+    EXPECT_EQ(drawing(*w.f), back_path[k]) << "戻る " << k + 1;
+  }
+  EXPECT_FALSE(w.f->Optback->Enabled());
+  EXPECT_TRUE(w.shown_messages().empty());
+}
+
+}  // namespace
+}  // namespace vn::test::undo_buttons_test

@@ -1,0 +1,153 @@
+// The undo snapshots written on the writer's thread: the same bytes as the ordinary save of the
+// same drawing, finished before anything reads, moves or deletes them.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "drawing_fixture.h"
+#include "files/iow_file.h"
+#include "files/iow_pieces.h"
+#include "files/undo.h"
+#include "state/state_codes.h"
+
+namespace vn::test::undo_writer_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A drawing larger than one encoding part of each table, with entries the writer leaves out
+// among the ones it keeps: erased slots, lines beyond the drawing's reach, a radius of 0, a
+// number that is none, states of groups and of selection.
+void BuildLargeDrawing(Form1& f) {
+  for (int i = 0; i < 300000; ++i) {
+    const double x = (i % 1000) * 1.5, y = (i / 1000) * 0.75;
+    std::int32_t state = i % 97 == 0 ? kJoutaiErased : i % 89 == 0 ? 12 : kJoutaiPlain;
+    const long long n = AddLine(f, x, y, x + 3.25, y - 1.125, static_cast<std::uint8_t>(i % 5),
+                                0x10000 * (i % 256) + i % 0x10000, state);
+    if (i % 5003 == 0) f.SenX2[n] = 2e6;  // beyond reach
+    if (i % 7001 == 0) f.SenY1[n] = std::nan("");
+  }
+  for (int i = 0; i < 150000; ++i) {
+    const long long n = AddCircle(f, i * 0.5, -i * 0.25, 1 + i % 17, 0, 360,
+                                  i % 101 == 0 ? kJoutaiSelected : kJoutaiPlain);
+    if (i % 3001 == 0) f.EnR[n] = 0;
+  }
+  for (int i = 0; i < 140000; ++i)
+    AddPoint(f, i * 0.125, i * 0.375, static_cast<std::int16_t>(i % 53 == 0 ? 0 : 1),
+             i % 61 == 0 ? -1 : 255);
+  AddText(f, "板厚 t=3.2", 10, 20);
+  AddDimension(f, 1, 5);
+}
+
+// The snapshot as the writer puts it on disk against the ordinary save of the same drawing,
+// byte for byte: a small drawing of every kind of record (one part per table) and a large one
+// (many parts, encoded on several threads).
+TEST(UndoWriter, TheSnapshotFileIsTheSaveOfTheSameDrawing) {
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "fixture");
+    FileWindow w;
+    Form1& f = *w.f;
+    if (large) BuildLargeDrawing(f);
+    else BuildFixture(f);
+    UnDoHozon(f);  // the tables as they stand, gaps and all
+    UnDoWriterFinish(f);
+    ASSERT_EQ(f.UnDoKazu, 1);
+    const std::string snapshot = Slurp(UnDoFileName(1));
+    f.FileMei = w.path("saved.iow");
+    IowFileHozon(f);
+    const std::string saved = Slurp(f.FileMei);
+    ASSERT_GT(saved.size(), 100u);
+    EXPECT_TRUE(snapshot == saved) << snapshot.size() << " bytes against " << saved.size();
+  }
+}
+
+// The lines, points and circles of the large drawing, encoded here from the format itself (a tag
+// byte and the fields little-endian at their widths) for the entries a save keeps, against the
+// pieces the snapshot is written from.
+template <class T>
+void put(std::string& out, T v) {
+  static_assert(std::endian::native == std::endian::little);
+  char b[sizeof v];
+  std::memcpy(b, &v, sizeof v);
+  out.append(b, sizeof v);
+}
+
+TEST(UndoWriter, ThePiecesHoldTheRecordsOfTheFormat) {
+  FileWindow w;
+  Form1& f = *w.f;
+  BuildLargeDrawing(f);
+  const auto inside = [](double v) { return std::isfinite(v) && v > -1e6 && v < 1e6; };
+  std::string want;
+  for (long long i = 1; i <= f.SenSaigo; ++i) {
+    if (f.SenJoutai[i] == kJoutaiErased || !inside(f.SenX1[i]) || !inside(f.SenY1[i]) ||
+        !inside(f.SenX2[i]) || !inside(f.SenY2[i]))
+      continue;
+    want += '\x01';
+    for (double v : {f.SenX1[i], f.SenY1[i], f.SenX2[i], f.SenY2[i], f.SenKakudoArr[i],
+                     f.SenSeppenArr[i]})
+      put(want, v);
+    put(want, f.SenSenshu[i]);
+    put(want, f.SenIro[i]);
+    put(want, f.SenJoutai[i]);
+  }
+  for (long long i = 1; i <= f.TenSaigo; ++i) {
+    if (f.TenJoutai[i] == kJoutaiErased || f.TenIro[i] < 0) continue;
+    want += '\x03';
+    put(want, f.TenX[i]);
+    put(want, f.TenY[i]);
+    put(want, static_cast<std::int32_t>(f.TenIro[i]));
+    put(want, static_cast<std::int32_t>(f.TenJoutai[i]));
+  }
+  for (long long i = 1; i <= f.EnSaigo; ++i) {
+    if (!(f.EnR[i] > 0)) continue;
+    want += '\x02';
+    for (double v : {f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i],
+                     f.EnSX[i], f.EnSY[i], f.EnEX[i], f.EnEY[i]})
+      put(want, v);
+    put(want, f.EnSenshu[i]);
+    put(want, f.EnIro[i]);
+    put(want, f.EnJoutai[i]);
+  }
+  IowPieces pieces;
+  IowFileEncode(f, pieces);
+  ASSERT_GT(pieces.Count(), 4u) << "the tables are encoded in several parts";
+  std::string got;
+  for (std::size_t i = 0; i < pieces.Count(); ++i) got.append(pieces[i].data.get(), pieces[i].size);
+  ASSERT_EQ(got[0], '\x06');  // the header first: tag, four extents
+  const std::string body = got.substr(33, want.size());
+  EXPECT_TRUE(body == want) << "the records after the header differ";
+  EXPECT_EQ(got.back(), '\0');  // the end tag
+}
+
+// Reading a snapshot the writer may still be writing waits for it: 戻る and 進む straight after a
+// command at a few hundred thousand entries load the drawings as they were, and the files
+// deleted straight after a command are all gone (none lands after them).
+TEST(UndoWriter, WhatReadsOrDeletesSnapshotsWaitsForTheWriter) {
+  FileWindow w;
+  Form1& f = *w.f;
+  const long long lines = 400000;
+  for (long long i = 0; i < lines; ++i) AddLine(f, i % 1000, i / 1000, i % 1000 + 2, i / 1000 + 1);
+  ZUKEITOTAL(f);
+  AddLine(f, 0, -50, 10, -50);
+  ZUKEITOTAL(f);
+  ASSERT_EQ(f.UnDoKazu, 2);
+  Optback_Click(f);
+  EXPECT_EQ(f.SenSaigo, lines);
+  Optgo_Click(f);
+  EXPECT_EQ(f.SenSaigo, lines + 1);
+  for (int k = 0; k < 3; ++k) {
+    AddLine(f, 0, -60 - k, 10, -60 - k);
+    ZUKEITOTAL(f);
+  }
+  UnDoFilesDelete(f);
+  for (const auto& e : fs::directory_iterator(w.home.path()))  // temporaries too
+    EXPECT_EQ(e.path().filename().string().find("UnDo"), std::string::npos) << e.path();
+  EXPECT_TRUE(w.ui.messages.empty());
+}
+
+}  // namespace
+}  // namespace vn::test::undo_writer_test

@@ -233,8 +233,9 @@ void LoopStock(Form1& f) {
   Point entry, pierce;
   if (f.LoopGenzai[0].Shurui == kLoopArc) on_arc(f, lead, entry, pierce);
   else after_line(f, lead, entry, pierce);
-  // While parts are being nested nothing is cut yet: the leads are fitted when the path is.
-  if (f.NestMode == NestMode::None || f.NcScrap) fit_lead(f, lead, entry, pierce);
+  // Fitted into the scrap while the cutting path is built; an outline stored for nesting, for
+  // a contour of its own or for a group is not cut from here and keeps its elements as traced.
+  if (f.NcScrap) fit_lead(f, lead, entry, pierce);
   const long long s = LoopStoreSlot(store, kLoopStoreSlots, f.LoopMaxKazu);
   LoopJouhouRecord& head = store.Jouhou[s];
   head.YousoKazu = f.LoopKazu;

@@ -5,6 +5,7 @@
 #include "nc/lead_in.h"
 
 #include <cmath>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,7 +79,10 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       f.Texty->SetText(FormatGeneral(lead));
       if (c.loop == 2) HalfCircleLoop();
       else RectangleLoop(c.loop == 0);
+      // Stored as the cutting path stores it, with the drawing's scrap held.
+      f.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f));
       LoopStock(f);
+      f.NcScrap.reset();
       const std::string at = std::string(c.name) + " L " + FormatGeneral(lead);
       EXPECT_EQ(f.LoopKosuu, 1) << at;
       EXPECT_EQ(Head().YousoKazu, f.LoopKazu) << at;

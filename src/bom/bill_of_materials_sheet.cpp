@@ -1,7 +1,10 @@
 // The bill of materials' worksheet.
 #include "bom/bill_of_materials_sheet.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,6 +27,35 @@ ZaiHyouSiki ZaiHyouSikiOf(std::uint8_t style) {
 namespace {
 
 enum class Title { None, Steel, Parts };
+
+// The number a spreadsheet takes a typed text for, when the text is a plain decimal number:
+// digits with an optional minus sign and decimals ("12", "-3", "2.5", "0.50"). A text whose
+// number would not show what it shows stays a text: leading zeros ("007"), a lone or trailing
+// point, blanks, signs of other kinds, exponents, more than 15 significant digits.
+std::optional<double> sheet_number(const std::string& t) {
+  std::size_t i = t.size() > 1 && t[0] == '-' ? 1 : 0;
+  const std::size_t int_start = i;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+  const std::size_t int_digits = i - int_start;
+  if (int_digits == 0) return std::nullopt;
+  if (int_digits > 1 && t[int_start] == '0') return std::nullopt;
+  if (i < t.size()) {
+    if (t[i] != '.') return std::nullopt;
+    const std::size_t frac_start = ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
+    if (i == frac_start || i != t.size()) return std::nullopt;
+  }
+  std::size_t significant = 0;
+  bool leading = true;
+  for (std::size_t k = int_start; k < t.size(); ++k) {
+    if (t[k] == '.') continue;
+    if (leading && t[k] == '0') continue;
+    leading = false;
+    ++significant;
+  }
+  if (significant > 15) return std::nullopt;
+  return std::strtod(t.c_str(), nullptr);
+}
 
 class PageWriter {
  public:
@@ -49,7 +81,12 @@ class PageWriter {
   int Row() const { return r_; }
   int LastPage() const { return last_page_; }
 
-  void Text(int row, int column, const std::string& t) { sheet_.SetText(row, column, t); }
+  // A text that is a plain number goes in as the number, as a spreadsheet takes it when typed,
+  // so that quantities, thicknesses and sizes can be summed.
+  void Text(int row, int column, const std::string& t) {
+    if (const std::optional<double> v = sheet_number(t)) sheet_.SetNumber(row, column, *v);
+    else sheet_.SetText(row, column, t);
+  }
   void Number(int row, int column, double v) { sheet_.SetNumber(row, column, v); }
 
  private:

@@ -174,7 +174,7 @@ void FileYomikomi(Form1& f) {
           adopted = true;
         }
         if (adding) report_added();
-        set_caption(f, FileMeiRyaku(f.FileMei));
+        set_caption(f, MainCaption(f.FileMei));
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
         compact();
         if (snapshot) {
@@ -192,7 +192,7 @@ void FileYomikomi(Form1& f) {
         } else {
           f.FileMei.clear();  // an NC program is no drawing file
           set_text1(f, std::to_string(text.size()) + "バイトのncファイル読み込みました");
-          set_caption(f, FileMeiRyaku(f.OpenFileMei));
+          set_caption(f, MainCaption(f.OpenFileMei));
         }
         set_status(f, "");
         compact();
@@ -244,13 +244,13 @@ void FileYomikomi(Form1& f) {
           if (whole && adding) report_added();
           cmdall_Click(f);
         }
-        set_caption(f, FileMeiRyaku(f.FileMei));
+        set_caption(f, MainCaption(f.FileMei));
       } else if (ext == "dwg") {
         const bool whole = DwgYomikomi(f);
         if (adding) {
           report_added();
         } else if (whole) {
-          set_caption(f, FileMeiRyaku(f.OpenFileMei));
+          set_caption(f, MainCaption(f.OpenFileMei));
           f.FileMei = f.OpenFileMei;
         }
       } else if (ext == "bhn") {

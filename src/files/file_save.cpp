@@ -145,7 +145,7 @@ void FileHozon(Form1& f, std::uint8_t kind) {
 
         const std::string ext = LastThreeLower(name);
         if (write_drawing(f, name)) {
-          set_caption(f, FileMeiRyaku(f.FileMei));
+          set_caption(f, MainCaption(f.FileMei));
         } else if (is_nc_name(name)) {
           if (!(f.Up.NcPathKazuOf(f) > 0)) {
             set_text1(f, "NCファイルデータがありません");
@@ -164,8 +164,9 @@ void FileHozon(Form1& f, std::uint8_t kind) {
                       f.FileMei + "を保存しました。" + "NCファイルの名前は" + nc_name + "です。");
           else set_text1(f, f.FileMei + "を保存しました。");
           // An NC program is not the drawing: the drawing has no file name afterwards and is not
-          // counted as saved.
+          // counted as saved; the caption says so.
           f.FileMei.clear();
+          set_caption(f, MainCaption(f.FileMei));
           return;
         } else if (ext == "bmp") {
           // The clipboard's picture, not the drawing: the drawing keeps its name and stays
@@ -230,7 +231,7 @@ bool IowHozon3D(Form1& f) {
         }
         write_as(f, name, [&] { IowFileHozon(f); });
         written = true;
-        set_caption(f, FileMeiRyaku(f.FileMei));
+        set_caption(f, MainCaption(f.FileMei));
         clear_status(f);
         set_text1(f, f.FileMei + "を保存しました。");
         ZukeiZenPrint(f);

@@ -295,6 +295,12 @@ void SuusikiKeisan(FormulaValue& value) {
   }
 }
 
+std::string BoxNumberText(double v) {
+  const double scaled = std::floor(v * 100000 + 0.5);
+  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9e15) return FormatGeneral(v);
+  return FormatGeneral(scaled / 100000);
+}
+
 namespace {
 
 // The letter keys that type a piece of a formula, in either case. A function call goes at the

@@ -19,6 +19,11 @@ bool IsNumericValue(const FormulaValue& value);
 // digits, the text as it stands, nothing for an empty value.
 std::string FormulaValueText(const FormulaValue& value);
 
+// A number as the value boxes show it: rounded half up to five decimals, as the evaluator leaves
+// a typed value, in the general form ("20.96411", "100", "-2.5"). A value too large to scale
+// is written as it is.
+std::string BoxNumberText(double v);
+
 // Evaluates the text held in the value and replaces it in place by the number it stands for,
 // rounded to five decimals (halves up). An empty text gives the integer 0, "π" alone gives
 // 3.14159265358979 unrounded, unbalanced brackets give the integer 0. A text that cannot be

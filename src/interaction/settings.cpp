@@ -34,6 +34,11 @@ void MadoWakuSize(Form1& f) {
   f.CaptionTakasa = ToInt16(static_cast<double>(m.twips_per_pixel_y) * m.caption_height);
 }
 
+std::string MainCaption(const std::string& path) {
+  const std::string shown = FileMeiRyaku(path);
+  return shown.empty() ? std::string(kMainCaption) : shown;
+}
+
 std::string FileMeiRyaku(const std::string& path) {
   if (path.empty()) return "";
   auto last = path.find_last_of("/\\");

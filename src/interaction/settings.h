@@ -37,4 +37,8 @@ void MadoWakuSize(Form1& f);
 // The last two parts of a path (folder name, separator, file name); "" for "".
 std::string FileMeiRyaku(const std::string& path);
 
+// The main window's caption for the drawing file `path`: its last two parts, or the start-up
+// caption while the drawing has no file (an empty caption would show the toolkit's own name).
+std::string MainCaption(const std::string& path);
+
 }  // namespace vn

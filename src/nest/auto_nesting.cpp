@@ -9,6 +9,7 @@
 
 #include "base/color.h"
 #include "base/numeric.h"
+#include "kernel/outline_overlap.h"
 #include "model/extents.h"
 #include "model/primitives.h"
 #include "model/redraw.h"
@@ -62,6 +63,11 @@ void centre_from_extents(Form1& f) {
   f.NestCy = ToInt32(RoundHalfEven((f.HaniYmin + f.HaniYmax) / 2));
 }
 
+// The contour in ImtoTen added to the part table as a part waiting to be placed.
+void add_waiting(Form1& f) {
+  if (NestBuhinTsuika(f)) f.NestPartTable(f.NestPartKazu - 1, 0).Waiting = true;
+}
+
 // The contour in ImtoTen added to the part table as group j of the given kind, turned about
 // the centre of its extents and widened by the gap.
 void add_part(Form1& f, std::int32_t j, std::int32_t kind) {
@@ -69,7 +75,7 @@ void add_part(Form1& f, std::int32_t j, std::int32_t kind) {
   ImtoSukimaSet(f);
   f.NestGroopBangou = ToInt16(j);
   f.ImtoTen[0].SenBangou = kind;
-  NestBuhinTsuika(f);
+  add_waiting(f);
 }
 
 double clock_seconds() { return static_cast<double>(NestClockNow()) / 1000.0; }
@@ -83,7 +89,77 @@ bool past_group_limit(Form1& f, std::int32_t j, const char* message) {
   return true;
 }
 
-bool collect_round_parts(Form1& f, std::int32_t& j) {
+// The closed outlines the last trace stored in the loop store, each as its contour's corners.
+std::vector<std::vector<Vec2>> traced_outlines(Form1& f) {
+  std::vector<std::vector<Vec2>> out;
+  for (std::int32_t i = 0; i <= f.LoopKosuu - 1; ++i) {
+    f.ImtoKazu = f.LoopStore.Jouhou[i].YousoKazu;
+    ImtoLoopSet(f, i, f.ImtoKazu);
+    std::vector<Vec2>& c = out.emplace_back();
+    for (std::int32_t k = 0; k <= f.ImtoKazu - 1; ++k)
+      c.push_back({f.ImtoTen[k].X, f.ImtoTen[k].Y});
+  }
+  return out;
+}
+
+// Whether the figure through the points lies inside the closed outline. Distinct closed outlines
+// do not cross, so the first point clearly off the outline tells on which side the figure lies.
+bool lies_inside(const std::vector<Vec2>& outline, const std::vector<Vec2>& figure) {
+  constexpr double kOnOutline = 1e-6;
+  if (outline.size() < 3) return false;
+  for (const Vec2 p : figure) {
+    const int side = outline_side(outline, p, kOnOutline);
+    if (side != 0) return side > 0;
+  }
+  return false;
+}
+
+bool inside_any(const std::vector<std::vector<Vec2>>& outlines, const std::vector<Vec2>& figure) {
+  for (const std::vector<Vec2>& o : outlines)
+    if (lies_inside(o, figure)) return true;
+  return false;
+}
+
+// The yellow outlines below the x axis, traced and let go again: what a round part must not lie
+// inside to be a part of its own.
+std::vector<std::vector<Vec2>> outline_parts_waiting(Form1& f) {
+  NcPathClear(f);
+  LoopAllSet(f);
+  LoopKiiroClear(f);
+  std::vector<std::vector<Vec2>> out = traced_outlines(f);
+  NcPathClear(f);
+  return out;
+}
+
+// Whether the point lies inside the sheet frame's window: a figure that starts there is a fixed
+// figure of the sheet (collected as such when the sheet was set up), not a part to place, even on
+// a sheet drawn below the x axis among the parts.
+bool in_sheet_window(const Form1& f, Vec2 p) {
+  return f.NcMadoXmin < p.x && p.x < f.NcMadoXmax && f.NcMadoYmin < p.y && p.y < f.NcMadoYmax;
+}
+
+// A round part as collected: its circle and its group.
+struct RoundPart {
+  Vec2 centre;
+  double radius;
+  std::int32_t group;
+};
+
+// Whether circle c lies inside another of the circles.
+bool inside_circle(const Form1& f, std::int32_t c, const std::vector<std::int32_t>& circles) {
+  for (const std::int32_t k : circles)
+    if (k != c && std::hypot(f.EnCX[c] - f.EnCX[k], f.EnCY[c] - f.EnCY[k]) + f.EnR[c] < f.EnR[k])
+      return true;
+  return false;
+}
+
+// The round parts. When nesting, a circle inside a yellow outline or inside a larger circle (a
+// disc cut from a plate's scrap, a plate's or a ring's round cut-out) is left plain: it belongs to
+// the figure that holds it and travels with it, where it was drawn. All of them are let go before
+// the first figure is grouped, so that the figure takes them whichever comes first in the table.
+// A circle on the sheet is a fixed figure and stays where it is.
+bool collect_round_parts(Form1& f, std::int32_t& j, const std::vector<std::vector<Vec2>>& outlines,
+                         std::vector<RoundPart>& collected, bool nesting) {
   NestEnBuhinSet(f);
   std::vector<std::int32_t> circles;
   for (long long k = 0; k <= f.EnAnaList.Upper(); ++k) {
@@ -91,12 +167,22 @@ bool collect_round_parts(Form1& f, std::int32_t& j) {
     circles.push_back(f.EnAnaList[k].Bangou);
   }
   f.EnAnaList.Fresh(0);
+  std::vector<std::int32_t> parts;
   for (const std::int32_t c : circles) {
+    const double x = f.EnCX[c], y = f.EnCY[c], r = f.EnR[c];
+    const bool held =
+        nesting && (in_sheet_window(f, {x, y}) || inside_circle(f, c, circles) ||
+                    inside_any(outlines, {{x + r, y}, {x, y + r}, {x - r, y}, {x, y - r}}));
+    if (held) f.EnJoutai[c] = kJoutaiPlain;
+    else parts.push_back(c);
+  }
+  for (const std::int32_t c : parts) {
     f.EnKouho[0] = c;
     f.EnAnaKazu = 0;
     EnAnaLoopSet(f);
     f.EnJoutai[c] = j;
     NestJoutaiOkikae(f, kJoutaiPlain, j);
+    collected.push_back({{f.EnCX[c], f.EnCY[c]}, f.EnR[c], j});
     ImtoEnAnaSet(f, 0);
     add_part(f, j, kContourRound);
     JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
@@ -106,15 +192,71 @@ bool collect_round_parts(Form1& f, std::int32_t& j) {
   return true;
 }
 
-bool collect_outline_parts(Form1& f, std::int32_t& j) {
+// The lines and arcs of a stored loop made members of group g.
+void loop_into_group(Form1& f, const Slots<LoopRecord>& loop, std::int32_t count, std::int32_t g) {
+  for (std::int32_t e = 0; e <= count - 1; ++e) {
+    const LoopRecord& r = loop[e];
+    if (r.Shurui == kLoopArc) f.EnJoutai[r.Bangou] = g;
+    else f.SenJoutai[r.Bangou] = g;
+  }
+}
+
+// For every traced outline the outermost outline it lies inside, or itself.
+std::vector<std::size_t> outermost_of(const std::vector<std::vector<Vec2>>& outlines) {
+  const std::size_t n = outlines.size();
+  std::vector<std::vector<std::size_t>> holders(n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t k = 0; k < n; ++k)
+      if (k != i && lies_inside(outlines[k], outlines[i])) holders[i].push_back(k);
+  std::vector<std::size_t> out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    out[i] = i;
+    for (const std::size_t k : holders[i])
+      if (holders[k].empty()) out[i] = k;
+  }
+  return out;
+}
+
+// The outline parts. When nesting, an outline inside another (a cut-out of a plate, a part drawn
+// in that cut-out, its own cut-outs) or inside a round part is no part of its own: it joins the
+// group of the figure that holds it, so the figure is placed once, as drawn. An outline on the
+// sheet is a fixed figure and stays where it is.
+bool collect_outline_parts(Form1& f, std::int32_t& j, bool nesting,
+                           const std::vector<RoundPart>& discs) {
   NcPathClear(f);
   LoopAllSet(f);
   LoopKiiroClear(f);
   const LoopStoreTable work = f.LoopStore;
   const std::int32_t loops = f.LoopKosuu;
+  const auto count_of = [&work](std::size_t k) {
+    return work.Jouhou[static_cast<long long>(k)].YousoKazu;
+  };
+  std::vector<std::size_t> outermost;
+  std::vector<std::int32_t> held_by_disc;
+  std::vector<bool> fixed;
+  if (nesting) {
+    const std::vector<std::vector<Vec2>> outlines = traced_outlines(f);
+    outermost = outermost_of(outlines);
+    held_by_disc.assign(outlines.size(), 0);
+    fixed.assign(outlines.size(), false);
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+      fixed[i] = !outlines[i].empty() && in_sheet_window(f, outlines[i][0]);
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+      for (const RoundPart& d : discs)
+        if (!outlines[i].empty() &&
+            std::hypot(outlines[i][0].x - d.centre.x, outlines[i][0].y - d.centre.y) < d.radius)
+          held_by_disc[i] = d.group;
+  }
   for (std::int32_t i = 0; i <= loops - 1; ++i) {
+    const std::size_t u = static_cast<std::size_t>(i);
+    if (nesting && (outermost[u] != u || fixed[u])) continue;
+    if (nesting && held_by_disc[u] != 0) {
+      for (std::size_t k = 0; k < outermost.size(); ++k)
+        if (outermost[k] == u) loop_into_group(f, work.Rows[k], count_of(k), held_by_disc[u]);
+      continue;
+    }
     LoopStockClear(f);
-    GaikeiLoopSetFrom(f, work.Rows[static_cast<std::size_t>(i)][0]);
+    GaikeiLoopSetFrom(f, work.Rows[u][0]);
     NestJoutaiOkikae(f, kJoutaiLoop, j);
     NestJoutaiOkikae(f, kJoutaiPlain, j);
     f.ImtoKazu = f.LoopKazu;
@@ -123,6 +265,9 @@ bool collect_outline_parts(Form1& f, std::int32_t& j) {
     add_part(f, j, kContourOutline);
     LoopJoutaiClear(f);
     JoutaiOkikae(f, kJoutaiSetAside, kJoutaiPlain);
+    // The outlines inside it (set aside by the trace, being yellow) are members too.
+    for (std::size_t k = 0; nesting && k < outermost.size(); ++k)
+      if (k != u && outermost[k] == u) loop_into_group(f, work.Rows[k], count_of(k), j);
     ++j;
     if (past_group_limit(f, j, kTooManyOutlines)) return false;
   }
@@ -280,7 +425,7 @@ void NestGroopBuhinSet(Form1& f) {
     centre_from_extents(f);
     f.ImtoMoto = f.ImtoTen;
     ImtoSukimaSet(f);
-    NestBuhinTsuika(f);
+    add_waiting(f);
   }
 }
 
@@ -298,8 +443,12 @@ bool NestBuhinShuushuu(Form1& f, bool materials) {
     value_keys::prompt(f, kTooManyAtStart);
     return false;
   }
-  if (!collect_round_parts(f, j)) return false;
-  return collect_outline_parts(f, j);
+  // The material records list every outline as drawn; nesting moves whole figures.
+  const std::vector<std::vector<Vec2>> outlines =
+      materials ? std::vector<std::vector<Vec2>>{} : outline_parts_waiting(f);
+  std::vector<RoundPart> discs;
+  if (!collect_round_parts(f, j, outlines, discs, !materials)) return false;
+  return collect_outline_parts(f, j, !materials, discs);
 }
 
 std::int32_t NestKosuu(Form1& f, std::int32_t g) {
@@ -334,12 +483,13 @@ void NestKosuuMojiSet(Form1& f, std::int32_t g, std::int32_t value) {
 }
 
 std::int32_t NestWakuSunpouHantei(Form1& f) {
-  const double w = f.NestHaniX[1] - f.NestHaniX[0];
-  const double h = f.NestHaniY[0] - f.NestHaniY[1];
-  const double sheet_w = f.NcMadoXmax - f.NcMadoXmin;
-  const double sheet_h = f.NcMadoYmax - f.NcMadoYmin;
-  const double d = RoundHalfEven(2 * box_number(f.Texty));
-  const bool too_wide = w > sheet_w - d, too_tall = h > sheet_h - d;
+  // Both sides already carry the gap: the contour is widened by half of it all round, an outline
+  // frame's window narrowed by half of it. So the part fits when the contour's extents fit the
+  // window; taking the gap off again would refuse parts that fit.
+  ImtoMinMax(f);
+  constexpr double kSlack = 1e-6;
+  const bool too_wide = f.HaniXmax - f.HaniXmin > f.NcMadoXmax - f.NcMadoXmin + kSlack;
+  const bool too_tall = f.HaniYmax - f.HaniYmin > f.NcMadoYmax - f.NcMadoYmin + kSlack;
   if (too_wide && too_tall) return 0;
   return too_wide || too_tall ? 1 : 2;
 }

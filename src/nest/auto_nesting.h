@@ -19,9 +19,11 @@ struct NestEditSteps {
 extern NestEditSteps NestEdit;
 
 // The collection of the parts: fixed contours (outside the material records), group parts,
-// then round and outline parts, each made a group. False when a group limit ended it (with its
-// prompt in the box). `materials` collects for the material records: no fixed contours and no
-// group parts.
+// then round and outline parts, each made a group. When nesting, a figure is the outermost
+// outline or circle with everything drawn inside it (cut-outs, parts drawn in them), and what
+// lies on the sheet already stays fixed. False when a group limit ended it (with its prompt in
+// the box). `materials` collects for the material records: no fixed contours, no group parts,
+// and every outline and circle as drawn.
 bool NestBuhinShuushuu(Form1& f, bool materials);
 // The plain cyan full circles below the x axis: state 5, each appended to EnAnaList.
 void NestEnBuhinSet(Form1& f);
@@ -41,7 +43,8 @@ bool NestJidouOki(Form1& f, std::int32_t column);
 // The size pre-check of the working contour against the sheet, turning it by the step of the
 // rotation box until its extents fit; the contour stays at the last angle tried.
 bool NestWakuHantei(Form1& f);
-// 2 when the turned contour fits the sheet less twice the gap both ways, 1 one way, 0 neither.
+// 2 when the turned contour (widened by half the gap) fits the frame window (an outline sheet's
+// narrowed by half the gap) both ways, 1 one way, 0 neither.
 std::int32_t NestWakuSunpouHantei(Form1& f);
 // The quantity of group g: the largest leading number above 1 of its texts, rounded; else 1.
 std::int32_t NestKosuu(Form1& f, std::int32_t g);

@@ -26,10 +26,11 @@ struct LocalPoint {
   float b = 0;
 };
 
-// Whether the column's box overlaps the contour's box strictly and the figure lies wholly above
-// the x axis (the parts still waiting lie below it).
+// Whether the column stands on the sheet (it is no part still waiting where it was drawn) and
+// its box overlaps the contour's box strictly. Where the sheet lies does not matter: one drawn
+// below the x axis, beside the waiting parts, holds its placed parts apart all the same.
 bool on_sheet_near(const Form1& f, const NestPart& head) {
-  return head.Ymin > 0 && head.Ymin < f.HaniYmax && head.Ymax > f.HaniYmin &&
+  return !head.Waiting && head.Ymin < f.HaniYmax && head.Ymax > f.HaniYmin &&
          head.Xmin < f.HaniXmax && head.Xmax > f.HaniXmin;
 }
 

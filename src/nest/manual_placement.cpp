@@ -2,7 +2,11 @@
 // in place, as a new group. Figure composition takes the same copy and places it itself.
 #include "nest/manual_placement.h"
 
+#include <vector>
+
+#include "base/color.h"
 #include "base/numeric.h"
+#include "kernel/outline_overlap.h"
 #include "nest/nesting.h"
 #include "outline/loop_trace.h"
 #include "select/groups.h"
@@ -24,6 +28,27 @@ template <class Slots>
 void select_plain(Slots& states, std::int32_t last) {
   for (std::int32_t i = 1; i <= last; ++i)
     if (states[i] == kJoutaiPlain) states[i] = kJoutaiSelected;
+}
+
+// The yellow lines and arcs inside the contour in ImtoTen (the picked outline's cut-outs, a part
+// drawn in one): the trace sets them aside with what lies outside, being yellow, but they belong
+// to the figure and are copied with it, where they were drawn.
+void select_inner_outlines(Form1& f) {
+  std::vector<Vec2> outline;
+  for (std::int32_t k = 0; k <= f.ImtoKazu - 1; ++k)
+    outline.push_back({f.ImtoTen[k].X, f.ImtoTen[k].Y});
+  constexpr double kOnOutline = 1e-6;
+  const auto inside = [&outline](double x, double y) {
+    return outline_side(outline, {x, y}, kOnOutline) > 0;
+  };
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiSetAside && f.SenIro[i] == kYellow &&
+        inside(f.SenX1[i], f.SenY1[i]) && inside(f.SenX2[i], f.SenY2[i]))
+      f.SenJoutai[i] = kJoutaiSelected;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] == kJoutaiSetAside && f.EnIro[i] == kYellow && inside(f.EnSX[i], f.EnSY[i]) &&
+        inside(f.EnEX[i], f.EnEY[i]))
+      f.EnJoutai[i] = kJoutaiSelected;
 }
 
 }  // namespace
@@ -85,6 +110,7 @@ void NestTeLoopSet(Form1& f) {
     if (e.Shurui == kLoopLine) f.SenJoutai[e.Bangou] = kJoutaiSelected;
     else f.EnJoutai[e.Bangou] = kJoutaiSelected;
   }
+  if (!composing(f)) select_inner_outlines(f);
   NestGroopKa(f);
   if (composing(f) || f.NestGroopBangou == 0) return;
   NestTeOkiKaishi(f);

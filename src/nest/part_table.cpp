@@ -75,6 +75,7 @@ bool NestBuhinTsuika(Form1& f) {
   NestPart& head = f.NestPartTable(n, 0);
   store_extents(f, head);
   head.Groop = f.NestGroopBangou;
+  head.Waiting = false;
   if (f.ImtoTen[0].SenBangou == kContourRound) {
     head.EnFlag = EnFlag::Round;
     head.Chokkei = static_cast<float>(2 * round_part_radius(f));
@@ -124,6 +125,7 @@ void NestOkiKiroku(Form1& f, std::int32_t column) {
   head.MotoX = f.NestCx;
   head.MotoY = f.NestCy;
   head.Kakudo = f.NestKakudo;
+  head.Waiting = false;
 }
 
 void NestBuhinCopy(Form1& f, std::int32_t source, std::int32_t target) {
@@ -135,6 +137,7 @@ void NestBuhinCopy(Form1& f, std::int32_t source, std::int32_t target) {
   t.Ymax = s.Ymax;
   t.Xmin = s.Xmin;
   t.Ymin = s.Ymin;
+  t.Waiting = s.Waiting;
   for (std::int32_t k = 0; k <= s.BuhinTenKazu; ++k) {
     const NestPart p = f.NestPartTable(source, k);
     NestPart& q = f.NestPartTable(target, k);

@@ -86,7 +86,7 @@ double number(const TextBox* box) { return BoxNumber(box); }
 
 bool empty(const TextBox* box) { return box->Text().empty(); }
 
-void show(TextBox* box, double v) { show(box, FormatGeneral(v)); }
+void show(TextBox* box, double v) { show(box, BoxNumberText(v)); }
 
 void show(TextBox* box, const std::string& text) {
   box->SetText(text);

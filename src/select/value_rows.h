@@ -26,6 +26,7 @@ double value(const Form1& f);
 // The number a box's text begins with (0 for none or no box).
 double number(const TextBox* box);
 bool empty(const TextBox* box);
+// A number as the boxes show it: five decimals, as a typed value is left (BoxNumberText).
 void show(TextBox* box, double v);
 void show(TextBox* box, const std::string& text);
 // The prompt line (Text1) shows the text; nothing while the window has no prompt line.

@@ -26,6 +26,13 @@ struct DxfSunpouRecord {
   double p16y = std::numeric_limits<double>::quiet_NaN();
   std::string text;   // group 42, the measured value, trimmed
   std::string block;  // group 2, always beginning "*D"
+  // Prefix, value, suffix and tolerances joined by commas, from the extended data of this
+  // program's own files (empty in others); it stands for the text of the dimension's block.
+  std::string packed;
+  // An arc length this program wrote as the angle between the radii to the ends of its arc:
+  // the kind its extended data names (4; 0 otherwise) and the point on the arc it measures.
+  std::int16_t packed_kind = 0;
+  double on_arc_x = 0, on_arc_y = 0;
 };
 
 // One INSERT inside a block definition (a nested block), in the block's own coordinates.

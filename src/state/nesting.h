@@ -33,6 +33,9 @@ struct NestPart {
   std::int32_t Kosuu = 0;             // quantity
   std::int16_t EnFlag = 0;            // -1 a round part
   float Chokkei = 0;                  // diameter of a round part
+  // A part of the automatic run still where it was drawn, off the sheet (it and the copy made
+  // from it until either is placed): the fit test looks past it.
+  bool Waiting = false;
 };
 
 inline constexpr long long kNestSheetColumn = 1999;

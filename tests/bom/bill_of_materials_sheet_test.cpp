@@ -3,6 +3,8 @@
 // summary for the prompt box.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <map>
 #include <string>
 #include <utility>
@@ -24,8 +26,11 @@ class RecordingSheet : public WorkbookSheet {
   void SetText(int row, int column, const std::string& text) override {
     cells[{row, column}] = text;
   }
+  // A number as a spreadsheet shows it ("7", "12.5"); `numbers` tells the numeric cells.
   void SetNumber(int row, int column, double value) override {
-    cells[{row, column}] = "#" + std::to_string(value);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.15g", value);
+    cells[{row, column}] = shown;
     numbers[{row, column}] = value;
   }
   std::string At(int row, int column) const {
@@ -238,7 +243,7 @@ TEST_F(Sheet, ColumnsEachStyleWrites) {
                                              {15, "C"},
                                              {14, "W"},
                                              {19, "B"},
-                                             {18, "#12.500000"}}));
+                                             {18, "12.5"}}));
 }
 
 TEST_F(Sheet, PageNumbersCountFromTheFirstPageNumber) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bom/bill_of_materials.h"
@@ -259,6 +260,80 @@ TEST_F(Workbook, ListPagesAreTitledAndFollowThePartPages) {
     EXPECT_EQ(l.breaks, (std::vector<int>{P, 2 * P}));
     EXPECT_EQ(l.At(2 * P + 1, style == kSolan ? 19 : 20), "( 3/   )");
   }
+}
+
+// A spreadsheet sums what it reads as numbers: the cells the bill gives as numbers, and texts
+// that are plain numbers, are numeric cells; texts whose number would not show what they show
+// stay texts.
+TEST_F(Workbook, PlainNumbersAreNumericCellsAndOtherTextsStayTexts) {
+  struct Cell {
+    const char* text;
+    bool number;
+    const char* value;  // as openpyxl reads it
+  };
+  const Cell cells[] = {
+      {"12", true, "12"},        {"2.5", true, "2.5"},      {"-3", true, "-3"},
+      {"0.5", true, "0.5"},      {"0", true, "0"},          {"3.20", true, "3.2"},
+      {"007", false, "007"},     {"12.", false, "12."},     {".5", false, ".5"},
+      {" 12", false, " 12"},     {"1e3", false, "1e3"},     {"1,000", false, "1,000"},
+      {"+4", false, "+4"},       {"L50", false, "L50"},     {"1-2", false, "1-2"},
+      {"1234567890123456", false, "1234567890123456"},
+  };
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.text);
+    SetUp();
+    ZaiRecord& r = Part("1");
+    r.Kazu = c.text;
+    r.Itaatsu = c.text;
+    r.SunpouX = c.text;
+    r.SunpouY = c.text;
+    const XlsxListing l = Run(kSolan);
+    ASSERT_TRUE(l.read);
+    for (const int column : {11, 6, 8, 10}) {  // quantity, thickness, sizes
+      ASSERT_TRUE(l.Has(9, column)) << column;
+      EXPECT_EQ(l.cells.at({9, column}).number, c.number) << column;
+      EXPECT_EQ(l.At(9, column), c.value) << column;
+    }
+  }
+  // The part number, the number to make, the steel list's bar count and the count of an
+  // over-length piece, the parts list's summed quantity.
+  SetUp();
+  ZaiListSakusei = -1;
+  ZaiRecord& angle = Part("1");
+  angle.Itaatsu = "L-50x50x6";
+  angle.SunpouX = "2500";
+  angle.Kazu = "2";
+  ZaiRecord& bolt = Part("2");
+  bolt.Itaatsu = "M12";
+  bolt.SunpouX = "L50";
+  bolt.Hinmei = "六角ボルト";
+  bolt.Kazu = "8";
+  ZaiRecord& long_angle = Part("3");
+  long_angle.Itaatsu = "L-50x50x6";
+  long_angle.SunpouX = "7500";
+  const XlsxListing l = Run(kSolan);
+  ASSERT_TRUE(l.read);
+  const int P = 34;
+  // Two pieces of 2500 take one bar of 6000.
+  for (const auto& [row, column, value] :
+       {std::tuple{9, 1, "1"}, {10, 1, "2"}, {3, 9, "2"}, {10, 11, "8"}, {P + 9, 11, "1"},
+        {2 * P + 9, 11, "8"}}) {
+    SCOPED_TRACE(std::to_string(row) + "," + std::to_string(column));
+    ASSERT_TRUE(l.Has(row, column));
+    EXPECT_TRUE(l.cells.at({row, column}).number);
+    EXPECT_EQ(l.At(row, column), value);
+  }
+  // The over-length pieces (7500 beyond the bar of 6000): their length and their count 1.
+  bool over_length = false;
+  for (int row = P + 10; row < 2 * P; ++row) {
+    if (!l.Has(row, 8) || l.At(row, 8) != "7500") continue;
+    over_length = true;
+    EXPECT_TRUE(l.cells.at({row, 8}).number);
+    ASSERT_TRUE(l.Has(row, 11));
+    EXPECT_TRUE(l.cells.at({row, 11}).number);
+    EXPECT_EQ(l.At(row, 11), "1");
+  }
+  EXPECT_TRUE(over_length);
 }
 
 TEST_F(Workbook, OnePictureInTheFigureCellOfEachPlatePart) {

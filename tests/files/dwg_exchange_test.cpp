@@ -153,6 +153,31 @@ TEST(DwgExchange, AFailingConverterIsReportedAndLeavesTheTargetUntouched) {
   }
 }
 
+// No converter installed (none is shipped): opening or saving a DWG says that the converter
+// could not be started, reads and writes nothing, and leaves the old file.
+TEST(DwgExchange, WithoutAConverterADwgIsNeitherReadNorWritten) {
+  DwgWindow w;
+  BuildFixture(*w.f, false);
+  { std::ofstream(w.path("keep.dwg")) << "the old drawing"; }
+  w.ui.AnswerSave(w.path("keep.dwg"));
+  FileHozon(*w.f, 0);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_NE(w.messages().find("変換プログラムを起動できませんでした。"), std::string::npos)
+      << w.messages();
+  EXPECT_EQ(Slurp(w.path("keep.dwg")), "the old drawing");
+  EXPECT_EQ(w.text1(), w.path("keep.dwg") + "を保存しませんでした");
+
+  EmptyDrawing(*w.f);
+  w.ui.messages.clear();
+  w.f->OpenFileMei = w.path("keep.dwg");
+  FileYomikomi(*w.f);
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_NE(w.messages().find("変換プログラムを起動できませんでした。"), std::string::npos)
+      << w.messages();
+  EXPECT_EQ(w.f->SenKazu, 0);
+  EXPECT_EQ(w.f->FileMei, "");
+}
+
 TEST(DwgExchange, APathWithBlanksQuotesAndSemicolonsReachesTheConverterAsOneArgument) {
   DwgWindow w;
   w.Converter("echo \"$#\" > " + sh_quote(w.path("args.log")) +

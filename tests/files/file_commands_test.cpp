@@ -304,7 +304,8 @@ TEST(FileOpen, OpeningIntoADrawingAddsTheFileAndKeepsTheDrawingsNameAndHistory) 
     FileHirakuDialog(*w.f);
     EXPECT_EQ(drawing_lines(*w.f), 2 * lines) << own;  // added, not replaced
     EXPECT_EQ(w.f->FileMei, own_path) << own;
-    EXPECT_EQ(w.form.Caption(), FileMeiRyaku(own_path)) << own;
+    // A drawing without a file keeps the start-up caption.
+    EXPECT_EQ(w.form.Caption(), own.empty() ? "VN308" : FileMeiRyaku(own_path)) << own;
     EXPECT_NE(w.text1().find(FileMeiRyaku(w.path("B.IOW")) + "を追加しました"), std::string::npos)
         << own << ": " << w.text1();
     EXPECT_EQ(w.ui.open_requests[0].title, "ファイルを開く");

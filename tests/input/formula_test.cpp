@@ -86,6 +86,19 @@ TEST(SuusikiKeisan, EdgeCaseTable) {
   for (const Case& c : cases) ExpectCase(c);
 }
 
+// A number as the value boxes show it: five decimals rounded half up, no trailing zeros.
+TEST(BoxNumberText, FiveDecimalsAsATypedValueIsLeft) {
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {{20.964109420729, "20.96411"}, {-20.964109420729, "-20.96411"},
+               {0.866025403784439, "0.86603"}, {12.5, "12.5"},
+               {100, "100"},                   {-0.000004, "0"},
+               {1.000005, "1.00001"},          {2.999996, "3"},
+               {1e20, "1E+20"},                {0, "0"}};
+  for (const auto& c : cases) EXPECT_EQ(BoxNumberText(c.v), c.text) << c.v;
+}
+
 TEST(SuusikiKeisan, NestedBracketsAreEvaluatedInnermostFirst) {
   const Case cases[] = {
       {"(1+(2*3))", Gives::kNumber, 7},

@@ -75,6 +75,18 @@ TEST_F(NcSave, TheFileIsTheProgramsLinesEndedByCrLfInCp932) {
   }
 }
 
+// The drawing has no file after an NC save, and the caption is the start-up caption again.
+TEST_F(NcSave, AfterAnNcSaveTheCaptionIsTheStartUpCaption) {
+  SmallSheet();
+  f.NcKishu = 1;
+  f.FileMei = Path("plate.iow");
+  f.form.SetCaption("x/plate.iow");
+  Save(Path("plate.nc"));
+  ASSERT_TRUE(fs::exists(Path("plate.nc")));
+  EXPECT_EQ(f.FileMei, "");
+  EXPECT_EQ(f.form.Caption(), "VN308");
+}
+
 TEST_F(NcSave, SavingTwiceGivesEqualFiles) {
   for (std::uint8_t code : {0, 5, 2}) {
     SmallSheet();

@@ -535,6 +535,33 @@ TEST_F(AutoNesting, APartTooLargeEitherWayIsRefusedAtOnce) {
   EXPECT_EQ(Validate(4), 0);
 }
 
+// The gap is kept once on every side: a part fits the sheet when it and the gap all round it do
+// (w + 2 gap within the sheet's width, h + 2 gap within its height, either way round), with a
+// few units to spare here for the raster's cells.
+TEST_F(AutoNesting, APartThatFitsWithTheGapAllRoundIsPlaced) {
+  struct Case {
+    double w, h;
+  } const cases[] = {{88, 48}, {80, 40}, {48, 88}, {100, 40}, {96, 60}, {93, 20}};
+  const double sheet_x = 100, sheet_y = 60, gap = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
+    s.reset_canvas();
+    f.KrickShurui = kKrickShuruiJidou;
+    Arm();
+    shapes.clear();
+    Sheet(sheet_x, sheet_y, "4", "2", "90");
+    Draw(Rect(0, -100, c.w, c.h));
+    Run();
+    const auto fits = [&](double w, double h, double spare) {
+      return w + 2 * gap + spare <= sheet_x && h + 2 * gap + spare <= sheet_y;
+    };
+    const bool fits_well = fits(c.w, c.h, 4) || fits(c.h, c.w, 4);
+    const bool cannot_fit = !fits(c.w, c.h, 0) && !fits(c.h, c.w, 0);
+    ASSERT_NE(fits_well, cannot_fit) << "a case the closed form decides";
+    EXPECT_EQ(Validate(gap), fits_well ? 1 : 0) << s.prompt();
+  }
+}
+
 TEST_F(AutoNesting, AQuarterStepAcceptsWhatAHalfTurnStepRefuses) {
   struct Case {
     const char* step;

@@ -67,11 +67,11 @@ TEST_F(FitCheck, Cases) {
        {{58.5, 48.5}, {58.5, 40}, {75, 40}, {75, 65}, {61, 65}, {61, 48.5}},
        kNestFits},
       {"point 0 inside a figure", {square}, 0, rect(52, 52, 58, 58), 0},
-      {"a figure reaching below the x axis is not looked at",
+      {"a figure reaching below the x axis is looked at too",
        {rect(40, -10, 60, 10)},
        0,
        rect(45, 2, 55, 8),
-       kNestFits},
+       0},
       {"the same figure wholly above the axis", {rect(40, 0.5, 60, 10)}, 0, rect(45, 2, 55, 8), 0},
       {"a fixed figure in a bay of the contour", {rect(52, 52, 58, 58)}, 1, cup, 0},
       {"the same figure not fixed", {rect(52, 52, 58, 58)}, 0, cup, kNestFits},
@@ -80,6 +80,37 @@ TEST_F(FitCheck, Cases) {
       {"a figure after a freed column", {{}, square}, 0, rect(55, 55, 65, 65), 1},
   };
   for (const FitCase& c : cases) EXPECT_EQ(run(c), c.expected) << c.name;
+}
+
+// A sheet drawn below the x axis: the figures placed on it hold the contour off wherever they
+// lie, and only a part still waiting where it was drawn is looked past. The contour's overlap
+// with each figure is known from Boost.Geometry.
+TEST_F(FitCheck, PlacedFiguresCountBelowTheAxisAndWaitingPartsNowhere) {
+  struct Case {
+    const char* name;
+    std::vector<Pt> figure;
+    bool waiting;
+  } const cases[] = {
+      {"placed wholly below the axis", rect(40, -60, 60, -40), false},
+      {"placed across the axis", rect(40, -55, 60, 5), false},
+      {"waiting below the axis", rect(40, -60, 60, -40), true},
+      {"waiting across it", rect(40, -55, 60, 5), true},
+  };
+  const std::vector<Pt> contour = rect(45, -58, 55, -45);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    empty_sheet(f, 0, -100, 100, 10, 2);
+    set_column(f, 0, c.figure);
+    f.NestPartTable(0, 0).Waiting = c.waiting;
+    set_contour(f, contour);
+    BPolygon a, b;
+    for (const Pt& p : contour) bg::append(a.outer(), BPoint(p.x, p.y));
+    for (const Pt& p : c.figure) bg::append(b.outer(), BPoint(p.x, p.y));
+    bg::correct(a);
+    bg::correct(b);
+    ASSERT_TRUE(bg::intersects(a, b) && !bg::touches(a, b)) << "the contour overlaps the figure";
+    EXPECT_EQ(ImtoNestImtHantei(f), c.waiting ? kNestFits : 0);
+  }
 }
 
 // Every start and either sense of travel of an outline.

@@ -35,13 +35,17 @@ inline Pt arc_point(const Piece& p, double degrees) {
 }
 
 // A part: its outline, or a disc (one full-circle piece, drawn cyan); holes drawn green, which
-// travel with it; a quantity text when above 1.
+// travel with it; a quantity text when above 1. What is drawn inside the outline travels with it
+// too: yellow outlines (a cut-out, a part drawn in the cut-out, that part's own cut-outs) and cyan
+// full circles (round cut-outs, discs in the scrap).
 struct TruePart {
   std::vector<Piece> outline;
   bool disc = false;
   std::vector<std::pair<Pt, double>> holes;  // centre, radius
   int quantity = 1;
   Pt text_at{0, 0};
+  std::vector<std::vector<Piece>> inner;
+  std::vector<std::pair<Pt, double>> inner_discs;  // centre, radius
 };
 
 inline Piece line_piece(Pt a, Pt b) { return {false, a, b, {0, 0}, 0, 0, 0}; }
@@ -56,6 +60,11 @@ inline std::vector<Piece> polygon_pieces(const std::vector<Pt>& pts) {
   std::vector<Piece> out;
   for (std::size_t i = 0; i < pts.size(); ++i) out.push_back(line_piece(pts[i], pts[(i + 1) % pts.size()]));
   return out;
+}
+
+// The w x h rectangle from (x, y), counter-clockwise.
+inline std::vector<Piece> rect_pieces(double x, double y, double w, double h) {
+  return polygon_pieces({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
 }
 
 inline TruePart disc_part(Pt c, double r) {
@@ -129,17 +138,17 @@ inline TruePart filleted_l(double x, double y, double w, double h, double t, dou
   return p;
 }
 
-// The part drawn: yellow lines and arcs (a cyan circle for a disc), green holes, the quantity.
-inline void draw_part(Form1& f, const TruePart& p) {
-  for (const Piece& e : p.outline) {
-    const std::int32_t colour = p.disc ? kCyan : kYellow;
+// The pieces of an outline drawn in the colour: lines, and arcs stored counter-clockwise (a full
+// circle from 0 to 360).
+inline void draw_pieces(Form1& f, const std::vector<Piece>& pieces, std::int32_t colour, bool disc) {
+  for (const Piece& e : pieces) {
     if (!e.arc) {
       SenStockPub(f, e.a.x, e.a.y, e.b.x, e.b.y, colour, 0);
       continue;
     }
     double s = e.sweep > 0 ? e.from : e.from + e.sweep;
     double t = s + std::fabs(e.sweep);
-    if (!p.disc) {
+    if (!disc) {
       while (s < 0) s += 360, t += 360;
       while (s >= 360) s -= 360, t -= 360;
       if (t > 360) t -= 360;
@@ -152,15 +161,25 @@ inline void draw_part(Form1& f, const TruePart& p) {
     f.PenShuuryouKaku = t;
     EnStock(f);
   }
-  for (const auto& [c, r] : p.holes) {
-    f.GenzaiIro = f.PenIro = kGreen;
-    f.PenCX = c.x;
-    f.PenCY = c.y;
-    f.PenR = r;
-    f.PenKaishiKaku = 0;
-    f.PenShuuryouKaku = 360;
-    EnStock(f);
-  }
+}
+
+inline void draw_circle(Form1& f, Pt c, double r, std::int32_t colour) {
+  f.GenzaiIro = f.PenIro = colour;
+  f.PenCX = c.x;
+  f.PenCY = c.y;
+  f.PenR = r;
+  f.PenKaishiKaku = 0;
+  f.PenShuuryouKaku = 360;
+  EnStock(f);
+}
+
+// The part drawn: yellow lines and arcs (a cyan circle for a disc), green holes, what lies inside
+// it, the quantity.
+inline void draw_part(Form1& f, const TruePart& p) {
+  draw_pieces(f, p.outline, p.disc ? kCyan : kYellow, p.disc);
+  for (const std::vector<Piece>& o : p.inner) draw_pieces(f, o, kYellow, false);
+  for (const auto& [c, r] : p.inner_discs) draw_circle(f, c, r, kCyan);
+  for (const auto& [c, r] : p.holes) draw_circle(f, c, r, kGreen);
   if (p.quantity > 1) JMojiStock(f, 0, p.text_at.x, p.text_at.y, 2, std::to_string(p.quantity));
 }
 
@@ -193,15 +212,21 @@ inline Pt placed_point(const NestPart& c, Pt p) {
   return {c.OkiX + dx * std::cos(a) - dy * std::sin(a), c.OkiY + dx * std::sin(a) + dy * std::cos(a)};
 }
 
-inline TruePart placed_part(const NestPart& c, const TruePart& p) {
-  TruePart out = p;
-  for (Piece& e : out.outline) {
+inline void place_pieces(const NestPart& c, std::vector<Piece>& pieces) {
+  for (Piece& e : pieces) {
     e.a = placed_point(c, e.a);
     e.b = placed_point(c, e.b);
     e.c = placed_point(c, e.c);
     e.from += c.Kakudo;
   }
+}
+
+inline TruePart placed_part(const NestPart& c, const TruePart& p) {
+  TruePart out = p;
+  place_pieces(c, out.outline);
+  for (std::vector<Piece>& o : out.inner) place_pieces(c, o);
   for (auto& h : out.holes) h.first = placed_point(c, h.first);
+  for (auto& d : out.inner_discs) d.first = placed_point(c, d.first);
   return out;
 }
 
@@ -275,10 +300,13 @@ inline std::int32_t set_outline_loop(Form1& f, const TruePart& p) {
 }
 
 // Whether the drawing holds every moved piece of the placed part: a line with those ends, an
-// arc or circle of that centre and radius; and its holes.
+// arc or circle of that centre and radius; its holes and what lies inside it.
 inline bool drawing_holds(const Form1& f, const TruePart& p) {
   auto near = [](double a, double b) { return std::fabs(a - b) < 1e-6; };
-  for (const Piece& e : p.outline) {
+  std::vector<Piece> pieces = p.outline;
+  for (const std::vector<Piece>& o : p.inner) pieces.insert(pieces.end(), o.begin(), o.end());
+  for (const auto& [c, r] : p.inner_discs) pieces.push_back(arc_piece(c, r, 0, 360));
+  for (const Piece& e : pieces) {
     bool found = false;
     if (!e.arc) {
       for (std::int32_t i = 1; i <= f.SenSaigo && !found; ++i) {

@@ -6,122 +6,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "nest/nesting.h"
-#include "nest/slide_search.h"
-#include "nest_outline_kit.h"
-#include "nest_press_kit.h"
-#include "platform/controls.h"
+#include "nest_true_sheet_kit.h"
 
 namespace vn::test::true_gap_test {
 namespace {
 
-struct SetClock : NestClock {
-  std::int64_t now = 0;
-  std::int64_t Milliseconds() override { return now; }
-};
-
-// A short name of a polygon for a failure message: its box.
-std::string where(const BPolygon& p) {
-  bg::model::box<BPoint> b;
-  bg::envelope(p, b);
-  std::ostringstream out;
-  out << bg::wkt(b);
-  return out.str();
-}
-
-class TrueGaps : public NestSheet {
- protected:
-  void SetUp() override {
-    NestSheet::SetUp();
-    SetNestClock(&clock);
-    NestSearch(f) = NestSearchState{};
-  }
-  void TearDown() override { SetNestClock(nullptr); }
-  void Restart() {
-    s.reset_canvas();
-    f.KrickShurui = kKrickShuruiJidou;
-    Arm();
-    parts.clear();
-    NestSearch(f) = NestSearchState{};
-  }
-  void Sheet(double w, double h, const std::string& gap, const char* cell, const char* step) {
-    sheet_w = w;
-    sheet_h = h;
-    WhiteRect(0, 0, w, h);
-    Boxes("2", gap.c_str(), cell);
-    f.textk->SetText(step);
-  }
-  void Draw(const TruePart& p) {
-    draw_part(f, p);
-    parts.push_back(p);
-  }
-  void Run() { Left(0, sheet_h / 2); }
-
-  // The placed parts as the drawing now holds them, each found by its turn centre.
-  std::vector<TruePart> Placed() {
-    std::vector<TruePart> out;
-    for (long long k = f.NestSortStart; k < kNestSheetColumn; ++k) {
-      const NestPart& head = f.NestPartTable(k, 0);
-      if (head.BuhinTenKazu == 0) break;
-      if (head.OkiX == 0 && head.OkiY == 0 && head.Kakudo == 0) continue;
-      // The part whose box centre lies nearest the column's turn centre (which is rounded).
-      const TruePart* part = nullptr;
-      double nearest = 1;
-      for (const TruePart& p : parts) {
-        const Pt m = box_centre(p);
-        const double d = std::hypot(m.x - head.MotoX, m.y - head.MotoY);
-        if (d < nearest) nearest = d, part = &p;
-      }
-      EXPECT_NE(part, nullptr) << "column " << k << " turned about " << head.MotoX << ", "
-                               << head.MotoY;
-      if (part == nullptr) continue;
-      out.push_back(placed_part(head, *part));
-      EXPECT_TRUE(drawing_holds(f, out.back())) << "column " << k << " moved as its contour";
-    }
-    return out;
-  }
-
-  // Every placed part lies on the sheet at least the gap from its edge, and every two keep the
-  // gap between their true outlines without overlapping; returns the count placed.
-  int Check(double gap) {
-    const std::vector<TruePart> placed = Placed();
-    std::vector<BPolygon> polys;
-    for (const TruePart& p : placed) polys.push_back(covering_polygon(p));
-    BPolygon sheet;
-    for (const Pt& p : std::vector<Pt>{{0, 0}, {0, sheet_h}, {sheet_w, sheet_h}, {sheet_w, 0}, {0, 0}})
-      bg::append(sheet.outer(), BPoint(p.x, p.y));
-    bg::correct(sheet);
-    bg::model::linestring<BPoint> edge(sheet.outer().begin(), sheet.outer().end());
-    double worst = 1e18;
-    for (std::size_t a = 0; a < polys.size(); ++a) {
-      EXPECT_TRUE(bg::within(polys[a], sheet)) << where(polys[a]);
-      EXPECT_GE(bg::distance(polys[a], edge), gap - 0.01) << where(polys[a]);
-      bg::model::box<BPoint> ba;
-      bg::envelope(polys[a], ba);
-      for (std::size_t b = a + 1; b < polys.size(); ++b) {
-        bg::model::box<BPoint> bb;
-        bg::envelope(polys[b], bb);
-        // Boxes farther apart than the gap hold parts farther apart.
-        if (bg::distance(ba, bb) > gap) continue;
-        EXPECT_FALSE(bg::intersects(polys[a], polys[b]))
-            << where(polys[a]) << " over " << where(polys[b]);
-        const double d = bg::distance(polys[a], polys[b]);
-        worst = std::min(worst, d);
-        EXPECT_GE(d, gap - 0.01) << where(polys[a]) << " near " << where(polys[b]);
-      }
-    }
-    RecordProperty("closest", std::to_string(worst));
-    return static_cast<int>(polys.size());
-  }
-
-  SetClock clock;
-  std::vector<TruePart> parts;
-  double sheet_w = 0, sheet_h = 0;
-};
+using TrueGaps = TrueSheet;
 
 // Kinds of part drawn side by side below the x axis, each with a quantity.
 std::vector<TruePart> mixed_parts(unsigned seed) {
@@ -187,6 +80,40 @@ std::vector<TruePart> mixed_parts(unsigned seed) {
   return out;
 }
 
+// Figures that hold others: a plate whose cut-out holds a part (with a cut-out of its own) and a
+// disc, and a disc with a square cut-out. Each is one figure placed once, as drawn; drawn from
+// x on below the x axis.
+std::vector<TruePart> part_in_part_figures(unsigned seed, double x) {
+  std::mt19937 rng(seed);
+  auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const double y = -300;
+  std::vector<TruePart> out;
+  {
+    const double w = pick(90, 130), h = pick(70, 90);
+    TruePart p = rounded_plate(x, y, w, h, 5);
+    // The cut-out (drawn clockwise), a part in it and that part's own cut-out.
+    p.inner.push_back(polygon_pieces(
+        {{x + 10, y + 10}, {x + 10, y + h - 10}, {x + w - 10, y + h - 10}, {x + w - 10, y + 10}}));
+    p.inner.push_back(rect_pieces(x + 15, y + 15, 40, 30));
+    p.inner.push_back(rect_pieces(x + 25, y + 25, 10, 10));
+    p.inner_discs.push_back({{x + w - 25, y + h / 2}, 10});  // a disc in the cut-out
+    p.inner_discs.push_back({{x + 5, y + h / 2}, 2});        // a round cut-out in the plate
+    p.text_at = {x + 2, y + 2};
+    p.quantity = pick(1, 2);
+    out.push_back(p);
+    x += w + 30;
+  }
+  {
+    const double r = pick(30, 45);
+    TruePart d = disc_part({x + r, y + r}, r);
+    d.holes.clear();
+    d.inner.push_back(rect_pieces(x + r - 8, y + r + 5, 16, 15));
+    d.quantity = pick(1, 2);
+    out.push_back(d);
+  }
+  return out;
+}
+
 TEST_F(TrueGaps, MixedSheetsKeepEveryGapToTheTrueOutlines) {
   int total = 0;
   for (const char* gap : {"0.5", "1", "2", "5", "10"})
@@ -196,13 +123,66 @@ TEST_F(TrueGaps, MixedSheetsKeepEveryGapToTheTrueOutlines) {
       Sheet(600, 400, gap, "2", "90");
       for (const TruePart& p : mixed_parts(seed)) Draw(p);
       Run();
-      const int placed = Check(std::atof(gap));
+      const int placed = Check(std::atof(gap), std::atof(gap));
       EXPECT_NE(s.prompt().find("ネスティング総数 " + std::to_string(placed)), std::string::npos)
           << s.prompt();
       EXPECT_GE(placed, 15);
       total += placed;
     }
   EXPECT_GT(total, 250);
+}
+
+}  // namespace
+}  // namespace vn::test::true_gap_test
+
+namespace vn::test::true_gap_test {
+namespace {
+
+// Sheets of mixed parts with part-in-part figures: an outline sheet drawn below the x axis
+// (beside the parts waiting there) with figures already on it, keeping every part the gap from
+// its edge and from those figures, which stay; and a round sheet, whose contour is its own
+// circle, keeping them half the gap from it. Every figure is placed once, with what it holds
+// where it was drawn, and nothing is lost or doubled.
+TEST_F(TrueGaps, SheetsBelowTheAxisAndRoundSheetsKeepTheGapAndLoseNothing) {
+  struct Case {
+    const char* sheet;
+    const char* gap;
+    const char* cell;
+  } const cases[] = {{"below", "0.5", "1"}, {"below", "2", "1"}, {"below", "10", "2"},
+                     {"round", "0.5", "1"}, {"round", "2", "1"}, {"round", "10", "2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sheet) + " sheet, gap " + c.gap);
+    Restart();
+    const double gap = std::atof(c.gap);
+    const bool below = std::string(c.sheet) == "below";
+    if (below) {
+      Sheet(700, 420, c.gap, c.cell, "90", {-100, -1200});
+      DrawFixed(rounded_plate(300, -1150, 120, 60, 10));
+      DrawFixed(disc_part({500, -900}, 25));
+    } else {
+      RoundSheet({350, 400}, 330, c.gap, c.cell, "90");
+    }
+    std::vector<TruePart> figures = mixed_parts(3);
+    for (TruePart& p : figures) p.quantity = 1;
+    double x = 0;
+    for (const TruePart& p : figures)
+      for (const Piece& e : p.outline) x = std::max({x, e.a.x, e.b.x, e.c.x + e.r});
+    for (const TruePart& p : part_in_part_figures(3, x + 40)) figures.push_back(p);
+    int wanted = 0;
+    for (const TruePart& p : figures) {
+      Draw(p);
+      wanted += p.quantity;
+    }
+    Run();
+    const int placed = Check(gap, below ? gap : gap / 2);
+    EXPECT_EQ(placed, wanted) << s.prompt();
+    EXPECT_NE(s.prompt().find("種類 " + std::to_string(figures.size() + fixed.size()) +
+                              "　ネスティング総数 " +
+                              std::to_string(wanted)),
+              std::string::npos)
+        << s.prompt();
+    EXPECT_EQ(pieces_drawn(f), pieces_of(figures) + pieces_of(fixed)) << "every piece drawn once";
+  }
 }
 
 }  // namespace

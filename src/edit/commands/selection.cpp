@@ -632,7 +632,7 @@ void erase_all_esc(Form1& f) {
   // Erase-all is taken back: the drawing keeps its name.
   f.OpenFileMei = f.FileMeiHozon;
   f.FileMei = f.FileMeiHozon;
-  f.form.SetCaption(FileMeiRyaku(f.FileMei));
+  f.form.SetCaption(MainCaption(f.FileMei));
   f.KesuMode = KesuMode::None;
 }
 

@@ -359,7 +359,7 @@ void line_length_x_row(Form1& f) {
 void arc_length_x_row(Form1& f, double v) {
   // The arc length the typed angle gives on the picked arc, offered in the y box.
   const double r = f.EnR[f.Enhozon2[0]];
-  value_keys::show(f.Texty, std::floor(v * r / 180 * kPi * 1000000) / 1000000);
+  value_keys::show(f.Texty, FormatGeneral(std::floor(v * r / 180 * kPi * 1000000) / 1000000));
   TextySet(f);
   value_keys::prompt(f,
                      "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"

@@ -9,6 +9,10 @@ namespace vn {
 struct Form1;
 struct DxfArc;
 
+// The application name under which this program's files carry each dimension's own data
+// (prefix, suffix, tolerances) as extended data.
+inline constexpr const char* kDxfAppName = "VORNEL";
+
 // Writes the whole drawing as a DXF file of release 12 to the file named in FileMei, through a
 // temporary file renamed over it. Failures are raised as RuntimeError for the caller's trap; the
 // old file is then left as it was.

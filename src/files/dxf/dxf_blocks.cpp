@@ -132,7 +132,7 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
         t.width = (w >= 0.1 && w <= 5) ? w : 1;
         break;
       }
-      case 1: t.text = rd.text(p.value); break;
+      case 1: t.text = rd.shown(p.value); break;
       default: break;  // group codes a block's text does not use are skipped
     }
   }
@@ -231,7 +231,7 @@ void read_anon_text(DxfReading& rd, const DxfEntity& e, DxfAnonMojiRecord& t,
   t.name = block;
   for (const DxfPair& p : e.pairs) {
     if (DxfTakeValue(p, t, kAnonTextGroups)) continue;
-    if (p.code == 1) t.text = std::string(DxfTrim(rd.text(p.value)));
+    if (p.code == 1) t.text = std::string(DxfTrim(rd.shown(p.value)));
   }
 }
 

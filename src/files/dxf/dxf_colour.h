@@ -16,4 +16,15 @@ std::int32_t DxfForegroundColour(const Form1& f);
 // `colour` as it is stored: the foreground colour where it equals the canvas background.
 std::int32_t DxfShownColour(const Form1& f, std::int32_t colour);
 
+// The colour rules of the reader, which the open dialog's preview shares so that it shows each
+// entity in the colour the open gives it. A layer's colour number (its absolute value): the
+// colour, or -1 for the numbers that leave the entity's default.
+std::int32_t DxfLayerNumberColour(long c);
+// An entity's own colour number (group 62) on a line; on a circle or arc, where the numbers
+// that name no colour keep `current`; on a point; on a text.
+std::int32_t DxfLineColour(long v);
+std::int32_t DxfArcColour(long v, std::int32_t current);
+std::int32_t DxfPointColour(long v);
+std::int32_t DxfTextColour(long v);
+
 }  // namespace vn

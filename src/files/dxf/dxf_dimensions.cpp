@@ -57,9 +57,10 @@ void fill_boxes(Form1& f, const DxfSunpouRecord& d) {
     set_box(f.Textx, "0");
     set_box(f.Texty, "0");
     set_box(f.TextMoji, "");
-    if (DxfTrim(d.text).empty() || DxfTrim(t.text).empty()) return;
-    if (t.text.find(',') == std::string::npos) return;
-    const std::vector<std::string> p = split_commas(t.text);
+    const std::string& packed = d.packed.empty() ? t.text : d.packed;
+    if (DxfTrim(d.text).empty() || DxfTrim(packed).empty()) return;
+    if (packed.find(',') == std::string::npos) return;
+    const std::vector<std::string> p = split_commas(packed);
     if (p.size() == 5) {
       set_box(f.Textx, p[3]);
       set_box(f.Texty, p[4]);
@@ -195,9 +196,18 @@ bool angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
   const Vec2 r1 = cross(w, u2) / det < 0 ? -u1 : u1;
   const Vec2 r2 = cross(u1, w) / det < 0 ? -u2 : u2;
   const double reach = std::max(std::hypot(w.x, w.y), 1.0);
+  const bool arc_given = std::isfinite(d.p16x) && std::isfinite(d.p16y);
+  auto on_arc = [&](Vec2 q) {
+    return std::fabs(std::hypot(q.x - v.x, q.y - v.y) - reach) < kOnTolerance;
+  };
   auto on_ray = [&](Vec2 ray, Vec2 first, Vec2 second) {
-    if (dot(first - v, ray) > kOnTolerance) return first;
-    if (dot(second - v, ray) > kOnTolerance) return second;
+    const bool first_on = dot(first - v, ray) > kOnTolerance;
+    const bool second_on = dot(second - v, ray) > kOnTolerance;
+    // Of two points on the ray, the one off the dimension arc: our own files give the point
+    // measured from with the end of the arc, in the order that points the line outwards.
+    if (first_on && second_on && arc_given && on_arc(first) && !on_arc(second)) return second;
+    if (first_on) return first;
+    if (second_on) return second;
     return v + reach * ray;
   };
   const Vec2 pick1 = on_ray(r1, {d.p15x, d.p15y}, {d.p10x, d.p10y});
@@ -323,6 +333,17 @@ bool circle_kind(Form1& f, const DxfSunpouRecord& d, double width, bool diameter
   return true;
 }
 
+// The three-point form of an arc length written as a two-line angle: p10 on the arc, p15 its
+// centre, p13 and p14 the ends of the dimension arc.
+DxfSunpouRecord arc_length_of_two_lines(const DxfSunpouRecord& d) {
+  DxfSunpouRecord a = d;
+  a.type = 165;
+  a.p15x = d.p13x, a.p15y = d.p13y;
+  a.p13x = d.p10x, a.p13y = d.p10y;
+  a.p10x = d.on_arc_x, a.p10y = d.on_arc_y;
+  return a;
+}
+
 }  // namespace
 
 int DxfSunpouFukugen(Form1& f) {
@@ -341,9 +362,14 @@ int DxfSunpouFukugen(Form1& f) {
   const std::int16_t count = f.DxfSunpouKazu;
   for (std::int16_t i = 1; i <= count && static_cast<std::size_t>(i) < f.DxfSunpouTable.size();
        ++i) {
-    const DxfSunpouRecord d = f.DxfSunpouTable[static_cast<std::size_t>(i)];
+    DxfSunpouRecord d = f.DxfSunpouTable[static_cast<std::size_t>(i)];
     fill_boxes(f, d);
     bool made = true;
+    if (d.packed_kind == SunpouShurui::ArcLength && (d.type & 0x0F) == 2) {
+      // This program's arc length, written as the angle between the radii to its ends (13 and
+      // 15 the centre, 10 and 14 the ends of the dimension arc): read as the three-point form.
+      d = arc_length_of_two_lines(d);
+    }
     switch (d.type) {
       case 32:
       case 128:

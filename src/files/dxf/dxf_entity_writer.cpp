@@ -2,6 +2,7 @@
 // DIMENSION per dimension, naming the block written for it.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/assert.h"
 #include "state/form1.h"
@@ -11,6 +12,7 @@
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_writer_internal.h"
+#include "kernel/right_angles.h"
 #include "model/dimension_text.h"
 #include "model/stores.h"
 #include "state/colours.h"
@@ -87,19 +89,45 @@ void sunpou_chi(DxfOut& o, const SunpouRecord& d) {
 
 // The text the program shows for the dimension, for the readers that draw a dimension from its
 // definition points and would otherwise show a measurement of their own ("200.0000" for
-// "200.0", "30.0000" for "φ30.0", an angle for an arc length): the number with its decimals,
-// symbol, prefix and suffix; the arc sign before an arc length; the tolerance after the number,
-// one "±" value or the two deviations stacked.
+// "200.0", "30.0000" for "φ30.0", an angle for an arc length); two deviations that differ are
+// stacked after the number.
 std::string shown_text(int kind, const SunpouRecord& d) {
-  const int k = SunpouHyoujiKeta(d, kind);
-  std::string t = SunpouHyoujiMoji(d, kind, k, SunpouHyoujiChi(d, k));
-  if (kind == SunpouShurui::ArcLength) t = "⌒" + t;
-  const std::string upper = SunpouKousaMoji(d.P8.X), lower = SunpouKousaMoji(d.P8.Y);
-  if (upper != lower) {
-    if (std::fabs(d.P8.Y) != std::fabs(d.P8.X)) t += "\\S" + upper + "^" + lower + ";";
-    else t += "±" + FormatGeneral(std::fabs(d.P8.X));
+  const DxfSunpouHyouji h = DxfSunpouHyoujiOf(kind, d);
+  if (h.upper.empty() && h.lower.empty()) return h.text;
+  return h.text + "\\S" + h.upper + "^" + h.lower + ";";
+}
+
+void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x, double y) {
+  o.real(cx, x);
+  o.real(cy, y);
+  o.pair(cz, "0.0");
+}
+
+// The end of a DIMENSION: its prefix, suffix and tolerances for this program's reader, as
+// extended data that other readers pass over; for an arc length written as the angle between
+// the radii to its ends, also its kind and the point on the arc it measures.
+void sunpou_owari(DxfOut& o, int kind, const SunpouRecord& d, const SunpouPoint* on_arc = nullptr) {
+  o.pair("1001", kDxfAppName);
+  o.text("1000", DxfSunpouMojiRetsu(d, kind));
+  if (on_arc != nullptr) {
+    o.pair("1070", std::to_string(kind));
+    point3(o, "1010", "1020", "1030", on_arc->X, on_arc->Y);
   }
-  return t;
+  o.line("  0");
+}
+
+// The two points of an extension line of a two-line angle in the order readers take its
+// direction: from the one nearer the vertex to the one farther out along the ray, so that the
+// line points away from the vertex. A pick point where the arc crosses the ray gives the vertex
+// as the start.
+std::pair<SunpouPoint, SunpouPoint> outward(const SunpouPoint& v, const SunpouPoint& pick,
+                                            const SunpouPoint& on_arc) {
+  const double r = std::hypot(on_arc.X - v.X, on_arc.Y - v.Y);
+  if (r == 0) return {pick, on_arc};
+  const double t = ((pick.X - v.X) * (on_arc.X - v.X) + (pick.Y - v.Y) * (on_arc.Y - v.Y)) / r;
+  if (std::fabs(t - r) < kPickTolerance) return {v, on_arc};
+  if (t < r) return {pick, on_arc};
+  return {on_arc, pick};
 }
 
 void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,
@@ -122,12 +150,6 @@ void type_and_text(DxfOut& o, const char* flags, int kind, const SunpouRecord& d
   o.text("  1", shown_text(kind, d));
 }
 
-void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x, double y) {
-  o.real(cx, x);
-  o.real(cy, y);
-  o.pair(cz, "0.0");
-}
-
 // A three-point angle whose vertex P3 lies on a circle of the drawing: its ends P1 and P5,
 // the arc through P2. `flags` is the group 70 value of its kind.
 void angle_at_circle(DxfOut& o, const std::string& block, int kind, const SunpouRecord& d,
@@ -138,7 +160,7 @@ void angle_at_circle(DxfOut& o, const std::string& block, int kind, const Sunpou
   point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
   point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
   point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-  o.line("  0");
+  sunpou_owari(o, kind, d);
 }
 
 bool near(double ax, double ay, double bx, double by) {
@@ -169,7 +191,9 @@ bool width_comes_back(const Form1& f, const SunpouRecord& d) {
 
 void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
   const double a = d.A * kPi / 180, b = d.B * kPi / 180;
-  const double tx = d.P2.X + d.C * std::cos(a), ty = d.P2.Y + d.C * std::sin(a);
+  const SinCos ta = exact_sin_cos(a), tb = exact_sin_cos(b);
+  const double tx = d.P2.X + d.C * ta.cos, ty = d.P2.Y + d.C * ta.sin;
+  const SunpouPoint on_b{d.P2.X + d.C * tb.cos, d.P2.Y + d.C * tb.sin};
   switch (kind) {
     case SunpouShurui::Horizontal:
     case SunpouShurui::Vertical:
@@ -192,7 +216,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
       if (kind == SunpouShurui::Vertical) o.pair(" 50", "90.0");
       if (width) o.real(" 50", std::fmod(d.B, 90) == 0 ? d.B + 360 : d.B);
-      o.line("  0");
+      sunpou_owari(o, kind, d);
       break;
     }
     case SunpouShurui::Diameter:
@@ -203,19 +227,40 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       sunpou_chi(o, d);
       point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
       o.pair(" 40", "0.0");
-      o.line("  0");
+      sunpou_owari(o, kind, d);
       break;
-    case SunpouShurui::ArcLength:
+    case SunpouShurui::ArcLength: {
       if (!circle_through(f, d.P3.X, d.P3.Y)) return;
-      angle_at_circle(o, block, kind, d, tx, ty, "    165");
+      const double from = std::atan2(d.P1.Y - d.P2.Y, d.P1.X - d.P2.X);
+      double sweep = std::atan2(d.P5.Y - d.P2.Y, d.P5.X - d.P2.X) - from;
+      if (sweep < 0) sweep += 2 * kPi;
+      if (sweep > kPi) {
+        // A sweep beyond a half turn is no angle between two lines.
+        angle_at_circle(o, block, kind, d, tx, ty, "    165");
+        break;
+      }
+      // Up to a half turn, the angle between the radii to the ends of its arc, which every
+      // reader draws (not all draw a three-point angle), with the length as its text; this
+      // program's reader knows it by its extended data.
+      const double mid = from + sweep / 2;
+      sunpou_head(o, block, d.P1, tx, ty);
+      type_and_text(o, "    2", kind, d);
+      sunpou_chi(o, d);
+      point3(o, " 13", " 23", " 33", d.P2.X, d.P2.Y);
+      point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
+      point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
+      const SinCos m = exact_sin_cos(mid);
+      point3(o, " 16", " 26", " 36", d.P2.X + d.C * m.cos, d.P2.Y + d.C * m.sin);
+      sunpou_owari(o, kind, d, &d.P3);
       break;
+    }
     case SunpouShurui::Angle:
       if (line_through(f, d.P3.X, d.P3.Y) && line_through(f, d.P4.X, d.P4.Y)) {
         if (LeadingNumber(d.ChiMoji) > 180) {
           // Two lines bound an angle below 180 degrees in DXF (the one holding the arc point):
           // the reflex angle is a three-point angle, from the ray of P4 counter-clockwise to
           // the ray of P3 about the vertex, its arc through the point at B.
-          sunpou_head(o, block, {d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b)}, tx, ty);
+          sunpou_head(o, block, on_b, tx, ty);
           type_and_text(o, "    37", kind, d);
           sunpou_chi(o, d);
           const bool on_vertex = near(d.P4.X, d.P4.Y, d.P2.X, d.P2.Y) ||
@@ -225,17 +270,21 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
           point3(o, " 13", " 23", " 33", from.X, from.Y);
           point3(o, " 14", " 24", " 34", to.X, to.Y);
           point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-          o.line("  0");
+          sunpou_owari(o, kind, d);
           break;
         }
-        sunpou_head(o, block, d.P1, tx, ty);
+        // The first extension line 13 to 14 on the ray of P3, the second 15 to 10 on the ray of
+        // P4, each pointing away from the vertex, the arc counter-clockwise from the second.
+        const auto [p13, p14] = outward(d.P2, d.P3, d.P5);
+        const auto [p15, p10] = outward(d.P2, d.P4, d.P1);
+        sunpou_head(o, block, p10, tx, ty);
         type_and_text(o, "    2", kind, d);
         sunpou_chi(o, d);
-        point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
-        point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
-        point3(o, " 15", " 25", " 35", d.P4.X, d.P4.Y);
-        point3(o, " 16", " 26", " 36", d.P2.X + d.C * std::cos(b), d.P2.Y + d.C * std::sin(b));
-        o.line("  0");
+        point3(o, " 13", " 23", " 33", p13.X, p13.Y);
+        point3(o, " 14", " 24", " 34", p14.X, p14.Y);
+        point3(o, " 15", " 25", " 35", p15.X, p15.Y);
+        point3(o, " 16", " 26", " 36", on_b.X, on_b.Y);
+        sunpou_owari(o, kind, d);
       } else if (circle_through(f, d.P3.X, d.P3.Y)) {
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }
@@ -264,8 +313,10 @@ void DxfMojiHozon(Form1& f, DxfOut& o) {
     o.line("TEXT");
     o.pair("8", "0");
     o.pair(" 62", colour_number(m.Iro, ColourOf::Text));
-    o.plain(" 10", m.X + h * std::sin(a));
-    o.plain(" 20", m.Y - h * std::cos(a));
+    // Exact at the right angles: a text turned by 90 or 180 degrees sits on round numbers.
+    const SinCos t = exact_sin_cos(a);
+    o.plain(" 10", m.X + h * t.sin);
+    o.plain(" 20", m.Y - h * t.cos);
     o.pair(" 30", "0.0");
     o.plain(" 40", h);
     o.text("  1", m.Text);
@@ -310,9 +361,11 @@ void DxfEntitiesHozon(Form1& f, DxfOut& o) {
     o.line("0");
   }
   DxfMojiHozon(f, o);
+  o.dimension = true;
   DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& block) {
     dimension(f, o, kind, d, block);
   });
+  o.dimension = false;
 }
 
 }  // namespace vn

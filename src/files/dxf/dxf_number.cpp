@@ -1,6 +1,8 @@
 #include "files/dxf/dxf_number.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "base/numeric.h"
 
@@ -12,6 +14,13 @@ std::string DxfPlain(double v) {
   std::string s = FormatGeneral(v);
   if (s == "-0") s = "0";
   return s;
+}
+
+double DxfDimensionValue(double v) {
+  if (!std::isfinite(v) || v == 0) return v;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.12g", v);
+  return std::strtod(buf, nullptr);
 }
 
 std::string DxfReal(double v) {

@@ -15,4 +15,10 @@ std::string DxfPlain(double v);
 // -5.0, 1.0E-05, 1.5E+16 (the point goes into the mantissa, never after the exponent).
 std::string DxfReal(double v);
 
+// A number of a dimension's graphics or definition points, which the dimension commands work
+// out by trigonometry: rounded to 12 significant digits, which drops the noise of the last
+// digits (29.2, not 29.1999999999999; 60, not 60.0000000000002) and stays far inside the
+// tolerance every reader matches a dimension with.
+double DxfDimensionValue(double v);
+
 }  // namespace vn

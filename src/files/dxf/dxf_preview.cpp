@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "base/color.h"
+#include "files/dxf/dxf_colour.h"
 #include "files/dxf/dxf_pairs.h"
+#include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
 #include "platform/surface.h"
 
@@ -103,8 +106,11 @@ int line_type(std::string_view name, bool arc) {
 
 struct Pen {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0, cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
-  std::int32_t colour = kYellow;
   int style = kDrawStyleSolid;
+  // The entity's layer and its own colour number, when it has them.
+  std::string layer = "0";
+  bool has_colour = false;
+  long colour_number = 0;
 };
 
 // The values a line takes into the pen; a circle takes the first three of the arc's.
@@ -130,6 +136,8 @@ class Preview {
                              ? static_cast<double>(pic_.ClientHeight()) / pic_.ClientWidth()
                              : 0.75;
     view_ = view_of(xmin, ymin, xmax, ymax, ratio > 0 ? ratio : 0.75);
+    it_ = Items(data_);
+    layers();
     // The entities are looked for from the start of the file again, so that a file whose
     // first section is ENTITIES (no header) is shown too.
     it_ = Items(data_);
@@ -184,6 +192,68 @@ class Preview {
     }
   }
 
+  // The colours of the LAYER table, so that an entity is shown in the colour the open gives it:
+  // the table is looked for up to the ENTITIES section.
+  void layers() {
+    while (next()) {
+      if (cur_ == "ENTITIES") return;
+      if (cur_ == "TABLES") break;
+    }
+    bool in_layers = false, entry = false;
+    std::string name;
+    long colour = 0;
+    auto keep = [&] {
+      if (entry && !layer_colours_.contains(name)) layer_colours_[name] = colour;
+      entry = false;
+    };
+    for (;;) {
+      std::string_view code_item;
+      if (!next()) break;
+      code_item = cur_;
+      if (!next()) break;
+      int code = -1;
+      if (!DxfParseCode(code_item, code)) continue;
+      if (code == 0) {
+        keep();
+        if (cur_ == "ENDSEC") break;
+        if (cur_ == "ENDTAB") in_layers = false;
+        if (cur_ == "TABLE") {
+          // The table's name comes in its code 2.
+          if (!next()) break;
+          std::string_view c = cur_;
+          if (!next()) break;
+          in_layers = is_code(c, 2) && cur_ == "LAYER";
+        }
+        if (in_layers && cur_ == "LAYER") {
+          entry = true;
+          name.clear();
+          colour = 0;
+        }
+      } else if (entry && code == 2) {
+        name = std::string(cur_);
+      } else if (entry && code == 62) {
+        colour = DxfWholeOf(DxfValue(cur_));
+      }
+    }
+  }
+
+  // The colour an entity's layer gives it (a layer switched off has its number negated), or
+  // `fallback` when the layer is not in the table or its number names no colour.
+  std::int32_t layer_colour(const std::string& layer, std::int32_t fallback) const {
+    const auto at = layer_colours_.find(layer);
+    if (at == layer_colours_.end()) return fallback;
+    const std::int32_t c = DxfLayerNumberColour(at->second < 0 ? -at->second : at->second);
+    return c >= 0 ? c : fallback;
+  }
+
+  // The colour of a line, circle or arc as the open gives it: its layer's, green without one,
+  // then its own colour number by the rule of its kind.
+  std::int32_t colour_of(const Pen& p, bool arc) const {
+    const std::int32_t base = layer_colour(p.layer, kGreen);
+    if (!p.has_colour) return base;
+    return arc ? DxfArcColour(p.colour_number, base) : DxfLineColour(p.colour_number);
+  }
+
   void entities() {
     for (;;) {
       if (!next()) return;
@@ -214,13 +284,15 @@ class Preview {
 
   double value() { return next() ? DxfValue(cur_) : 0; }
 
-  // True when the code was the entity's line type or colour, read into the pen.
+  // True when the code was the entity's line type, colour or layer, read into the pen.
   bool colour_and_type(int code, Pen& p, bool arc) {
     if (code == 6) {
       if (next()) p.style = line_type(cur_, arc);
     } else if (code == 62) {
-      const double c = value();
-      if (c > 0 && c < 8) p.colour = kNumberedColours[static_cast<std::size_t>(c)];
+      p.has_colour = true;
+      p.colour_number = DxfWholeOf(value());
+    } else if (code == 8) {
+      if (next()) p.layer = std::string(cur_);
     } else {
       return false;
     }
@@ -238,8 +310,8 @@ class Preview {
     });
   }
 
-  void set_pen(const Pen& p) {
-    pic_.SetForeColor(p.colour);
+  void set_pen(const Pen& p, std::int32_t colour) {
+    pic_.SetForeColor(colour);
     pic_.SetDrawStyle(p.style);
     pic_.SetDrawWidth(1);
   }
@@ -247,20 +319,18 @@ class Preview {
   void line() {
     Pen p;
     pen_pairs(p, false, kLineGroups);
-    set_pen(p);
+    set_pen(p, colour_of(p, false));
     pic_.MoveTo(view_.px(p.x1), view_.py(p.y1));
     pic_.LineTo(view_.px(p.x2), view_.py(p.y2));
-    last_colour_ = p.colour;
   }
 
   void circle(bool arc) {
     Pen p;
     pen_pairs(p, true, std::span(kArcGroups).first(arc ? 5 : 3));
-    last_colour_ = p.colour;
     if (p.r <= 0 || p.r > 1000000) return;
     double a0 = arc ? p.a0 : 0, a1 = arc ? p.a1 : 360;
     if (a1 < a0) a1 += 360;
-    set_pen(p);
+    set_pen(p, colour_of(p, true));
     const int cx = view_.px(p.cx), cy = view_.py(p.cy);
     const double rr = view_.s() * p.r;
     const int r = static_cast<int>(std::lround(rr));
@@ -271,19 +341,14 @@ class Preview {
   }
 
   void point() {
+    // A point takes nothing of its layer: white, or its own colour number.
     double x = 0, y = 0;
-    std::int32_t colour = last_colour_;
+    std::int32_t colour = kWhite;
     pairs([&](int code) {
       switch (code) {
         case 10: x = value(); return true;
         case 20: y = value(); return true;
-        case 62: {
-          const double c = value();
-          colour = (c > 0 && c < 8)     ? kNumberedColours[static_cast<std::size_t>(c)]
-                   : (c > 7 && c < 130) ? kBlue
-                                        : kWhite;
-          return true;
-        }
+        case 62: colour = DxfPointColour(DxfWholeOf(value())); return true;
         default: return false;
       }
     });
@@ -292,21 +357,23 @@ class Preview {
     pic_.SetDrawWidth(1);
     pic_.MoveTo(view_.px(x), view_.py(y));
     pic_.LineTo(view_.px(x) + 1, view_.py(y));
-    last_colour_ = colour;
   }
 
   void text() {
     double x = 0, y = 0, height = 0, width = 1;
     int angle = 0;
-    std::int32_t colour = kCyan;
-    std::string s;
+    std::string s, layer = "0";
+    bool has_colour = false;
+    long colour_number = 0;
     pairs([&](int code) {
       switch (code) {
-        case 62: {
-          const double c = value();
-          colour = (c > 0 && c < 8) ? kNumberedColours[static_cast<std::size_t>(c)] : kCyan;
+        case 62:
+          has_colour = true;
+          colour_number = DxfWholeOf(value());
           return true;
-        }
+        case 8:
+          if (next()) layer = std::string(cur_);
+          return true;
         case 10: x = value(); return true;
         case 20: y = value(); return true;
         case 40: height = value(); return true;
@@ -322,6 +389,9 @@ class Preview {
         default: return false;
       }
     });
+    // A text: its layer's colour, cyan without one; its own colour number overrides it.
+    const std::int32_t colour =
+        has_colour ? DxfTextColour(colour_number) : layer_colour(layer, kCyan);
     y += height;
     const int h = static_cast<int>(std::lround(view_.s() * height));
     const int w = static_cast<int>(std::lround(h * width));
@@ -331,7 +401,7 @@ class Preview {
     font.height = h;
     font.width = w;
     font.escapement = angle * 10;
-    pic_.TextOut(view_.px(x), view_.py(y), DxfDecodeText(codec_, s), font, colour);
+    pic_.TextOut(view_.px(x), view_.py(y), DxfCodesToSigns(DxfDecodeText(codec_, s)), font, colour);
   }
 
   Surface& pic_;
@@ -339,7 +409,7 @@ class Preview {
   Items it_;
   std::string_view cur_;
   View view_;
-  std::int32_t last_colour_ = kYellow;
+  std::map<std::string, long, std::less<>> layer_colours_;
   std::string acadver_, codepage_;
   DxfTextCodec codec_;
 };

@@ -1,6 +1,7 @@
 // The DXF preview of the open dialog: a light reader of its own that draws the LINE, CIRCLE,
 // ARC, POINT and TEXT entities of a DXF file into a preview box, in the extents the file's
-// header gives. It reads no tables and expands no blocks, and it never touches the drawing, the
+// header gives, each in the colour the open gives it (its layer's colour from the LAYER table,
+// then its own colour number). It expands no blocks, and it never touches the drawing, the
 // undo history or the view of the canvas.
 #pragma once
 

@@ -28,6 +28,7 @@
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_blocks.h"
 #include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_colour.h"
 #include "files/dxf/dxf_memory.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_pairs.h"
@@ -40,36 +41,14 @@
 
 namespace vn {
 
-namespace {
-
-std::int32_t iro(Form1& f, long c) { return f.IroTable[c]; }
-
-// Colour rules of the entities' own group 62.
-std::int32_t line_colour(Form1& f, long v) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  if (v == 150) return kLeaderIro;
-  return kRed;
-}
-std::int32_t arc_colour(Form1& f, long v, std::int32_t current) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  if (v == 130) return kRed;
-  return current;
-}
-std::int32_t point_colour(Form1& f, long v) {
-  if (v >= 1 && v <= 7) return iro(f, v);
-  if (v >= 8 && v <= 129) return kBlue;
-  return kWhite;
-}
-
-}  // namespace
-
 // ------------------------------------------------------------------ reading state of one file
 
 DxfReading::DxfReading(Form1& form, std::string_view data) : f(form), r(data) {}
 
 std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(codec, raw); }
+std::string DxfReading::shown(std::string_view raw) const {
+  return DxfCodesToSigns(DxfDecodeText(codec, raw));
+}
 
 bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e) {
   DxfPair p;
@@ -119,7 +98,7 @@ void line_entity(DxfReading& rd, const DxfEntity& e) {
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = line_colour(f, DxfWholeNumber(p.value)); break;
+      case 62: f.PenIro = DxfLineColour(DxfWholeNumber(p.value)); break;
       case 10: f.PenX1 = DxfValue(p.value); break;
       case 20: f.PenY1 = DxfValue(p.value); break;
       case 11: f.PenX2 = DxfValue(p.value); break;
@@ -148,7 +127,7 @@ void circle_or_arc_entity(DxfReading& rd, const DxfEntity& e, bool arc) {
   DxfPlanePairs(e, ext, z, [&](const DxfPair& p) {
     switch (p.code) {
       case 6: f.Senshu = DxfSenshuFromName(rd.text(p.value), f.Senshu); break;
-      case 62: f.PenIro = arc_colour(f, DxfWholeNumber(p.value), f.PenIro); break;
+      case 62: f.PenIro = DxfArcColour(DxfWholeNumber(p.value), f.PenIro); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       case 40: f.PenR = DxfValue(p.value); break;
@@ -190,7 +169,7 @@ void point_entity(DxfReading& rd, const DxfEntity& e) {
   f.PenCX = f.PenCY = 0;
   for (const DxfPair& p : e.pairs) {
     switch (p.code) {
-      case 62: f.PenIro = point_colour(f, DxfWholeNumber(p.value)); break;
+      case 62: f.PenIro = DxfPointColour(DxfWholeNumber(p.value)); break;
       case 10: f.PenCX = DxfValue(p.value); break;
       case 20: f.PenCY = DxfValue(p.value); break;
       default: break;  // group codes a point does not use are skipped
@@ -388,7 +367,22 @@ void dimension_entity(DxfReading& rd, const DxfEntity& e) {
   if (block.rfind("*D", 0) != 0) return;
   DxfSunpouRecord d;
   d.block = block;
+  // The extended data of this program's own files: the dimension's prefix, suffix and
+  // tolerances, after the application name.
+  bool ours = false;
   for (const DxfPair& p : e.pairs) {
+    if (p.code == 1001) {
+      ours = DxfTrim(p.value) == kDxfAppName;
+      continue;
+    }
+    if (p.code >= 1000) {
+      if (!ours) continue;
+      if (p.code == 1000 && d.packed.empty()) d.packed = rd.shown(p.value);
+      else if (p.code == 1070) d.packed_kind = static_cast<std::int16_t>(DxfWholeNumber(p.value));
+      else if (p.code == 1010) d.on_arc_x = DxfValue(p.value);
+      else if (p.code == 1020) d.on_arc_y = DxfValue(p.value);
+      continue;
+    }
     if (DxfTakeValue(p, d, kDimensionGroups)) continue;
     // A type beyond a byte fails this entity.
     if (p.code == 70) d.type = ToByte(DxfValue(p.value));
@@ -768,7 +762,7 @@ void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, doubl
     }
     f.Senshu = pens.type_after;
   }
-  if (l.has_colour) f.PenIro = line_colour(f, l.colour);
+  if (l.has_colour) f.PenIro = DxfLineColour(l.colour);
   set_pen_line(f, l.x1, l.y1, l.x2, l.y2);
   if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {
     // The offset changed under the read (window events run during it): worked out afresh.

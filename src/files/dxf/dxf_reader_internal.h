@@ -42,6 +42,9 @@ struct DxfReading {
 
   // A text value in UTF-8.
   std::string text(std::string_view raw) const;
+  // A text to be shown (of a TEXT, MTEXT or block text, a dimension's data): its DXF sign codes
+  // (%%c, %%d, %%p) become the signs.
+  std::string shown(std::string_view raw) const;
   // The next entity from the current place: false at the end of the data.
   bool next_entity(DxfEntity& e);
   // The layer an entity names ("0" when it names none).

@@ -28,19 +28,6 @@ bool outside_range(double x, double y) { return std::fabs(x) > kRange || std::fa
 // The angle brought into the table's range by whole turns of its rounded value.
 double whole_turns_off(double a) { return a - 360.0 * IntDiv(RoundHalfEven(a), 360); }
 
-// The colour of a layer colour number; false for the numbers that leave the default.
-bool layer_colour(Form1& f, long c, std::int32_t& out) {
-  if (c >= 1 && c <= 7) out = f.IroTable[c];
-  else if (c >= 11 && c <= 39) out = kRed;
-  else if (c >= 40 && c <= 69) out = kYellow;
-  else if (c >= 70 && c <= 109) out = kGreen;
-  else if (c >= 110 && c <= 149) out = kCyan;
-  else if (c >= 150 && c <= 184) out = kBlue;
-  else if (c >= 185 && c <= 248) out = kMagenta;
-  else return false;
-  return true;
-}
-
 // The first layer of that name in the layer table; 0 when none.
 long find_layer(const Form1& f, const std::string& name) {
   const long n = std::min<long>(f.LayerKazu, static_cast<long>(f.LayerMei.size()) - 1);
@@ -70,9 +57,9 @@ long pen_from_layer(Form1& f, const std::string& layer, std::int32_t fallback) {
   f.Senshu = 0;
   long i = find_layer(f, layer);
   if (i == 0) return 0;
-  std::int32_t c;
-  if (layer_colour(f, std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])), c))
-    f.PenIro = c;
+  const std::int32_t c =
+      DxfLayerNumberColour(std::abs(static_cast<long>(f.LayerIro[static_cast<std::size_t>(i)])));
+  if (c >= 0) f.PenIro = c;
   return i;
 }
 

@@ -164,4 +164,47 @@ std::string DxfEncodeText(std::string_view utf8) {
   return Utf8ToCp932(utf8);
 }
 
+std::string DxfSignsToCodes(std::string_view utf8) {
+  if (is_plain_ascii(utf8)) return std::string(utf8);
+  static constexpr std::string_view kSigns[][2] = {
+      {"φ", "%%c"}, {"⌀", "%%c"}, {"°", "%%d"}, {"±", "%%p"}};
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    bool replaced = false;
+    for (const auto& [sign, code] : kSigns) {
+      if (utf8.compare(i, sign.size(), sign) != 0) continue;
+      out += code;
+      i += sign.size();
+      replaced = true;
+      break;
+    }
+    if (!replaced) out += utf8[i++];
+  }
+  return out;
+}
+
+std::string DxfCodesToSigns(std::string_view text) {
+  if (text.find("%%") == std::string_view::npos) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] == '%' && i + 2 < text.size() && text[i + 1] == '%') {
+      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
+      const char* sign = c == 'c'   ? "φ"
+                         : c == 'd' ? "°"
+                         : c == 'p' ? "±"
+                         : c == '%' ? "%"
+                                    : nullptr;
+      if (sign != nullptr) {
+        out += sign;
+        i += 3;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
 }  // namespace vn

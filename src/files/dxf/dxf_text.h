@@ -25,4 +25,12 @@ std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw);
 // A text of the program (UTF-8) as it is written into the DXF files this program makes (CP932).
 std::string DxfEncodeText(std::string_view utf8);
 
+// The signs DXF readers draw from their control codes, so that every reader shows them whatever
+// its fonts hold: the diameter sign (φ as this program writes it, or ⌀) as %%c, the degree sign
+// as %%d, plus-minus as %%p.
+std::string DxfSignsToCodes(std::string_view utf8);
+// The control codes of a text read back as the program's signs (%%c φ, %%d °, %%p ±, in either
+// case, and %%% a percent sign); any other %% code stays as it is.
+std::string DxfCodesToSigns(std::string_view text);
+
 }  // namespace vn

@@ -71,13 +71,13 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
     switch (p.code) {
       case 62: {
         long v = DxfWholeNumber(p.value);
-        f.PenIro = (v >= 1 && v <= 7) ? f.IroTable[v] : kCyan;
+        f.PenIro = DxfTextColour(v);
         break;
       }
       case 10: f.MojiX = DxfValue(p.value); break;
       case 20: f.MojiY = DxfValue(p.value); break;
       case 40: f.MojiTakasa = DxfValue(p.value); break;
-      case 1: f.MojiText = rd.text(p.value); break;
+      case 1: f.MojiText = rd.shown(p.value); break;
       case 50: f.SenKakudo = DxfValue(p.value); break;
       case 41: {
         double w = DxfValue(p.value);
@@ -135,7 +135,7 @@ void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
       default: break;  // group codes a multi-line text does not use are skipped
     }
   }
-  f.MojiText = content;
+  f.MojiText = DxfCodesToSigns(content);
   if (dy == 0) f.SenKakudo = 0;
   else if (dx == 0) f.SenKakudo = 90;
   else f.SenKakudo = std::atan(dy / dx) * 180.0 / kPi;

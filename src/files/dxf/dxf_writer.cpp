@@ -15,6 +15,8 @@
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "model/extents.h"
+#include "model/dimension_text.h"
+#include "kernel/right_angles.h"
 #include "model/geometry.h"
 #include "files/dxf/dxf_number.h"
 #include "files/dxf/dxf_pairs.h"
@@ -93,10 +95,14 @@ void DxfOut::pair(std::string_view code, std::string_view value) {
 }
 void DxfOut::text(std::string_view code, std::string_view utf8) {
   line(code);
-  line(encode_value(utf8));
+  line(encode_value(DxfSignsToCodes(utf8)));
 }
-void DxfOut::real(std::string_view code, double v) { pair(code, DxfReal(v)); }
-void DxfOut::plain(std::string_view code, double v) { pair(code, DxfPlain(v)); }
+void DxfOut::real(std::string_view code, double v) {
+  pair(code, DxfReal(dimension ? DxfDimensionValue(v) : v));
+}
+void DxfOut::plain(std::string_view code, double v) {
+  pair(code, DxfPlain(dimension ? DxfDimensionValue(v) : v));
+}
 
 // ------------------------------------------------------------------ header and tables
 
@@ -179,6 +185,14 @@ void DxfTablesHozon(Form1& f, DxfOut& o) {
   o.pair("3", "TXT");
   o.pair("4", "BIGFONT");
   o.pair("0", "ENDTAB");
+  // The application whose extended data the dimensions carry.
+  o.pair("0", "TABLE");
+  o.pair("2", "APPID");
+  o.pair("70", "1");
+  o.pair("0", "APPID");
+  o.pair("2", kDxfAppName);
+  o.pair("70", "0");
+  o.pair("0", "ENDTAB");
   o.pair("0", "TABLE");
   o.pair("2", "DIMSTYLE");
   o.pair("70", "   1");
@@ -221,14 +235,25 @@ void DxfTablesHozon(Form1& f, DxfOut& o) {
 
 // ------------------------------------------------------------------ dimension blocks
 
+DxfSunpouHyouji DxfSunpouHyoujiOf(int kind, const SunpouRecord& d) {
+  DxfSunpouHyouji h;
+  const int k = SunpouHyoujiKeta(d, kind);
+  h.text = SunpouHyoujiMoji(d, kind, k, SunpouHyoujiChi(d, k));
+  if (kind == SunpouShurui::ArcLength) h.text = "⌒" + h.text;
+  if (!SunpouKousaAri(d)) return h;
+  if (std::fabs(d.P8.Y) != std::fabs(d.P8.X)) {
+    h.upper = SunpouKousaMoji(d.P8.X);
+    h.lower = SunpouKousaMoji(d.P8.Y);
+  } else {
+    h.text += "±" + FormatGeneral(std::fabs(d.P8.X));
+  }
+  return h;
+}
+
 std::string DxfSunpouMojiRetsu(const SunpouRecord& d, int kind) {
-  // The value reduced to the multiple of 0.1 not above it, with 7 significant digits.
-  const std::string_view chi = DxfTrim(d.ChiMoji);
-  std::optional<double> v = WholeNumber(chi);
-  if (!v) RaiseError(kErrTypeMismatch);
-  // Exact in decimal: work on the digits of the value text, not on the binary double.
-  double tenths = std::floor(Round15(*v * 10));
-  std::string value = FormatSingle(tenths / 10);
+  // The value as the dimension shows it, with the kind's mark.
+  const int k = SunpouHyoujiKeta(d, kind);
+  std::string value = SunpouKetaText(SunpouHyoujiChi(d, k), k);
   if (kind == SunpouShurui::Angle) value += "°";
   else if (kind == SunpouShurui::Diameter) value = "φ" + value;
   else if (kind == SunpouShurui::Radius) value = "R" + value;
@@ -270,10 +295,35 @@ void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
   o.pair(" 31", "0.0");
 }
 
-void text_head(DxfOut& o, const SunpouRecord& d) {
+// The texts of a dimension block: what the dimension shows, at its text point in its text size,
+// turned as the kind turns it, and stacked deviations after it at half that size, the upper
+// one above the lower one. The number comes last: a reader that keeps one text a block keeps
+// the last one, whose height is the dimension's text size.
+void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
   const double a = d.A * kPi / 180;
-  block_entity(o, "TEXT", d.P2.X + d.C * std::cos(a), d.P2.Y + d.C * std::sin(a));
-  o.real(" 40", d.Bairitu);
+  const SinCos t = exact_sin_cos(a);
+  const double x = d.P2.X + d.C * t.cos, y = d.P2.Y + d.C * t.sin;
+  const bool turned = kind == SunpouShurui::Vertical || kind == SunpouShurui::Diameter ||
+                      kind == SunpouShurui::Radius;
+  const double turn = kind == SunpouShurui::Vertical ? 90 : d.B;
+  const auto text = [&](double tx, double ty, double h, const std::string& t) {
+    block_entity(o, "TEXT", tx, ty);
+    o.real(" 40", h);
+    o.text("  1", t);
+    if (kind == SunpouShurui::Vertical) o.pair("  50", "90.0");
+    else if (turned) o.real(" 50", d.B);
+  };
+  const DxfSunpouHyouji shown = DxfSunpouHyoujiOf(kind, d);
+  const double h = d.Bairitu;
+  if (!shown.upper.empty() || !shown.lower.empty()) {
+    const double r = (turned ? turn : 0) * kPi / 180;
+    const double along = SunpouKousaKyori(kind, shown.text, h);
+    const SinCos u = exact_sin_cos(r);
+    const double bx = x + along * u.cos, by = y + along * u.sin;
+    text(bx - h / 2 * u.sin, by + h / 2 * u.cos, h / 2, shown.upper);
+    text(bx, by, h / 2, shown.lower);
+  }
+  text(x, y, h, shown.text);
 }
 
 }  // namespace
@@ -293,6 +343,7 @@ void DxfEachSunpouBlock(
 }
 
 void DxfBlocksHozon(Form1& f, DxfOut& o) {
+  o.dimension = true;
   DxfEachSunpouBlock(f, [&](int kind, const SunpouRecord& d, const std::string& name) {
     o.pair("0", "BLOCK");
     o.pair("  8", "0");
@@ -318,13 +369,11 @@ void DxfBlocksHozon(Form1& f, DxfOut& o) {
     } else {
       block_line(o, d.P1, d.P5);
     }
-    text_head(o, d);
-    o.text("  1", DxfSunpouMojiRetsu(d, kind));
-    if (kind == SunpouShurui::Vertical) o.pair("  50", "90.0");
-    if (kind == SunpouShurui::Diameter || kind == SunpouShurui::Radius) o.real(" 50", d.B);
+    block_texts(o, kind, d);
     o.pair("0", "ENDBLK");
     o.pair("8", "0");
   });
+  o.dimension = false;
 }
 
 // ------------------------------------------------------------------ the file

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "platform/controls.h"
 #include "platform/error_trap.h"
@@ -136,18 +139,44 @@ class SaveDialog : public QFileDialog {
   std::vector<FileFilter> filters_;
 };
 
+// The kinds the file dialogs list for entries that are no typed file ("Folder", "Drive"), which
+// Qt's Japanese translation of this version lacks.
+class FileKindTranslator : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                    int /*n*/) const override {
+    if (context == nullptr || source == nullptr ||
+        std::string_view(context) != "QAbstractFileIconProvider")
+      return QString();
+    static const std::pair<std::string_view, const char*> kKinds[] = {
+        {"Folder", "フォルダー"},     {"File Folder", "フォルダー"}, {"Drive", "ドライブ"},
+        {"File", "ファイル"},         {"Shortcut", "ショートカット"}, {"Alias", "エイリアス"},
+        {"Unknown", "不明"}};
+    for (const auto& [en, ja] : kKinds)
+      if (en == source) return QString::fromUtf8(ja);
+    return QString();
+  }
+};
+
 }  // namespace
 
 bool InstallJapaneseTranslation(QCoreApplication& app) {
   // The program's own texts are Japanese; the buttons and labels Qt's dialogs make themselves
   // (開く, 保存, キャンセル, はい, いいえ) come from Qt's Japanese translation, whatever the
   // locale.
+  // The kinds of files the dialogs list come from the system's file-type names in the language
+  // of Qt's default locale.
   static QTranslator* translator = nullptr;
   if (translator) return true;
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   auto t = std::make_unique<QTranslator>();
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!t->load(QStringLiteral("qtbase_ja"), folder)) return false;
   if (!app.installTranslator(t.get())) return false;
+  auto kinds = std::make_unique<FileKindTranslator>();
+  if (app.installTranslator(kinds.get())) kinds.release()->setParent(&app);
   translator = t.release();
   translator->setParent(&app);
   return true;

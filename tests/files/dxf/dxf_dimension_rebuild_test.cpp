@@ -298,6 +298,12 @@ bool near_point(const SunpouPoint& a, const SunpouPoint& b) {
   return std::hypot(a.X - b.X, a.Y - b.Y) < 1e-6;
 }
 
+// A text as ezdxf shows it: the diameter sign (%%c in the file) as Ø.
+std::string ezdxf_shows(std::string t) {
+  for (std::size_t at; (at = t.find("φ")) != std::string::npos;) t.replace(at, 2, "Ø");
+  return t;
+}
+
 double turn_between(double a, double b) {
   const double d = std::fmod(std::fabs(a - b), 360.0);
   return std::min(d, 360 - d);
@@ -455,6 +461,10 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
       const auto [x, y] = at(500, 2000, 35, 200);
       HankeiSunpouSet(f, x, y, q);
       keep("radius placed off its arc", 7, 20, "R20.0");
+      // A value that rounds up to the decimal shown reads the same in the block.
+      const std::int32_t p = arc(600, 2000, 19.97, 0, 360);
+      HankeiSunpouSet(f, 630, 2020, p);
+      keep("radius rounding up", 7, 19.97, "R20.0");
     }
     f.FileMei = file.string();
     DxfFileHozon(f);
@@ -492,16 +502,25 @@ TEST_F(DxfDimensionRebuild, EveryKindComesBackWithItsKindValueSideAndShownText) 
   }
 
   // ezdxf: the file reads strictly, and each DIMENSION carries the shown text and measures the
-  // value of its dimension.
+  // value of its dimension; its block, which readers that draw the blocks show, holds the same
+  // text: the number with its signs and extra texts, and stacked deviations as two texts.
   const auto listing = dir() / "kinds.txt";
   ASSERT_TRUE(test::RunPeer("dimread", file, listing));
   const auto l = test::ReadListing(listing);
   ASSERT_EQ(l.size(), made.size());
   for (std::size_t i = 0; i < made.size(); ++i) {
     SCOPED_TRACE(made[i].what);
-    ASSERT_EQ(l[i].size(), 4u);
-    EXPECT_EQ(test::FromHex(l[i][2]), made[i].text);
+    ASSERT_GE(l[i].size(), 5u);
+    const std::string shown = ezdxf_shows(made[i].text);
+    EXPECT_EQ(test::FromHex(l[i][2]), shown);
     EXPECT_NEAR(test::Num(l[i][3]), made[i].value, 1e-6);
+    std::vector<std::string> block;
+    for (std::size_t k = 4; k < l[i].size(); ++k) block.push_back(test::FromHex(l[i][k]));
+    ASSERT_TRUE(block.size() == 1 || block.size() == 3) << block.size();
+    // The number last; the upper and the lower deviation before it.
+    std::string joined = block.back();
+    if (block.size() == 3) joined += "\\S" + block[0] + "^" + block[1] + ";";
+    EXPECT_EQ(joined, shown);
   }
 }
 

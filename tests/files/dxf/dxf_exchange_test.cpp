@@ -166,9 +166,11 @@ TEST_F(DxfExchange, EzdxfReadsAndAuditsOurFileWithoutErrorOrFix) {
     EXPECT_DOUBLE_EQ(Num(r[3]), t.height);
     EXPECT_DOUBLE_EQ(Num(r[4]), t.angle);
     // A character CP932 lacks goes as its \U+ escape, which ezdxf leaves in release-12 texts
-    // (this program's reader turns it back into the character).
-    const std::string want =
+    // (this program's reader turns it back into the character); the diameter sign goes as
+    // %%c, which ezdxf shows as Ø.
+    std::string want =
         t.text.rfind("한글", 0) == 0 ? "\\U+D55C\\U+AE00 outside the code page" : t.text;
+    if (const auto at = want.find("φ"); at != std::string::npos) want.replace(at, 2, "Ø");
     EXPECT_EQ(FromHex(r[5]), want);
   }
   EXPECT_EQ(i, l.size());
@@ -444,10 +446,16 @@ TEST_F(DxfExchange, DimensionsPassTheEzdxfAuditAndComeBackAsRecords) {
   EXPECT_EQ(t[2].text, "50.25");
   EXPECT_EQ(t[3].type, 32);
   EXPECT_EQ(t[3].angle, 90);
-  EXPECT_EQ(t[4].type, 165);  // arc length: p10 on the arc, p15 its centre
+  // The arc length as the angle between the radii to its ends, both from the centre; its
+  // extended data names the kind and the point on the arc.
+  EXPECT_EQ(t[4].type, 2);
+  EXPECT_EQ(t[4].p13x, 300);
   EXPECT_EQ(t[4].p15x, 300);
+  EXPECT_EQ(t[4].packed_kind, 4);
+  EXPECT_NEAR(t[4].on_arc_x, 300 + 40 * std::cos(0.5), 1e-9);
+  EXPECT_NEAR(t[4].on_arc_y, 40 * std::sin(0.5), 1e-9);
   EXPECT_EQ(t[5].type, 2);  // angle between two lines
-  EXPECT_NEAR(t[5].p16x, 20 * std::cos(45 * 3.14159265358979 / 180), 1e-12);
+  EXPECT_NEAR(t[5].p16x, 20 * std::cos(45 * 3.14159265358979 / 180), 1e-9);  // 12 digits
   EXPECT_EQ(t[6].type, 132);
   EXPECT_EQ(t[6].p15x, 230);
 }

@@ -445,6 +445,48 @@ TEST_F(DxfWriterFile, EntitiesAndTheirColourNumbers) {
     EXPECT_NE(code, 5) << value;
 }
 
+// What the trigonometry of the program leaves in the last digits is not written: a text turned
+// by a right angle sits on round numbers, and a dimension's points and angles are written to 12
+// significant digits; the drawing's own lines keep their 15 digits, which read back exactly.
+TEST_F(DxfWriterFile, NoNoiseInTheLastDigitsOfTextsAndDimensions) {
+  auto f = test::NewForm();
+  const double noisy = 29.2 - 7.5e-14;  // 29.1999999999999 at 15 digits
+  f->PenX1 = 0, f->PenY1 = noisy, f->PenX2 = 30, f->PenY2 = 40, f->PenIro = 0xFF, f->Senshu = 0;
+  DxfSenStock(*f);
+  const struct {
+    double angle, x, y;  // the text's top left corner
+    const char* base_x;  // where its base line starts: x + h sin a, y - h cos a with h = 50
+    const char* base_y;
+  } texts[] = {{90, 0, 80, "50", "80"}, {180, 0, 80, "0", "130"}, {270, 10, 80, "-40", "80"}};
+  f->JMojiKazu = f->MojiKazu = 3;
+  redim_texts(*f, 3);
+  for (int i = 0; i < 3; ++i)
+    f->JMojiTable[i + 1] =
+        JMojiRecord{texts[i].x, texts[i].y, texts[i].angle, 50, 1, "T", 1, "", 0xFFFFFF};
+  SunpouRecord& d = f->SunpouHyou(SunpouShurui::Horizontal, 1);
+  d.Joutai = 1;
+  d.ChiMoji = "30";
+  d.ChiMoji.resize(20, ' ');
+  d.Bairitu = 2.5;
+  d.P3 = {0, 0}, d.P4 = {30, 0}, d.P5 = {0, noisy}, d.P1 = {30, noisy}, d.P2 = {15, noisy};
+  const std::string s = write(*f);
+  for (const auto& t : texts)
+    EXPECT_NE(s.find(std::string(" 10\r\n") + t.base_x + "\r\n 20\r\n" + t.base_y + "\r\n"),
+              std::string::npos)
+        << t.angle;
+  const std::string entities = s.substr(s.find("ENTITIES"));
+  // The line as it is; the dimension and its block on 29.2.
+  EXPECT_NE(entities.find("20\r\n29.1999999999999\r\n"), std::string::npos);
+  const std::string blocks = s.substr(s.find("BLOCKS"), s.find("ENTITIES") - s.find("BLOCKS"));
+  EXPECT_EQ(blocks.find("29.1999999999999"), std::string::npos);
+  EXPECT_NE(blocks.find(" 21\r\n29.2\r\n"), std::string::npos);
+  const std::string dimension = entities.substr(entities.find("DIMENSION"));
+  EXPECT_EQ(dimension.find("29.1999999999999"), std::string::npos);
+  EXPECT_NE(dimension.find(" 20\r\n29.2\r\n"), std::string::npos);
+  for (const auto& [code, value] : pairs_of(s))
+    EXPECT_EQ(value.find("E-1"), std::string::npos) << code << " " << value;
+}
+
 TEST_F(DxfWriterFile, AFailedSaveLeavesTheOldFileWhole) {
   auto f = test::NewForm();
   f->PenX1 = 0, f->PenY1 = 0, f->PenX2 = 1, f->PenY2 = 1, f->PenIro = 0xFF;
@@ -463,31 +505,37 @@ TEST_F(DxfWriterFile, AFailedSaveLeavesTheOldFileWhole) {
   EXPECT_EQ(files, 1);  // no temporary file left beside it
 }
 
-TEST(DxfWriterText, DimensionBlockTexts) {
+// The dimension's own data for this program's reader: the value as the dimension shows it (with
+// the record's decimals, rounded as the screen rounds it), the kind's mark, prefix, suffix and
+// tolerances.
+TEST(DxfWriterText, DimensionDataTexts) {
   struct Case {
     int kind;
     const char* chi;
+    int decimals;
     const char* moji;
     double up, low;
     const char* want;
   };
   const std::vector<Case> cases = {
-      {5, "45", "", 0, 0, "45°"},
-      {6, "50", "", 0, 0, "φ50"},
-      {7, "12.35", "", 0, 0, "R12.3"},
-      {1, "12.7", "", 0, 0, "12.7"},
-      {1, "123.456", "", 0, 0, "123.4"},
-      {1, "-12.34", "", 0, 0, "-12.4"},
-      {1, "100", "", 0, 0, "100"},
-      {1, "10", "2-,A", 0, 0, "2-,10,A"},
-      {1, "10", "2-,A", 0.1, -0.2, "2-,10,A,0.1,-0.2"},
-      {1, "10", "A", 0, 0, ",10,A"},
+      {5, "45", 1, "", 0, 0, "45.0°"},
+      {6, "50", 1, "", 0, 0, "φ50.0"},
+      {7, "19.97", 1, "", 0, 0, "R20.0"},  // not cut down to 19.9
+      {7, "12.35", 1, "", 0, 0, "R12.4"},
+      {1, "12.7", 1, "", 0, 0, "12.7"},
+      {1, "123.456", 2, "", 0, 0, "123.46"},
+      {1, "-12.34", 1, "", 0, 0, "-12.3"},
+      {1, "100", 0, "", 0, 0, "100"},
+      {1, "10", 1, "2-,A", 0, 0, "2-,10.0,A"},
+      {1, "10", 1, "2-,A", 0.1, -0.2, "2-,10.0,A,0.1,-0.2"},
+      {1, "10", 1, "A", 0, 0, ",10.0,A"},
   };
   for (const Case& c : cases) {
     SunpouRecord d;
     d.ChiMoji = c.chi;
     d.ChiMoji.resize(20, ' ');
     d.Moji = c.moji;
+    d.P7.X = c.decimals + 1;
     d.P8 = {c.up, c.low};
     EXPECT_EQ(DxfSunpouMojiRetsu(d, c.kind), c.want) << c.chi << " " << c.moji;
   }

@@ -103,20 +103,92 @@ TEST_F(DxfPreview, ColoursAndLineTypes) {
            "10", "1",          "20", "1",      "40", "50",  "1",  "AB,CD"}));
   auto l = drawn("LineTo");
   ASSERT_EQ(l.size(), 4u);
-  EXPECT_EQ(l[0].color, 0x00FFFF);  // no colour: yellow
+  EXPECT_EQ(l[0].color, 0x00FF00);  // no colour and no layer table: green, as the open gives
   EXPECT_EQ(l[0].draw_style, 2);    // a dashed line is dashed
   EXPECT_EQ(l[1].color, 0x0000FF);  // 1: red
   EXPECT_EQ(l[1].draw_style, 0);
   auto c = drawn("AngleArc");
   ASSERT_EQ(c.size(), 1u);
-  EXPECT_EQ(c[0].color, 0x00FFFF);  // by layer: yellow
+  EXPECT_EQ(c[0].color, 0x00FF00);  // by layer: the layer's colour, green without a table
   EXPECT_EQ(c[0].draw_style, 0);    // a dashed circle is solid
-  EXPECT_EQ(l[2].color, 0x00FFFF);  // a point without colour: the entity's before it
+  EXPECT_EQ(l[2].color, 0xFFFFFF);  // a point without colour: white
   EXPECT_EQ(l[3].color, 0xFF0000);  // 8..129: blue
   auto t = drawn("TextOut");
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0].text, "AB");  // a comma ends the item
   EXPECT_EQ(t[0].color, 0xFFFF00);
+}
+
+// The preview shows each entity in the colour the open gives it: by its layer in the file's
+// LAYER table, green (texts cyan) without one, then its own colour number. The colours are the
+// standard ones of the numbers (1 red, 2 yellow, 3 green, 4 cyan, 5 blue, 7 white; 45 lies in
+// the yellow band, 130 in the red of the circles); the open of the same file must agree.
+TEST_F(DxfPreview, EachEntityShowsInTheColourTheOpenGivesIt) {
+  struct Case {
+    std::string kind, layer, colour;  // colour: the entity's group 62, empty for none
+    std::int32_t want;
+  };
+  const std::vector<Case> cases = {
+      {"LINE", "RED", "", 0x0000FF},      // its layer's colour
+      {"LINE", "OFF", "", 0xFF0000},      // a layer switched off: its number negated
+      {"LINE", "ODD", "", 0x00FF00},      // a layer number that names no colour: green
+      {"LINE", "NOWHERE", "", 0x00FF00},  // a layer not in the table: green
+      {"LINE", "", "", 0x00FF00},         // no layer named: layer 0, not in the table
+      {"LINE", "RED", "4", 0xFFFF00},     // its own number over the layer's
+      {"CIRCLE", "MID", "", 0x00FFFF},    // a layer number in the yellow band
+      {"ARC", "OFF", "256", 0xFF0000},    // by layer on an arc: the layer's colour
+      {"CIRCLE", "", "130", 0x0000FF},    //
+      {"POINT", "RED", "", 0xFFFFFF},     // a point takes nothing of its layer
+      {"POINT", "", "2", 0x00FFFF},       //
+      {"TEXT", "MID", "", 0x00FFFF},      // a text on a layer: its colour
+      {"TEXT", "NOWHERE", "", 0xFFFF00},  // a text without a layer colour: cyan
+      {"TEXT", "RED", "7", 0xFFFFFF},     //
+  };
+  std::vector<std::string> lines = {
+      "0", "SECTION", "2", "TABLES", "0",  "TABLE",   "2",  "LAYER",   "70", "4",           //
+      "0", "LAYER",   "2", "RED",    "70", "0",       "62", "1",       "6",  "CONTINUOUS",  //
+      "0", "LAYER",   "2", "OFF",    "70", "0",       "62", "-5",                           //
+      "0", "LAYER",   "2", "ODD",    "70", "0",       "62", "9",                            //
+      "0", "LAYER",   "2", "MID",    "70", "0",       "62", "45",                           //
+      "0", "ENDTAB",  "0", "ENDSEC", "0",  "SECTION", "2",  "ENTITIES"};
+  for (const Case& c : cases) {
+    lines.insert(lines.end(), {"0", c.kind});
+    if (!c.layer.empty()) lines.insert(lines.end(), {"8", c.layer});
+    if (!c.colour.empty()) lines.insert(lines.end(), {"62", c.colour});
+    if (c.kind == "LINE") lines.insert(lines.end(), {"10", "0", "20", "0", "11", "9", "21", "9"});
+    if (c.kind == "CIRCLE" || c.kind == "ARC")
+      lines.insert(lines.end(), {"10", "5", "20", "5", "40", "3", "50", "0", "51", "90"});
+    if (c.kind == "POINT") lines.insert(lines.end(), {"10", "5", "20", "5"});
+    if (c.kind == "TEXT") lines.insert(lines.end(), {"10", "1", "20", "1", "40", "40", "1", "T"});
+  }
+  lines.insert(lines.end(), {"0", "ENDSEC", "0", "EOF"});
+  const std::string file = test::DxfFrom(lines);
+
+  PicDxfYomikomiText(pic, file);
+  auto f = test::NewForm();
+  test::ReadDxfText(*f, home.path(), file);
+
+  // The preview draws lines and points with LineTo, circles and arcs with AngleArc, texts with
+  // TextOut, in the file's order; the open keeps each kind in its own table in that order.
+  const auto strokes = drawn("LineTo"), arcs = drawn("AngleArc"), texts = drawn("TextOut");
+  std::size_t stroke = 0, arc = 0, text = 0;
+  long line = 0, circle = 0, point = 0, moji = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind + " on '" + c.layer + "' colour '" + c.colour + "'");
+    std::int32_t shown = -1, opened = -1;
+    if (c.kind == "LINE" || c.kind == "POINT") {
+      if (stroke < strokes.size()) shown = strokes[stroke++].color;
+      opened = c.kind == "LINE" ? f->SenIro[++line] : f->TenIro[++point];
+    } else if (c.kind == "TEXT") {
+      if (text < texts.size()) shown = texts[text++].color;
+      opened = f->JMojiTable[++moji].Iro;
+    } else {
+      if (arc < arcs.size()) shown = arcs[arc++].color;
+      opened = f->EnIro[++circle];
+    }
+    EXPECT_EQ(shown, c.want);
+    EXPECT_EQ(opened, c.want);
+  }
 }
 
 TEST_F(DxfPreview, OnlyAnArcTakesItsAngles) {

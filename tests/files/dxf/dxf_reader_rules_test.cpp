@@ -176,6 +176,26 @@ TEST_F(DxfRules, TextsArePlacedByTheirTopLeftCorner) {
   EXPECT_EQ(f->JMojiTable[3].Font, "@HG正楷書体-PRO");
 }
 
+// The sign codes of DXF texts are the signs: in texts, in multi-line texts and in the texts of
+// blocks; other codes stay as they are.
+TEST_F(DxfRules, SignCodesBecomeTheSigns) {
+  const struct {
+    const char* raw;
+    const char* shown;
+  } cases[] = {{"%%c50", "φ50"},          {"%%C50 %%D", "φ50 °"},  {"45%%d", "45°"},
+               {"20%%p0.1", "20±0.1"},     {"%%P%%p", "±±"},        {"%%u100%%", "%%u100%%"},
+               {"50%", "50%"},             {"%%", "%%"},            {"%%%c", "%c"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.raw);
+    f = test::NewForm();
+    read({"0", "TEXT", "8", "0", "10", "0", "20", "0", "40", "5", "1", c.raw,
+          "0", "MTEXT", "8", "0", "10", "0", "20", "0", "40", "5", "1", c.raw});
+    ASSERT_EQ(f->MojiKazu, 2);
+    EXPECT_EQ(f->JMojiTable[1].Text, c.shown);
+    EXPECT_EQ(f->JMojiTable[2].Text, c.shown);
+  }
+}
+
 TEST_F(DxfRules, MTextCodes) {
   read({"0",  "MTEXT",
         "8",  "0",

@@ -22,7 +22,10 @@
                                    aligned one as the distance of its points, an angle between two
                                    lines as the sector of their crossing that holds the arc
                                    point, an arc length as its angle in radians times the
-                                   distance of point 10 from the centre)
+                                   distance of point 10 from the centre); then the texts of its
+                                   block as ezdxf shows them, first to last; its text (group 1)
+                                   and the block's texts with their sign codes (%%c, %%d, %%p)
+                                   turned into the signs ezdxf draws
   ezdxf_peer.py outlines FILE OUT write closed LWPOLYLINE outlines of sheet-metal parts with
                                    bulges (rounded plates, slots, notched plates, arcs of more
                                    than half a turn, bulges of both signs), scattered and turned
@@ -60,9 +63,9 @@ def describe(e):
                 num(d.end_angle), d.get("linetype", "BYLAYER"), str(d.get("color", 256))]
     if t == "POINT":
         return [t, num(d.location.x), num(d.location.y), str(d.get("color", 256))]
-    if t == "TEXT":
+    if t == "TEXT":  # the text as ezdxf shows it: %%c, %%d and %%p as their signs
         return [t, num(d.insert.x), num(d.insert.y), num(d.height), num(d.get("rotation", 0)),
-                hx(d.text), str(d.get("color", 256))]
+                hx(e.plain_text()), str(d.get("color", 256))]
     if t == "MTEXT":
         return [t, num(d.insert.x), num(d.insert.y), num(d.char_height), hx(e.text)]
     if t == "LWPOLYLINE":
@@ -349,6 +352,7 @@ def dimread(path, out):
     import math
     import ezdxf
     from ezdxf.math import Vec3
+    from ezdxf.tools.text import plain_text
     doc = ezdxf.readfile(path)
     rows = []
     for d in doc.modelspace().query("DIMENSION"):
@@ -375,7 +379,20 @@ def dimread(path, out):
         if d.dxf.dimtype == 165:  # an arc length, written as an angle of three points
             r = (Vec3(x.defpoint) - Vec3(x.defpoint4)).magnitude
             value = math.radians(value) * r
-        rows.append(["DIM", str(kind), hx(x.get("text", "")), num(value)])
+        ours = dict(d.get_xdata("VORNEL")) if d.has_xdata("VORNEL") else {}
+        if kind == 2 and ours.get(1070) == 4:
+            # An arc length written as the angle between the radii to its ends (from the
+            # centre 13 and 15); its extended data gives the point on the arc it measures.
+            r = (Vec3(ours[1010]) - Vec3(x.defpoint2)).magnitude
+            value = math.radians(value) * r
+        # The shown text: the sign codes as ezdxf draws them, and a stacked tolerance (\S…;)
+        # as it stands.
+        shown = x.get("text", "")
+        stack = shown.find("\\S")
+        shown = plain_text(shown) if stack < 0 else plain_text(shown[:stack]) + shown[stack:]
+        block = doc.blocks.get(x.geometry)
+        texts = [hx(t.plain_text()) for t in block if t.dxftype() == "TEXT"] if block else []
+        rows.append(["DIM", str(kind), hx(shown), num(value)] + texts)
     with open(out, "w", encoding="utf-8") as f:
         f.write("\n".join(" ".join(r) for r in rows) + "\n")
 

@@ -3,8 +3,11 @@
 // second-point boxes end it there, and Esc takes the new segment back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "base/numeric.h"
+#include "model/stores.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
@@ -59,6 +62,30 @@ TEST(SegmentScenario, ArmClickTypeTheDistancesThenEsc) {
   EXPECT_EQ(f.SenJoutai[n], kJoutaiNew);
   EXPECT_EQ(f.ZukeiShurui, ZukeiShurui::Segment);
   EXPECT_EQ(f.GomuMode, GomuMode::None);
+}
+
+}  // namespace
+}  // namespace vn::test::segment_scenario_test
+
+namespace vn::test::segment_scenario_test {
+namespace {
+
+// A start snapped to where a line crosses a circle shows in the x and y boxes with five
+// decimals, as a typed value is left, and the segment starts at the exact point all the same.
+TEST(SegmentScenario, TheStartShowsInTheBoxesWithFiveDecimals) {
+  Scenario w;
+  Form1& f = *w.f;
+  // A line at 30 degrees through the centre of a circle of radius 25 meets it at
+  // (25·cos 30°, 25·sin 30°) = (21.650635094610966, 12.5).
+  SenStockPub(f, 0, 0, 40 * std::cos(kPi / 6), 40 * std::sin(kPi / 6), 0xFFFFFF, 0);
+  f.PenCX = 0, f.PenCY = 0, f.PenR = 25, f.PenKaishiKaku = 0, f.PenShuuryouKaku = 360;
+  EnStock(f);
+  w.press(f.Optsenbun);
+  w.click(21.65, 12.5, kLeftButton);
+  EXPECT_EQ(f.Textx->Text(), "21.65064");
+  EXPECT_EQ(f.Texty->Text(), "12.5");
+  EXPECT_NEAR(f.BatuTenSaigoX, 25 * std::cos(kPi / 6), 1e-9);
+  EXPECT_NEAR(f.BatuTenSaigoY, 12.5, 1e-9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -89,6 +91,52 @@ TEST(FileDialogsQt, TheOpenAndSaveDialogsButtonsReadInJapanese) {
           << c.dialog << ": an English button " << t.toStdString();
     EXPECT_EQ(chosen, "") << c.dialog;  // cancelled: no file
   }
+}
+
+// The details the dialog lists for each entry (the column heads and the kind of a folder, of a
+// drawing file and of a file of unknown type) read in Japanese too.
+TEST(FileDialogsQt, TheListsColumnsAndKindsReadInJapanese) {
+  ASSERT_TRUE(InstallJapaneseTranslation(*QCoreApplication::instance()));
+  test::TempHome home;
+  std::filesystem::create_directories(home.path() / "部品");
+  std::ofstream(home.path() / "plan.iow") << "x";
+  std::ofstream(home.path() / "notes.zzq") << "x";
+  std::ofstream(home.path() / "blob.zzq", std::ios::binary) << std::string("\x00\x01\xfe\xff", 4);
+  QtUi ui;
+  FileDialogRequest r;
+  r.folder = home.path().string();
+  r.filters = {{"すべて(*.*)", "*.*"}};
+  QStringList heads, kinds;
+  int ticks = 0;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    ++ticks;
+    QFileDialog* d = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* fd = qobject_cast<QFileDialog*>(w); fd && fd->isVisible()) d = fd;
+    auto* model = d ? d->findChild<QFileSystemModel*>() : nullptr;
+    const QModelIndex root = model ? model->index(QString::fromStdString(r.folder)) : QModelIndex();
+  if (!model || model->rowCount(root) < 4) {
+      if (ticks > 250) {
+        poll.stop();
+        if (d) QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+      }
+      return;
+    }
+    poll.stop();
+    for (int c = 0; c < model->columnCount(root); ++c)
+      heads << model->headerData(c, Qt::Horizontal).toString();
+    for (int row = 0; row < model->rowCount(root); ++row)
+      kinds << model->index(row, 2, root).data().toString();
+    QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+  });
+  poll.start(20);
+  ui.OpenFile(r);
+  ASSERT_EQ(heads.size(), 4) << heads.join(" / ").toStdString();
+  ASSERT_EQ(kinds.size(), 4) << kinds.join(" / ").toStdString();
+  for (const QString& t : heads + kinds)
+    EXPECT_FALSE(t.contains(QRegularExpression("[A-Za-z]")))
+        << heads.join(" / ").toStdString() << " | " << kinds.join(" / ").toStdString();
 }
 
 TEST(FileDialogsQt, TheSaveDialogAsksBeforeGivingTheNameOfAFileThatExists) {

@@ -284,8 +284,10 @@ void FileYomikomi(Form1& f) {
           f.UnDoHenkouKaunta = f.HenkouKaunta;
         } else if (f.UnDoMode == kUnDoLoading) {
           // A snapshot read back likewise, or the next command, changing nothing, would count
-          // the graphic as a change and take a snapshot over the steps 進む brings back.
-          ZUKEITOTAL(f);
+          // the graphic as a change and take a snapshot over the steps 進む brings back. Settled
+          // by the whole command reset, as 戻る and 進む settle the drawing before they step: it
+          // also takes away the lines left in the background colour, which a compaction keeps.
+          zukeibackcolorreset(f);
         }
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);

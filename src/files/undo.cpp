@@ -332,7 +332,8 @@ void UnDoHozon(Form1& f) {
 
 void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
   // A snapshot whose write failed since is reported here, at the end of the next command.
-  if (f.UnDoMode != kUnDoLoading) settle_said(f, false);
+  // (Its snapshot is taken again at the next command's compaction, not in this one.)
+  if (f.UnDoMode != kUnDoLoading && !settle_said(f, false)) return;
   const bool changed = f.ZukeiTotal != old_zukei_total || f.MojiKazu != f.MaeMojiKazu ||
                        f.HenkouKaunta != f.UnDoHenkouKaunta;
   if (f.UnDoOpenedNow) {

@@ -352,6 +352,7 @@ TEST(Undo, AFolderThatTakesNoSnapshotIsNamedOnceAndKeepsNoPartOfOne) {
   Form1& f = *w.f;
   w.draw_line(1);
   ASSERT_EQ(f.UnDoKazu, 1);
+  UnDoWriterWait(f);  // snapshot 1 is on the disk before the disk fills
   const std::vector<std::string> before = files_in(w.home.path());
   {
     FullDisk full(0);

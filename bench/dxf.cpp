@@ -12,7 +12,10 @@
 // levels deep (a million million lines if placed whole), read and placed up to the limit of
 // one file, side by side with a flat file of as many lines as the limit lets in.
 // The INSERT placement is timed in wall time and in processor time (every thread of the
-// process), beside the threads each reader runs on.
+// process), beside the threads each reader runs on; the nested-insert file is read and placed
+// twice per round, the placement on the threads it uses and on the main thread alone, and
+// the ratio "place_over_parse" (the placement against the read of the same file, the figure
+// the placement is held to) is given for both, with its spread.
 //   bash scripts/bench.sh dxf
 #include <benchmark/benchmark.h>
 
@@ -475,14 +478,30 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
     wall.push_back(s);
     return s;
   };
-  auto ours = [&] {
+  // The placement on the threads it uses, and on the main thread alone (the rows worked out
+  // where the walk runs), each after a read of its own.
+  std::vector<double> place_one, place_one_cpu, parse_one, parse_one_cpu;
+  const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
+  bool same = true;
+  std::int32_t lines_placed = -1, arcs_placed = -1;
+  auto read_and_place = [&](bool one_thread) {
+    vn::DxfChunkPlanInUse() = saved;
+    if (one_thread) vn::DxfChunkPlanInUse().threads = 0;
     auto f = new_form();
     f->OpenFileMei = file.string();
-    const double a = timed(parse, parse_cpu, [&] { vn::DxfYomikomi(*f); });
-    const double b = timed(place, place_cpu, [&] { vn::DxfInsertHaichi(*f); });
+    const double a = timed(one_thread ? parse_one : parse, one_thread ? parse_one_cpu : parse_cpu,
+                           [&] { vn::DxfYomikomi(*f); });
+    const double b = timed(one_thread ? place_one : place, one_thread ? place_one_cpu : place_cpu,
+                           [&] { vn::DxfInsertHaichi(*f); });
+    vn::DxfChunkPlanInUse() = saved;
     placed = f->SenSaigo + f->EnSaigo;
+    if (lines_placed >= 0) same = same && lines_placed == f->SenSaigo && arcs_placed == f->EnSaigo;
+    lines_placed = f->SenSaigo;
+    arcs_placed = f->EnSaigo;
     return a + b;
   };
+  auto ours = [&] { return read_and_place(false); };
+  auto ours_one_thread = [&] { return read_and_place(true); };
   auto plain = [&] {
     auto f = new_form();
     f->OpenFileMei = flat.string();
@@ -495,9 +514,16 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
     DL_Dxf dxf;
     return timed(dxflib, dxflib_cpu, [&] { dxf.in(file.string(), &counter); });
   };
-  for (auto _ : state) vn::bench::Alternate(5, {ours, plain, theirs});
-  state.counters["parse_ms"] = vn::bench::Median(parse) * 1e3;
-  state.counters["place_ms"] = vn::bench::Median(place) * 1e3;
+  for (auto _ : state) vn::bench::Alternate(5, {ours, ours_one_thread, plain, theirs});
+  if (!same) state.SkipWithError("the placements on one thread and on several differ");
+  auto in_ms = [](std::vector<double> v) {
+    for (double& x : v) x *= 1e3;
+    return v;
+  };
+  vn::bench::Report(state, "parse_ms", vn::bench::Spread(in_ms(parse)));
+  vn::bench::Report(state, "place_ms", vn::bench::Spread(in_ms(place)));
+  state.counters["place_one_thread_ms"] = vn::bench::Median(place_one) * 1e3;
+  state.counters["place_one_thread_cpu_ms"] = vn::bench::Median(place_one_cpu) * 1e3;
   state.counters["flat_read_ms"] = vn::bench::Median(flat_read) * 1e3;
   state.counters["dxflib_ms"] = vn::bench::Median(dxflib) * 1e3;
   state.counters["parse_cpu_ms"] = vn::bench::Median(parse_cpu) * 1e3;
@@ -505,14 +531,21 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   state.counters["flat_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
   state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
   // The threads each reader runs on: the program's read in chunks on as many as the processors
-  // allow (its placement on the main thread alone); dxflib on the calling thread alone.
-  state.counters["parse_threads"] = 1 + vn::DxfChunkThreads(vn::DxfChunkPlanInUse());
+  // allow (up to 4), its placement on up to 8; dxflib on the calling thread alone.
+  // (A file below the plan's chunking size, as this one is, is read on the main thread alone.)
+  const bool chunked = fs::file_size(file) >= vn::DxfChunkPlanInUse().min_bytes;
+  state.counters["parse_threads"] =
+      1 + (chunked ? vn::DxfChunkThreads(vn::DxfChunkPlanInUse()) : 0);
+  state.counters["place_threads"] = 1 + vn::DxfPlaceThreads(vn::DxfChunkPlanInUse());
   state.counters["dxflib_threads"] = 1;
   // Placing the entities against reading them from a file (the target: at most 3), in wall
   // time and in processor time.
   vn::bench::Report(state, "place_over_flat_read", vn::bench::RatioOf(place, flat_read));
   vn::bench::Report(state, "place_over_parse", vn::bench::RatioOf(place, parse));
   vn::bench::Report(state, "place_over_parse_cpu", vn::bench::RatioOf(place_cpu, parse_cpu));
+  // The same on the main thread alone, against the read of that round.
+  vn::bench::Report(state, "place_one_thread_over_parse", vn::bench::RatioOf(place_one, parse_one));
+  vn::bench::Report(state, "one_thread_over_threads", vn::bench::RatioOf(place_one, place));
   state.counters["placed"] = placed;
   state.counters["flat_entities"] = flat_entities;
   state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;

@@ -10,6 +10,7 @@
 #include "files/file_open.h"
 #include "platform/ui.h"
 #include "select/erase_commands.h"
+#include "support/recording_surface.h"
 
 namespace vn::fuzz {
 
@@ -78,6 +79,11 @@ FuzzWindow& FuzzWindow::fresh() {
   ui.messages.clear();
   ui.open_requests.clear();
   ui.save_requests.clear();
+  // The headless surfaces record every call drawn on them: kept from one input to the next,
+  // the records of the previews alone would fill the memory of a long run.
+  for (PictureBox* box : {f->Picture2, f->Picmain})
+    if (box != nullptr)
+      if (auto* rec = dynamic_cast<test::RecordingSurface*>(&box->surface())) rec->ClearCalls();
   Events::Drain();
   return *this;
 }

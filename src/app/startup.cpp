@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/stored_flag.h"
 #include "state/form1.h"
@@ -42,15 +43,29 @@ void error_box(Form1& f, int number, const std::string& description) {
 }
 void error_box(Form1& f, int number) { error_box(f, number, ErrorDescription(number)); }
 
+// The files the program folder would not take at this start, and why (the first reason met).
+struct UnwrittenFiles {
+  std::vector<std::string> names;
+  std::string why;
+  void add(const std::string& name, const std::string& reason) {
+    names.push_back(name);
+    if (why.empty()) why = reason;
+  }
+};
+
 // The bend table: a missing file is created from the built-in rows (a folder that takes no file
-// gets the error box, and the run goes on with those rows); a file that cannot be read or holds
-// fewer than 28 lines gets the error box and the built-in rows (and is left as it is).
-BendTableValues load_bend_table(Form1& f) {
+// is noted in `unwritten`, and the run goes on with those rows); a file that cannot be read or
+// holds fewer than 28 lines gets the error box and the built-in rows (and is left as it is).
+BendTableValues load_bend_table(Form1& f, UnwrittenFiles& unwritten) {
   BendTableValues values = BuiltInBendTable();
   fs::path path = f.GoFileMei;
   std::error_code ec;
   if (!fs::exists(path, ec)) {
-    RunUnderErrorTrap(f.ui, kStartupErrorBox, [&] { WriteBendTableFile(path, values); });
+    try {
+      WriteBendTableFile(path, values);
+    } catch (const RuntimeError& e) {
+      unwritten.add(std::string(kBendTableFileName), e.description);
+    }
     return values;
   }
   std::ifstream in(path, std::ios::binary);
@@ -72,24 +87,50 @@ BendTableValues load_bend_table(Form1& f) {
   return read;
 }
 
-// One setting as a byte; a key that is missing or holds no number from 0 to 255 gets the error
-// box and the default.
+// One setting as a byte; a key that is missing or holds no number from 0 to 255 is named in a
+// message with the file and the default taken instead. A settings file the program folder
+// would not take (already said) gives the default in silence.
 std::uint8_t read_setting(Form1& f, const std::string& key, const std::string& section,
                           std::uint8_t default_value) {
   std::string file = AppPathGet() + std::string(kSettingsFileName);
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return default_value;
   std::string text = GetINIValue(key, section, file);
   if (auto v = SettingToByte(text)) return *v;
-  error_box(f, WholeNumber(text) ? kErrOverflow : kErrTypeMismatch);
+  std::string why;
+  if (text == "ERROR")  // what GetINIValue gives for a key that is not there
+    why = "[" + section + "]の" + key + "がありません。";
+  else if (WholeNumber(text))
+    why = "[" + section + "]の" + key + "=" + text + "は0から255の数ではありません。";
+  else
+    why = "[" + section + "]の" + key + "=" + text + "は数ではありません。";
+  if (f.ui)
+    f.ui->MsgBox("設定ファイル" + file + "の" + why + std::to_string(default_value) +
+                     "を使います。",
+                 kMbExclamation, kProgramTitle);
   return default_value;
 }
 
-// A new program folder gets a settings file with the default machine and backup counter 0.
-void make_settings_file_when_missing() {
+// A new program folder gets a settings file with the default machine and backup counter 0; a
+// folder that takes none is noted in `unwritten`.
+void make_settings_file_when_missing(UnwrittenFiles& unwritten) {
   std::string file = AppPathGet() + std::string(kSettingsFileName);
   std::error_code ec;
   if (fs::exists(file, ec)) return;
   SetINIValue("1", "SENTAK", "Vurev", file);
   SetINIValue("0", "BACKUPNO", "BACKUP", file);
+  if (!fs::exists(file, ec)) unwritten.add(std::string(kSettingsFileName), "書き込みできません。");
+}
+
+// One message for the files the program folder would not take: the run goes on with the
+// built-in values, and nothing of them is kept.
+void tell_unwritten(Form1& f, const UnwrittenFiles& unwritten) {
+  if (unwritten.names.empty() || !f.ui) return;
+  std::string names;
+  for (const std::string& n : unwritten.names) names += (names.empty() ? "" : "と") + n;
+  f.ui->MsgBox("プログラムのフォルダ" + AppPathGet() + "にファイルを作れません: " +
+                   unwritten.why + "\r\n" + names + "は組み込みの値を使い、保存しません。",
+               kMbExclamation, kProgramTitle);
 }
 
 int backup_count(const fs::path& folder) {
@@ -189,7 +230,8 @@ void load_steps(Form1& f) {
   f.ZukeiTotal = 0;
   // 31. The bend table.
   f.GoFileMei = AppPathGet() + std::string(kBendTableFileName);
-  BendTableValues bend = load_bend_table(f);
+  UnwrittenFiles unwritten;
+  BendTableValues bend = load_bend_table(f, unwritten);
   for (int k = 0; k < kBendTableRows; ++k) {
     f.GoItaatu[k] = bend.thickness[k];
     f.GoKyori[k] = bend.distance[k];
@@ -200,7 +242,8 @@ void load_steps(Form1& f) {
   // 32. - 33.
   f.SunpouIro = 5614165;
   f.HidukeInsatu = StoredFlag::On;
-  make_settings_file_when_missing();
+  make_settings_file_when_missing(unwritten);
+  tell_unwritten(f, unwritten);
   f.BackupNo = read_setting(f, "BACKUPNO", "BACKUP", 0);
   // 34. The backup offer: only the program's own dated backups count and may be deleted.
   fs::path folder = sys::ProgramFolder();

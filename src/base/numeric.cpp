@@ -17,11 +17,6 @@ double Pai() { return 4.0 * std::atan(1.0); }
 
 namespace {
 
-// Powers of ten exact in a double (up to 10^22).
-constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
 using u128 = unsigned __int128;
 
 struct Pow10Table {
@@ -33,67 +28,6 @@ struct Pow10Table {
 };
 constexpr Pow10Table kPow10U128;
 inline u128 pow10_u128(int k) { return kPow10U128.p[k]; }
-
-// Powers of ten that fit a 64-bit word (up to 10^19).
-constexpr std::uint64_t kPow10U64[] = {1ull,
-                                       10ull,
-                                       100ull,
-                                       1000ull,
-                                       10000ull,
-                                       100000ull,
-                                       1000000ull,
-                                       10000000ull,
-                                       100000000ull,
-                                       1000000000ull,
-                                       10000000000ull,
-                                       100000000000ull,
-                                       1000000000000ull,
-                                       10000000000000ull,
-                                       100000000000000ull,
-                                       1000000000000000ull,
-                                       10000000000000000ull,
-                                       100000000000000000ull,
-                                       1000000000000000000ull,
-                                       10000000000000000000ull};
-
-// The 15-digit rounding of the magnitudes every drawing holds (about 1.5e-8 to 1.4e14) in
-// exact integer arithmetic, without a branch that depends on the digits: |v| = mant * 2^-sh,
-// scaled by 10^k so that it has 15 or 16 digits before the point, cut to 15 digits with ties to
-// the even neighbour (as printf rounds the exact binary value), and the 15-digit whole number
-// divided by the exact power of ten in double, which IEEE rounds correctly, as strtod does.
-// False outside that range (zero, subnormals, infinities and NaN included).
-inline bool round15_common(double v, double& out) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &v, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  // |v| in [2^b, 2^(b+1)) with b = biased - 1023; est = floor(b * log10(2)) (exact for these
-  // b), which is floor(log10|v|) or one below it.
-  const int est = ((biased - 1023) * 78913) >> 18;
-  if (est < -8 || est > 13) return false;
-  const int k = 14 - est;  // 1..22: |v| * 10^k has 15 or 16 digits before the point
-  const std::uint64_t mant = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-  // n = mant * 10^k < 2^53 * 10^22 < 2^127, and |v| * 10^k = n / 2^sh.
-  const u128 n = k <= 19 ? static_cast<u128>(mant) * kPow10U64[k]
-                         : static_cast<u128>(mant * kPow10U64[k - 19]) * kPow10U64[19];
-  const int sh = 1075 - biased;                                       // 6..78 in this range
-  const std::uint64_t t = static_cast<std::uint64_t>(n >> (sh - 1));  // < 2 * 10^16
-  const std::uint64_t whole = t >> 1, half_bit = t & 1;
-  // Whether any bit below the half bit is set: n = mant * 5^k * 2^k, and 5^k is odd.
-  const std::uint64_t sticky = __builtin_ctzll(mant) + k < sh - 1 ? 1 : 0;
-  // 15 digits before the point: the bits below the point decide.
-  const std::uint64_t m15 = whole + (half_bit & (sticky | (whole & 1)));
-  // 16 digits: the last digit and the bits below the point decide.
-  const std::uint64_t q = whole / 10, d = whole - 10 * q;
-  const std::uint64_t m16 = q + ((d > 5) | ((d == 5) & (half_bit | sticky | (q & 1))));
-  // Chosen by a mask: which of the two it is is as good as random.
-  const std::uint64_t sixteen = whole >= 1000000000000000ull ? 1 : 0, pick = 0 - sixteen;
-  const std::uint64_t m = (m16 & pick) | (m15 & ~pick);
-  // m <= 10^15 < 2^53: exact in double, as is 10^k.
-  const double r = static_cast<double>(static_cast<std::int64_t>(m)) /
-                   kExactPow10[k - static_cast<int>(sixteen)];
-  out = std::copysign(r, v);
-  return true;
-}
 
 // The same for the wider range about 1e-8 to 1e37, also in exact integer arithmetic, with a
 // division where the scale is below 1: |v| = mant * 2^e scaled by 10^k into [1e14, 1e15],
@@ -148,7 +82,8 @@ bool round15_scaled(double v, double& out) {
       continue;
     }
     const double md = static_cast<double>(m);  // exact: m <= 1e15 < 2^53
-    const double r = k >= 0 ? md / kExactPow10[k] : md * kExactPow10[-k];
+    const double r =
+        k >= 0 ? md / round15_detail::kExactPow10[k] : md * round15_detail::kExactPow10[-k];
     out = v < 0 ? -r : r;
     return true;
   }
@@ -161,7 +96,9 @@ namespace {
 
 // Every other value: zero, infinities and NaN unchanged, the rest through exact integers where
 // they reach, else through decimal text.
-[[gnu::noinline]] double round15_rare(double v) {
+}  // namespace
+
+[[gnu::noinline]] double round15_detail::Rare(double v) {
   if (!std::isfinite(v) || v == 0) return v;
   double scaled = 0;
   if (round15_scaled(v, scaled)) return scaled;
@@ -180,16 +117,6 @@ namespace {
   }
   std::snprintf(buf, sizeof buf, "%.15g", v);
   return std::strtod(buf, nullptr);
-}
-
-}  // namespace
-
-double Round15(double v) {
-  // The same value as printf("%.15g") read back by strtod, at a fraction of the cost (every
-  // store and every file reader rounds each coordinate).
-  double out = 0;
-  if (round15_common(v, out)) return out;
-  return round15_rare(v);
 }
 
 bool AtMostFifteenDigits(std::string_view t) {
@@ -230,6 +157,14 @@ int PixelRound(double v) {
   if (!(v > -1e9)) return -1000000000;
   if (v > 1e9) return 1000000000;
   return static_cast<int>(std::lround(v));
+}
+
+double AngleWithinTurn(double degrees) {
+  return std::isfinite(degrees) ? std::fmod(degrees, 360.0) : 0.0;
+}
+
+int FontEscapement(double degrees) {
+  return static_cast<int>(RoundHalfEven(AngleWithinTurn(degrees))) * 10;
 }
 
 namespace {

@@ -3,7 +3,9 @@
 // the general number-to-text format.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +41,90 @@ inline constexpr double kFullPi = 3.14159265358979323846;
 static_assert(Radians(90) == kHalfPi && Radians(180) == kPi && Radians(-270) == -3 * kHalfPi);
 double Pai();  // 4 * atan(1)
 
-// Rounds to 15 significant digits by writing the number as decimal text and reading it back,
-// as the stores do with every coordinate. Non-finite values come back unchanged.
-double Round15(double v);
+// The rounding of Round15 below for the values drawings hold, written here so that the callers
+// that round many values in a row (the stores, the readers) have it inline.
+namespace round15_detail {
+
+using U128 = unsigned __int128;
+
+// Powers of ten exact in a double (up to 10^22).
+inline constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Powers of ten that fit a 64-bit word (up to 10^19).
+inline constexpr std::uint64_t kPow10U64[] = {1ull,
+                                              10ull,
+                                              100ull,
+                                              1000ull,
+                                              10000ull,
+                                              100000ull,
+                                              1000000ull,
+                                              10000000ull,
+                                              100000000ull,
+                                              1000000000ull,
+                                              10000000000ull,
+                                              100000000000ull,
+                                              1000000000000ull,
+                                              10000000000000ull,
+                                              100000000000000ull,
+                                              1000000000000000ull,
+                                              10000000000000000ull,
+                                              100000000000000000ull,
+                                              1000000000000000000ull,
+                                              10000000000000000000ull};
+
+// The 15-digit rounding of the magnitudes every drawing holds (about 1.5e-8 to 1.4e14) in
+// exact integer arithmetic, without a branch that depends on the digits: |v| = mant * 2^-sh,
+// scaled by 10^k so that it has 15 or 16 digits before the point, cut to 15 digits with ties to
+// the even neighbour (as printf rounds the exact binary value), and the 15-digit whole number
+// divided by the exact power of ten in double, which IEEE rounds correctly, as strtod does.
+// False outside that range (zero, subnormals, infinities and NaN included).
+[[gnu::always_inline]] inline bool Common(double v, double& out) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  // |v| in [2^b, 2^(b+1)) with b = biased - 1023; est = floor(b * log10(2)) (exact for these
+  // b), which is floor(log10|v|) or one below it.
+  const int est = ((biased - 1023) * 78913) >> 18;
+  if (est < -8 || est > 13) return false;
+  const int k = 14 - est;  // 1..22: |v| * 10^k has 15 or 16 digits before the point
+  const std::uint64_t mant = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+  // n = mant * 10^k < 2^53 * 10^22 < 2^127, and |v| * 10^k = n / 2^sh.
+  const U128 n = k <= 19 ? static_cast<U128>(mant) * kPow10U64[k]
+                         : static_cast<U128>(mant * kPow10U64[k - 19]) * kPow10U64[19];
+  const int sh = 1075 - biased;                                       // 6..78 in this range
+  const std::uint64_t t = static_cast<std::uint64_t>(n >> (sh - 1));  // < 2 * 10^16
+  const std::uint64_t whole = t >> 1, half_bit = t & 1;
+  // Whether any bit below the half bit is set: n = mant * 5^k * 2^k, and 5^k is odd.
+  const std::uint64_t sticky = __builtin_ctzll(mant) + k < sh - 1 ? 1 : 0;
+  // 15 digits before the point: the bits below the point decide.
+  const std::uint64_t m15 = whole + (half_bit & (sticky | (whole & 1)));
+  // 16 digits: the last digit and the bits below the point decide.
+  const std::uint64_t q = whole / 10, d = whole - 10 * q;
+  const std::uint64_t m16 = q + ((d > 5) | ((d == 5) & (half_bit | sticky | (q & 1))));
+  // Chosen by a mask: which of the two it is is as good as random.
+  const std::uint64_t sixteen = whole >= 1000000000000000ull ? 1 : 0, pick = 0 - sixteen;
+  const std::uint64_t m = (m16 & pick) | (m15 & ~pick);
+  // m <= 10^15 < 2^53: exact in double, as is 10^k.
+  const double r = static_cast<double>(static_cast<std::int64_t>(m)) /
+                   kExactPow10[k - static_cast<int>(sixteen)];
+  out = std::copysign(r, v);
+  return true;
+}
+
+// Every other value (zero, subnormals, huge magnitudes, infinities and NaN).
+double Rare(double v);
+
+}  // namespace round15_detail
+
+// Rounds to 15 significant digits as writing the number as decimal text and reading it back
+// does, as the stores do with every coordinate. Non-finite values come back unchanged.
+inline double Round15(double v) {
+  double out = 0;
+  if (round15_detail::Common(v, out)) return out;
+  return round15_detail::Rare(v);
+}
 
 // Whether a number's text (digits with an optional sign, point and exponent) holds at most 15
 // significant digits, judged from its length alone, so that a false answer only means "not
@@ -69,6 +152,16 @@ std::int32_t ToInt32(double v);
 // The nearest whole pixel of a device coordinate, held to +-1e9 (not a number gives the low end):
 // a drawing's coordinates may be anything, and no conversion to int may overflow.
 int PixelRound(double v);
+
+// An angle in degrees taken within one turn, keeping its sign: the exact remainder after whole
+// turns (390 -> 30, -400 -> -40; an angle within a turn is left as it is). One that is not a
+// finite number comes back as 0.
+double AngleWithinTurn(double degrees);
+
+// A font's escapement, in tenths of a degree, for an angle in degrees: the angle within one
+// turn, to the nearest whole degree (halves to the even neighbour), times 10. Any angle a file
+// may hold fits, and the text is turned as that angle turns it.
+int FontEscapement(double degrees);
 
 // Truncating whole-number division: both operands are first rounded half-to-even to 32-bit
 // integers, the quotient drops its fraction. Division by zero raises error 11.

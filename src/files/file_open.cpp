@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,8 @@
 #include "files/dwg_exchange.h"
 #include "files/file_preview.h"
 #include "files/iow_file.h"
+#include "files/nc_text.h"
+#include "files/text_kind.h"
 #include "files/undo.h"
 #include "files/value_during.h"
 #include "model/extents.h"
@@ -53,6 +56,37 @@ void set_caption(Form1& f, const std::string& caption) {
 
 // Splits "desc/pattern/desc/pattern/..." into the dialog's filters.
 std::vector<FileFilter> slash_filters(const std::string& s) { return ParseFilter(s); }
+
+bool is_nc_name(const std::string& ext) {
+  return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" || ext == "nwd";
+}
+
+}  // namespace
+
+std::string MissingFileTrouble(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec)) return "";
+  const fs::path folder = fs::path(path).parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec))
+    return "フォルダが見つかりません: " + folder.string() + "\r\n(開こうとしたファイル: " + path +
+           ")";
+  if (fs::is_directory(path, ec)) return "ファイルではなくフォルダです: " + path;
+  return "ファイルが見つかりません: " + path;
+}
+
+namespace {
+
+// Why a DXF file is no text the DXF reader reads (a binary DXF, a text in UTF-16): "" when it
+// may be one.
+std::string dxf_text_trouble(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string head(4096, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  const std::string why = TextFileTrouble(head);
+  return why.empty() ? why : path + "を読み込めません。" + why;
+}
 
 }  // namespace
 
@@ -118,6 +152,25 @@ void FileYomikomi(Form1& f) {
   if (f.DxfYomikomiChu) return;
   try {
     RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+      const std::string ext = LastThreeLower(f.OpenFileMei);
+      // A file that cannot be read as what its name says is refused before anything of the
+      // drawing or its history changes.
+      std::string nc_text;
+      {
+        std::string trouble;
+        if (ext == "dxf" || is_nc_name(ext) || ext == "iow" || ext == "iiw" || ext == "dwg")
+          trouble = MissingFileTrouble(f.OpenFileMei);
+        if (trouble.empty() && ext == "dxf") trouble = dxf_text_trouble(f.OpenFileMei);
+        if (trouble.empty() && is_nc_name(ext)) {
+          nc_text = ReadWholeFile(f.OpenFileMei);
+          if (const std::string why = NcProgramTrouble(nc_text); !why.empty())
+            trouble = f.OpenFileMei + "はNCプログラムとして読めません。" + why;
+        }
+        if (!trouble.empty()) {
+          if (f.ui) f.ui->MsgBox(trouble);
+          return;
+        }
+      }
       // Read into an empty drawing, the file becomes the drawing (its name, the first undo
       // snapshot). Read into a drawing that holds something, it is added to it: the drawing
       // keeps its own name (or none), so that an overwrite never puts the mixed drawing over the
@@ -146,8 +199,6 @@ void FileYomikomi(Form1& f) {
       bool adopted = false;
       f.DxfSunpouKazu = 0;
       f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
-      const std::string ext = LastThreeLower(f.OpenFileMei);
-      const std::string ext2 = ext.size() >= 2 ? ext.substr(ext.size() - 2) : ext;
 
       if (ext == "dxf") {
         // A DXF snapshot (the file opened first) is read back as the drawing it was, silently.
@@ -182,8 +233,8 @@ void FileYomikomi(Form1& f) {
         } else {
           cmdall_Click(f);
         }
-      } else if (ext2 == "nc" || ext == "dat" || ext == "nwd") {
-        const std::string text = ReadWholeFile(f.OpenFileMei);
+      } else if (is_nc_name(ext)) {
+        const std::string text = std::move(nc_text);
         f.HaniXmin = 0;
         f.HaniYmin = 0;
         f.Up.NcFileRead(f, text);
@@ -231,6 +282,12 @@ void FileYomikomi(Form1& f) {
           // counted so, as the next compaction counts it, and kept as the file's snapshot.
           RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
           f.UnDoHenkouKaunta = f.HenkouKaunta;
+        } else if (f.UnDoMode == kUnDoLoading) {
+          // A snapshot read back likewise, or the next command, changing nothing, would count
+          // the graphic as a change and take a snapshot over the steps 進む brings back. Settled
+          // by the whole command reset, as 戻る and 進む settle the drawing before they step: it
+          // also takes away the lines left in the background colour, which a compaction keeps.
+          zukeibackcolorreset(f);
         }
         if (f.UnDoMode != kUnDoNormal) {
           SaigaCls(f);

@@ -14,6 +14,10 @@ struct Form1;
 void FileHirakuDialog(Form1& f);
 // Reads OpenFileMei into the drawing. Run-time errors are shown in a box; what was read stays.
 void FileYomikomi(Form1& f);
+// Why a file to be read cannot be opened at all, in words naming the file (or the folder of a
+// mistyped path, or a folder in the file's place); "" when it is there. The open refuses such a
+// file before anything of the drawing or its history changes.
+std::string MissingFileTrouble(const std::string& path);
 // Fits the view to the drawing extents.
 void ZentaiHyouji(Form1& f);
 // How many characters of `text` equal `delimiter`.

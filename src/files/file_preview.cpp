@@ -145,13 +145,12 @@ void draw_text(const PreviewView& v, Surface& sf, const IowMojiRecord& m) {
   const double ratio = m.HabaHi > 0 ? m.HabaHi : 1.0;
   const int h = PixelRound(d.s * m.Takasa);
   const int w = PixelRound(h * ratio);
-  if (h == 0 || w == 0) return;
+  if (h == 0 || w == 0 || std::abs(h) > kPreviewTextPixelsMax) return;
   FontSpec font;
   font.name = "ＭＳ ゴシック";
   font.height = h;
   font.width = w / 2;
-  // Tenths of a degree of the whole-degree angle, taken within a turn first: any stored angle fits.
-  font.escapement = std::isfinite(m.Kakudo) ? PixelRound(std::fmod(m.Kakudo, 360)) * 10 : 0;
+  font.escapement = FontEscapement(m.Kakudo);
   sf.TextOut(d.x(m.X), d.y(m.Y), m.Moji, font, m.Iro);
 }
 
@@ -170,9 +169,12 @@ bool next_record(ByteReader& r, Result (*read)(ByteReader&, Rec&), Use use) {
 
 void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
                  double xmin, double ymin) {
-  v.PicCX = (xmin + xmax) / 2;
-  v.PicCY = (ymin + ymax) / 2;
-  if (v.PicCX < -kLimit || v.PicCX > kLimit || v.PicCY < -kLimit || v.PicCY > kLimit) return;
+  // A centre out of reach (or no number) leaves the whole view as it was: a new centre with the
+  // old width and box scale would put the lines and the points of the file in different places.
+  const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+  if (!(std::fabs(cx) <= kLimit && std::fabs(cy) <= kLimit)) return;
+  v.PicCX = cx;
+  v.PicCY = cy;
   double w = std::fabs(xmax - xmin), h = std::fabs(ymax - ymin);
   if (w == 0 && h == 0) return;
   const double g = screen_ratio(f);

@@ -24,8 +24,8 @@ struct PreviewView {
 };
 
 // The view of the box for the extents given: centred, 1.2 times the larger side at the screen's
-// proportions (GamenHi). Extents with no size, or a centre beyond ±1,000,000, keep the old width
-// (only the centre moves, or nothing for a centre out of range); the box's scale follows.
+// proportions (GamenHi). Extents with no size keep the old width (only the centre moves); a
+// centre beyond ±1,000,000 (or no number) leaves the whole view and the box's scale as they were.
 void PicScaleSet(const Form1& f, PreviewView& v, PictureBox& box, double xmax, double ymax,
                  double xmin, double ymin);
 

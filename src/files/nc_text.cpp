@@ -8,6 +8,7 @@
 #include "base/ascii.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "files/text_kind.h"
 
 namespace vn {
 
@@ -121,6 +122,19 @@ std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, st
     if (is_end_line(field)) break;
   }
   return n;
+}
+
+std::string NcProgramTrouble(std::string_view bytes) {
+  if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) return "ファイルが空です。";
+  if (const std::string kind = TextFileTrouble(bytes); !kind.empty()) return kind;
+  // The reader's own steps up to the name line, storing nothing.
+  FieldReader in(bytes);
+  bool started = false;
+  while (!in.Ended() && !started) started = is_start_line(in.Next());
+  if (!started) return "プログラムの始まりの行(%)がありません。";
+  if (in.Ended()) return "プログラムの始まりの行(%)の後に何もありません。";
+  if (in.Next() == "(") return "プログラム名の行が「(」だけです。";
+  return "";
 }
 
 std::string xPoint(std::string_view block) { return word_up_to(block, 'X', 'Y'); }

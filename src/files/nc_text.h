@@ -31,6 +31,11 @@ inline constexpr std::int32_t kNcSubRapidColour = kRed;     // sub-program rapid
 std::int32_t NcFileYomikomi(std::string_view text, Slots<std::string>& lines, std::string& name,
                             bool* longer = nullptr);
 
+// Why a file's bytes hold no program that NcFileYomikomi reads whole, in words for the open's
+// message ("" when they hold one): an empty file, a text in UTF-16 or binary bytes, no start
+// line, nothing after the start line, a name line "(" alone.
+std::string NcProgramTrouble(std::string_view bytes);
+
 // The text of a block's X, Y, I or J word (letters found anywhere, case ignored): X up to the
 // next Y (else the next G40, else the end), Y up to the next X (else G40), I up to the block's
 // first J, J to the end. Empty when the letter is absent. IPoint raises error 5 when the block's

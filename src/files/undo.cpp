@@ -19,6 +19,7 @@
 #include "files/undo_writer.h"
 #include "files/value_during.h"
 #include "platform/controls.h"
+#include "platform/system.h"
 #include "platform/ui.h"
 #include "model/extents.h"
 #include "model/redraw.h"
@@ -60,7 +61,10 @@ void settle_writer(Form1& f, bool wait) {
   else if (f.UnDoWriter->Busy()) return;
   f.UnDoWriteInHand = false;
   const std::exception_ptr failure = f.UnDoWriter->TakeFailure();
-  if (!failure) return;
+  if (!failure) {
+    f.UnDoHozonShippai = false;  // written again: the next failure is said again
+    return;
+  }
   f.UnDoKazu = f.UnDoFailedKazu;
   if (f.UnDoNo > f.UnDoKazu) {
     // The drawing stood at the snapshot that failed: back to the one before it.
@@ -172,7 +176,20 @@ bool take_in_opened_file(Form1& f) {
     std::error_code ec;
     const bool same = fs::file_size(f.UnDoOpenedFile, ec) == f.UnDoOpenedSize && !ec &&
                       fs::last_write_time(f.UnDoOpenedFile, ec) == f.UnDoOpenedTime && !ec;
-    if (!same || !fs::copy_file(f.UnDoOpenedFile, slot, fs::copy_options::overwrite_existing, ec)) {
+    // Whole or not at all: a copy cut short (a full disk) would be a snapshot of half a drawing.
+    bool copied = same;
+    if (copied) {
+      try {
+        AtomicFile out(slot, false);
+        copied = fs::copy_file(f.UnDoOpenedFile, out.temp_path(),
+                               fs::copy_options::overwrite_existing, ec) &&
+                 !ec;
+        if (copied) out.Commit();  // else the temporary copy goes with `out`
+      } catch (const RuntimeError&) {
+        copied = false;
+      }
+    }
+    if (!copied) {
       f.UnDoOpenedFile.clear();
       return false;
     }
@@ -194,6 +211,11 @@ bool take_in_opened_file(Form1& f) {
 bool snapshot_sound(Form1& f, int n) {
   if (is_dxf_snapshot(f, n)) return true;  // a DXF file
   finish_writing_of(f, n);
+  // A snapshot file gone (removed by hand, a folder cleaned) is said in words, by its name.
+  if (std::string missing = MissingFileTrouble(UnDoFileName(n)); !missing.empty()) {
+    if (f.ui) f.ui->MsgBox(missing);
+    return false;
+  }
   // Read into the memory of the snapshot read last, when nothing else holds it.
   std::shared_ptr<FileView> room = std::move(f.UnDoCheckedFile);
   f.UnDoCheckedName.clear();
@@ -224,8 +246,11 @@ void ZUKEITOTAL(Form1& f) {
   });
 }
 
-void UnDoHozon(Form1& f) {
-  if (f.UnDoMode == kUnDoLoading) return;
+namespace {
+
+// Takes the snapshot of the drawing as it stands; raises what the writes raise (also a write
+// that failed since the last command), with the history as it was before.
+void take_snapshot(Form1& f) {
   // The files stand as the history says before any of them moves.
   settle_writer(f, true);
   f.UnDoOpenedNow = false;
@@ -267,12 +292,48 @@ void UnDoHozon(Form1& f) {
       throw;
     }
   }
+}
+
+// A snapshot that cannot be written: the drawing itself is whole, only this step cannot be taken
+// back. Said once, in words, until a snapshot is written again (a full or read-only folder
+// stays so a while).
+void say_snapshot_failed(Form1& f, const RuntimeError& e) {
+  if (!f.UnDoHozonShippai && f.ui)
+    f.ui->MsgBox("元に戻すための控えをフォルダ" + sys::ProgramFolderText() + "に書けません: " +
+                 e.description + "\r\n書けるようになるまでの変更は「戻る」で戻せません。");
+  f.UnDoHozonShippai = true;
+}
+
+// settle_writer that says a failed write in words; false when one had failed.
+bool settle_said(Form1& f, bool wait) {
+  try {
+    settle_writer(f, wait);
+  } catch (const RuntimeError& e) {
+    say_snapshot_failed(f, e);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void UnDoHozon(Form1& f) {
+  if (f.UnDoMode == kUnDoLoading) return;
+  try {
+    take_snapshot(f);
+  } catch (const RuntimeError& e) {
+    say_snapshot_failed(f, e);
+    return;
+  }
+  // Written at once (no writer in hand): written again. A write in hand says so when settled.
+  if (!f.UnDoWriteInHand) f.UnDoHozonShippai = false;
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
 
 void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
   // A snapshot whose write failed since is reported here, at the end of the next command.
-  if (f.UnDoMode != kUnDoLoading) settle_writer(f, false);
+  // (Its snapshot is taken again at the next command's compaction, not in this one.)
+  if (f.UnDoMode != kUnDoLoading && !settle_said(f, false)) return;
   const bool changed = f.ZukeiTotal != old_zukei_total || f.MojiKazu != f.MaeMojiKazu ||
                        f.HenkouKaunta != f.UnDoHenkouKaunta;
   if (f.UnDoOpenedNow) {
@@ -302,7 +363,7 @@ void UnDoYomikomi(Form1& f) {
 void Optback_Click(Form1& f) {
   const ReleasedAfter released(f.Optback);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    settle_writer(f, false);  // a failed snapshot write is reported before anything moves
+    if (!settle_said(f, false)) return;  // a failed snapshot write is said before anything moves
     // What was drawn since the last snapshot is kept first, also after a step back: the
     // command reset's compaction takes it as the newest snapshot.
     zukeibackcolorreset(f);
@@ -318,7 +379,7 @@ void Optback_Click(Form1& f) {
 void Optgo_Click(Form1& f) {
   const ReleasedAfter released(f.Optgo);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
-    settle_writer(f, false);
+    if (!settle_said(f, false)) return;
     // As for 戻る: a drawing changed after a step back becomes the newest snapshot (and then
     // there is nothing to go forward to) instead of being replaced unkept.
     zukeibackcolorreset(f);

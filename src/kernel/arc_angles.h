@@ -2,12 +2,21 @@
 // arc drawing work in.
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 #include "base/numeric.h"
 
 namespace vn {
 
-// a - 360 * (round(a) \ 360): into (-360, 360) for any value of 32-bit range.
-[[nodiscard]] inline double reduce360(double deg) { return deg - 360.0 * IntDiv(deg, 360); }
+// a - 360 * (round(a) \ 360): into (-360, 360) for any value of 32-bit range. Well inside that
+// range the division of IntDiv is done here (its rounding is half to even, as RoundHalfEven's);
+// beyond it IntDiv raises its error.
+[[nodiscard]] inline double reduce360(double deg) {
+  if (std::fabs(deg) < 2e9)
+    return deg - 360.0 * static_cast<double>(static_cast<std::int32_t>(std::nearbyint(deg)) / 360);
+  return deg - 360.0 * IntDiv(deg, 360);
+}
 
 // Start into [0, 360), end into (0, 360]: an end of 0 is a full turn from the start's side.
 inline void wrap_arc_angles(double& start_deg, double& end_deg) {

@@ -31,25 +31,16 @@ void keep_arc_ends(Form1& f, std::int32_t i, double start, double end) {
 
 }  // namespace
 
-namespace {
-
-// The entry of EnStock; `draw` false leaves the drawing to the caller's redraw and grows the
-// columns a block at a time (the caller trims them).
-void circle_entry(Form1& f, bool draw) {
-  f.PenR = Round15(f.PenR);
-  if (std::floor(100000 * f.PenKaishiKaku) == std::floor(100000 * f.PenShuuryouKaku)) return;
-  if (f.PenR <= 0) return;
-
-  const std::int32_t i = draw ? open_entry<CircleTraits>(f) : open_entry_ahead<CircleTraits>(f);
-  ++f.EnSaigo;
-  f.EnJoutai[i] = kJoutaiNew;
-  f.EnCX[i] = Round15(f.PenCX);
-  f.EnCY[i] = Round15(f.PenCY);
-  f.EnR[i] = Round15(f.PenR);
-
-  double& s = f.PenKaishiKaku;
-  double& e = f.PenShuuryouKaku;
-  double& z = f.PenZentaiKaku;
+EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam) {
+  EnStockRow row;
+  row.pen_r = Round15(r);
+  if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
+  if (row.pen_r <= 0) return row;
+  row.stored = true;
+  row.cx = Round15(cx);
+  row.cy = Round15(cy);
+  row.r = row.pen_r;  // rounded already: the rounding gives back a value it rounded
+  double s = start, e = end, z = seam;
   wrap_arc_angles(s, e);
   z = reduce360(z);
   if (s > 359.9999) s = 0;
@@ -59,26 +50,58 @@ void circle_entry(Form1& f, bool draw) {
     e = 360;
   }
   if (std::fabs(e - s) != 360) z = 0;
+  row.start = s;
+  row.end = e;
+  row.seam = z;
+  row.stored_seam = Round15(z);
+  row.stored_start = Round15(s);
+  row.stored_end = Round15(e);
+  row.sx = cx + row.pen_r * std::cos(Radians(s));
+  row.sy = cy + row.pen_r * std::sin(Radians(s));
+  row.ex = cx + row.pen_r * std::cos(Radians(e));
+  row.ey = cy + row.pen_r * std::sin(Radians(e));
+  return row;
+}
 
-  f.EnZentaiKaku[i] = Round15(z);
-  f.EnKaishiKaku[i] = Round15(s);
-  f.EnShuuryouKaku[i] = Round15(e);
-  keep_arc_ends(f, i, s, e);
+StockLook EnStockLook(const Form1& f) {
+  if (NewCirclesTakePenStyle(f)) return {f.PenSenshu, f.PenIro, true};
+  // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
+  if (f.PatSyugamen == StoredFlag::On) return {0, f.PenIro, true};
+  if (DrawingLeader(f)) return {0, kLeaderIro, false};
+  return {canvas_line_type(f), f.GenzaiIro, false};
+}
 
-  if (NewCirclesTakePenStyle(f)) {
-    f.EnSenshu[i] = f.PenSenshu;
-    f.EnIro[i] = f.PenIro;
-  } else if (f.PatSyugamen == StoredFlag::On) {
-    // Pattern parts carry no line type: solid, not the slot's previous occupant's type.
-    f.EnSenshu[i] = 0;
-    f.EnIro[i] = f.PenIro;
-  } else if (DrawingLeader(f)) {
-    f.EnSenshu[i] = 0;
-    f.EnIro[i] = kLeaderIro;
-  } else {
-    f.EnSenshu[i] = canvas_line_type(f);
-    f.EnIro[i] = f.GenzaiIro;
-  }
+namespace {
+
+// The entry of EnStock; `draw` false leaves the drawing to the caller's redraw and grows the
+// columns a block at a time (the caller trims them).
+void circle_entry(Form1& f, bool draw) {
+  const EnStockRow row =
+      EnStockRowOf(f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku, f.PenShuuryouKaku, f.PenZentaiKaku);
+  f.PenR = row.pen_r;
+  if (!row.stored) return;
+
+  const std::int32_t i = draw ? open_entry<CircleTraits>(f) : open_entry_ahead<CircleTraits>(f);
+  ++f.EnSaigo;
+  f.EnJoutai[i] = kJoutaiNew;
+  f.EnCX[i] = row.cx;
+  f.EnCY[i] = row.cy;
+  f.EnR[i] = row.r;
+
+  f.PenKaishiKaku = row.start;
+  f.PenShuuryouKaku = row.end;
+  f.PenZentaiKaku = row.seam;
+  f.EnZentaiKaku[i] = row.stored_seam;
+  f.EnKaishiKaku[i] = row.stored_start;
+  f.EnShuuryouKaku[i] = row.stored_end;
+  f.PenSX = f.EnSX[i] = row.sx;
+  f.PenSY = f.EnSY[i] = row.sy;
+  f.PenEX = f.EnEX[i] = row.ex;
+  f.PenEY = f.EnEY[i] = row.ey;
+
+  const StockLook look = EnStockLook(f);
+  f.EnSenshu[i] = look.type;
+  f.EnIro[i] = look.colour;
   f.PrintSenshu = f.EnSenshu[i];
   f.PenIro = f.EnIro[i];
   if (draw)

@@ -10,7 +10,7 @@ FontSpec FontTurnFont(const std::string& font_name, std::int32_t width, std::int
   font.name = font_name;
   font.height = height;
   font.width = ToInt32(width / 2.0);
-  font.escapement = angle * 10;
+  font.escapement = FontEscapement(angle);
   font.weight = style / 1000 * 100;
   font.italic = style / 100 % 10 == 1;
   font.underline = style / 10 % 10 != 0;

@@ -27,20 +27,17 @@ std::uint8_t canvas_line_type(const Form1& f) {
   return f.picmain != nullptr ? static_cast<std::uint8_t>(f.picmain->DrawStyle()) : f.GenzaiSenshu;
 }
 
-namespace {
-
-bool too_short(const Form1& f) {
-  return std::sqrt((f.PenX1 - f.PenX2) * (f.PenX1 - f.PenX2) +
-                   (f.PenY1 - f.PenY2) * (f.PenY1 - f.PenY2)) < 1e-6;
-}
-
-// The entry of SenStock; `draw` false leaves the drawing to the caller's redraw and grows the
-// columns a block at a time (the caller trims them).
-void line_entry(Form1& f, bool draw) {
-  double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
-  const double lo = Round15(x2 - f.SentakHaba);
-  const double hi = Round15(x2 + f.SentakHaba);
-  if (x1 > lo && x1 < hi) {
+SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2, double py2) {
+  SenStockRow row;
+  double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
+  // Vertical when x1 lies strictly between x2 -+ the pick width, each rounded to 15 digits. The
+  // rounding moves a value by less than 1e-14 of itself: an x1 beyond that margin is decided
+  // without it.
+  const double below = x2 - pick_width, above = x2 + pick_width;
+  const bool clear =
+      x1 <= below - std::fabs(below) * 1e-14 || x1 >= above + std::fabs(above) * 1e-14;
+  const bool vertical = !clear && x1 > Round15(below) && x1 < Round15(above);
+  if (vertical) {
     // Vertical within the pick tolerance: the upper end first.
     if (y1 < y2) {
       std::swap(x1, x2);
@@ -50,6 +47,40 @@ void line_entry(Form1& f, bool draw) {
     std::swap(x1, x2);
     std::swap(y1, y2);
   }
+  row.ox1 = x1, row.oy1 = y1, row.ox2 = x2, row.oy2 = y2;
+  row.x1 = Round15(x1);
+  row.y1 = Round15(y1);
+  row.x2 = Round15(x2);
+  row.y2 = Round15(y2);
+  row.direction = SenKakudoSeppen(x1, y1, x2, y2);
+  row.kakudo = Round15(row.direction.SenKakudo);
+  row.seppen = Round15(row.direction.SenSeppen);
+  return row;
+}
+
+bool SenStockTooShort(double x1, double y1, double x2, double y2) {
+  return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)) < 1e-6;
+}
+
+StockLook SenStockLook(const Form1& f) {
+  if (f.CyusenMode) return {3, kCyusenIro, false};
+  if (DrawingLeader(f)) return {0, kLeaderIro, false};
+  if (NewLinesTakePenStyle(f)) return {f.PenSenshu, f.PenIro, true};
+  // Pattern parts carry no line type: they are drawn solid rather than in whatever type the
+  // slot's previous occupant had.
+  if (f.PatSyugamen == StoredFlag::On) return {0, f.PenIro, true};
+  if (DrawingEnclosingFrame(f)) return {4, kWhite, false};
+  return {canvas_line_type(f), f.GenzaiIro, false};
+}
+
+namespace {
+
+bool too_short(const Form1& f) { return SenStockTooShort(f.PenX1, f.PenY1, f.PenX2, f.PenY2); }
+
+// The entry of SenStock; `draw` false leaves the drawing to the caller's redraw and grows the
+// columns a block at a time (the caller trims them).
+void line_entry(Form1& f, bool draw) {
+  const SenStockRow row = SenStockRowOf(f.SentakHaba, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
   const double caller_x1 = f.PenX1, caller_y1 = f.PenY1;
   const double caller_x2 = f.PenX2, caller_y2 = f.PenY2;
 
@@ -58,42 +89,28 @@ void line_entry(Form1& f, bool draw) {
   f.SenJoutai[i] = kJoutaiNew;
   f.SenMugen[i] = static_cast<std::uint8_t>(f.MugenSenFlag);
   f.MugenSenFlag = MugenSenFlag::Ordinary;
-  f.SenX1[i] = Round15(x1);
-  f.SenY1[i] = Round15(y1);
-  f.SenX2[i] = Round15(x2);
-  f.SenY2[i] = Round15(y2);
+  f.SenX1[i] = row.x1;
+  f.SenY1[i] = row.y1;
+  f.SenX2[i] = row.x2;
+  f.SenY2[i] = row.y2;
 
-  set_pen_line(f, x1, y1, x2, y2);
-  SenKakudoSeppen(f, x1, y1, x2, y2);
-  f.SenKakudoArr[i] = Round15(f.SenKakudo);
-  f.SenSeppenArr[i] = Round15(f.SenSeppen);
+  // The pen held the ordered ends while the direction was worked out.
+  set_pen_line(f, row.ox1, row.oy1, row.ox2, row.oy2);
+  f.SenKakudo = row.direction.SenKakudo;
+  f.SenSeppen = row.direction.SenSeppen;
+  f.SenNagasa = row.direction.SenNagasa;
+  f.SenKakudoArr[i] = row.kakudo;
+  f.SenSeppenArr[i] = row.seppen;
 
-  if (f.CyusenMode) {
-    f.SenSenshu[i] = 3;
-    f.SenIro[i] = kCyusenIro;
-  } else if (DrawingLeader(f)) {
-    f.SenSenshu[i] = 0;
-    f.SenIro[i] = kLeaderIro;
-  } else if (NewLinesTakePenStyle(f)) {
-    f.SenSenshu[i] = f.PenSenshu;
-    f.SenIro[i] = f.PenIro;
-  } else if (f.PatSyugamen == StoredFlag::On) {
-    // Pattern parts carry no line type: they are drawn solid rather than in whatever type
-    // the slot's previous occupant had.
-    f.SenSenshu[i] = 0;
-    f.SenIro[i] = f.PenIro;
-  } else if (DrawingEnclosingFrame(f)) {
-    f.SenSenshu[i] = 4;
-    f.SenIro[i] = kWhite;
-  } else {
-    f.SenSenshu[i] = canvas_line_type(f);
-    f.SenIro[i] = f.GenzaiIro;
-  }
+  const StockLook look = SenStockLook(f);
+  f.SenSenshu[i] = look.type;
+  f.SenIro[i] = look.colour;
 
   f.PenIro = f.SenIro[i];
   f.PrintSenshu = f.SenSenshu[i];
   f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
-  if (draw) SenClipPrint(f, x1, y1, x2, y2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
+  if (draw)
+    SenClipPrint(f, row.ox1, row.oy1, row.ox2, row.oy2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
   f.Sen3Flag = MarkDisplay::Shown;
 
   set_pen_line(f, caller_x1, caller_y1, caller_x2, caller_y2);

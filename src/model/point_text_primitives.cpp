@@ -58,7 +58,8 @@ void load_current_text(Form1& f, const JMojiRecord& m) {
   f.MojiHabaHi = m.HabaHi;
   f.MojiTakasa = m.Takasa;
   f.MojiText = m.Text;
-  f.MojiKakudo = ToInt32(m.Kakudo);
+  // Within one turn first: a file may give a text any angle, and the whole degrees must fit.
+  f.MojiKakudo = ToInt32(AngleWithinTurn(m.Kakudo));
 }
 
 bool print_current_text(Form1& f, Surface& target, double k, double width_ratio) {
@@ -76,7 +77,7 @@ bool print_current_text(Form1& f, Surface& target, double k, double width_ratio)
   font.name = f.MojiFont;
   font.height = hp;
   font.width = ToInt32(wp / 2.0);
-  font.escapement = f.MojiKakudo * 10;
+  font.escapement = FontEscapement(f.MojiKakudo);
   font.weight = 100;
   target.SetForeColor(f.MojiIro);
   target.TextOut(px, py, f.MojiText, font, f.MojiIro);

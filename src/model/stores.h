@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/geometry.h"
+
 namespace vn {
 
 struct Form1;
@@ -33,10 +35,46 @@ void SenStockPub(Form1& f, double x1, double y1, double x2, double y2, std::int3
 // block at a time; the caller trims them to the table's bound (redim_lines) at its end.
 void SenStockQuiet(Form1& f);
 
+// What SenStock keeps of a line from (px1, py1) to (px2, py2), worked out without the window
+// (so on any thread): the ends ordered as the store orders them (ox1..oy2), rounded to 15
+// significant digits (x1..y2), the direction and its rounded columns.
+struct SenStockRow {
+  double ox1 = 0, oy1 = 0, ox2 = 0, oy2 = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  SenKakudoSeppenResult direction{};
+  double kakudo = 0, seppen = 0;
+};
+SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2, double py2);
+// Whether SenStock refuses the line as too short.
+bool SenStockTooShort(double x1, double y1, double x2, double y2);
+
+// The colour and line type a store gives the entity it appends, for the command state in force;
+// `from_pen` when they are the pen's own (PenIro, PenSenshu), which change from one entity to
+// the next.
+struct StockLook {
+  std::uint8_t type = 0;
+  std::int32_t colour = 0;
+  bool from_pen = false;
+};
+StockLook SenStockLook(const Form1& f);
+StockLook EnStockLook(const Form1& f);
+
 // Stores the circle or arc held in PenCX, PenCY, PenR, PenKaishiKaku, PenShuuryouKaku (and the
 // seam PenZentaiKaku of a full circle), with the angles normalised; refuses a radius of 0 or
 // less and equal angles.
 void EnStock(Form1& f);
+// What EnStock keeps of the circle or arc, worked out without the window (so on any thread):
+// the rounded radius the pen takes (pen_r) and, when it is stored, its rounded columns, the
+// angles the pen holds afterwards (start, end, seam) and the end points.
+struct EnStockRow {
+  bool stored = false;
+  double pen_r = 0;
+  double cx = 0, cy = 0, r = 0;
+  double start = 0, end = 0, seam = 0;
+  double stored_start = 0, stored_end = 0, stored_seam = 0;
+  double sx = 0, sy = 0, ex = 0, ey = 0;
+};
+EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam);
 // EnStock, not drawn, as SenStockQuiet is SenStock.
 void EnStockQuiet(Form1& f);
 // Stores the circle or arc exactly as the pen variables hold it, in the current colour.

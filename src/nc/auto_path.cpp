@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "base/numeric.h"
 #include "kernel/outline_overlap.h"
 #include "kernel/vec.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "outline/loop_search.h"
 #include "nc/uncut_figures.h"
@@ -289,6 +291,17 @@ void NcJidouset(Form1& f) {
   // changes are tracked, so that each part costs what it touches.
   const LoopPlacesHeld places;
   const LoopStatesTracked states(f);
+  // Every lead of the run is fitted into the scrap of the whole drawing as it stands now.
+  struct ScrapHeld {
+    Form1& f;
+    explicit ScrapHeld(Form1& form) : f(form) {
+      f.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f));
+      f.NcLeadTight.clear();
+    }
+    ~ScrapHeld() { f.NcScrap.reset(); }
+    ScrapHeld(const ScrapHeld&) = delete;
+    ScrapHeld& operator=(const ScrapHeld&) = delete;
+  } const scrap(f);
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
     f.NcAproachNagasa = BoxNumber(f.Texty);
     SetBusyCursor(f.ui, true);
@@ -309,6 +322,8 @@ void NcJidouset(Form1& f) {
     LoopJoutaiClear(f);
     note = left_out_note(zero_circles, UncutClosedFigures(f, parts));
     NcPathSakusei(f);
+    for (const std::string& tight : f.NcLeadTight) note += tight;
+    f.NcLeadTight.clear();
     NcPathMojiHenkan(f);
     SetBusyCursor(f.ui, false);
     NcJikanHyouji(f);

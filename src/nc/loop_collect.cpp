@@ -8,9 +8,9 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "outline/loop_orient.h"
-#include "outline/loop_shape.h"
 #include "outline/loop_trace.h"
 #include "state/form1.h"
 #include "state/kinds.h"
@@ -102,7 +102,11 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
       if (at_arc_start(f, arc, e0.HajimeX, e0.HajimeY)) u = -out;
       else if (at_arc_start(f, arc, e0.OwariX, e0.OwariY)) u = out;
     }
-    const double l = u.x != 0 || u.y != 0 ? InnerLeadThatFits(f, {ex, ey}, u, lead) : lead;
+    bool tight = false;
+    const double l = u.x != 0 || u.y != 0 ? InnerLeadThatFits(f, {ex, ey}, u, lead, &tight) : lead;
+    if (tight)
+      f.NcLeadTight.push_back(
+          TightLeadNote(f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, {ex + l * u.x, ey + l * u.y}));
     px = ex + l * u.x;
     py = ey + l * u.y;
   }

@@ -92,6 +92,7 @@ class KomatsuRun {
   float p0x_ = 0, p0y_ = 0, sx_ = 0, sy_ = 0;
   float lead_ = 0;
   float inner_lead_ = 0;  // the lead-in of the inner contour being cut
+  float outer_lead_ = 0;  // the lead-in of the outer contour being cut
   long long n_ = 0;
 
   void hand(const std::string& line) { ncinputK(t_, k_, line); }
@@ -113,7 +114,7 @@ class KomatsuRun {
   void inner_approach(long long e) {
     hand(inner_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
-    inner_lead_ = inner_lead();
+    inner_lead_ = taken_lead();
     NcAproach1(k_, p0x_, p0y_, sx_, sy_, inner_lead_);
   }
   // The words of one path element: a rapid move goes to a hole, a punch point or the next
@@ -170,10 +171,10 @@ class KomatsuRun {
     sx_ = coordinate(X(e));
     sy_ = coordinate(Y(e));
   }
-  // The length of the inner lead-in just taken: the typed one, unless the path had to shorten it
-  // to keep the pierce point inside a narrow hole. The lead-in arcs are drawn to that length,
-  // or they would not end on the contour.
-  float inner_lead() const {
+  // The lead-in just taken: the typed one, unless the path shortened it to keep it in the
+  // scrap. The arcs in and out are drawn to that length, or they would not end on the contour
+  // and the closing arc would reach as far as the typed lead into whatever lies beside it.
+  float taken_lead() const {
     const auto d = static_cast<float>(std::hypot(sx_ - p0x_, sy_ - p0y_));
     return d < lead_ - 0.002F ? d : lead_;
   }
@@ -189,8 +190,8 @@ class KomatsuRun {
   // point L beside the contour's start, across that line on the machine's side.
   void closing_arc_from_line(float x, float y, float& p1x, float& p1y) const {
     const double psi = Atn2(sy_ - y, sx_ - x) + d_.side * kHalfPi;
-    p1x = static_cast<float>(sx_ + lead_ * std::cos(psi));
-    p1y = static_cast<float>(sy_ + lead_ * std::sin(psi));
+    p1x = static_cast<float>(sx_ + outer_lead_ * std::cos(psi));
+    p1y = static_cast<float>(sy_ + outer_lead_ * std::sin(psi));
   }
   // The sequence line before the contour that the rapid move e leads to.
   void sequence_line(long long e) {
@@ -237,11 +238,12 @@ class FlatWriter : KomatsuRun {
   void outer_lead_in(long long e) override {
     hand(outer_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
+    outer_lead_ = taken_lead();
     const std::string comp = std::string("G01") + d_.outer_comp + "X";
     if (lead_in_line(e)) {
       hand(comp + to(e));
     } else {
-      NcAproach2(k_, f_.NcKishu, p0x_, p0y_, sx_, sy_, lead_);
+      NcAproach2(k_, f_.NcKishu, p0x_, p0y_, sx_, sy_, outer_lead_);
       hand(comp + k_.NcAproachX + "Y" + k_.NcAproachY);
       hand(d_.outer_arc + ("X" + to(e)) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     }
@@ -306,7 +308,7 @@ class FlatWriter : KomatsuRun {
         line_point(t_.NcGyou[last - 1], x, y);
         closing_arc_from_line(x, y, p1x, p1y);
       }
-      GaikeiEnd(k_, f_.NcKishu, p1x, p1y, sx_, sy_, lead_);
+      GaikeiEnd(k_, f_.NcKishu, p1x, p1y, sx_, sy_, outer_lead_);
       hand(d_.outer_arc + ("X" + k_.NcAproachX) + "Y" + k_.NcAproachY + "I" + k_.NcAproachI +
            "J" + k_.NcAproachJ + "M22");
     }
@@ -384,11 +386,12 @@ class SubWriter : KomatsuRun {
   void outer_lead_in(long long e) override {
     hand(outer_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
+    outer_lead_ = taken_lead();
     if (lead_in_line(e)) {
       hand(d_.outer_comp);
       block("G01", X(e), Y(e));
     } else {
-      NcAproach2(k_, f_.NcKishu, p0x_, p0y_, sx_, sy_, lead_);
+      NcAproach2(k_, f_.NcKishu, p0x_, p0y_, sx_, sy_, outer_lead_);
       const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
       hand(d_.outer_comp);
       block("G01", k_.NcAproachX, k_.NcAproachY);
@@ -419,7 +422,7 @@ class SubWriter : KomatsuRun {
         line_point(k_.NcMaeGyou, x, y);
         closing_arc_from_line(x, y, p1x, p1y);
       }
-      GaikeiEnd(k_, f_.NcKishu, p1x, p1y, sx_, sy_, lead_);
+      GaikeiEnd(k_, f_.NcKishu, p1x, p1y, sx_, sy_, outer_lead_);
       block(d_.outer_arc, k_.NcAproachX, k_.NcAproachY, k_.NcAproachI, k_.NcAproachJ, "M22");
     }
     hand("M13");

@@ -1,12 +1,15 @@
 // The manual cutting path: each handler appends the path of one clicked figure to the end of
 // the cutting path, with its rapid move, lead-in, cut elements, micro-joint and parking move.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/color.h"
 #include "base/numeric.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "nc/nc_start.h"
 #include "outline/loop_orient.h"
@@ -35,6 +38,29 @@ float typed_joint(const Form1& f, bool reads) {
 }
 // The lead-in length: the number the y box begins with, 0 when it begins with none.
 double lead_in(const Form1& f) { return BoxNumber(f.Texty); }
+
+Vec2 centre_of(Pt p) { return {p.x, p.y}; }
+
+// A contour whose lead found no room: said under the prompt's own line.
+void note_tight(Form1& f, double xmin, double ymin, double xmax, double ymax, Vec2 near) {
+  f.Text1->SetText(f.Text1->Text() + "\r\n" + TightLeadNote(xmin, ymin, xmax, ymax, near));
+}
+
+// The outer contour's lead fitted into the scrap where the contour's own rule puts it, or on
+// the other side of the contour there: shortened where it does not fit, the shortest with a
+// note when nothing does. The picked contour is cut from where it was entered.
+void fit_outer_lead(Form1& f, double lead, Pt& entry, Pt& pierce) {
+  const ScrapInUse scrap(f);
+  const std::vector<std::int32_t> own = LoopOwners(f);
+  LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
+  first.own = &own;
+  LeadSpot across = first;
+  across.out = -first.out;
+  across.arcless = false;
+  const LeadChoice c = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, {first, across});
+  if (c.tight) note_tight(f, f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, c.near);
+  pierce = {c.pierce.x, c.pierce.y};
+}
 
 // A new last element of the path, every member empty.
 long long append(Form1& f, Pt end) {
@@ -203,6 +229,7 @@ void NcLoopPathSet(Form1& f) {
   } else {
     entry = pierce = start_of(e0);
   }
+  if (closed && lead > 0) fit_outer_lead(f, lead, entry, pierce);
 
   pierce_and_lead_in(f, pierce, entry, 1);
 
@@ -329,8 +356,17 @@ void NcGaikeiEnPathSet(Form1& f) {
   const std::int32_t c = f.EnKouho[0];
   const Pt centre{f.EnCX[c], f.EnCY[c]};
   const double r = f.EnR[c], lead = lead_in(f);
-  const double theta = static_cast<float>(!IsClockwiseMachine(f.NcKishu) ? kPi / 4 : 3 * kPi / 4);
-  pierce_and_lead_in(f, on_circle(centre, r + lead, theta), on_circle(centre, r, theta), 1);
+  const bool ccw = !IsClockwiseMachine(f.NcKishu);
+  const double first = static_cast<float>(ccw ? kPi / 4 : 3 * kPi / 4);
+  // Entered where the lead fits beside what lies around the part.
+  const ScrapInUse scrap(f);
+  const std::vector<std::int32_t> own{-c};
+  const std::vector<LeadSpot> spots = CircleLeadSpots(centre_of(centre), r, first, ccw, &own);
+  const LeadChoice fit = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, spots);
+  const int turn = spots[static_cast<std::size_t>(std::max(fit.spot, 0))].element;
+  const double theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
+  if (fit.tight) note_tight(f, centre.x - r, centre.y - r, centre.x + r, centre.y + r, fit.near);
+  pierce_and_lead_in(f, on_circle(centre, r + fit.length, theta), on_circle(centre, r, theta), 1);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
   const double m = f.NcMJointNagasa;
   const long long k = append(f, on_circle(centre, r, theta + m / r));
@@ -347,8 +383,11 @@ void NcAnaEnPathSet(Form1& f) {
   const std::int32_t c = f.EnKouho[0];
   const Pt centre{f.EnCX[c], f.EnCY[c]};
   const double r = f.EnR[c];
-  double lead = lead_in(f);
-  if (lead > r) lead = r;
+  bool tight = false;
+  const double lead =
+      HoleLead(*ScrapInUse(f), f.NcKishu, centre_of(centre), r, lead_in(f), -c, tight);
+  if (tight)
+    note_tight(f, centre.x - r, centre.y - r, centre.x + r, centre.y + r, {centre.x + r, centre.y});
   pierce_and_lead_in(f, {centre.x + r - lead, centre.y}, {centre.x + r, centre.y}, 4);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
   const double m = f.NcMJointNagasa;

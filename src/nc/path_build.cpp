@@ -2,12 +2,15 @@
 // points, holes, inner contours, circular parts and outer contours, in that order, each contour
 // reached by a rapid move, entered along its lead-in and, where the drawing asks for it, left
 // a little short of its entry point so that a micro-joint holds the part.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdint>
 #include <string>
 
 #include "base/runtime_error.h"
 #include "model/geometry.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "state/form1.h"
 #include "state/kinds.h"
@@ -25,7 +28,8 @@ bool near(double x, double y, double px, double py) {
 
 class PathBuilder {
  public:
-  PathBuilder(Form1& f, double lead, float joint) : f_(f), lead_(lead), joint_(joint) {}
+  PathBuilder(Form1& f, double lead, float joint)
+      : f_(f), lead_(lead), joint_(joint), scrap_(f) {}
 
   void Run() {
     marking_circles();
@@ -42,6 +46,7 @@ class PathBuilder {
   Form1& f_;
   double lead_;
   float joint_;
+  const ScrapInUse scrap_;
 
   // A new element at the end of the path, every field empty: an element taken back leaves
   // nothing of itself in the one that reuses its index.
@@ -201,6 +206,23 @@ class PathBuilder {
     }
   }
 
+  // The lead of a hole runs in from its point of largest x along its radius; one length serves
+  // every hole of a size (the programs cut them all by one sub-program), the longest up to the
+  // typed lead and the radius that keeps clear of whatever lies in each of them.
+  double hole_lead(const Slots<EnAnaRecord>& group, double r0) {
+    double l = r0 < lead_ ? r0 : lead_;
+    for (long long m = 0; m <= group.Upper() && m <= kHoleGroupMembers; ++m) {
+      const EnAnaRecord& h = group[m];
+      if (h.Bangou == 0) break;
+      bool tight = false;
+      l = HoleLead(*scrap_, f_.NcKishu, {h.X, h.Y}, h.Hankei, l, -h.Bangou, tight);
+      if (tight)
+        f_.NcLeadTight.push_back(TightLeadNote(h.X - h.Hankei, h.Y - h.Hankei, h.X + h.Hankei,
+                                               h.Y + h.Hankei, {h.X + h.Hankei, h.Y}));
+    }
+    return l;
+  }
+
   void holes() {
     for (std::size_t g = 0; g < f_.MidoriEnHyou.size(); ++g) {
       const Slots<EnAnaRecord>& group = f_.MidoriEnHyou[g];
@@ -208,7 +230,7 @@ class PathBuilder {
       const auto n = static_cast<std::int16_t>(f_.NcAnaKeiKazu + 1);
       const double r0 = group[0].Hankei;
       f_.NcAnaKei[n] = 2 * r0;
-      f_.NcAnaJouken[n] = r0 < lead_ ? r0 : lead_;
+      f_.NcAnaJouken[n] = hole_lead(group, r0);
       for (long long m = 0; m <= group.Upper() && m <= kHoleGroupMembers; ++m) {
         const EnAnaRecord& h = group[m];
         if (h.Bangou == 0) break;
@@ -253,16 +275,33 @@ class PathBuilder {
     });
   }
 
+  // Where a round part is entered and how long its lead is: at 45 degrees (135 on the clockwise
+  // machines) when the lead fits there, else shortened, else turned to the nearest angle, in
+  // steps of five degrees, where it fits. The angle comes back in `theta`.
+  LeadChoice circle_lead(const EnAnaRecord& c, double first, bool ccw, double& theta) {
+    const double r = c.Hankei;
+    const std::vector<std::int32_t> own{-c.Bangou};
+    const std::vector<LeadSpot> spots = CircleLeadSpots({c.X, c.Y}, r, first, ccw, &own);
+    const LeadChoice choice = ChooseLead(*scrap_, LeadKind::Outer, f_.NcKishu, lead_, spots);
+    if (choice.tight)
+      f_.NcLeadTight.push_back(TightLeadNote(c.X - r, c.Y - r, c.X + r, c.Y + r, choice.near));
+    const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
+    theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
+    return choice;
+  }
+
   // A circle of radius 0 is no part: it is skipped (the automatic path says how many).
   void circular_parts() {
     const bool ccw = !IsClockwiseMachine(f_.NcKishu);
-    const double theta = ccw ? kPi / 4 : 9.42477796076937 / 4;
+    const double first = ccw ? kPi / 4 : 9.42477796076937 / 4;
     for (long long i = 0; i <= f_.EnAnaList.Upper(); ++i) {
       const EnAnaRecord& c = f_.EnAnaList[i];
       if (c.Bangou == 0) break;
       const double r = c.Hankei;
       if (r == 0) continue;
-      rapid(c.X + (r + lead_) * std::cos(theta), c.Y + (r + lead_) * std::sin(theta));
+      double theta = first;
+      const LeadChoice lead = circle_lead(c, first, ccw, theta);
+      rapid(c.X + (r + lead.length) * std::cos(theta), c.Y + (r + lead.length) * std::sin(theta));
       straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), NcShurui::OuterLeadIn);
       const double j = f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F;
       const double end = ccw ? theta - j / r : theta + j / r;

@@ -33,36 +33,6 @@ double ray_segment(Vec2 p, Vec2 u, Vec2 a, Vec2 b) {
   return t;
 }
 
-// Whether the lead-in from the pierce point p to the entry point e, with the lead-out the
-// machine cuts back towards p, stays inside the loop: every point of it but the entry itself.
-// The Komatsu machines enter and leave by arcs beside the straight lead, as their writers draw
-// them: up to 0.35 of its length to the right going in, 0.28 to the left coming out.
-bool lead_inside(const std::vector<Vec2>& loop, std::uint8_t code, Vec2 p, Vec2 e) {
-  const double l = distance(p, e);
-  if (l == 0) return true;
-  const Vec2 u = (1 / l) * (e - p), v{-u.y, u.x};
-  auto at = [&](double along, double left) { return p + (along * l) * u + (left * l) * v; };
-  std::vector<Vec2> points;
-  for (int k = 0; k < 10; ++k) points.push_back(at(k / 10.0, 0));
-  if (IsKomatsuMachine(code)) {
-    const double phi = std::atan2(0.35, std::sqrt(0.65 * 0.65 - 0.35 * 0.35));
-    for (int k = 0; k < 10; ++k) {
-      // In: about (0.65, 0), radius 0.35, from the tangent point below the lead round to e.
-      const double a_in = -(kPi / 2 + phi) + (kPi / 2 + phi) * k / 10;
-      points.push_back(at(0.65 + 0.35 * std::cos(a_in), 0.35 * std::sin(a_in)));
-      // Out: about (0.72, 0), radius 0.28, from e round to the tangent point above, then back
-      // along the line to 0.2 of the lead.
-      const double a_out = (kPi / 2 + phi) * (k + 1) / 10;
-      points.push_back(at(0.72 + 0.28 * std::cos(a_out), 0.28 * std::sin(a_out)));
-    }
-    const double ax = 0.72 + 0.28 * std::cos(kPi / 2 + phi), ay = 0.28 * std::sin(kPi / 2 + phi);
-    for (int k = 1; k <= 4; ++k) points.push_back(at(ax + (0.2 - ax) * k / 4, ay - ay * k / 4));
-  }
-  for (const Vec2& q : points)
-    if (outline_side(loop, q, 1e-6) != 1) return false;
-  return true;
-}
-
 }  // namespace
 
 std::vector<Vec2> LoopCorners(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t count) {
@@ -123,17 +93,6 @@ double LoopRayReach(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t 
     }
   }
   return best;
-}
-
-double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead) {
-  if (!(lead > 0)) return lead;
-  const double across = LoopRayReach(f, f.LoopGenzai, f.LoopKazu, entry, inward, 1e-6);
-  if (across < 0) return lead;
-  double fit = std::min(lead, across / 2);
-  const std::vector<Vec2> loop = LoopCorners(f, f.LoopGenzai, f.LoopKazu);
-  for (int k = 0; k < 40 && !lead_inside(loop, f.NcKishu, entry + fit * inward, entry); ++k)
-    fit *= 0.8;
-  return fit;
 }
 
 }  // namespace vn

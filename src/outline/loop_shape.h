@@ -1,6 +1,6 @@
 // The shape of a traced loop as the cutting path needs it: its corners with its arcs in short
 // chords, for telling what lies inside it, how far a ray from a point on it runs inside before
-// it meets the loop again, and the lead-in that fits inside an inner contour.
+// it meets the loop again.
 #pragma once
 
 #include <cstdint>
@@ -22,12 +22,5 @@ std::vector<Vec2> LoopCorners(const Form1& f, const Slots<LoopRecord>& loop, std
 // that lies further than `beyond`; -1 when the ray meets none.
 double LoopRayReach(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t count, Vec2 p,
                     Vec2 u, double beyond);
-
-// The lead-in into the closed inner loop just traced (LoopGenzai), entered at `entry` and
-// pierced along the unit direction `inward` into it: the typed `lead` when it fits, else as
-// long as the hole lets it be: at most half the way across along `inward` (a pierce point near
-// or beyond the far side would be in the part), and shorter again until the straight lead-in,
-// and on the Komatsu machines the lead-in and lead-out arcs beside it, lie inside the loop.
-double InnerLeadThatFits(const Form1& f, Vec2 entry, Vec2 inward, double lead);
 
 }  // namespace vn

@@ -72,15 +72,17 @@ bool cDIB::CreateFromFile(Ui* ui, const std::string& path) {
   const std::uint32_t offset = u32(&head[10]);
   // A size or offset past the file itself cannot be a bitmap of this file (and would have us
   // allocate whatever the header claims).
+  // Nor can an information header of a negative size: the colour table would lie before it.
+  const auto header_size = static_cast<std::int32_t>(u32(&head[14]));
   if (type != 19778 || image_size == 0 || offset < 54 || image_size > length ||
-      offset > length) {
+      offset > length || header_size < 0) {
     tell(ui, "File is not a supported bitmap format:\r\n" + path, kMbInformation);
     return false;
   }
   file_type_ = type;
   size_file_ = static_cast<std::int32_t>(u32(&head[2]));
   bit_offset_ = static_cast<std::int32_t>(offset);
-  size_info_header_ = static_cast<std::int32_t>(u32(&head[14]));
+  size_info_header_ = header_size;
   width_ = static_cast<std::int32_t>(u32(&head[18]));
   height_ = static_cast<std::int32_t>(u32(&head[22]));
   planes_ = static_cast<std::int16_t>(u16(&head[26]));

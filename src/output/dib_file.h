@@ -21,7 +21,8 @@ class cDIB {
  public:
   // Reads the file; false (with its message shown through `ui`, when given) for a file that does
   // not exist, cannot be opened, or is not a bitmap ("BM", a non-zero image size, pixels after
-  // the 54 bytes of the headers). A failed load keeps the bitmap held before.
+  // the 54 bytes of the headers, an information header of no negative size). A failed load
+  // keeps the bitmap held before.
   bool CreateFromFile(Ui* ui, const std::string& path);
 
   // The pixels as an image (top row first, colours 0x00BBGGRR), for 1-, 4-, 8-bit bitmaps with a

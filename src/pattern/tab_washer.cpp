@@ -4,11 +4,14 @@
 #include <optional>
 
 #include "base/numeric.h"
+#include "kernel/scrap_region.h"
+#include "nc/lead_in.h"
 #include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"
 #include "state/form1.h"
+#include "state/kinds.h"
 
 namespace vn {
 
@@ -36,15 +39,35 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
     p = Divide(kTwoPi, k);
   }
 
-  // The cuts that free the bore keep their kerf on the bore's side, off the tongue: the upper
-  // side cut has it on its right, the lower side cut, the cross cut at the tongue's end and the
-  // bore itself (cut counter-clockwise) on their left.
-  PatJump(b, 1, base + t, x / 2);
-  PatLine(b, 2, base, x / 2, kPatLeadIn);
-  PatLine(b, 3, inner, x / 2);
-  PatJump(b, 4, base + t, -x / 2);
-  PatLine(b, 5, base, -x / 2, kPatLeadInHole);
-  PatLine(b, 6, inner, -x / 2);
+  // The cuts that free the bore keep their kerf on the bore's side, off the tongue: the side
+  // cuts, cut from the base line inward, have it on the washer's side of their line (the upper
+  // on its right, the lower on its left); the cross cut at the tongue's end and the bore itself
+  // (cut counter-clockwise) on their left.
+  // Each side cut is pierced where its lead of length t lies in the scrap: the bore end, not
+  // the base line, where the lead would slit the washer. Cut from the other end, a side cut
+  // keeps its kerf on the same side by the other compensation.
+  // The washer's material is taken out to its rim, teeth or no teeth: the gaps between the
+  // teeth are too narrow to count on.
+  ScrapRegion scrap;
+  scrap.AddArc({0, 0}, d0 / 2, 0, kTwoPi, true, 1);
+  scrap.AddArc({0, 0}, ro, 0, kTwoPi, true, 2);
+  int entry = 1;
+  for (const double side : {1.0, -1.0}) {
+    LeadSpot at_base, at_bore;
+    at_base.entry = {base, side * x / 2};
+    at_base.out = {1, 0};
+    at_bore.entry = {inner, side * x / 2};
+    at_bore.out = {-1, 0};
+    const LeadChoice lead =
+        ChooseLead(scrap, LeadKind::Outer, NcKishu::Mitsubishi, t, {at_base, at_bore});
+    const bool from_bore = lead.spot == 1;
+    const double kerf_right = side > 0 ? kPatLeadIn : kPatLeadInHole;
+    const double kerf_left = side > 0 ? kPatLeadInHole : kPatLeadIn;
+    PatJump(b, entry, lead.pierce.x, lead.pierce.y);
+    PatLine(b, entry + 1, lead.entry.x, lead.entry.y, from_bore ? kerf_left : kerf_right);
+    PatLine(b, entry + 2, from_bore ? base : inner, side * x / 2);
+    entry += 3;
+  }
   PatJump(b, 7, tip, -x / 2);
   PatLine(b, 8, tip, 1 - x / 2, kPatLeadInHole);
   PatLine(b, 9, tip, x / 2);

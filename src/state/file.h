@@ -56,6 +56,8 @@ struct FileReadState {
   // the history is reordered or its oldest entry is dropped).
   std::uint8_t UnDoOpenedNo = 1;
   bool UnDoOpenedNow = false;  // the compaction of the open itself is still to come
+  // A snapshot could not be written and the user was told; told again only after one was.
+  bool UnDoHozonShippai = false;
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};
 

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "kernel/scrap_region.h"
 #include "state/loop_element.h"
 #include "state/slots.h"
 
@@ -139,6 +141,11 @@ struct NcPathState {
   double NcMadoXmax = 0, NcMadoYmax = 0, NcMadoXmin = 0, NcMadoYmin = 0;
   std::int32_t LoopMaxKazu = 0;
   double NcAproachNagasa = 0;
+  // The sheet's scrap (the drawing less every part's material), held while the automatic path
+  // runs, so that every lead-in of the run is fitted against the same neighbours; and the
+  // contours whose lead found no room, named for the prompt when the run ends.
+  std::shared_ptr<const ScrapRegion> NcScrap;
+  std::vector<std::string> NcLeadTight;
 
   // The manual path's micro-joint length, the start element chosen on a traced loop, and the
   // reference the figure composition takes from a loop.

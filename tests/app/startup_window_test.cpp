@@ -1,6 +1,8 @@
 // The main window on the headless platform: the load step in a temporary program folder, its
 // layout, the settings, the backup offer, the command-line file, and closing.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -207,15 +209,97 @@ TEST_F(StartupWindow, BrokenFilesGetTheirMessageAndTheDefaultsAndTheLoadGoesOn) 
   Form_Load(*f);
   ASSERT_EQ(ui.messages.size(), 3u);
   EXPECT_EQ(ui.messages[0].prompt.rfind("62  ", 0), 0u);  // Go.TXT ends too soon
-  EXPECT_EQ(ui.messages[1].prompt.rfind("6  ", 0), 0u);   // BACKUPNO 300 is no byte
-  EXPECT_EQ(ui.messages[2].prompt.rfind("13  ", 0), 0u);  // SENTAK is no number
+  const std::string ini_file = (home() / "Vurev.ini").string();
+  EXPECT_EQ(ui.messages[1].prompt,
+            "設定ファイル" + ini_file + "の[BACKUP]のBACKUPNO=300は0から255の数ではありません。0を使います。");
+  EXPECT_EQ(ui.messages[2].prompt,
+            "設定ファイル" + ini_file + "の[Vurev]のSENTAK=abcは数ではありません。1を使います。");
   EXPECT_EQ(ui.messages[0].title, "Vornel");
+  EXPECT_EQ(ui.messages[2].title, "Vornel");
   EXPECT_FLOAT_EQ(f->GoItaatu[1], 1.2f);             // the built-in rows, not the broken file's
   EXPECT_EQ(read_all(home() / "Go.TXT"), fourteen);  // and the file is left as it was
   EXPECT_EQ(f->BackupNo, 0);
   EXPECT_EQ(f->NcKishu, NcKishu::Mitsubishi);
   EXPECT_EQ(f->Form1LoadStage, LoadStage::kComplete);
   EXPECT_NE(f->Text1->Text().find("NCは三菱です"), std::string::npos);
+}
+
+// Each setting that is missing or no byte is named once, with the file, the section and what it
+// holds, and its default is used; the values beside it are read as they are.
+TEST_F(StartupWindow, EachBadSettingIsNamedOnceWithItsFileAndDefault) {
+  const std::string ini_file = (home() / "Vurev.ini").string();
+  const struct {
+    std::string file;
+    std::vector<std::string> said;
+    int machine;
+    int backup;
+  } cases[] = {
+      {"[Vurev]\r\nSENTAK=-1\r\n[BACKUP]\r\nBACKUPNO=7\r\n",
+       {"の[Vurev]のSENTAK=-1は0から255の数ではありません。1を使います。"}, 1, 7},
+      {"[Vurev]\r\nSENTAK=255.6\r\n[BACKUP]\r\nBACKUPNO=1e999\r\n",
+       {"の[BACKUP]のBACKUPNO=1e999は数ではありません。0を使います。",
+        "の[Vurev]のSENTAK=255.6は0から255の数ではありません。1を使います。"},
+       1, 0},
+      {"[Vurev]\r\nSENTAK=6\r\n",
+       {"の[BACKUP]のBACKUPNOがありません。0を使います。"}, 6, 0},
+      {"[BACKUP]\r\nBACKUPNO=\r\n",
+       {"の[BACKUP]のBACKUPNO=は数ではありません。0を使います。",
+        "の[Vurev]のSENTAKがありません。1を使います。"},
+       1, 0},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    ui.messages.clear();
+    write_all(home() / "Vurev.ini", c.file);
+    Form_Load(*f);
+    ASSERT_EQ(ui.messages.size(), c.said.size()) << c.file;
+    for (std::size_t i = 0; i < c.said.size(); ++i)
+      EXPECT_EQ(ui.messages[i].prompt, "設定ファイル" + ini_file + c.said[i]) << c.file;
+    EXPECT_EQ(f->NcKishu, c.machine) << c.file;
+    EXPECT_EQ(f->BackupNo, c.backup) << c.file;
+    EXPECT_EQ(f->Form1LoadStage, LoadStage::kComplete) << c.file;
+  }
+}
+
+// A program folder that takes no file (read-only): one message names the folder and the files
+// it would not take, the run starts with the built-in values, and no setting is called broken.
+// The start runs in a child process of an ordinary user, for whom the folder's mode holds.
+TEST_F(StartupWindow, AReadOnlyProgramFolderIsNamedOnceAndTheStartGoesOn) {
+  fs::permissions(home(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                              fs::perms::group_exec | fs::perms::others_read |
+                              fs::perms::others_exec);
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(out[0]);
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+    Form_Load(*f);
+    std::string report;
+    for (const auto& m : ui.messages) report += m.prompt + "\n";
+    report += std::to_string(static_cast<int>(f->NcKishu)) + " " + std::to_string(f->BackupNo) +
+              " " + std::to_string(f->GoItaatu[1]) + " " +
+              std::to_string(f->Form1LoadStage == LoadStage::kComplete);
+    const bool sent = ::write(out[1], report.data(), report.size()) ==
+                      static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 4);
+  }
+  ::close(out[1]);
+  std::string report;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(out[0], buf, sizeof buf)) > 0;) report.append(buf, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  fs::permissions(home(), fs::perms::owner_all, fs::perm_options::add);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_EQ(report, "プログラムのフォルダ" + home().string() +
+                        "/にファイルを作れません: 書き込みできません。\r\n"
+                        "Go.TXTとVurev.iniは組み込みの値を使い、保存しません。\n"
+                        "1 0 1.200000 1");
+  EXPECT_FALSE(fs::exists(home() / "Go.TXT"));
+  EXPECT_FALSE(fs::exists(home() / "Vurev.ini"));
 }
 
 TEST_F(StartupWindow, BackupOfferCountsAndDeletesOnlyDatedBackups) {

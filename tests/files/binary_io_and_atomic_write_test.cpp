@@ -221,7 +221,8 @@ TEST_F(AtomicWrite, AFileViewReadIntoAnEarlierOnesRoomHoldsTheNewBytes) {
 // sizes on and either side of a page boundary at the middle.
 TEST_F(AtomicWrite, AFileViewOfALargeFileHoldsEveryByteInItsPlace) {
   std::string bytes;
-  for (int i = 0; bytes.size() < (18u << 20); ++i) bytes += std::to_string(i * 7919) + "\n";
+  for (long long i = 0; bytes.size() < (18u << 20); ++i)
+    bytes += std::to_string(i * 7919) + "\n";
   const fs::path path = home.path() / "large.dxf";
   for (std::size_t size : {bytes.size(), std::size_t{(17u << 20) + 8192},
                            std::size_t{(17u << 20) + 8191}, std::size_t{(17u << 20) + 8193}}) {

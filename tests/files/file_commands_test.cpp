@@ -369,12 +369,88 @@ TEST(FileOpen, ADamagedFileIsReadAsFarAsItGoesButNotAdopted) {
   EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
 }
 
-TEST(FileOpen, AMissingFileIsReported) {
-  SaveWindow w;
-  w.f->OpenFileMei = w.path("none.iow");
-  FileYomikomi(*w.f);
-  ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("53  ", 0), 0u);
+// ASCII text as UTF-16 (little-endian) with its byte-order mark, as some editors save it.
+std::string utf16(const std::string& ascii) {
+  std::string out("\xff\xfe", 2);
+  for (char c : ascii) {
+    out += c;
+    out += '\0';
+  }
+  return out;
+}
+
+// A file that is not there, or not what its name says, is named in the message with what is
+// wrong with it; the drawing, its name, its history and the prompt stay as they were.
+TEST(FileOpen, FilesThatCannotBeReadAsNamedAreRefusedInWordsAndChangeNothing) {
+  const std::string program = "%\r\nO1234\r\nG00X10.Y10.\r\nM30\r\n%\r\n";
+  const std::string line_dxf =
+      "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n0\r\n 20\r\n0\r\n 11\r\n5\r\n"
+      " 21\r\n5\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+  // The sentinel every binary DXF file begins with, then its first group.
+  const std::string binary_dxf =
+      std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + std::string("\0SECTION\0\x02" "ENTITIES\0", 19);
+  const struct {
+    const char* name;
+    std::string bytes;  // none: the file is not written
+    bool write;
+    std::string says;  // after the path (or before it, for the missing ones)
+  } cases[] = {
+      {"noise.nc", "hello world\x01\x02\r\nG00", true,
+       "はNCプログラムとして読めません。プログラムの始まりの行(%)がありません。"},
+      {"empty.nc", "", true, "はNCプログラムとして読めません。ファイルが空です。"},
+      {"blank.NC", "\r\n  \r\n", true, "はNCプログラムとして読めません。ファイルが空です。"},
+      {"start_only.nc", "O1\r\n%", true,
+       "はNCプログラムとして読めません。プログラムの始まりの行(%)の後に何もありません。"},
+      {"wide.nc", utf16(program), true,
+       "はNCプログラムとして読めません。UTF-16で書かれたテキストです(読めるのはCP932かUTF-8の"
+       "テキストです)。"},
+      {"paren.dat", "%\r\n(\r\nG00X1.\r\n%\r\n", true,
+       "はNCプログラムとして読めません。プログラム名の行が「(」だけです。"},
+      {"wide.dxf", utf16(line_dxf), true,
+       "を読み込めません。UTF-16で書かれたテキストです(読めるのはCP932かUTF-8のテキストです)。"},
+      {"binary.DXF", binary_dxf, true,
+       "を読み込めません。バイナリ形式のDXFファイルです(読めるのはテキスト形式のDXFです)。"},
+  };
+  for (const auto& c : cases) {
+    SaveWindow w;
+    w.f->FileMei = w.path("mine.iow");
+    const long long lines = w.f->SenKazu;
+    w.f->Text1->SetText("before");
+    std::ofstream(w.path(c.name), std::ios::binary) << c.bytes;
+    w.f->OpenFileMei = w.path(c.name);
+    FileYomikomi(*w.f);
+    ASSERT_EQ(w.ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(w.ui.messages[0].prompt, w.path(c.name) + c.says) << c.name;
+    EXPECT_EQ(w.f->SenKazu, lines) << c.name;
+    EXPECT_EQ(w.f->FileMei, w.path("mine.iow")) << c.name;
+    EXPECT_EQ(w.text1(), "before") << c.name;
+  }
+  for (const char* name : {"none.iow", "none.dxf", "none.nc", "none.dwg"}) {
+    SaveWindow w;
+    w.f->OpenFileMei = w.path(name);
+    FileYomikomi(*w.f);
+    ASSERT_EQ(w.ui.messages.size(), 1u) << name;
+    EXPECT_EQ(w.ui.messages[0].prompt, "ファイルが見つかりません: " + w.path(name));
+  }
+}
+
+// A path typed with a folder that is not there names the folder; an empty drawing keeps the
+// history it has (the open would have started a new one only for a file it reads).
+TEST(FileOpen, AMistypedFolderIsNamedAndTheHistoryStays) {
+  for (const char* name : {"nowhere/a.iow", "nowhere/a.dxf", "nowhere/a.nc"}) {
+    SaveWindow w;
+    EmptyDrawing(*w.f);
+    std::ofstream(UnDoFileName(1), std::ios::binary) << "snapshot";
+    w.f->UnDoKazu = 1;
+    w.f->UnDoNo = 1;
+    w.f->OpenFileMei = w.path(name);
+    FileYomikomi(*w.f);
+    ASSERT_EQ(w.ui.messages.size(), 1u) << name;
+    EXPECT_EQ(w.ui.messages[0].prompt, "フォルダが見つかりません: " + w.path("nowhere") +
+                                           "\r\n(開こうとしたファイル: " + w.path(name) + ")");
+    EXPECT_EQ(w.f->UnDoKazu, 1) << name;
+    EXPECT_TRUE(fs::exists(UnDoFileName(1))) << name;
+  }
 }
 
 TEST(FileOpen, PartsAreAnnouncedAndOtherFilesPassedOver) {

@@ -54,6 +54,31 @@ TEST(FilePreview, TheViewIsTheExtentsWithAMarginAtTheScreensProportions) {
   EXPECT_DOUBLE_EQ(v.PicHaba, haba);
 }
 
+// Extents centred beyond the reach of a drawing leave the whole view as it was, its centre with
+// its width and the box's scale: the lines (drawn through the view) and the points (drawn in
+// the box's scale) of the file still meet.
+TEST(FilePreview, ExtentsOutOfReachLeaveTheWholeViewAsItWas) {
+  PreviewWindow p;
+  PreviewView v;
+  PicScaleSet(*p.w.f, v, *p.box, 100, 50, 0, 0);
+  const Surface& s = p.box->surface();
+  const double left = s.ScaleLeft(), top = s.ScaleTop();
+  ASSERT_DOUBLE_EQ(left, -10);  // 120 wide about x = 50
+  ASSERT_DOUBLE_EQ(top, 70);    // 90 high about y = 25
+  const struct {
+    double xmax, ymax, xmin, ymin;
+  } cases[] = {{3e6, 10, 1e6, 0}, {10, -1e6, 0, -3e6}, {1e308, 1e308, 1e308, 1e308},
+               {std::nan(""), 10, 0, 0}};
+  for (const auto& c : cases) {
+    PicScaleSet(*p.w.f, v, *p.box, c.xmax, c.ymax, c.xmin, c.ymin);
+    EXPECT_DOUBLE_EQ(v.PicCX, 50) << c.xmax;
+    EXPECT_DOUBLE_EQ(v.PicCY, 25) << c.xmax;
+    EXPECT_DOUBLE_EQ(v.PicHaba, 120) << c.xmax;
+    EXPECT_DOUBLE_EQ(s.ScaleLeft(), left) << c.xmax;
+    EXPECT_DOUBLE_EQ(s.ScaleTop(), top) << c.xmax;
+  }
+}
+
 TEST(FilePreview, TheOpenDialogPreviewsADrawingFileWithoutOpeningIt) {
   PreviewWindow p;
   Form1& f = *p.w.f;
@@ -137,6 +162,44 @@ TEST(FilePreview, ATextAtAnyAngleIsDrawnAtThatAngleWithinATurn) {
     const auto texts = p.surface().CallsOf("TextOut");
     ASSERT_EQ(texts.size(), 1u) << c.angle;
     EXPECT_EQ(texts[0].font.escapement, c.escapement) << c.angle;
+  }
+}
+
+// A text far taller than the preview (a font of millions of pixels) is not drawn: no glyph of
+// it could be seen in the box, and a font that size is not made. One a few boxes tall is.
+TEST(FilePreview, ATextFarTallerThanThePreviewIsNotDrawn) {
+  PreviewWindow p;
+  const struct {
+    double height;
+    bool drawn;
+  } cases[] = {{1e12, false}, {1e6, false}, {1e4, false}, {20, true}, {500, true}};
+  for (const auto& c : cases) {
+    // Extents of 100 x 100: the view is a few hundred units across its 300 pixels.
+    std::string bytes;
+    ByteWriter w(bytes);
+    w.U8(kIowTagHani);
+    WriteIowHeader(w, {100, 100, 0, 0});
+    w.U8(kIowTagMoji);
+    IowMojiRecord m;
+    m.X = 20;
+    m.Y = 50;
+    m.Takasa = c.height;
+    m.HabaHi = 1;
+    m.Moji = "A";
+    m.Joutai = 1;
+    m.Font = "ＭＳ ゴシック";
+    WriteIowMoji(w, m);
+    w.U8(kIowTagEnd);
+    const std::string file = p.w.path("tall.iow");
+    AtomicWriteFile(file, bytes);
+    p.surface().ClearCalls();
+    FileOpenPic(*p.w.f, *p.box, file);
+    const auto texts = p.surface().CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), c.drawn ? 1u : 0u) << c.height;
+    if (c.drawn) {
+      EXPECT_GT(texts[0].font.height, 0) << c.height;
+      EXPECT_LE(texts[0].font.height, 3000) << c.height;
+    }
   }
 }
 

@@ -122,11 +122,10 @@ TEST(NcPreview, RapidsAreWhiteDashedAndSectionsYellowOrGreen) {
   EXPECT_TRUE(red);
 }
 
-// A program whose extents are centred beyond the drawing's reach keeps the width of the view of
-// the program shown before it, centred on its own extents: its rapids, 1.2e9 units top to bottom
-// and 4e6 across, reach a billion pixels past the picture. Each is cut to the picture first, so
-// they are drawn at once and without overflow, their dashes down the middle column and across
-// the middle row.
+// A program whose extents are centred beyond the drawing's reach keeps the view of the program
+// shown before it: its rapids, 1.2e9 units top to bottom and 5e6 across, reach a billion pixels
+// past the picture. Each is cut to the picture first, so they are drawn at once and without
+// overflow, their dashes down the middle column and across the middle row.
 TEST(NcPreview, RapidsFarPastThePictureAreCutToItAndDrawnAtOnce) {
   PreviewWindow p;
   p.surface().SetBackColor(0);
@@ -138,13 +137,14 @@ TEST(NcPreview, RapidsFarPastThePictureAreCutToItAndDrawnAtOnce) {
   p.surface().ClearCalls();
   const auto start = std::chrono::steady_clock::now();
   NcFilePreview(*p.w.f, v, *p.box,
-                file_of({"(#_)%(#_)", "(T)", "G92X2000000.Y-600000000.", "G00X2000000.Y600000000.",
-                         "G00X0.Y0.", "G00X4000000.Y0.", "M30", "(#_)%(#_)"}));
+                file_of({"(#_)%(#_)", "(T)", "G92X50.Y-600000000.", "G00X50.Y600000000.",
+                         "G00X4000000.Y50.", "G00X-1000000.Y50.", "M30", "(#_)%(#_)"}));
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-  // The view: 160 wide, 120 high, centred at (2e6, 0): the centre is pixel (150, 112.5).
+  // The view as it was: 160 wide, 120 high, centred at (50, 50): the centre is pixel
+  // (150, 112.5).
   ASSERT_DOUBLE_EQ(v.PicHaba, 160);
-  ASSERT_DOUBLE_EQ(v.PicCX, 2000000);
-  ASSERT_DOUBLE_EQ(v.PicCY, 0);
+  ASSERT_DOUBLE_EQ(v.PicCX, 50);
+  ASSERT_DOUBLE_EQ(v.PicCY, 50);
   const Image im = p.surface().ScreenImage();
   const auto dashes = [](int lit, int length) {  // dashes of 18 pixels with gaps of 6
     EXPECT_GT(lit, length * 18 / 24 - 18);
@@ -157,7 +157,7 @@ TEST(NcPreview, RapidsFarPastThePictureAreCutToItAndDrawnAtOnce) {
   for (int x = 0; x < im.width; ++x) lit += im.at(x, 113) == kWhite;
   dashes(lit, im.width);
   const auto calls = p.surface().CallsOf("LineTo");
-  ASSERT_EQ(calls.size(), 2u);  // the rapid to the origin passes the picture by
+  ASSERT_EQ(calls.size(), 2u);  // the rapid out to the right passes the picture by
   EXPECT_EQ(calls[0].args[0], 150);
   EXPECT_EQ(calls[0].args[2], 150);
   for (const SurfaceCall& c : calls)

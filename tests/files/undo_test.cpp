@@ -1,6 +1,9 @@
 // Undo snapshots: taken by the compaction when the drawing changed, walked by 戻る and 進む.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <cmath>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "files/iow_records.h"
 #include "files/undo.h"
 #include "model/colors.h"
+#include "select/dimension_records.h"
 #include "select/erase_commands.h"
 
 namespace vn::test::undo_test {
@@ -193,7 +197,10 @@ TEST(Undo, AFailedSnapshotLeavesNoSnapshotModeAndNoCountedFile) {
   UnDoWriterWait(f);
   ZUKEITOTAL(f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_NE(w.ui.messages[0].prompt.find("ZUKEITOTAL  "), std::string::npos);
+  EXPECT_EQ(w.ui.messages[0].prompt.rfind(
+                "元に戻すための控えをフォルダ" + w.home.path().string() + "/に書けません: ", 0),
+            0u)
+      << w.ui.messages[0].prompt;
   EXPECT_EQ(f.UnDoMode, 0);
   EXPECT_EQ(f.UnDoKazu, 0);
   EXPECT_EQ(f.UnDoNo, 0);
@@ -290,7 +297,8 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
     EXPECT_NO_THROW(ZenKesu(f));
     ASSERT_EQ(w.ui.messages.size(), 2u);
     const std::string refused[2] = {w.ui.messages[0].prompt, w.ui.messages[1].prompt};
-    // The boxes the open command gives for those bytes.
+    // The boxes the open command gives for those bytes (a box that names the file names the
+    // snapshot's).
     for (int k = 0; k < 2; ++k) {
       w.ui.messages.clear();
       EmptyDrawing(f);
@@ -298,9 +306,101 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
       if (!damaged[k].empty()) std::ofstream(f.OpenFileMei, std::ios::binary) << damaged[k];
       FileYomikomi(f);
       ASSERT_FALSE(w.ui.messages.empty());
-      EXPECT_EQ(refused[k], w.ui.messages[0].prompt);
+      std::string box = w.ui.messages[0].prompt;
+      if (const auto at = box.find(f.OpenFileMei); at != std::string::npos)
+        box.replace(at, f.OpenFileMei.size(), UnDoFileName(k == 0 ? 1 : 3));
+      EXPECT_EQ(refused[k], box);
     }
   }
+}
+
+// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
+// full disk.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) {
+    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lower = old_;
+    lower.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &lower);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_signal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*old_signal_)(int) = nullptr;
+};
+
+std::vector<std::string> files_in(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full program folder takes no snapshot: the user is told once, in words naming the folder
+// and why, and nothing half-written is left; the commands go on, and the history goes on once
+// the folder takes files again.
+TEST(Undo, AFolderThatTakesNoSnapshotIsNamedOnceAndKeepsNoPartOfOne) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  w.draw_line(1);
+  ASSERT_EQ(f.UnDoKazu, 1);
+  UnDoWriterWait(f);  // snapshot 1 is on the disk before the disk fills
+  const std::vector<std::string> before = files_in(w.home.path());
+  {
+    FullDisk full(0);
+    w.draw_line(2);
+    w.draw_line(3);
+  }
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  EXPECT_EQ(w.ui.messages[0].prompt,
+            "元に戻すための控えをフォルダ" + w.home.path().string() +
+                "/に書けません: ディスクの空き容量が不足しています。\r\n"
+                "書けるようになるまでの変更は「戻る」で戻せません。");
+  EXPECT_EQ(files_in(w.home.path()), before);
+  EXPECT_EQ(f.UnDoKazu, 1);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(fs::file_size(UnDoFileName(1)) > 0, true);
+
+  w.draw_line(4);
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+  ASSERT_EQ(f.UnDoKazu, 2);
+  Optback_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1}));
+  Optgo_Click(f);
+  EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(w.ui.messages.size(), 1u);
+}
+
+// A snapshot read back counts what it holds once its dimensions are drawn again, as the next
+// compaction counts it: a command that changes nothing after 戻る takes no snapshot, and 進む
+// still has its step.
+TEST(Undo, ASnapshotReadBackCountsItsDimensionsGraphicAndANothingCommandKeepsTheRedo) {
+  UndoWindow w;
+  Form1& f = *w.f;
+  AddDimension(f, SunpouShurui::Horizontal, 0);
+  sunpouallhyoji(f);
+  w.draw_line(1);
+  w.draw_line(2);
+  Optback_Click(f);
+  const int kazu = f.UnDoKazu, no = f.UnDoNo;
+  ASSERT_LT(no, kazu);
+  EXPECT_EQ(f.ZukeiTotal, static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo);
+  const double drawn = f.ZukeiTotal;
+  ZUKEITOTAL(f);  // a command that changed nothing
+  EXPECT_EQ(f.ZukeiTotal, drawn);
+  EXPECT_EQ(f.UnDoKazu, kazu);
+  EXPECT_EQ(f.UnDoNo, no);
+  Optgo_Click(f);
+  EXPECT_EQ(f.UnDoNo, no + 1);
+  EXPECT_TRUE(w.ui.messages.empty());
 }
 
 TEST(Undo, OpeningAFileStartsANewHistory) {

@@ -260,6 +260,33 @@ TEST_F(PrimitiveTest, TextAnglesGoToWholeDegreesHalvesToEven) {
   EXPECT_EQ(canvas.CallsOf("TextOut").back().font.escapement, 320);
 }
 
+// A text may come from a file at any angle: it is drawn at that angle within one turn (the
+// remainders are worked out exactly, by whole multiples of 360), and one that is no number is
+// drawn upright instead of failing every redraw.
+TEST_F(PrimitiveTest, TextsAtHugeOrNoAnglesAreDrawnWithinOneTurn) {
+  const struct {
+    double stored;
+    int escapement;
+  } cases[] = {
+      {3e8, 1200},     // 833,333 turns and 120 degrees
+      {-1e15, -2800},  // 2,777,777,777,777 turns back and 280 degrees more
+      {1e20, 2800},
+      {-300000000.5, -1200},  // -120.5 degrees, the half to the even neighbour
+      {390, 300},
+      {std::nan(""), 0},
+      {HUGE_VAL, 0},
+      {-HUGE_VAL, 0},
+  };
+  for (const auto& c : cases) {
+    canvas.ClearCalls();
+    JMojiPrint(f, add_text(f, 10, c.stored), 0xFF);
+    const auto texts = canvas.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u) << c.stored;
+    EXPECT_EQ(texts[0].font.escapement, c.escapement) << c.stored;
+    EXPECT_EQ(f.MojiKakudo * 10, c.escapement) << c.stored;
+  }
+}
+
 TEST_F(PrimitiveTest, TextOriginMayLieOneViewWidthLeftOrAboveTheView) {
   f.MojiTakasa = 10;
   f.MojiHabaHi = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 
 #include "canvas_fixture.h"
@@ -76,6 +78,33 @@ TEST_F(StoreTest, NearlyVerticalLineStartsAtItsUpperEnd) {
     EXPECT_EQ(f.SenY2[i], 0.0);
     EXPECT_EQ(f.SenX1[i], 5 + t / 2);
   }
+}
+
+TEST_F(StoreTest, TheVerticalToleranceIsTheRoundedPickWidthRightAtItsEdges) {
+  // The line counts as vertical when x1 lies strictly between x2 - w and x2 + w, each written
+  // with 15 significant digits and read back (printf and strtod here), however close to those
+  // edges x1 lies and whatever the size of the numbers.
+  auto by_text = [](double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.15g", v);
+    return std::strtod(b, nullptr);
+  };
+  const double widths[] = {0.0, 0.25, 1.0 / 3, 1e-9};
+  const double centres[] = {0.0, 5.0, -123.456789, 98765.4321, 3.3e13, -7e-7};
+  for (double w : widths)
+    for (double x2 : centres)
+      for (double edge : {x2 - w, x2 + w, by_text(x2 - w), by_text(x2 + w)})
+        for (int steps : {-3, -1, 0, 1, 3}) {
+          double x1 = edge;
+          for (int k = 0; k < std::abs(steps); ++k)
+            x1 = std::nextafter(x1, steps > 0 ? INFINITY : -INFINITY);
+          const bool vertical = x1 > by_text(x2 - w) && x1 < by_text(x2 + w);
+          // Lower end first: a vertical line is turned round, another is ordered by x.
+          const SenStockRow row = SenStockRowOf(w, x1, 0, x2, 10);
+          const bool swapped = row.ox1 == x2 && row.oy1 == 10;
+          const bool want_swap = vertical || !(x1 < x2);
+          EXPECT_EQ(swapped, want_swap) << "w " << w << " x2 " << x2 << " x1 " << x1;
+        }
 }
 
 TEST_F(StoreTest, LengthTestAndRounding) {

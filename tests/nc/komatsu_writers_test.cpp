@@ -370,9 +370,11 @@ TEST_F(KomatsuSave, AnErrorOnTheWayShowsItsBoxAndWritesNothing) {
       {"the same with sub-programs", 3, 8, "1O.000", 3, "13コマツSUB  型が一致しません。"},
       {"a block coordinate without its point", 7, 9, "5", 3,
        "5ncinputK  プロシージャの呼び出し、または引数が不正です。"},
-      {"a closing arc too far out to write", 8, 0, "", 1e14, "6GaikeiEnd  オーバーフローしました。"},
-      {"a closing arc too far out to write, sub-programs", 3, 0, "", 1e14,
-       "6GaikeiEnd  オーバーフローしました。"},
+      // The closing arc is as long as the lead-in the path holds, so a lead-in too long to
+      // write fails at its own words, before the arc.
+      {"a lead-in too far out to write", 8, 0, "", 1e14, "6コマツ  オーバーフローしました。"},
+      {"a lead-in too far out to write, sub-programs", 3, 0, "", 1e14,
+       "6コマツSUB  オーバーフローしました。"},
   };
   for (const auto& c : cases) {
     // A hole, an inner contour (not with the long lead-in, which would fail on it first),
@@ -383,7 +385,9 @@ TEST_F(KomatsuSave, AnErrorOnTheWayShowsItsBoxAndWritesNothing) {
                              CutTo(20, 10)})
         path.push_back(st);
     }
-    for (const Step& st : {RapidTo(0, -3), CutTo(0, 0, 1), CutTo(0, 50), CutTo(-20, 50),
+    // The closing arc is drawn to the lead-in the path holds: a lead-in as long as the typed one.
+    const double in = c.lead < 1000 ? 3 : c.lead;
+    for (const Step& st : {RapidTo(0, -in), CutTo(0, 0, 1), CutTo(0, 50), CutTo(-20, 50),
                            CutTo(-20, 0), CutTo(0, 0), RapidTo(-9, -9)})
       path.push_back(st);
     Lay(path);

@@ -2,7 +2,10 @@
 // the pierce point at the lead-in length before it, by element kinds, machine and snap kind.
 #include <gtest/gtest.h>
 
+#include "nc/lead_in.h"
+
 #include <cmath>
+#include <memory>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -76,11 +79,27 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       f.Texty->SetText(FormatGeneral(lead));
       if (c.loop == 2) HalfCircleLoop();
       else RectangleLoop(c.loop == 0);
+      // Stored as the cutting path stores it, with the drawing's scrap held.
+      f.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f));
       LoopStock(f);
+      f.NcScrap.reset();
       const std::string at = std::string(c.name) + " L " + FormatGeneral(lead);
       EXPECT_EQ(f.LoopKosuu, 1) << at;
       EXPECT_EQ(Head().YousoKazu, f.LoopKazu) << at;
       EXPECT_EQ(Head().TojiFlag, -1) << at;
+      if (std::string(c.name).find("inward") != std::string::npos && lead > 0) {
+        // The machine's own rule would pierce inside the half disc: the lead moves along the
+        // outline to where it lies off the part, at its full length.
+        const double ex = Head().KaishiX, ey = Head().KaishiY;
+        const double px = Head().AproachX, py = Head().AproachY;
+        const bool on_arc = std::fabs(std::hypot(ex, ey) - 10) < 1e-9 && ey >= -1e-9;
+        const bool on_diameter = std::fabs(ey) < 1e-9 && std::fabs(ex) <= 10;
+        EXPECT_TRUE(on_arc || on_diameter) << at << ": entry (" << ex << ", " << ey << ")";
+        EXPECT_NEAR(std::hypot(px - ex, py - ey), lead, 1e-9) << at;
+        EXPECT_TRUE(std::hypot(px, py) > 10 + kLeadClearance || py < -kLeadClearance)
+            << at << ": pierced at (" << px << ", " << py << ")";
+        continue;
+      }
       EXPECT_NEAR(Head().KaishiX, c.ex, 1e-9) << at;
       EXPECT_NEAR(Head().KaishiY, c.ey, 1e-9) << at;
       EXPECT_NEAR(Head().AproachX, c.ex + lead * c.dx, 1e-9) << at;

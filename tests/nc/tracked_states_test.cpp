@@ -259,6 +259,7 @@ TEST_F(TrackedStates, AChainInsideAPartDoesNotRunOnIntoWhatIsSetAside) {
 TEST_F(TrackedStates, EditsAndAnUndoBetweenRunsLeaveWhatThePlainPassesLeave) {
   auto sequence = [&](bool tracked) {
     std::vector<Outcome> out;
+    s.ui.messages.clear();
     Mixed();
     ZUKEITOTAL(f);
     out.push_back(Run(tracked));

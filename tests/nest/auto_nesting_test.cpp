@@ -22,6 +22,7 @@
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/peer_harness.h"
+#include "nc/scrap_check.h"
 #include "nest_press_kit.h"
 #include "platform/controls.h"
 #include "state/state_codes.h"
@@ -116,6 +117,11 @@ class AutoNesting : public NestSheet {
         {{x, y}, {x + w, y}, {x + w, y + t}, {x + t, y + t}, {x + t, y + h}, {x, y + h}}, {}, 0, q, {}};
   }
   static Shape Disc(double cx, double cy, double r, int q = 1) { return {{}, {cx, cy}, r, q, {}}; }
+  static Shape UShape(double x, double y, double w, double h, double t, int q = 1) {
+    return {{{x, y}, {x + w, y}, {x + w, y + h}, {x + w - t, y + h}, {x + w - t, y + t},
+             {x + t, y + t}, {x + t, y + h}, {x, y + h}},
+            {}, 0, q, {}};
+  }
 
   // Every column the run placed: the figures' own and the copies'.
   std::vector<NestPart> PlacedColumns() const {
@@ -421,6 +427,103 @@ TEST_F(AutoNesting, TheCuttingPathCutsEveryNestedCopyAndTheFigureItself) {
   finish();
   EXPECT_EQ(runs, 4);
   EXPECT_EQ(circles, 4);
+}
+
+// Sheets nested as the user nests them, of plates, L and U shapes, plates with holes and discs
+// with a hole, at every gap from half a unit to ten and leads of three to ten: on every machine
+// the program, as the independent back-plot plays it, pierces and leads in and out only in the
+// scrap (every point of every cut against every placed part, Boost.Geometry on the outlines
+// drawn), and every pair keeps the gap.
+TEST_F(AutoNesting, EveryLeadOfANestedSheetLiesInTheScrapOnEveryMachine) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  struct Case {
+    const char* gap;
+    const char* lead;
+    unsigned seed;
+    double w, h;       // the sheet
+    int fewest, most;  // copies of each part
+  };
+  const Case runs[] = {{"0.5", "3", 1, 500, 400, 5, 12},
+                       {"1", "5", 2, 500, 400, 5, 12},
+                       {"2", "5", 3, 500, 400, 5, 12},
+                       {"5", "8", 4, 500, 400, 5, 12},
+                       {"10", "10", 5, 500, 400, 5, 12},
+                       // The shop's sheet, full of parts.
+                       {"2", "5", 6, 1219, 2438, 25, 32}};
+  int sheets_cut = 0;
+  for (const Case& run : runs) {
+    SCOPED_TRACE(std::string("gap ") + run.gap + ", lead " + run.lead);
+    Restart();
+    std::mt19937 rng(run.seed);
+    auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    Sheet(run.w, run.h, run.gap, "1", "90");
+    double x = 0;
+    for (int i = 0; i < 10; ++i) {
+      const double y = -150;
+      const double w = pick(24, 70), h = pick(20, 60), t = pick(7, 10);
+      Shape sh;
+      switch (i % 5) {
+        case 0: sh = Rect(x, y, w, h); break;
+        case 1: sh = LShape(x, y, std::max(w, 2 * t + 4), std::max(h, 2 * t + 4), t); break;
+        case 2: sh = UShape(x, y, std::max(w, 3 * t + 6), std::max(h, 2 * t + 4), t); break;
+        case 3:
+          sh = Rect(x, y, w, h);
+          sh.holes.push_back({{x + w / 2, y + h / 2}, std::min(w, h) / 5});
+          break;
+        default: sh = Disc(x + 30, y + 30, pick(10, 28)); break;
+      }
+      sh.quantity = pick(run.fewest, run.most);
+      Draw(sh);
+      x += 90;
+    }
+    Run();
+    const int placed = Validate(std::atof(run.gap));
+    EXPECT_GE(placed, 50);
+    // The parts as placed, with their holes, for the check of the cuts.
+    std::vector<Body> bodies;
+    for (const NestPart& c : PlacedColumns()) {
+      const Shape* sh = ShapeOf(c);
+      if (sh == nullptr) continue;
+      Body b;
+      if (sh->outline.empty()) {
+        const Pt m = Moved(c, sh->centre);
+        b = DiscBody("disc", {m.x, m.y}, sh->radius);
+        b.round_holes.push_back({{m.x, m.y}, sh->radius / 3});
+      } else {
+        std::vector<Vec2> corners;
+        for (const Pt& q : sh->outline) {
+          const Pt m = Moved(c, q);
+          corners.push_back({m.x, m.y});
+        }
+        b = OutlineBody("part", corners);
+        for (const Hole& h : sh->holes) {
+          const Pt m = Moved(c, h.centre);
+          b.round_holes.push_back({{m.x, m.y}, h.radius});
+        }
+      }
+      b.name += " at (" + std::to_string(c.OkiX) + ", " + std::to_string(c.OkiY) + ")";
+      bodies.push_back(b);
+    }
+    NcButton_GotFocus(f, 1);
+    for (const std::uint8_t code : {1, 2, 3, 4, 6, 8}) {
+      SCOPED_TRACE("code " + std::to_string(code));
+      f.NcKishu = code;
+      f.Textx->SetText("0");
+      f.Texty->SetText(run.lead);
+      s.ui.messages.clear();
+      NcJidouset(f);
+      const std::filesystem::path file =
+          s.home.path() / ("sheet" + std::to_string(code) + ".NC");
+      WriteProgram(file, NcProgramBuild(f));
+      const int cuts = ExpectCutsInScrap(PeerMoves(file), bodies,
+                                         std::string("gap ") + run.gap + " code " +
+                                             std::to_string(code));
+      EXPECT_GE(cuts, placed);
+      ++sheets_cut;
+    }
+  }
+  EXPECT_EQ(sheets_cut, 36);
 }
 
 TEST_F(AutoNesting, APartTooLargeEitherWayIsRefusedAtOnce) {

@@ -71,6 +71,10 @@ TEST_F(DibFile, RefusedFilesSayWhyAndKeepTheBitmapHeldBefore) {
   huge[36] = '\xff';
   std::string low_offset = bmp(1, 1, 24, {}, std::string(4, '\0'));
   low_offset[10] = 40;
+  // An information header of -2 bytes would put the colour table before the information block.
+  std::string negative_header = bmp(1, 1, 8, {0x00102030}, std::string(4, '\0'));
+  negative_header[14] = '\xfe';
+  negative_header[15] = negative_header[16] = negative_header[17] = '\xff';
   const struct {
     const char* name;
     std::string bytes;
@@ -81,6 +85,7 @@ TEST_F(DibFile, RefusedFilesSayWhyAndKeepTheBitmapHeldBefore) {
       {"tiny.bmp", "BM", "File is not a supported bitmap format:"},
       {"huge.bmp", huge, "File is not a supported bitmap format:"},
       {"offset.bmp", low_offset, "File is not a supported bitmap format:"},
+      {"header.bmp", negative_header, "File is not a supported bitmap format:"},
   };
   for (const auto& c : cases) {
     const fs::path p = file(c.name, c.bytes);

@@ -65,6 +65,22 @@ TEST_F(TablePrint, TheUnderlinedStyleAndTheAngleReachTheFont) {
   EXPECT_EQ(texts[0].font.escapement, 900);
 }
 
+TEST_F(TablePrint, AnyWholeAngleTurnsTheFontWithinOneTurn) {
+  PrintVars().InsatuMojiBairitsu = 8;
+  const struct {
+    std::int32_t angle;
+    int escapement;
+  } cases[] = {{300000000, 1200}, {2147483647, 1270}, {-2147483647 - 1, -1280}, {-90, -900}};
+  for (const auto& c : cases) {
+    std::int32_t size = 3;
+    p.calls.clear();
+    InsatuMojiPrint(p, "計", 0, 0, size, c.angle, 1000);
+    const auto texts = p.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 1u) << c.angle;
+    EXPECT_EQ(texts[0].font.escapement, c.escapement) << c.angle;
+  }
+}
+
 TEST_F(TablePrint, PrintsNothingBeforeTheFactorIsSet) {
   std::int32_t size = 12;
   InsatuMojiPrint(p, "品名", 100, 200, size, 0, 4000);

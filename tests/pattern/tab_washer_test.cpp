@@ -2,6 +2,12 @@
 // the geometry of random washers, and the counts and sizes that build nothing.
 #include <gtest/gtest.h>
 
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+#include <algorithm>
+
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -152,11 +158,88 @@ TEST_F(TabWasherTest, LongTongueEndsTheSideCutsAtTheBore) {
     build(d, {"100", "80", "50", "60", "10", "10", "0", "4", "5", "2"});
     const double c = std::sqrt(600.0);
     ASSERT_GE(d.PatX[7], c);  // f = 31.6
-    EXPECT_NEAR(d.PatX[3], c, 1e-12);
-    EXPECT_NEAR(d.PatX[6], c, 1e-12);
+    // The side cuts run between the bore and the base line h = 37, entered from the bore.
+    EXPECT_NEAR(d.PatX[2], c, 1e-12);
+    EXPECT_NEAR(d.PatX[5], c, 1e-12);
+    EXPECT_NEAR(d.PatX[3], 37, 1e-12);
+    EXPECT_NEAR(d.PatX[6], 37, 1e-12);
     EXPECT_NEAR(d.PatX[7], 31.6, 1e-12);
     EXPECT_NEAR(d.PatX[9], 31.6, 1e-12);
   });
+}
+
+// The side cuts that free the tongue are pierced off the washer: the lead of length t from
+// each pierce point lies in the bore (or the strip that falls out with it), never in the ring
+// of material between the bore and the teeth, and the cut still runs the whole way from the
+// bore to the tongue's base line.
+TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
+  namespace bg = boost::geometry;
+  using BPoint = bg::model::d2::point_xy<double>;
+  using BPolygon = bg::model::polygon<BPoint>;
+  using BSegment = bg::model::segment<BPoint>;
+  struct Washer {
+    const char* name;
+    Sizes sizes;
+    double base, inner;  // the base line h and where the side cuts end, by hand
+  };
+  const double c_long = std::sqrt(35.0 * 35 - 36);
+  const Washer washers[] = {
+      // h = 3 + 90 - 35 = 58, f = 58 - 8 - 0.6 = 49.4 beyond the bore's edge c = 34.48.
+      {"140/110, bore 70", {"140", "110", "70", "90", "12", "8", "0", "0", "8", "3"}, 58, c_long},
+      {"140/110, bore 70, 12 teeth of 16",
+       {"140", "110", "70", "90", "12", "16", "0", "12", "8", "3"}, 58, c_long},
+      // h = 17, f = 11.6 within the bore.
+      {"the worked example", kWorked, 17, 11.6},
+  };
+  for (const Washer& w : washers) {
+    open([&](Form3& d) {
+      build(d, w.sizes);
+      const double t = std::stod(w.sizes.t), bore = std::stod(w.sizes.d) / 2;
+      // The ring of material, the bore taken out: out to the rim of a plain washer, to the
+      // teeth's roots (and, where the tongue's side cuts run, within the tooth on the x axis,
+      // 16 wide) of a toothed one.
+      const bool teeth = std::string(w.sizes.k) != "0";
+      const double root = (teeth ? std::stod(w.sizes.b) : std::stod(w.sizes.a)) / 2;
+      BPolygon ring;
+      for (int k = 0; k < 720; ++k)
+        bg::append(ring.outer(), BPoint(root * std::cos(k * kTwoPi / 720),
+                                        root * std::sin(k * kTwoPi / 720)));
+      ring.inners().resize(1);
+      for (int k = 0; k < 720; ++k)
+        bg::append(ring.inners()[0], BPoint(bore * std::cos(k * kTwoPi / 720),
+                                            bore * std::sin(k * kTwoPi / 720)));
+      bg::correct(ring);
+      for (const int jump : {1, 4}) {
+        const std::string at = std::string(w.name) + " entry " + std::to_string(jump);
+        const double half_x = std::stod(w.sizes.x) / 2;
+        ASSERT_EQ(d.PatIdou[jump], 1) << at;
+        const BPoint pierce(d.PatX[jump], d.PatY[jump]);
+        const BPoint entry(d.PatX[jump + 1], d.PatY[jump + 1]);
+        EXPECT_NEAR(bg::distance(pierce, entry), t, 1e-9) << at;
+        EXPECT_FALSE(bg::covered_by(pierce, ring))
+            << at << ": pierced at (" << pierce.x() << ", " << pierce.y() << ")";
+        if (teeth) {
+          // Tooth 0 straddles the x axis, 8 to either side, out to the developed rim.
+          const double tip = std::stod(w.sizes.a) / 2, r = std::hypot(pierce.x(), pierce.y());
+          EXPECT_FALSE(std::fabs(pierce.y()) < 8 && r >= root && r < tip && pierce.x() > 0)
+              << at << ": pierced in the tooth at (" << pierce.x() << ", " << pierce.y() << ")";
+        }
+        // All of the lead but its end on the cut's line, which may touch the bore's edge (held
+        // here in chords up to 0.0004 inside it).
+        const double shy = 0.01 / t;
+        const BPoint short_of(entry.x() + (pierce.x() - entry.x()) * shy,
+                              entry.y() + (pierce.y() - entry.y()) * shy);
+        EXPECT_FALSE(bg::intersects(BSegment(pierce, short_of), ring)) << at;
+        // The cut runs along y = +-X/2 between the bore end and the base line.
+        EXPECT_NEAR(d.PatY[jump + 1], jump == 1 ? half_x : -half_x, 1e-12) << at;
+        EXPECT_NEAR(d.PatY[jump + 2], jump == 1 ? half_x : -half_x, 1e-12) << at;
+        const double lo = std::min(d.PatX[jump + 1], d.PatX[jump + 2]);
+        const double hi = std::max(d.PatX[jump + 1], d.PatX[jump + 2]);
+        EXPECT_NEAR(lo, w.inner, 1e-9) << at;
+        EXPECT_NEAR(hi, w.base, 1e-9) << at;
+      }
+    });
+  }
 }
 
 // The angle of the vertex i about the origin, and its distance from it.

@@ -75,6 +75,11 @@ int DxfChunkThreads(const DxfChunkPlan& plan) {
   return std::min(3, sys::ProcessorsToRunOn() - 1);
 }
 
+int DxfPlaceThreads(const DxfChunkPlan& plan) {
+  if (plan.threads >= 0) return plan.threads;
+  return std::max(0, std::min(7, sys::ProcessorsToRunOn() - 1));
+}
+
 std::size_t DxfEntityStartAfter(std::string_view data, std::size_t at) {
   const std::size_t n = data.size();
   auto line_end = [&](std::size_t b) {

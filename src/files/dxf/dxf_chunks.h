@@ -61,6 +61,11 @@ struct DxfChunkPlan {
 DxfChunkPlan& DxfChunkPlanInUse();
 // The threads besides the main one that the plan asks for.
 int DxfChunkThreads(const DxfChunkPlan& plan);
+// The threads besides the main one that the block placement works out its rows on: as many as
+// the plan asks for when it names a number; else one fewer than the processors to run on, up to
+// seven (the rows are worked out from the blocks alone, so more threads keep paying off where
+// the read is held up by the main thread's stores).
+int DxfPlaceThreads(const DxfChunkPlan& plan);
 
 // The first place at or after `at` where an entity begins: the start of a code line 0 that the
 // entity's name follows (a line that is no code); the data's size when there is none.

@@ -80,7 +80,8 @@ bool circle_through(const Form1& f, double x, double y) {
   return false;
 }
 
-void sunpou_chi(DxfOut& o, const SunpouRecord& d) {
+// The text attachment (group 71) and the measured value (42), a real with its decimal point.
+void dimension_value(DxfOut& o, const SunpouRecord& d) {
   o.pair(" 71", "    5");
   if (d.ChiMoji.find('.') == std::string::npos)
     o.pair(" 42", std::string(DxfTrim(d.ChiMoji)) + ".0");
@@ -130,7 +131,8 @@ std::pair<SunpouPoint, SunpouPoint> outward(const SunpouPoint& v, const SunpouPo
   return {on_arc, pick};
 }
 
-void sunpou_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,
+// The DIMENSION entity's opening groups: layer, block, style, definition and text points.
+void dimension_head(DxfOut& o, const std::string& block, const SunpouPoint& p10, double x11,
                  double y11) {
   o.line("DIMENSION");
   o.pair("8", "0");
@@ -154,9 +156,9 @@ void type_and_text(DxfOut& o, const char* flags, int kind, const SunpouRecord& d
 // the arc through P2. `flags` is the group 70 value of its kind.
 void angle_at_circle(DxfOut& o, const std::string& block, int kind, const SunpouRecord& d,
                      double tx, double ty, const char* flags) {
-  sunpou_head(o, block, d.P3, tx, ty);
+  dimension_head(o, block, d.P3, tx, ty);
   type_and_text(o, flags, kind, d);
-  sunpou_chi(o, d);
+  dimension_value(o, d);
   point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
   point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
   point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
@@ -205,13 +207,13 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       // turn more, so that it is not read as a horizontal or vertical distance. A width whose
       // line is gone is written as the aligned distance it measures.
       const bool width = kind == SunpouShurui::Width && width_comes_back(f, d);
-      sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
+      dimension_head(o, block, d.P1, d.P2.X, d.P2.Y);
       type_and_text(o,
                     kind == SunpouShurui::Horizontal || kind == SunpouShurui::Vertical || width
                         ? "    32"
                         : "    1",
                     kind, d);
-      sunpou_chi(o, d);
+      dimension_value(o, d);
       point3(o, " 13", " 23", " 33", d.P3.X, d.P3.Y);
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
       if (kind == SunpouShurui::Vertical) o.pair(" 50", "90.0");
@@ -222,9 +224,9 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
     case SunpouShurui::Diameter:
     case SunpouShurui::Radius:
       f.DxfHandle = static_cast<std::int16_t>(f.DxfHandle + 2);
-      sunpou_head(o, block, d.P1, d.P2.X, d.P2.Y);
+      dimension_head(o, block, d.P1, d.P2.X, d.P2.Y);
       type_and_text(o, kind == SunpouShurui::Diameter ? "    131" : "    132", kind, d);
-      sunpou_chi(o, d);
+      dimension_value(o, d);
       point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
       o.pair(" 40", "0.0");
       sunpou_owari(o, kind, d);
@@ -243,9 +245,9 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       // reader draws (not all draw a three-point angle), with the length as its text; this
       // program's reader knows it by its extended data.
       const double mid = from + sweep / 2;
-      sunpou_head(o, block, d.P1, tx, ty);
+      dimension_head(o, block, d.P1, tx, ty);
       type_and_text(o, "    2", kind, d);
-      sunpou_chi(o, d);
+      dimension_value(o, d);
       point3(o, " 13", " 23", " 33", d.P2.X, d.P2.Y);
       point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
       point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
@@ -260,9 +262,9 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
           // Two lines bound an angle below 180 degrees in DXF (the one holding the arc point):
           // the reflex angle is a three-point angle, from the ray of P4 counter-clockwise to
           // the ray of P3 about the vertex, its arc through the point at B.
-          sunpou_head(o, block, on_b, tx, ty);
+          dimension_head(o, block, on_b, tx, ty);
           type_and_text(o, "    37", kind, d);
-          sunpou_chi(o, d);
+          dimension_value(o, d);
           const bool on_vertex = near(d.P4.X, d.P4.Y, d.P2.X, d.P2.Y) ||
                                  near(d.P3.X, d.P3.Y, d.P2.X, d.P2.Y);
           const SunpouPoint& from = on_vertex ? d.P1 : d.P4;
@@ -277,9 +279,9 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         // P4, each pointing away from the vertex, the arc counter-clockwise from the second.
         const auto [p13, p14] = outward(d.P2, d.P3, d.P5);
         const auto [p15, p10] = outward(d.P2, d.P4, d.P1);
-        sunpou_head(o, block, p10, tx, ty);
+        dimension_head(o, block, p10, tx, ty);
         type_and_text(o, "    2", kind, d);
-        sunpou_chi(o, d);
+        dimension_value(o, d);
         point3(o, " 13", " 23", " 33", p13.X, p13.Y);
         point3(o, " 14", " 24", " 34", p14.X, p14.Y);
         point3(o, " 15", " 25", " 35", p15.X, p15.Y);

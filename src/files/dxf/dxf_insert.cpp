@@ -12,18 +12,35 @@
 // much was left out; it shows its progress and stops at Esc like the read. Every copy placed
 // counts towards a limit of its own too, so that copies of empty blocks cannot run on unbounded.
 //
+// The walk over the blocks (counting, limits, refusals of whole INSERTs) runs on the main thread
+// and lists the copies to place; the rows of their lines and arcs are worked out in batches on a
+// pool of threads (DxfPlaceThreads) and appended in the walk's order, exactly as the stores, one
+// after the other, would have appended them. Blocks with splines or texts are placed through the
+// stores, in their turn; so is everything when the command state gives new entities the pen's
+// own colour.
+//
 // A placement the drawing cannot hold is refused whole and named, as the read names what its
 // stores refuse: an INSERT of a block the file does not define, a scale of 0, or a copy whose
 // map or whose block's own extent reaches beyond the drawing's reach (an array spacing of
 // 1e308, a scale of 1e300). An array is refused when a corner copy is: the copies between lie
 // within them.
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <limits>
+#include <mutex>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "base/color.h"
 #include "base/numeric.h"
@@ -31,10 +48,13 @@
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "files/dxf/dxf.h"
+#include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "model/stores.h"
+#include "model/table_traits.h"
+#include "model/tables.h"
 #include "platform/ui.h"
 #include "state/pen_set.h"
 
@@ -78,49 +98,67 @@ std::size_t find_block(const BlockIndex& idx, const std::string& name) {
   return it == idx.end() ? 0 : it->second;
 }
 
+// Where the lines and arcs of a placed block go. StoreSink puts each through its store, on the
+// main thread; RowSink (below) works out the rows the stores would keep, on any thread, for the
+// main thread to append in the file's order. Both see the very same values.
+struct StoreSink {
+  Form1& f;
+  void line(double x1, double y1, double x2, double y2) {
+    set_pen_line(f, x1, y1, x2, y2);
+    f.MugenSenFlag = MugenSenFlag::Ordinary;
+    SenStockQuiet(f);
+  }
+  void arc(const DxfArc& a) {
+    DxfPenArc(f, a);
+    f.PenZentaiKaku = 0;
+    EnStockQuiet(f);
+  }
+};
+
 // Lines and arcs go into the tables without being drawn one by one: the caller's redraw after
 // the placement draws them all at once.
-void store_line(Form1& f, const Affine& m, double x1, double y1, double x2, double y2) {
-  m.apply(x1, y1, f.PenX1, f.PenY1);
-  m.apply(x2, y2, f.PenX2, f.PenY2);
-  f.MugenSenFlag = MugenSenFlag::Ordinary;
-  SenStockQuiet(f);
+template <class Sink>
+void store_line(Sink& sink, const Affine& m, double x1, double y1, double x2, double y2) {
+  double ax, ay, bx, by;
+  m.apply(x1, y1, ax, ay);
+  m.apply(x2, y2, bx, by);
+  sink.line(ax, ay, bx, by);
 }
 
-void store_plain_line(Form1& f, double x1, double y1, double x2, double y2) {
-  set_pen_line(f, x1, y1, x2, y2);
-  f.MugenSenFlag = MugenSenFlag::Ordinary;
-  SenStockQuiet(f);
-}
+// What a block's arc is whatever map places it: whether it is a full circle, and the directions
+// of its ends (DxfEndsOf), worked out once for all its copies.
+struct BlockArcTurn {
+  bool full = false;
+  DxfArcEnds ends{};
+};
 
 // An arc (or a full circle) of the block through the map. The radius scales by the map's
 // linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
 // scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
 // comes out too large for the circle table is its chord when the two can hardly be told apart;
-// otherwise it is refused (false).
-bool store_arc(Form1& f, const Affine& m, double cx, double cy, double r, double a0, double a1) {
+// otherwise it is refused (false). `turn`, when given, is the arc's BlockArcTurn.
+template <class Sink>
+bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1,
+               const BlockArcTurn* turn = nullptr) {
   if (!(r > 0)) return false;
-  DxfArc arc{cx, cy, r, a0, a1, DxfArcIsFull(a0, a1)};
+  DxfArc arc{cx, cy, r, a0, a1, turn != nullptr ? turn->full : DxfArcIsFull(a0, a1)};
   if (!DxfSimilar(m)) {
     const std::vector<double> p = DxfArcPoints(m, arc);
-    for (std::size_t k = 2; k + 1 < p.size(); k += 2)
-      store_plain_line(f, p[k - 2], p[k - 1], p[k], p[k + 1]);
+    for (std::size_t k = 2; k + 1 < p.size(); k += 2) sink.line(p[k - 2], p[k - 1], p[k], p[k + 1]);
     return true;
   }
-  const DxfArc out = DxfMapArc(m, arc);
+  const DxfArc out = turn != nullptr ? DxfMapArc(m, arc, turn->ends) : DxfMapArc(m, arc);
   if (!(out.r <= kDxfReach)) {
     double sweep = out.full ? 360 : std::fmod(out.a1 - out.a0, 360.0);
     if (sweep <= 0) sweep += 360;
     const double half = sweep * kFullPi / 360;
     if (!(half < kFullPi / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
     const double s = out.a0 * kFullPi / 180, e = out.a1 * kFullPi / 180;
-    store_plain_line(f, out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
-                     out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
+    sink.line(out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
+              out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
     return true;
   }
-  DxfPenArc(f, out);
-  f.PenZentaiKaku = 0;
-  EnStockQuiet(f);
+  sink.arc(out);
   return true;
 }
 
@@ -133,7 +171,8 @@ std::size_t polyline_segments(const DxfPointList& pl) {
 // A polyline: straight segments, and the arc of every bulged one. A bulged segment whose arc
 // departs from its chord by less than kDxfStraightArc and is too large for the circle table is
 // that chord, between the very vertices. False when a segment was refused.
-bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
+template <class Sink>
+bool store_polyline(Sink& sink, const Affine& m, const DxfPointList& pl) {
   const std::size_t n = pl.x.size();
   const std::size_t segs = polyline_segments(pl);
   const double scale = std::sqrt(std::fabs(m.det()));
@@ -146,10 +185,10 @@ bool store_polyline(Form1& f, const Affine& m, const DxfPointList& pl) {
     if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc) ||
         (DxfSimilar(m) && arc.r * scale > kDxfReach &&
          std::fabs(bulge) * std::hypot(x2 - x1, y2 - y1) / 2 * scale < kDxfStraightArc)) {
-      store_line(f, m, x1, y1, x2, y2);
+      store_line(sink, m, x1, y1, x2, y2);
       continue;
     }
-    whole = store_arc(f, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
+    whole = store_arc(sink, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
   }
   return whole;
 }
@@ -164,7 +203,8 @@ int ellipse_pieces(const DxfEllipseRecord& el, double& t0, double& t1) {
 
 // An ellipse as line segments, each point taken through the map (which keeps it exact under
 // any scale and mirror).
-void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
+template <class Sink>
+void store_ellipse(Sink& sink, const Affine& m, const DxfEllipseRecord& el) {
   double t0, t1;
   const int n = ellipse_pieces(el, t0, t1);
   const double bx = -el.ay * el.ratio, by = el.ax * el.ratio;  // the minor axis
@@ -177,7 +217,7 @@ void store_ellipse(Form1& f, const Affine& m, const DxfEllipseRecord& el) {
   for (int k = 1; k <= n; ++k) {
     double x, y;
     at(t0 + (t1 - t0) * k / n, x, y);
-    store_plain_line(f, px, py, x, y);
+    sink.line(px, py, x, y);
     px = x;
     py = y;
   }
@@ -297,6 +337,16 @@ std::uint64_t own_count(const DxfBlockRecord& b) {
   return n;
 }
 
+// Of what one block stores itself, the arcs and circles: its own and its polylines' bulged
+// segments (under a map that keeps circles circles; the others become lines).
+std::uint64_t own_arc_count(const DxfBlockRecord& b) {
+  std::uint64_t n = b.arcs.size();
+  for (const DxfPointList& pl : b.polylines)
+    for (std::size_t j = 0, segs = polyline_segments(pl); j < segs && j < pl.bulge.size(); ++j)
+      n += pl.bulge[j] != 0 ? 1 : 0;
+  return n;
+}
+
 // The copies an INSERT places: its columns and rows (a spacing of 0 puts every copy of that
 // direction on the first, so it is placed once).
 std::uint64_t copies(const DxfInsertArray& a) {
@@ -341,8 +391,14 @@ void for_each_copy(const DxfInsertArray& a, double angle_deg, Place place) {
 // limit, and what lies below it is reported as left out).
 class BlockCounter {
  public:
-  BlockCounter(const Form1& f, const BlockIndex& idx)
-      : f_(f), idx_(idx), memo_(f.DxfBlockHyou.size(), 0), state_(f.DxfBlockHyou.size(), 0) {}
+  // `own` counts what one block stores itself (own_count, or a part of it).
+  using Own = std::uint64_t (*)(const DxfBlockRecord&);
+  BlockCounter(const Form1& f, const BlockIndex& idx, Own own = own_count)
+      : f_(f),
+        idx_(idx),
+        own_(own),
+        memo_(f.DxfBlockHyou.size(), 0),
+        state_(f.DxfBlockHyou.size(), 0) {}
 
   std::uint64_t count(std::size_t root) {
     if (state_[root] == 2) return memo_[root];
@@ -396,11 +452,12 @@ class BlockCounter {
       if (fresh) kids.emplace_back(ci, 0);
       kids[it->second].second = add_sat(kids[it->second].second, copies(in.array));
     }
-    open.push_back(Frame{bi, std::move(kids), 0, own_count(b)});
+    open.push_back(Frame{bi, std::move(kids), 0, own_(b)});
   }
 
   const Form1& f_;
   const BlockIndex& idx_;
+  Own own_;
   std::vector<std::uint64_t> memo_;
   std::vector<char> state_;  // 0 not counted, 1 being counted, 2 counted
 };
@@ -409,10 +466,566 @@ class BlockCounter {
 // INSERTs and the kinds not read that the placed blocks hold.
 constexpr std::uint64_t kMostCopies = 4 * kDxfZukeiJougen;
 
+using KindCounts = std::vector<std::pair<std::string, int>>;
+
+void refuse_into(KindCounts& refused, std::string_view kind, DxfStored why) {
+  DxfCountKind(refused, std::string(kind) + "(" + DxfRefusalName(why) + ")");
+}
+
+// The kinds of a block's own entities, in the order they are placed.
+enum OwnKind : int { kLines, kPolylines, kEllipses, kSplines, kArcs, kTexts, kAllKinds };
+
+// How much of a block's own entities one copy places: every kind before `kind` whole, the first
+// `n` of `kind`, nothing after it (the limit of one file was reached there).
+struct Cut {
+  int kind = kAllKinds;
+  std::size_t n = 0;
+  std::size_t of(int k, std::size_t size) const {
+    return k < kind ? size : k == kind ? std::min(n, size) : 0;
+  }
+};
+
+// What the stores would cost for each own entity of kind k: the entities it counts for.
+std::uint64_t entity_cost(const DxfBlockRecord& b, int k, std::size_t j) {
+  switch (k) {
+    case kPolylines: return polyline_segments(b.polylines[j]);
+    case kEllipses: {
+      double t0, t1;
+      return static_cast<std::uint64_t>(ellipse_pieces(b.ellipses[j], t0, t1));
+    }
+    case kSplines: return b.splines[j].x.size();
+    default: return 1;
+  }
+}
+
+std::size_t kind_size(const DxfBlockRecord& b, int k) {
+  switch (k) {
+    case kLines: return b.lines.size();
+    case kPolylines: return b.polylines.size();
+    case kEllipses: return b.ellipses.size();
+    case kSplines: return b.splines.size();
+    case kArcs: return b.arcs.size();
+    default: return b.texts.size();
+  }
+}
+
+// The block's own lines, polylines, ellipses and arcs of one copy through the map, as far as
+// the cut lets them, into the sink; what the drawing cannot hold goes into `refused`. Splines
+// and texts are not placed here (they go through the interactive stores).
+template <class Sink>
+void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                  KindCounts& refused) {
+  for (std::size_t j = 0, n = cut.of(kLines, b.lines.size()); j < n; ++j) {
+    const DxfBlockLine& l = b.lines[j];
+    store_line(sink, m, l.x1, l.y1, l.x2, l.y2);
+  }
+  for (std::size_t j = 0, n = cut.of(kPolylines, b.polylines.size()); j < n; ++j)
+    if (!store_polyline(sink, m, b.polylines[j]))
+      refuse_into(refused, "POLYLINE", DxfStored::OutOfReach);
+  for (std::size_t j = 0, n = cut.of(kEllipses, b.ellipses.size()); j < n; ++j)
+    store_ellipse(sink, m, b.ellipses[j]);
+}
+
+// `turns`: the BlockArcTurn of each of the block's arcs, or none.
+template <class Sink>
+void place_arcs(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                KindCounts& refused, const std::vector<BlockArcTurn>* turns = nullptr) {
+  for (std::size_t j = 0, n = cut.of(kArcs, b.arcs.size()); j < n; ++j) {
+    const DxfBlockArc& a = b.arcs[j];
+    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1, turns ? &(*turns)[j] : nullptr))
+      refuse_into(refused, DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
+                  a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
+  }
+}
+
+// One copy of a block, through its stores on the main thread, in the order the kinds are placed.
+void place_copy_here(Form1& f, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
+                     KindCounts& refused) {
+  StoreSink sink{f};
+  place_shapes(sink, b, m, cut, refused);
+  for (std::size_t j = 0, n = cut.of(kSplines, b.splines.size()); j < n; ++j)
+    store_spline(f, m, b.splines[j]);
+  place_arcs(sink, b, m, cut, refused);
+  if (cut.kind >= kTexts && !b.texts.empty()) f.PenIro = kCyan;
+  for (std::size_t j = 0, n = cut.of(kTexts, b.texts.size()); j < n; ++j)
+    store_text(f, m, b.texts[j]);
+}
+
+// ------------------------------------------------------------------ rows off the main thread
+
+// The rows of lines and arcs as the stores keep them, column by column as the tables hold them.
+enum LineColumn : int { kX1, kY1, kX2, kY2, kKakudo, kSeppen, kLineColumns };
+enum ArcColumn : int { kCx, kCy, kR, kStart, kEnd, kSeam, kSx, kSy, kEx, kEy, kArcColumns };
+using LineRows = std::array<std::vector<double>, kLineColumns>;
+using ArcRows = std::array<std::vector<double>, kArcColumns>;
+
+// The rows of some copies, worked out on one thread, with what the last store of each kind
+// leaves in the pen variables.
+struct RowChunk {
+  std::size_t first = 0, last = 0;  // the copies [first, last) of the batch
+  LineRows lines;
+  ArcRows arcs;
+  KindCounts refused;
+  // The last line given to the store (stored or not) and the last one stored.
+  bool line_tried = false, line_kept = false;
+  double lx1 = 0, ly1 = 0, lx2 = 0, ly2 = 0;
+  SenKakudoSeppenResult direction{};
+  double kakudo = 0;
+  // The last arc given to the store, its row, and whether one was stored.
+  bool arc_tried = false, arc_kept = false;
+  DxfArc arc_pen{};
+  EnStockRow arc_row{};
+  double sx = 0, sy = 0, ex = 0, ey = 0;
+  int last_kept = 0;  // 1: a line was stored last, 2: an arc
+  std::exception_ptr error;
+
+  void clear() {
+    for (auto& column : lines) column.clear();
+    for (auto& column : arcs) column.clear();
+    refused.clear();
+    line_tried = line_kept = arc_tried = arc_kept = false;
+    last_kept = 0;
+    error = nullptr;
+  }
+};
+
+// The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
+struct RowSink {
+  RowChunk& c;
+  double pick_width;
+  void line(double x1, double y1, double x2, double y2) {
+    c.line_tried = true;
+    c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
+    if (SenStockTooShort(x1, y1, x2, y2)) return;
+    const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
+    for (const auto& [column, v] : {std::pair{kX1, r.x1},
+                                    {kY1, r.y1},
+                                    {kX2, r.x2},
+                                    {kY2, r.y2},
+                                    {kKakudo, r.kakudo},
+                                    {kSeppen, r.seppen}})
+      c.lines[column].push_back(v);
+    c.line_kept = true;
+    c.direction = r.direction;
+    c.kakudo = r.kakudo;
+    c.last_kept = 1;
+  }
+  void arc(const DxfArc& a) {
+    c.arc_tried = true;
+    c.arc_pen = a;
+    c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
+    const EnStockRow& r = c.arc_row;
+    if (!r.stored) return;
+    for (const auto& [column, v] : {std::pair{kCx, r.cx},
+                                    {kCy, r.cy},
+                                    {kR, r.r},
+                                    {kStart, r.stored_start},
+                                    {kEnd, r.stored_end},
+                                    {kSeam, r.stored_seam},
+                                    {kSx, r.sx},
+                                    {kSy, r.sy},
+                                    {kEx, r.ex},
+                                    {kEy, r.ey}})
+      c.arcs[column].push_back(v);
+    c.arc_kept = true;
+    c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
+    c.last_kept = 2;
+  }
+};
+
+// A few threads that work through groups of numbered tasks, the group asked for first before
+// the others, with the floating-point settings of the thread that made them. The thread that
+// waits for a group works on it too, so at most 1 + `threads` threads work at once. A task does
+// not throw.
+class TaskPool {
+ public:
+  struct Group {
+    std::function<void(std::size_t)> task;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next{0};
+    std::size_t done = 0;  // under the pool's lock: the tasks finished
+    int active = 0;        // under the pool's lock: the threads taking its tasks
+  };
+
+  explicit TaskPool(int threads) {
+    std::fenv_t env;
+    std::fegetenv(&env);
+    try {
+      for (int t = 0; t < threads; ++t)
+        threads_.emplace_back([this, env] {
+          std::fesetenv(&env);
+          work();
+        });
+    } catch (const std::system_error&) {
+      // No more threads to be had: the ones there are (and the waiting thread) do the work.
+    }
+  }
+  ~TaskPool() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+  }
+  TaskPool(const TaskPool&) = delete;
+  TaskPool& operator=(const TaskPool&) = delete;
+
+  // Tasks 0 .. count - 1 of g, handed to the threads; `first` puts them before the groups
+  // already waiting. g is not used again before Wait(g).
+  void Start(Group& g, std::size_t count, std::function<void(std::size_t)> task,
+             bool first = false) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      g.task = std::move(task);
+      g.count = count;
+      g.next = 0;
+      g.done = 0;
+      g.active = 0;
+      if (first) queue_.insert(queue_.begin(), &g);
+      else queue_.push_back(&g);
+    }
+    wake_.notify_all();
+  }
+
+  // Works on g's tasks, then waits until every one is done and no thread holds g.
+  void Wait(Group& g) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    take(g, lock);
+    finished_.wait(lock, [&] { return g.done == g.count && g.active == 0; });
+  }
+
+ private:
+  // Runs tasks of g until none is left (the lock is let go meanwhile); g leaves the queue.
+  void take(Group& g, std::unique_lock<std::mutex>& lock) {
+    ++g.active;
+    lock.unlock();
+    std::size_t n = 0;
+    for (std::size_t k; (k = g.next.fetch_add(1)) < g.count; ++n) g.task(k);
+    lock.lock();
+    queue_.erase(std::remove(queue_.begin(), queue_.end(), &g), queue_.end());
+    g.done += n;
+    --g.active;
+    finished_.notify_all();
+  }
+  void work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      if (stop_) return;
+      take(*queue_.front(), lock);
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, finished_;
+  std::vector<Group*> queue_;
+  std::vector<std::thread> threads_;
+  bool stop_ = false;
+};
+
+// One copy waiting for its rows: the block, its map and how much of it is placed.
+struct Job {
+  std::size_t bi;
+  Affine m;
+  Cut cut;
+  std::uint64_t cost;
+};
+
+// The copies whose rows are worked out together, on the threads the placement may use, and then
+// appended to the tables in the file's order, as the stores would have appended them. While
+// the threads work out one batch, the main thread walks on and lists the next; the batch before
+// is appended meanwhile.
+class RowBatch {
+ public:
+  RowBatch(Form1& f, int threads)
+      : f_(f), turns_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
+  ~RowBatch() {
+    // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
+    for (Batch& b : batches_)
+      if (b.started) pool_.Wait(b.group);
+  }
+  RowBatch(const RowBatch&) = delete;
+  RowBatch& operator=(const RowBatch&) = delete;
+
+  // Whether the rows may be worked out away from the stores: the look of what they store does
+  // not follow the pen from one entity to the next.
+  bool usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
+
+  void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
+    std::vector<BlockArcTurn>& turns = turns_[bi];
+    const std::vector<DxfBlockArc>& arcs = f_.DxfBlockHyou[bi].arcs;
+    if (turns.size() != arcs.size()) {
+      // What the block's arcs are in any copy: worked out once, before any thread reads it.
+      turns.clear();
+      for (const DxfBlockArc& a : arcs)
+        turns.push_back(BlockArcTurn{DxfArcIsFull(a.a0, a.a1),
+                                     DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false})});
+    }
+    Batch& b = batches_[cur_];
+    if (b.jobs.empty()) {
+      // The state the stores would see: the same for every copy of the batch (the walk drains
+      // the batches when the window's events have run).
+      b.line_look = SenStockLook(f_);
+      b.arc_look = EnStockLook(f_);
+      b.pick_width = f_.SentakHaba;
+    }
+    b.jobs.push_back(Job{bi, m, cut, cost});
+    b.pending += cost;
+    if (b.pending >= kBatchEntities) {
+      // Handed to the threads; the batch before, worked out meanwhile, is appended.
+      start(b);
+      cur_ ^= 1;
+      finish(batches_[cur_], *refused_);
+    }
+  }
+
+  // Where the batches' refusals go, in their order.
+  void refusals_into(KindCounts& refused) { refused_ = &refused; }
+
+  // Works out and appends every copy listed so far. An error of a store is raised here, after
+  // the rows stored before it are appended.
+  void drain() {
+    Batch& now = batches_[cur_];
+    if (!now.jobs.empty() && !now.started) start(now);
+    finish(batches_[cur_ ^ 1], *refused_);
+    finish(now, *refused_);
+  }
+
+ private:
+  static constexpr std::uint64_t kBatchEntities = 1u << 17;
+  static constexpr std::uint64_t kChunkEntities = 1u << 12;
+
+  struct Batch {
+    std::vector<Job> jobs;
+    std::uint64_t pending = 0;
+    std::vector<RowChunk> chunks;  // kept from one batch to the next with their memory
+    std::size_t count = 0;         // the chunks in use
+    TaskPool::Group group;
+    bool started = false;
+    StockLook line_look, arc_look;
+    double pick_width = 0;
+  };
+
+  void start(Batch& b);
+  void work_out(Batch& b, std::size_t k);
+  void finish(Batch& b, KindCounts& refused);
+  void append(Batch& b, std::size_t chunks);
+
+  Form1& f_;
+  std::array<Batch, 2> batches_;
+  int cur_ = 0;  // the batch being listed
+  KindCounts* refused_ = nullptr;
+  std::vector<std::vector<BlockArcTurn>> turns_;  // per block, what its arcs are in any copy
+  TaskPool pool_;                                 // last: its threads end before the batches go
+};
+
+void RowBatch::start(Batch& b) {
+  // Chunks of about kChunkEntities, in the copies' order.
+  b.count = 0;
+  for (std::size_t j = 0; j < b.jobs.size();) {
+    if (b.chunks.size() <= b.count) b.chunks.emplace_back();
+    RowChunk& c = b.chunks[b.count++];
+    c.clear();
+    c.first = j;
+    std::uint64_t cost = 0;
+    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= kChunkEntities))
+      cost += b.jobs[j++].cost;
+    c.last = j;
+  }
+  b.started = true;
+  pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
+}
+
+void RowBatch::work_out(Batch& b, std::size_t k) {
+  RowChunk& c = b.chunks[k];
+  try {
+    RowSink sink{c, b.pick_width};
+    for (std::size_t j = c.first; j < c.last; ++j) {
+      const Job& job = b.jobs[j];
+      const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
+      place_shapes(sink, block, job.m, job.cut, c.refused);
+      place_arcs(sink, block, job.m, job.cut, c.refused, &turns_[job.bi]);
+    }
+  } catch (...) {
+    c.error = std::current_exception();
+  }
+}
+
+void RowBatch::finish(Batch& b, KindCounts& refused) {
+  if (!b.started) return;
+  pool_.Wait(b.group);
+  b.started = false;
+  b.jobs.clear();
+  b.pending = 0;
+  // As the stores fail: what was stored before the failure stays, nothing after it is stored.
+  std::size_t failed_at = b.count;
+  for (std::size_t k = 0; k < b.count && failed_at == b.count; ++k)
+    if (b.chunks[k].error) failed_at = k;
+  const std::size_t kept = failed_at < b.count ? failed_at + 1 : b.count;
+  for (std::size_t k = 0; k < kept; ++k)
+    for (const auto& [kind, n] : b.chunks[k].refused) DxfCountKind(refused, kind, n);
+  append(b, kept);
+  if (failed_at < b.count) std::rethrow_exception(b.chunks[failed_at].error);
+}
+
+void RowBatch::append(Batch& b, std::size_t chunks) {
+  Form1& f = f_;
+  std::size_t lines = 0, arcs = 0;
+  for (std::size_t k = 0; k < chunks; ++k)
+    lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
+  const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
+  const long long l_end = l0 + static_cast<long long>(lines);
+  const long long a_end = a0 + static_cast<long long>(arcs);
+  // One task per column: each grows its column and fills its new rows chunk by chunk. A column
+  // that ends at the table's bound (as the read leaves it) takes them at its end, written once.
+  std::vector<std::function<void()>> tasks;
+  auto fill = [&](auto& column, long long from, long long to, auto value) {
+    if (to > from)
+      tasks.push_back([&column, from, to, value] {
+        auto& v = column.vec();
+        if (column.Upper() == from) {
+          v.insert(v.end(), static_cast<std::size_t>(to - from), value);
+          return;
+        }
+        if (column.Upper() < to) column.Redim(to);
+        for (long long i = from + 1; i <= to; ++i) column[i] = value;
+      });
+  };
+  auto rows = [&](auto& column, long long from, auto list, int field) {
+    tasks.push_back([&b, &column, from, list, field, chunks] {
+      auto& out = column.vec();
+      if (column.Upper() == from) {
+        for (std::size_t k = 0; k < chunks; ++k) {
+          const std::vector<double>& v = (b.chunks[k].*list)[field];
+          out.insert(out.end(), v.begin(), v.end());
+        }
+        return;
+      }
+      std::size_t n = 0;
+      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
+      const long long to = from + static_cast<long long>(n);
+      if (column.Upper() < to) column.Redim(to);
+      double* at = &out[static_cast<std::size_t>(from) + 1];
+      for (std::size_t k = 0; k < chunks; ++k) {
+        const std::vector<double>& v = (b.chunks[k].*list)[field];
+        at = std::copy(v.begin(), v.end(), at);
+      }
+    });
+  };
+  // The visible list takes the new indices as append_visible takes them one by one.
+  auto shown = [&](Slots<std::int32_t>& list, std::int32_t& count, long long from, long long to) {
+    tasks.push_back([&list, &count, from, to] {
+      if (list.Upper() == count) {
+        auto& v = list.vec();
+        v.reserve(v.size() + static_cast<std::size_t>(to - from));
+        for (long long i = from + 1; i <= to; ++i) v.push_back(static_cast<std::int32_t>(i));
+        count += static_cast<std::int32_t>(to - from);
+        return;
+      }
+      for (long long i = from + 1; i <= to; ++i)
+        append_visible(list, count, static_cast<std::int32_t>(i));
+    });
+  };
+  if (lines > 0) {
+    fill(f.SenJoutai, l0, l_end, kJoutaiNew);
+    fill(f.SenMugen, l0, l_end, static_cast<std::uint8_t>(MugenSenFlag::Ordinary));
+    fill(f.SenIro, l0, l_end, b.line_look.colour);
+    fill(f.SenSenshu, l0, l_end, b.line_look.type);
+    fill(f.SenWhiteFlag, l0, l_end, WhiteFlag::Shown);
+    rows(f.SenX1, l0, &RowChunk::lines, kX1);
+    rows(f.SenY1, l0, &RowChunk::lines, kY1);
+    rows(f.SenX2, l0, &RowChunk::lines, kX2);
+    rows(f.SenY2, l0, &RowChunk::lines, kY2);
+    rows(f.SenKakudoArr, l0, &RowChunk::lines, kKakudo);
+    rows(f.SenSeppenArr, l0, &RowChunk::lines, kSeppen);
+    shown(f.SenHyoujiList, f.SenHyoujiKazu, l0, l_end);
+  }
+  if (arcs > 0) {
+    fill(f.EnJoutai, a0, a_end, kJoutaiNew);
+    fill(f.EnIro, a0, a_end, b.arc_look.colour);
+    fill(f.EnSenshu, a0, a_end, b.arc_look.type);
+    fill(f.EnWhiteFlag, a0, a_end, WhiteFlag::Shown);
+    rows(f.EnCX, a0, &RowChunk::arcs, kCx);
+    rows(f.EnCY, a0, &RowChunk::arcs, kCy);
+    rows(f.EnR, a0, &RowChunk::arcs, kR);
+    rows(f.EnKaishiKaku, a0, &RowChunk::arcs, kStart);
+    rows(f.EnShuuryouKaku, a0, &RowChunk::arcs, kEnd);
+    rows(f.EnZentaiKaku, a0, &RowChunk::arcs, kSeam);
+    rows(f.EnSX, a0, &RowChunk::arcs, kSx);
+    rows(f.EnSY, a0, &RowChunk::arcs, kSy);
+    rows(f.EnEX, a0, &RowChunk::arcs, kEx);
+    rows(f.EnEY, a0, &RowChunk::arcs, kEy);
+    shown(f.EnHyoujiList, f.EnHyoujiKazu, a0, a_end);
+  }
+  // Before the batch being worked out meanwhile: its rows wait for these.
+  std::vector<std::exception_ptr> errors(tasks.size());
+  TaskPool::Group group;
+  pool_.Start(
+      group, tasks.size(),
+      [&](std::size_t i) {
+        try {
+          tasks[i]();
+        } catch (...) {
+          errors[i] = std::current_exception();
+        }
+      },
+      true);
+  pool_.Wait(group);
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+
+  // The bounds and what the last stores leave in the pen variables, as if they had run here.
+  f.SenKazu = static_cast<std::int32_t>(l_end);
+  f.SenSaigo += static_cast<std::int32_t>(lines);
+  f.EnKazu = static_cast<std::int32_t>(a_end);
+  f.EnSaigo += static_cast<std::int32_t>(arcs);
+  f.HenkouKaunta += static_cast<std::int32_t>(lines + arcs);
+  int last_kept = 0;
+  for (std::size_t k = 0; k < chunks; ++k) {
+    const RowChunk& c = b.chunks[k];
+    if (c.line_tried) {
+      set_pen_line(f, c.lx1, c.ly1, c.lx2, c.ly2);
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
+    }
+    if (c.line_kept) {
+      f.SenKakudo = c.direction.SenKakudo;
+      f.SenSeppen = c.direction.SenSeppen;
+      f.SenNagasa = c.direction.SenNagasa;
+      f.SenPrintKakudo = c.kakudo / 180 * kPi;
+      f.Sen3Flag = MarkDisplay::Shown;
+    }
+    if (c.arc_tried) {
+      DxfPenArc(f, c.arc_pen);
+      f.PenR = c.arc_row.pen_r;
+      f.PenZentaiKaku = 0;
+      if (c.arc_row.stored) {
+        f.PenKaishiKaku = c.arc_row.start;
+        f.PenShuuryouKaku = c.arc_row.end;
+        f.PenZentaiKaku = c.arc_row.seam;
+      }
+    }
+    if (c.arc_kept) {
+      f.PenSX = c.sx, f.PenSY = c.sy, f.PenEX = c.ex, f.PenEY = c.ey;
+      f.En3Flag = MarkDisplay::Shown;
+    }
+    if (c.last_kept != 0) last_kept = c.last_kept;
+  }
+  if (last_kept != 0) {
+    const StockLook& look = last_kept == 1 ? b.line_look : b.arc_look;
+    f.PenIro = look.colour;
+    f.PrintSenshu = look.type;
+    f.StockNo = last_kept == 1 ? f.SenKazu : f.EnKazu;
+  }
+}
+
+// ------------------------------------------------------------------ the walk over the blocks
+
 struct Placement {
   Form1& f;
   const BlockIndex& idx;
   DxfProgress& progress;
+  RowBatch& batch;
   std::uint64_t budget = 0;  // entities this file may still store
   std::uint64_t total = 0;   // entities the INSERTs would store
   std::uint64_t placed = 0;  // entities counted as stored
@@ -422,24 +1035,41 @@ struct Placement {
   bool stopped = false;      // stopped by Esc
   bool too_deep = false;     // blocks inserted deeper than kMaxDepth were left out
   // The entities of the placed blocks that the block store did not keep, per placement.
-  std::vector<std::pair<std::string, int>> not_read{};
+  KindCounts not_read{};
   // The INSERTs (and the entities of placed blocks) refused, by kind and reason.
-  std::vector<std::pair<std::string, int>> refused{};
+  KindCounts refused{};
   std::vector<std::size_t> stack{};
   std::vector<Extent> extents{};  // per block, made on first use
   std::vector<char> extent_made{};
+  std::vector<std::uint64_t> own_costs{};  // per block, what one copy stores itself
+  std::vector<char> by_stores{};           // per block: it holds splines or texts
+  // Per block, its INSERTs: the block each names (0 for none) and, for an INSERT of one copy,
+  // its own map, the same every time the block is placed.
+  struct Kid {
+    std::size_t block = 0;
+    bool single = false;
+    Affine inner{};
+  };
+  std::vector<std::vector<Kid>> kids{};
+  std::vector<char> kids_made{};
 
   bool ended() const { return full || too_many || stopped; }
+
+  const std::vector<Kid>& kids_of(std::size_t bi);
 
   // Whether `cost` more entities may be stored; false stops the placement.
   bool room(std::uint64_t cost) {
     if (ended()) return false;
+    const unsigned runs = progress.EventRuns();
     if (progress.Step(total == 0 ? 0
                                  : static_cast<double>(placed) /
                                        static_cast<double>(std::min(total, budget)))) {
       stopped = true;
       return false;
     }
+    // The window's events ran (and may have changed what the stores go by): the copies listed
+    // before them are placed as things stood.
+    if (progress.EventRuns() != runs) batch.drain();
     if (cost > budget - placed) {
       full = true;
       return false;
@@ -456,22 +1086,39 @@ struct Placement {
     }
     return true;
   }
-  const Extent& extent(std::size_t bi) {
-    if (extents.empty()) {
-      extents.resize(f.DxfBlockHyou.size());
-      extent_made.assign(f.DxfBlockHyou.size(), 0);
+  void made_per_block() {
+    if (!extents.empty()) return;
+    const std::size_t n = f.DxfBlockHyou.size();
+    extents.resize(n);
+    extent_made.assign(n, 0);
+    own_costs.resize(n);
+    by_stores.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      own_costs[k] = own_count(f.DxfBlockHyou[k]);
+      by_stores[k] = !f.DxfBlockHyou[k].splines.empty() || !f.DxfBlockHyou[k].texts.empty();
     }
+  }
+  const Extent& extent(std::size_t bi) {
+    made_per_block();
     if (!extent_made[bi]) {
       extents[bi] = own_extent(f.DxfBlockHyou[bi]);
       extent_made[bi] = 1;
     }
     return extents[bi];
   }
+  // A refusal of the walk itself. The kinds are named in the order they were first met: a kind
+  // met for the first time waits for the copies before it, which may name kinds of their own.
+  void refuse_kind(const std::string& kind) {
+    bool known = false;
+    for (const auto& counted : refused) known = known || counted.first == kind;
+    if (!known) batch.drain();
+    DxfCountKind(refused, kind);
+  }
   void refuse(std::string_view kind, DxfStored why) {
-    DxfCountKind(refused, std::string(kind) + "(" + DxfRefusalName(why) + ")");
+    refuse_kind(std::string(kind) + "(" + DxfRefusalName(why) + ")");
   }
   // An INSERT of a block the file does not define: it places nothing.
-  void refused_undefined() { DxfCountKind(refused, "INSERT(ブロックなし)"); }
+  void refused_undefined() { refuse_kind("INSERT(ブロックなし)"); }
 };
 
 // One INSERT: its block, point, scales, rotation and array.
@@ -480,20 +1127,54 @@ struct InsertCall {
   const DxfInsertArray& array;
 };
 
+std::int32_t array_cols(const DxfInsertArray& a) {
+  return a.col_gap == 0 ? 1 : std::max(1, a.cols);
+}
+std::int32_t array_rows(const DxfInsertArray& a) {
+  return a.row_gap == 0 ? 1 : std::max(1, a.rows);
+}
+
+// The map of copy (col, row) of an INSERT of block c inside a placement through `parent`.
+Affine copy_map(const Affine& parent, const InsertCall& in, const DxfBlockRecord& c,
+                std::int32_t col, std::int32_t row) {
+  double dx, dy;
+  copy_offset(in.array, in.angle, col, row, dx, dy);
+  return DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by));
+}
+
+const std::vector<Placement::Kid>& Placement::kids_of(std::size_t bi) {
+  if (kids.empty()) {
+    kids.resize(f.DxfBlockHyou.size());
+    kids_made.assign(f.DxfBlockHyou.size(), 0);
+  }
+  if (!kids_made[bi]) {
+    for (const DxfBlockInsert& in : f.DxfBlockHyou[bi].inserts) {
+      Kid k;
+      k.block = find_block(idx, in.name);
+      k.single = k.block != 0 && array_cols(in.array) == 1 && array_rows(in.array) == 1;
+      if (k.single) {
+        // The map copy_map composes with its parent, worked out the same way.
+        const DxfBlockRecord& c = f.DxfBlockHyou[k.block];
+        double dx, dy;
+        copy_offset(in.array, in.angle, 0, 0, dx, dy);
+        k.inner = insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by);
+      }
+      kids[bi].push_back(k);
+    }
+    kids_made[bi] = 1;
+  }
+  return kids[bi];
+}
+
 // Whether the copies of an INSERT of block ci, inside a placement through `parent`, may all be
 // placed: checked at its corner copies.
 DxfStored array_check(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
   const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
   const Extent& e = pc.extent(ci);
-  const std::int32_t cols = in.array.col_gap == 0 ? 1 : std::max(1, in.array.cols);
-  const std::int32_t rows = in.array.row_gap == 0 ? 1 : std::max(1, in.array.rows);
+  const std::int32_t cols = array_cols(in.array), rows = array_rows(in.array);
   for (std::int32_t col : {0, cols - 1})
     for (std::int32_t row : {0, rows - 1}) {
-      double dx, dy;
-      copy_offset(in.array, in.angle, col, row, dx, dy);
-      const DxfStored ok = placement_check(
-          DxfCompose(parent, insert_map(in.x + dx, in.y + dy, in.xs, in.ys, in.angle, c.bx, c.by)),
-          c, e);
+      const DxfStored ok = placement_check(copy_map(parent, in, c, col, row), c, e);
       if (ok != DxfStored::Stored) return ok;
     }
   return DxfStored::Stored;
@@ -503,13 +1184,27 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m);
 
 // Places every copy of an INSERT of block ci inside a placement through `parent`, or refuses
 // it whole.
-void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci) {
+// `inner`, when given, is the INSERT's own map of its one copy, the one copy_map composes with
+// `parent`.
+void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std::size_t ci,
+                  const Affine* inner = nullptr) {
+  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
+  if (array_cols(in.array) == 1 && array_rows(in.array) == 1) {
+    // One copy: its map is the one its check looks at.
+    const Affine m = inner != nullptr ? DxfCompose(parent, *inner) : copy_map(parent, in, c, 0, 0);
+    const DxfStored ok = placement_check(m, c, pc.extent(ci));
+    if (ok != DxfStored::Stored) {
+      pc.refuse("INSERT", ok);
+      return;
+    }
+    if (pc.copy()) place_block(pc, ci, m);
+    return;
+  }
   const DxfStored ok = array_check(pc, parent, in, ci);
   if (ok != DxfStored::Stored) {
     pc.refuse("INSERT", ok);
     return;
   }
-  const DxfBlockRecord& c = pc.f.DxfBlockHyou[ci];
   for_each_copy(in.array, in.angle, [&](double dx, double dy) {
     if (!pc.copy()) return false;
     place_block(
@@ -519,6 +1214,27 @@ void place_insert(Placement& pc, const Affine& parent, const InsertCall& in, std
   });
 }
 
+// How much of block b one copy may place: its whole cost at once when the limit allows it,
+// else entity by entity up to the limit. False when the placement ends there.
+bool own_room(Placement& pc, const DxfBlockRecord& b, std::uint64_t cost, Cut& cut) {
+  if (cost == 0) return true;
+  if (cost <= pc.budget - pc.placed || pc.ended()) {
+    if (!pc.room(cost)) {
+      // Stopped (Esc) or ended before: nothing of this copy.
+      cut = Cut{kLines, 0};
+      return false;
+    }
+    return true;
+  }
+  for (int k = kLines; k < kAllKinds; ++k)
+    for (std::size_t j = 0, n = kind_size(b, k); j < n; ++j)
+      if (!pc.room(entity_cost(b, k, j))) {
+        cut = Cut{k, j};
+        return false;
+      }
+  return true;
+}
+
 void place_block(Placement& pc, std::size_t bi, const Affine& m) {
   Form1& f = pc.f;
   const DxfBlockRecord& b = f.DxfBlockHyou[bi];
@@ -526,39 +1242,24 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     if (!pc.copy()) return;
     DxfCountKind(pc.not_read, kind, n);
   }
-  for (const DxfBlockLine& l : b.lines) {
-    if (!pc.room(1)) return;
-    store_line(f, m, l.x1, l.y1, l.x2, l.y2);
+  pc.made_per_block();
+  Cut cut;
+  const bool whole = own_room(pc, b, pc.own_costs[bi], cut);
+  if (pc.by_stores[bi] || !pc.batch.usable()) {
+    // Splines and texts go through the interactive stores: the copies before go first.
+    pc.batch.drain();
+    place_copy_here(f, b, m, cut, pc.refused);
+  } else if (pc.own_costs[bi] > 0 && (whole || cut.kind > kLines || cut.n > 0)) {
+    pc.batch.add(bi, m, cut, pc.own_costs[bi]);
   }
-  for (const DxfPointList& pl : b.polylines) {
-    if (!pc.room(polyline_segments(pl))) return;
-    if (!store_polyline(f, m, pl)) pc.refuse("POLYLINE", DxfStored::OutOfReach);
-  }
-  for (const DxfEllipseRecord& el : b.ellipses) {
-    double t0, t1;
-    if (!pc.room(static_cast<std::uint64_t>(ellipse_pieces(el, t0, t1)))) return;
-    store_ellipse(f, m, el);
-  }
-  for (const DxfPointList& sp : b.splines) {
-    if (!pc.room(sp.x.size())) return;
-    store_spline(f, m, sp);
-  }
-  for (const DxfBlockArc& a : b.arcs) {
-    if (!pc.room(1)) return;
-    if (!store_arc(f, m, a.cx, a.cy, a.r, a.a0, a.a1))
-      pc.refuse(DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
-                a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
-  }
-  if (!b.texts.empty()) f.PenIro = kCyan;
-  for (const DxfBlockText& t : b.texts) {
-    if (!pc.room(1)) return;
-    store_text(f, m, t);
-  }
-  for (const DxfBlockInsert& in : b.inserts) {
+  if (!whole) return;
+  const std::vector<Placement::Kid>& kids = pc.kids_of(bi);
+  for (std::size_t j = 0; j < b.inserts.size(); ++j) {
+    const DxfBlockInsert& in = b.inserts[j];
     // Each INSERT looked at counts as a copy, placed or not: a block of many INSERTs that place
     // nothing, itself placed many times, takes its time too.
     if (!pc.copy()) return;
-    const std::size_t ci = find_block(pc.idx, in.name);
+    const std::size_t ci = kids[j].block;
     if (ci == 0) {
       pc.refused_undefined();
       continue;
@@ -571,7 +1272,8 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
       continue;
     }
     pc.stack.push_back(ci);
-    place_insert(pc, m, InsertCall{in.x, in.y, in.xs, in.ys, in.angle, in.array}, ci);
+    place_insert(pc, m, InsertCall{in.x, in.y, in.xs, in.ys, in.angle, in.array}, ci,
+                 kids[j].single ? &kids[j].inner : nullptr);
     pc.stack.pop_back();
     if (pc.ended()) return;
   }
@@ -606,6 +1308,26 @@ const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
   return k < f.InsertHairetsu.size() ? f.InsertHairetsu[k] : kOne;
 }
 
+// Room in the line and circle columns for what the placement is about to append, so that they
+// are not moved as they grow; on large pages where the system has them (fewer faults as the
+// rows come in). A guess below the truth only means the columns grow as they do otherwise.
+template <class Traits>
+void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) {
+  if (more == 0) return;
+  const long long upper = static_cast<long long>(now) + static_cast<long long>(more);
+  reserve_table<Traits>(t, upper);
+  Traits::columns(t, [](auto& column) {
+    auto& v = column.vec();
+    const std::size_t bytes = v.capacity() * sizeof(v[0]);
+    if (bytes < (8u << 20)) return;
+    constexpr std::uintptr_t kLarge = 2u << 20;
+    const std::uintptr_t from =
+        (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(v.data()) + bytes) & ~(kLarge - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+  });
+}
+
 std::string count_text(std::uint64_t n) {
   return n == kAll ? std::to_string(n) + " 個以上" : std::to_string(n) + " 個";
 }
@@ -617,14 +1339,23 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   if (f.DxfYomikomiChuushi) return "";
   const BlockIndex idx = index_blocks(f);
   DxfProgress progress(f, "配置中");
-  Placement pc{f, idx, progress};
+  RowBatch batch(f, DxfPlaceThreads(DxfChunkPlanInUse()));
+  Placement pc{f, idx, progress, batch};
+  batch.refusals_into(pc.refused);
   pc.budget = placement_budget(f);
   {
-    BlockCounter counter(f, idx);
+    BlockCounter counter(f, idx), arcs(f, idx, own_arc_count);
+    std::uint64_t arc_total = 0;
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
-      if (bi != 0) pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      if (bi == 0) continue;
+      pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      arc_total = add_sat(arc_total, mul_sat(copies(array_of(f, i)), arcs.count(bi)));
     }
+    const std::uint64_t all = std::min(pc.total, pc.budget);
+    arc_total = std::min(arc_total, all);
+    make_room<LineTraits>(f, f.SenKazu, all - arc_total);
+    make_room<CircleTraits>(f, f.EnKazu, arc_total);
   }
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
     for (std::int32_t i = 1; i <= f.InsertKazu && !pc.ended(); ++i) {
@@ -640,6 +1371,7 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
                               f.InsertKaku[k], array_of(f, i)},
                    bi);
     }
+    batch.drain();
   });
   // The entities went into the tables undrawn; the caller's redraw shows them all at once.
   DxfTablesTrim(f);

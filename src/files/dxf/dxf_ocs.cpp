@@ -87,7 +87,16 @@ bool DxfArcIsFull(double a0, double a1) {
   return std::fabs(a1 - a0) > 1e-9 && (span < 1e-9 || span > 360 - 1e-9);
 }
 
+DxfArcEnds DxfEndsOf(const DxfArc& arc) {
+  return {std::cos(arc.a0 / 180 * kFullPi), std::sin(arc.a0 / 180 * kFullPi),
+          std::cos(arc.a1 / 180 * kFullPi), std::sin(arc.a1 / 180 * kFullPi)};
+}
+
 DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
+  return DxfMapArc(m, arc, arc.full ? DxfArcEnds{} : DxfEndsOf(arc));
+}
+
+DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends) {
   DxfArc out;
   m.apply(arc.cx, arc.cy, out.cx, out.cy);
   const double det = m.det();
@@ -99,8 +108,8 @@ DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
     return out;
   }
   double sx, sy, ex, ey;
-  m.vec(std::cos(arc.a0 / 180 * kFullPi), std::sin(arc.a0 / 180 * kFullPi), sx, sy);
-  m.vec(std::cos(arc.a1 / 180 * kFullPi), std::sin(arc.a1 / 180 * kFullPi), ex, ey);
+  m.vec(ends.c0, ends.s0, sx, sy);
+  m.vec(ends.c1, ends.s1, ex, ey);
   double s = degrees_of(sx, sy), e = degrees_of(ex, ey);
   if (det < 0) std::swap(s, e);
   out.a0 = s;

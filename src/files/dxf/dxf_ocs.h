@@ -55,6 +55,14 @@ bool DxfArcIsFull(double a0, double a1);
 // The arc through a map that keeps circles circles: its centre and radius mapped, and its ends
 // (a mirroring map reverses its direction, so they swap). The point set is the mapped one.
 DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc);
+// The directions of an arc's ends (cosine and sine of its start and end angles).
+struct DxfArcEnds {
+  double c0 = 1, s0 = 0, c1 = 1, s1 = 0;
+};
+DxfArcEnds DxfEndsOf(const DxfArc& arc);
+// The same with the directions of its ends worked out before (an arc of a block placed many
+// times): the very values of the map above.
+DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends);
 
 // The points of an arc through any map (a map that stretches it makes it elliptic): the
 // arc's span cut into pieces of at most 1/96 of a turn, both ends included.

@@ -75,8 +75,8 @@ bool is_code(std::string_view item, int code) {
 struct View {
   double cx = 250, cy = 250, w = 600, h = 450;
   double s() const { return 300 / w; }
-  int px(double x) const { return static_cast<int>(std::lround(s() * (x - (cx - w / 2)))); }
-  int py(double y) const { return static_cast<int>(std::lround(s() * ((cy + h / 2) - y))); }
+  int px(double x) const { return PixelRound(s() * (x - (cx - w / 2))); }
+  int py(double y) const { return PixelRound(s() * ((cy + h / 2) - y)); }
 };
 
 View view_of(double xmin, double ymin, double xmax, double ymax, double ratio) {
@@ -360,7 +360,7 @@ class Preview {
 
   void text() {
     double x = 0, y = 0, height = 0, width = 1;
-    int angle = 0;
+    double angle = 0;
     std::string s, layer = "0";
     bool has_colour = false;
     long colour_number = 0;
@@ -379,7 +379,7 @@ class Preview {
         case 1:
           if (next()) s = std::string(cur_);
           return true;
-        case 50: angle = static_cast<int>(std::lround(value())); return true;
+        case 50: angle = value(); return true;
         case 41: {
           const double w = value();
           width = (w >= 0.1 && w <= 4) ? w : 1.0;
@@ -392,14 +392,14 @@ class Preview {
     const std::int32_t colour =
         has_colour ? DxfTextColour(colour_number) : layer_colour(layer, kCyan);
     y += height;
-    const int h = static_cast<int>(std::lround(view_.s() * height));
-    const int w = static_cast<int>(std::lround(h * width));
-    if (h == 0 || w == 0 || s.empty()) return;
+    const int h = PixelRound(view_.s() * height);
+    const int w = PixelRound(h * width);
+    if (h == 0 || w == 0 || s.empty() || std::abs(h) > kPreviewTextPixelsMax) return;
     FontSpec font;
     font.name = "ＭＳ ゴシック";
     font.height = h;
     font.width = w;
-    font.escapement = angle * 10;
+    font.escapement = FontEscapement(angle);
     pic_.TextOut(view_.px(x), view_.py(y), DxfCodesToSigns(DxfDecodeText(codec_, s)), font, colour);
   }
 

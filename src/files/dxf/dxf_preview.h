@@ -17,6 +17,11 @@ class Surface;
 // pixels can show come first. A larger file is shown from its beginning up to here, and the box
 // says that it shows only a part.
 inline constexpr std::size_t kDxfPreviewJougen = 32u << 20;
+// The tallest text the previews (this one and the drawing-file preview, both 300 pixels across
+// the view) draw, in pixels: ten times the box's width. No glyph of a taller one could be seen
+// in the box, and a font of that many pixels is not made for it.
+inline constexpr int kPreviewTextPixelsMax = 3000;
+
 // The note the box then shows at its bottom left.
 inline constexpr const char* kDxfPreviewIchibu =
     "大きなファイルのため先頭の一部だけを表示しています";

@@ -249,6 +249,44 @@ TEST_F(DxfPreview, AHugeFileIsShownFromItsStartUpToABoundWithANote) {
   EXPECT_TRUE(drawn("TextOut").empty());
 }
 
+// A text's angle may be any number the file writes: the preview turns the text within one
+// turn (remainders worked out exactly, by whole multiples of 360); a value that is no finite
+// number reads as 0.
+TEST_F(DxfPreview, TextsAtAnyAngleAreTurnedWithinOneTurn) {
+  const struct {
+    const char* angle;
+    int escapement;
+  } cases[] = {{"3e8", 1200},  {"-1e15", -2800}, {"1e20", 2800}, {"2147483647", 1270},
+               {"nan", 0},     {"inf", 0},       {"-inf", 0},    {"1e999", 0},
+               {"45", 450}};
+  std::vector<std::string> items;
+  for (const auto& c : cases) {
+    for (const char* item : {"0", "TEXT", "10", "0", "20", "0", "40", "100", "1", "A", "50"})
+      items.emplace_back(item);
+    items.emplace_back(c.angle);
+  }
+  PicDxfYomikomiText(pic, test::EntitiesFile(items));
+  const auto t = drawn("TextOut");
+  ASSERT_EQ(t.size(), std::size(cases));
+  for (std::size_t i = 0; i < t.size(); ++i)
+    EXPECT_EQ(t[i].font.escapement, cases[i].escapement) << cases[i].angle;
+}
+
+// A text far taller than the box (a font of millions of pixels, or of a height beyond any
+// pixel count) is not drawn; one a few boxes tall is.
+TEST_F(DxfPreview, ATextFarTallerThanTheBoxIsNotDrawn) {
+  std::vector<std::string> items;
+  for (const char* height : {"1e300", "1e6", "2000", "100"})
+    for (const char* item : {"0", "TEXT", "10", "0", "20", "0", "40", height, "1", "A"})
+      items.emplace_back(item);
+  PicDxfYomikomiText(pic, test::EntitiesFile(items));
+  const auto t = drawn("TextOut");
+  ASSERT_EQ(t.size(), 2u);
+  // The default box, 800 units across 300 pixels: 2000 units are 750 pixels, 100 are 37.5.
+  EXPECT_EQ(t[0].font.height, 750);
+  EXPECT_EQ(t[1].font.height, 38);
+}
+
 TEST_F(DxfPreview, MissingOrGarbageFileDrawsNothing) {
   PicDxfYomikomi(pic, (home.path() / "none.dxf").string());
   PicDxfYomikomiText(pic, std::string("\x01\x02garbage,,\"unclosed", 20));

@@ -1,0 +1,233 @@
+#include "kernel/scrap_region.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/numeric.h"
+
+namespace vn {
+
+namespace {
+
+constexpr double kTwoPiTurn = 2 * kFullPi;
+
+// The point of segment c-d nearest to p.
+Vec2 nearest_on(Vec2 p, Vec2 c, Vec2 d) {
+  const Vec2 cd = d - c;
+  const double len2 = dot(cd, cd);
+  if (len2 == 0) return c;
+  const double t = std::clamp(dot(p - c, cd) / len2, 0.0, 1.0);
+  return c + t * cd;
+}
+
+// Whether the segments a-b and c-d cross or touch.
+bool segments_meet(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* at) {
+  const Vec2 r = b - a, s = d - c;
+  const double den = cross(r, s);
+  if (den == 0) return false;  // parallel: the end-point distances decide
+  const double t = cross(c - a, s) / den, u = cross(c - a, r) / den;
+  if (t < 0 || t > 1 || u < 0 || u > 1) return false;
+  if (at != nullptr) *at = c + u * s;
+  return true;
+}
+
+}  // namespace
+
+double SegmentDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* nearest) {
+  Vec2 at;
+  if (segments_meet(a, b, c, d, &at)) {
+    if (nearest != nullptr) *nearest = at;
+    return 0;
+  }
+  double best = 1e300;
+  auto take = [&](double dist, Vec2 q) {
+    if (dist < best) {
+      best = dist;
+      if (nearest != nullptr) *nearest = q;
+    }
+  };
+  for (const Vec2 p : {a, b}) {
+    const Vec2 q = nearest_on(p, c, d);
+    take(distance(p, q), q);
+  }
+  for (const Vec2 p : {c, d}) take(distance(p, nearest_on(p, a, b)), p);
+  return best;
+}
+
+void ScrapRegion::AddWall(Vec2 a, Vec2 b, bool material, std::int32_t owner) {
+  if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+    return;
+  walls_.push_back({a, b, material, owner});
+  indexed_ = false;
+}
+
+void ScrapRegion::AddArc(Vec2 centre, double r, double from, double to, bool material,
+                         std::int32_t owner, double sag) {
+  if (!(r > 0) || !std::isfinite(r)) return;
+  double sweep = to - from;
+  while (sweep <= 0) sweep += kTwoPiTurn;
+  if (sweep > kTwoPiTurn) sweep = kTwoPiTurn;
+  // A chord of half-angle h lies r(1 - cos h) inside its arc.
+  const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
+  const int pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
+  // The radius turned piece by piece (one sine and cosine for the whole arc); the last point is
+  // the arc's own end.
+  const double step = sweep / pieces, c = std::cos(step), s = std::sin(step);
+  Vec2 v{r * std::cos(from), r * std::sin(from)};
+  Vec2 prev = centre + v;
+  for (int k = 1; k <= pieces; ++k) {
+    v = {v.x * c - v.y * s, v.x * s + v.y * c};
+    const Vec2 next = k < pieces ? centre + v
+                                 : Vec2{centre.x + r * std::cos(from + sweep),
+                                        centre.y + r * std::sin(from + sweep)};
+    AddWall(prev, next, material, owner);
+    prev = next;
+  }
+}
+
+std::int32_t ScrapRegion::column(double x) const {
+  return static_cast<std::int32_t>(std::clamp(std::floor((x - x0_) / cell_), 0.0,
+                                               static_cast<double>(nx_ - 1)));
+}
+std::int32_t ScrapRegion::row(double y) const {
+  return static_cast<std::int32_t>(std::clamp(std::floor((y - y0_) / cell_), 0.0,
+                                               static_cast<double>(ny_ - 1)));
+}
+
+void ScrapRegion::index() const {
+  if (indexed_) return;
+  indexed_ = true;
+  first_.clear();
+  items_.clear();
+  seen_.assign(walls_.size(), 0);
+  stamp_ = 0;
+  if (walls_.empty()) return;
+  double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+  for (const Wall& w : walls_) {
+    xmin = std::min({xmin, w.a.x, w.b.x});
+    xmax = std::max({xmax, w.a.x, w.b.x});
+    ymin = std::min({ymin, w.a.y, w.b.y});
+    ymax = std::max({ymax, w.a.y, w.b.y});
+  }
+  const double span = std::max({xmax - xmin, ymax - ymin, 1e-6});
+  const double per_side = std::clamp(std::sqrt(static_cast<double>(walls_.size()) / 2), 1.0, 512.0);
+  cell_ = span / per_side;
+  x0_ = xmin;
+  y0_ = ymin;
+  nx_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((xmax - xmin) / cell_)) + 1);
+  ny_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((ymax - ymin) / cell_)) + 1);
+  const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
+  // Two passes over the walls: how many each cell holds, then the walls themselves.
+  first_.assign(cells + 1, 0);
+  auto each_cell = [&](const Wall& w, auto&& take) {
+    for (std::int32_t j = row(std::min(w.a.y, w.b.y)); j <= row(std::max(w.a.y, w.b.y)); ++j)
+      for (std::int32_t i = column(std::min(w.a.x, w.b.x)); i <= column(std::max(w.a.x, w.b.x));
+           ++i)
+        take(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
+             static_cast<std::size_t>(i));
+  };
+  for (const Wall& w : walls_) each_cell(w, [&](std::size_t c) { ++first_[c + 1]; });
+  for (std::size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+  items_.assign(static_cast<std::size_t>(first_[cells]), 0);
+  std::vector<std::int32_t> fill(first_.begin(), first_.end() - 1);
+  for (std::size_t k = 0; k < walls_.size(); ++k)
+    each_cell(walls_[k], [&](std::size_t c) {
+      items_[static_cast<std::size_t>(fill[c]++)] = static_cast<std::int32_t>(k);
+    });
+}
+
+template <class Visit>
+void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const {
+  const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
+                        static_cast<std::size_t>(i);
+  for (std::int32_t n = first_[c]; n < first_[c + 1]; ++n) {
+    const std::int32_t k = items_[static_cast<std::size_t>(n)];
+    if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
+    seen_[static_cast<std::size_t>(k)] = stamp_;
+    visit(walls_[static_cast<std::size_t>(k)]);
+  }
+}
+
+bool ScrapRegion::InMaterial(Vec2 p) const {
+  index();
+  if (walls_.empty() || p.x < x0_ || p.y < y0_ || p.x > x0_ + nx_ * cell_ ||
+      p.y > y0_ + ny_ * cell_)
+    return false;
+  ++stamp_;
+  bool inside = false;
+  const std::int32_t i = column(p.x), j = row(p.y);
+  // The ray goes the shortest way out of the grid: fewest cells, fewest walls.
+  const std::int32_t to_right = nx_ - 1 - i, to_left = i, up = ny_ - 1 - j, down = j;
+  const std::int32_t least = std::min({to_right, to_left, up, down});
+  if (least == to_right || least == to_left) {
+    const int dir = least == to_right ? 1 : -1;
+    for (std::int32_t c = i; c >= 0 && c < nx_; c += dir)
+      each_wall_in(c, j, [&](const Wall& w) {
+        if (!w.material || (w.a.y > p.y) == (w.b.y > p.y)) return;
+        const double x = w.a.x + (p.y - w.a.y) * (w.b.x - w.a.x) / (w.b.y - w.a.y);
+        if (dir > 0 ? x > p.x : x < p.x) inside = !inside;
+      });
+  } else {
+    const int dir = least == up ? 1 : -1;
+    for (std::int32_t r = j; r >= 0 && r < ny_; r += dir)
+      each_wall_in(i, r, [&](const Wall& w) {
+        if (!w.material || (w.a.x > p.x) == (w.b.x > p.x)) return;
+        const double y = w.a.y + (p.x - w.a.x) * (w.b.y - w.a.y) / (w.b.x - w.a.x);
+        if (dir > 0 ? y > p.y : y < p.y) inside = !inside;
+      });
+  }
+  return inside;
+}
+
+bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec2* at,
+                        const std::vector<std::int32_t>* exempt_owners, Vec2 exempt_at,
+                        double exempt_radius) const {
+  index();
+  if (walls_.empty()) return true;
+  ++stamp_;
+  double worst = clearance;
+  bool clear = true;
+  const std::int32_t i0 = column(std::min(a.x, b.x) - clearance);
+  const std::int32_t i1 = column(std::max(a.x, b.x) + clearance);
+  const std::int32_t j0 = row(std::min(a.y, b.y) - clearance);
+  const std::int32_t j1 = row(std::max(a.y, b.y) + clearance);
+  for (std::int32_t j = j0; j <= j1; ++j) {
+    for (std::int32_t i = i0; i <= i1; ++i) {
+      each_wall_in(i, j, [&](const Wall& w) {
+        auto against = [&](Vec2 c, Vec2 d) {
+          Vec2 q;
+          const double gap = SegmentDistance(a, b, c, d, &q);
+          if (gap <= worst) {
+            worst = gap;
+            clear = false;
+            if (hit != nullptr) *hit = w.owner;
+            if (at != nullptr) *at = q;
+          }
+        };
+        const bool exempt = exempt_owners != nullptr &&
+                            std::find(exempt_owners->begin(), exempt_owners->end(), w.owner) !=
+                                exempt_owners->end();
+        if (!exempt) {
+          against(w.a, w.b);
+          return;
+        }
+        // Only the wall's pieces outside the exempt circle are held against the segment.
+        const Vec2 d = w.b - w.a, f = w.a - exempt_at;
+        const double qa = dot(d, d), qb = 2 * dot(f, d);
+        const double qc = dot(f, f) - exempt_radius * exempt_radius;
+        const double disc = qb * qb - 4 * qa * qc;
+        if (qa == 0 || disc <= 0) {
+          if (qc > 0) against(w.a, w.b);
+          return;
+        }
+        const double root = std::sqrt(disc);
+        const double t0 = (-qb - root) / (2 * qa), t1 = (-qb + root) / (2 * qa);
+        if (t0 > 0) against(w.a, w.a + std::min(t0, 1.0) * d);
+        if (t1 < 1) against(w.a + std::max(t1, 0.0) * d, w.b);
+      });
+    }
+  }
+  return clear;
+}
+
+}  // namespace vn

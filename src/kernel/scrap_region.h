@@ -1,0 +1,66 @@
+// The scrap of a sheet: what is left of it once every part's body is taken away. It is held as
+// the walls of the drawing, the contours that bound the parts' material (outer outlines, round
+// parts, holes and cut-outs) and the fences that bound the sheet itself. A point lies in a
+// part's material when a ray from it crosses the material walls an odd number of times (a part
+// held in another part's cut-out, and that part's own holes, count right by the same rule); a
+// path lies in the scrap when its start does and it comes near no wall of either kind.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "kernel/vec.h"
+
+namespace vn {
+
+class ScrapRegion {
+ public:
+  // A straight wall from a to b. `material` walls bound a part's material; the others are
+  // fences (the sheet's edge), which a path may not cross but which bound no part. `owner` is
+  // the caller's tag of the contour the wall belongs to.
+  void AddWall(Vec2 a, Vec2 b, bool material, std::int32_t owner);
+  // A circle or an arc (counter-clockwise from `from` to `to`, radians) as chords no further
+  // than `sag` from the true curve.
+  void AddArc(Vec2 centre, double r, double from, double to, bool material, std::int32_t owner,
+              double sag = 0.01);
+
+  [[nodiscard]] bool Empty() const { return walls_.empty(); }
+
+  // Whether p lies inside some part's material (the even-odd rule over the material walls).
+  [[nodiscard]] bool InMaterial(Vec2 p) const;
+  // Whether the segment a-b keeps more than `clearance` from every wall; when it does not,
+  // `hit` gets the owner of the nearest offending wall and `at` the wall point nearest to it.
+  // Walls of the owners in `exempt_owners` that come within `exempt_radius` of `exempt_at` are
+  // not held against the segment (a lead's own contour where the lead meets it).
+  [[nodiscard]] bool Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit = nullptr,
+                           Vec2* at = nullptr, const std::vector<std::int32_t>* exempt_owners =
+                                                   nullptr,
+                           Vec2 exempt_at = {}, double exempt_radius = 0) const;
+
+ private:
+  struct Wall {
+    Vec2 a, b;
+    bool material;
+    std::int32_t owner;
+  };
+  std::vector<Wall> walls_;
+  // A uniform grid over the walls, built on the first query after a wall was added: the walls
+  // of cell i are items_[first_[i]] .. items_[first_[i + 1] - 1].
+  mutable std::vector<std::int32_t> first_, items_;
+  mutable double x0_ = 0, y0_ = 0, cell_ = 1;
+  mutable std::int32_t nx_ = 0, ny_ = 0;
+  mutable bool indexed_ = false;
+  mutable std::vector<std::uint32_t> seen_;
+  mutable std::uint32_t stamp_ = 0;
+
+  void index() const;
+  template <class Visit>
+  void each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const;
+  [[nodiscard]] std::int32_t column(double x) const;
+  [[nodiscard]] std::int32_t row(double y) const;
+};
+
+// The distance between the segments a-b and c-d, and the point of c-d nearest to a-b.
+[[nodiscard]] double SegmentDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* nearest = nullptr);
+
+}  // namespace vn

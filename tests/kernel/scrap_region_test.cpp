@@ -1,0 +1,127 @@
+// The scrap of a sheet held as walls: which points lie in a part's material (parts held in
+// cut-outs, their own holes, round parts) by the even-odd rule from every side of the grid, and
+// how near a segment comes to the walls, with the exempt piece of a contour's own wall.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "kernel/scrap_region.h"
+
+namespace vn::test::scrap_region_test {
+namespace {
+
+constexpr double kTurn = 6.283185307179586;
+
+void box(ScrapRegion& s, double x0, double y0, double x1, double y1, std::int32_t owner) {
+  s.AddWall({x0, y0}, {x1, y0}, true, owner);
+  s.AddWall({x1, y0}, {x1, y1}, true, owner);
+  s.AddWall({x1, y1}, {x0, y1}, true, owner);
+  s.AddWall({x0, y1}, {x0, y0}, true, owner);
+}
+
+// A frame (0,0)-(200,120) with a cut-out (20,20)-(180,100) holding a plate (40,40)-(160,80)
+// with a round hole of radius 10 at (100,60); a disc of radius 30 at (300,60).
+ScrapRegion layout() {
+  ScrapRegion s;
+  box(s, 0, 0, 200, 120, 1);
+  box(s, 20, 20, 180, 100, 2);
+  box(s, 40, 40, 160, 80, 3);
+  s.AddArc({100, 60}, 10, 0, kTurn, true, 4);
+  s.AddArc({300, 60}, 30, 0, kTurn, true, 5);
+  return s;
+}
+
+// By hand: the frame's ring, the plate less its hole, the disc.
+bool material(double x, double y) {
+  const bool frame =
+      x > 0 && x < 200 && y > 0 && y < 120 && !(x > 20 && x < 180 && y > 20 && y < 100);
+  const bool plate = x > 40 && x < 160 && y > 40 && y < 80 && std::hypot(x - 100, y - 60) > 10;
+  const bool disc = std::hypot(x - 300, y - 60) < 30;
+  return frame || plate || disc;
+}
+
+TEST(ScrapRegion, PointsInMaterialByTheEvenOddRuleFromAnySide) {
+  const ScrapRegion s = layout();
+  struct Case {
+    double x, y;
+  };
+  // One of each region, near every side of the grid so that every ray direction is taken.
+  const Case named[] = {{10, 60},  {190, 60}, {100, 5},  {100, 115}, {30, 60},  {170, 60},
+                        {100, 30}, {100, 90}, {50, 60},  {150, 60},  {100, 60}, {105, 60},
+                        {300, 60}, {320, 60}, {335, 60}, {250, 60},  {-5, 60},  {100, -5}};
+  for (const Case& c : named)
+    EXPECT_EQ(s.InMaterial({c.x, c.y}), material(c.x, c.y)) << c.x << ", " << c.y;
+  // And points all over, a little off every wall (the disc's chords lie within 0.01 of it).
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> ux(-20, 350), uy(-20, 140);
+  int checked = 0;
+  for (int k = 0; k < 20000; ++k) {
+    const double x = ux(rng), y = uy(rng);
+    const bool near_edge =
+        std::fabs(std::hypot(x - 300, y - 60) - 30) < 0.05 ||
+        std::fabs(std::hypot(x - 100, y - 60) - 10) < 0.05 ||
+        std::fmod(std::fabs(x), 20) < 0.05 || std::fmod(std::fabs(y), 20) < 0.05;
+    if (near_edge) continue;
+    ++checked;
+    ASSERT_EQ(s.InMaterial({x, y}), material(x, y)) << x << ", " << y;
+  }
+  EXPECT_GT(checked, 15000);
+}
+
+TEST(ScrapRegion, ASegmentIsClearOnlyBeyondTheClearanceAndTheOwnWallNearItsEndIsExempt) {
+  const ScrapRegion s = layout();
+  struct Case {
+    const char* name;
+    Vec2 a, b;
+    double clearance;
+    bool clear;
+    std::int32_t hit;
+  };
+  const Case cases[] = {
+      {"in the gap, 5 from both edges", {25, 30}, {35, 30}, 0.02, true, 0},
+      {"crossing the plate's edge", {35, 60}, {45, 60}, 0.02, false, 3},
+      {"0.01 from the cut-out's edge at 0.02", {30, 20.01}, {60, 20.01}, 0.02, false, 2},
+      {"0.03 from the cut-out's edge at 0.02", {30, 20.03}, {60, 20.03}, 0.02, true, 0},
+      {"into the disc's side", {265, 60}, {271, 60}, 0.02, false, 5},
+      {"0.05 outside the disc", {265, 60}, {269.95, 60}, 0.02, true, 0},
+  };
+  for (const Case& c : cases) {
+    std::int32_t hit = 0;
+    Vec2 at;
+    EXPECT_EQ(s.Clear(c.a, c.b, c.clearance, &hit, &at), c.clear) << c.name;
+    if (!c.clear) {
+      EXPECT_EQ(hit, c.hit) << c.name;
+    }
+  }
+  // A lead ending on the plate's bottom edge at (100, 40): the plate's own walls within 2 of
+  // that end do not count, the rest of them do.
+  const std::vector<std::int32_t> own{3};
+  EXPECT_TRUE(s.Clear({100, 35}, {100, 40}, 0.02, nullptr, nullptr, &own, {100, 40}, 2));
+  EXPECT_FALSE(s.Clear({100, 35}, {100, 40}, 0.02));
+  // Along the plate's bottom edge from its end: past the exempt piece it runs on the wall.
+  EXPECT_FALSE(s.Clear({100, 40}, {110, 40}, 0.02, nullptr, nullptr, &own, {100, 40}, 2));
+  EXPECT_TRUE(s.Clear({100, 40}, {101.5, 40}, 0.02, nullptr, nullptr, &own, {100, 40}, 2));
+}
+
+TEST(ScrapRegion, SegmentDistanceAgainstClosedForms) {
+  struct Case {
+    Vec2 a, b, c, d;
+    double want;
+  };
+  const Case cases[] = {
+      {{0, 0}, {10, 0}, {0, 3}, {10, 3}, 3},      // parallel
+      {{0, 0}, {10, 0}, {5, -1}, {5, 1}, 0},      // crossing
+      {{0, 0}, {10, 0}, {13, 4}, {20, 4}, 5},     // end to end: the 3-4-5 triangle
+      {{0, 0}, {10, 0}, {12, -5}, {12, 5}, 2},    // an end against a segment's middle
+      {{0, 0}, {0, 0}, {3, 4}, {3, 4}, 5},        // two points
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(SegmentDistance(c.a, c.b, c.c, c.d), c.want, 1e-12);
+    EXPECT_NEAR(SegmentDistance(c.c, c.d, c.a, c.b), c.want, 1e-12);
+  }
+}
+
+}  // namespace
+}  // namespace vn::test::scrap_region_test

@@ -47,6 +47,7 @@ Form1::Form1() {
   Up.Block3DDragPrint = &::vn::Block3DDragPrint;
   Up.Block3DIroPrint = &::vn::Block3DIroPrint;
   Up.Block3DMinMax = &::vn::Block3DMinMax;
+  Up.WireWithinSlots = &::vn::WireWithinSlots;
   Up.Block3DZenPrint = &::vn::Block3DZenPrint;
   Up.CommandResetSteps = &::vn::CommandResetSteps;
   Up.DxfSplineTsukaten = &::vn::DxfSplineTsukaten;

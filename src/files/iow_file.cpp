@@ -682,10 +682,20 @@ Block3DRecord& scratch_block() {
 
 }  // namespace
 
+// A solid whose counts run past its vertex slots (no writer puts such counts there) could never
+// be drawn: every redraw would stop on it. It is passed over like any record of values out of
+// range.
+bool block_readable(const UpperCalls& up, const Block3DRecord& b) {
+  if (b.ChoutenKazu < 0 || b.ChoutenKazu > kChoutenUpper) return false;
+  if (b.AnaTenKazu < 0 || b.AnaTenKazu > kChoutenUpper) return false;
+  return up.WireWithinSlots == nullptr || up.WireWithinSlots(b);
+}
+
 bool IowBlockFileOut(Form1& f, ByteReader& r) {
   Block3DRecord& rec = scratch_block();
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
+  if (passed_over(block_readable(f.Up, rec))) return true;
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
     int slot = 0;
     for (int b = 1; b <= kLastUserBlock; ++b) {
@@ -719,6 +729,7 @@ namespace {
 
 // What a check of the bytes counts as it goes: the records a read would pass over, the solids.
 struct CheckCounts {
+  const UpperCalls& up;
   int unreadable = 0, blocks = 0;
 };
 // The box a read of the bytes would end in, where the check finds it before the end.
@@ -749,8 +760,13 @@ bool check_dimension(ByteReader& r, CheckCounts& c) {
 }
 
 bool check_block(ByteReader& r, CheckCounts& c) {
-  ReadIowBlock(r, scratch_block());
+  Block3DRecord& rec = scratch_block();
+  ReadIowBlock(r, rec);
   if (!r.ok()) return false;
+  if (!block_readable(c.up, rec)) {
+    ++c.unreadable;
+    return true;
+  }
   if (++c.blocks > kLastUserBlock) throw CheckTrouble{kBlocksRefused};
   return true;
 }
@@ -834,9 +850,9 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   return read_all;
 }
 
-std::string IowFileTrouble(std::string_view bytes) {
+std::string IowFileTrouble(const Form1& f, std::string_view bytes) {
   ByteReader r(bytes);
-  CheckCounts counts;
+  CheckCounts counts{f.Up};
   try {
     each_record(bytes, r, [&](const RecordKind& k) { return k.check(r, counts); });
   } catch (const TruncatedFile&) {

@@ -49,8 +49,9 @@ bool openflieiow(Form1& f, std::string_view bytes);
 
 // The first box openflieiow would show for `bytes` read into an empty drawing, without reading
 // them into anything: "" when they read whole. Checks every record as the reader does (a cut or
-// corrupt file, records it would not store, a dimension of no kind, solids past the hundred).
-std::string IowFileTrouble(std::string_view bytes);
+// corrupt file, records it would not store, a dimension of no kind, solids past the hundred),
+// with `f`'s own drawing of solids to tell a solid it could not draw.
+std::string IowFileTrouble(const Form1& f, std::string_view bytes);
 
 // The record readers, one per tag, each reading one body from `r` (the tag already read).
 // They return false when the body is cut off by the end of the file (nothing is added then).

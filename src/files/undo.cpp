@@ -223,7 +223,7 @@ bool snapshot_sound(Form1& f, int n) {
                   ? std::make_shared<FileView>(UnDoFileName(n), std::move(*room))
                   : std::make_shared<FileView>(UnDoFileName(n));
   room.reset();
-  const std::string trouble = IowFileTrouble(file->data());
+  const std::string trouble = IowFileTrouble(f, file->data());
   f.UnDoCheckedFile = std::move(file);
   if (trouble.empty()) {
     // The load that follows reads these bytes instead of the file again.

@@ -7,6 +7,7 @@
 
 namespace vn {
 
+struct Block3DRecord;
 struct Form1;
 
 // Draws the solids 0..100 in their display colours while the 3D mode is on (storing nothing),
@@ -17,6 +18,9 @@ void BLOCK0DRAW(Form1& f, std::uint8_t n);
 // Draws solid n's wireframe in `colour` with the solid's own line style, storing nothing;
 // centre lines and axes are white dash-dot unless `colour` is 0. Errors pass to the caller.
 void Block3DIroPrint(Form1& f, int n, std::int32_t colour);
+// Whether every slot solid `b`'s wireframe reads lies within its record. A solid whose counts
+// run past its slots could never be drawn: each redraw would stop on it with error 9.
+bool WireWithinSlots(const Block3DRecord& b);
 // Settles every new solid 1..100 (state 3) and draws it again, storing its projection.
 void Block3DShinkiPrint(Form1& f);
 // Drags the selected solids by (dx, dy) about (cx, cy) at `angle` in the inverting mode.

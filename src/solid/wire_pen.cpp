@@ -17,7 +17,7 @@ constexpr int kCentreLineStyle = kDrawStyleDashDot;
 }  // namespace
 
 WirePen::WirePen(Form1& f, int n, bool store, std::int32_t caller_colour)
-    : f_(f),
+    : f_(&f),
       n_(n),
       b_(f.Block3DTable[n]),
       store_(store),
@@ -25,11 +25,14 @@ WirePen::WirePen(Form1& f, int n, bool store, std::int32_t caller_colour)
       colour_(caller_colour),
       style_(b_.SenShu) {}
 
+WirePen::WirePen(const Block3DRecord& b)
+    : f_(nullptr), n_(0), b_(b), store_(false), caller_(0), colour_(0), style_(b.SenShu) {}
+
 void WirePen::ordinary() {
   style_ = b_.SenShu;
   if (store_) {
-    f_.PenIro = b_.Iro;
-    colour_ = f_.PenIro;
+    f_->PenIro = b_.Iro;
+    colour_ = f_->PenIro;
   } else {
     colour_ = caller_;
   }
@@ -37,8 +40,8 @@ void WirePen::ordinary() {
 
 void WirePen::centre_line() {
   if (store_) {
-    f_.PenIro = kCentreLineColour;
-    colour_ = f_.PenIro;
+    f_->PenIro = kCentreLineColour;
+    colour_ = f_->PenIro;
     style_ = kCentreLineStyle;
     return;
   }
@@ -65,9 +68,10 @@ const Block3DPoint& WirePen::slot(int p) const {
 void WirePen::edge(int p, int q) {
   const Block3DPoint& a = slot(p);
   const Block3DPoint& e = slot(q);
-  Block3Dprint(f_, a.X, a.Y, a.Z, e.X, e.Y, e.Z, colour_, style_);
+  if (probing()) return;
+  Block3Dprint(*f_, a.X, a.Y, a.Z, e.X, e.Y, e.Z, colour_, style_);
   if (store_)
-    Block3D5000Stock(f_, a.X, a.Y, a.Z, e.X, e.Y, e.Z, colour_, style_,
+    Block3D5000Stock(*f_, a.X, a.Y, a.Z, e.X, e.Y, e.Z, colour_, style_,
                      static_cast<std::uint8_t>(n_));
 }
 
@@ -77,10 +81,11 @@ void WirePen::chain(int a, int b) {
 
 void WirePen::mark(int p) {
   const Block3DPoint& v = slot(p);
+  if (probing()) return;
   const double x = v.X, y = v.Y, z = v.Z;
-  Ten3DPrint(f_, -x, -y, colour_);
-  Ten3DPrint(f_, -x, z, colour_);
-  Ten3DPrint(f_, z, -y, colour_);
+  Ten3DPrint(*f_, -x, -y, colour_);
+  Ten3DPrint(*f_, -x, z, colour_);
+  Ten3DPrint(*f_, z, -y, colour_);
 }
 
 void WirePen::stored_mark(int p) {
@@ -89,9 +94,9 @@ void WirePen::stored_mark(int p) {
   const Block3DPoint& v = slot(p);
   const double x = v.X, y = v.Y, z = v.Z;
   const auto n = static_cast<std::uint8_t>(n_);
-  Ten5000Stock(f_, -x, -y, n);
-  Ten5000Stock(f_, -x, z, n);
-  Ten5000Stock(f_, z, -y, n);
+  Ten5000Stock(*f_, -x, -y, n);
+  Ten5000Stock(*f_, -x, z, n);
+  Ten5000Stock(*f_, z, -y, n);
 }
 
 }  // namespace vn

@@ -16,9 +16,11 @@ struct Form1;
 class WirePen {
  public:
   WirePen(Form1& f, int n, bool store, std::int32_t caller_colour);
+  // A pen that draws nothing and only checks each slot an edge or mark would read (error 9).
+  explicit WirePen(const Block3DRecord& b);
 
   const Block3DRecord& block() const { return b_; }
-  Form1& form() { return f_; }
+  bool probing() const { return f_ == nullptr; }
   int number() const { return n_; }
   bool storing() const { return store_; }
   // Generator step of the pipes: 1 below 14 vertices, else 4.
@@ -44,7 +46,7 @@ class WirePen {
   void stored_mark(int p);
 
  private:
-  Form1& f_;
+  Form1* f_;  // null for a probe
   int n_;
   const Block3DRecord& b_;
   bool store_;

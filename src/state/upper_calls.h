@@ -11,6 +11,7 @@
 
 namespace vn {
 
+struct Block3DRecord;
 struct Form1;
 class Surface;
 class TextBox;
@@ -59,6 +60,7 @@ struct UpperCalls {
   void (*SanmenMojiPrint)(Form1& f) = nullptr;
   void (*BLOCK0DRAW)(Form1& f, std::uint8_t n) = nullptr;
   void (*Block3DMinMax)(Form1& f, int n, double& z_max, double& z_min) = nullptr;
+  bool (*WireWithinSlots)(const Block3DRecord& b) = nullptr;
   void (*Iro3DHihyoujiHantei)(Form1& f, std::int32_t colour, std::int16_t& flag) = nullptr;
   // files/file_save.h
   void (*IowBackupHozon)(Form1& f) = nullptr;

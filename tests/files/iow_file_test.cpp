@@ -24,6 +24,8 @@
 #include "state/state_codes.h"
 #include "files/iow_records.h"
 #include "select/dimension_records.h"
+#include "solid/solid_display.h"
+#include "state/block_array.h"
 
 namespace vn::test::iow_file_test {
 namespace {
@@ -592,6 +594,62 @@ std::vector<DamagedCase> damaged_files() {
   return cases;
 }
 
+// Solids whose counts run past their 2011 vertex slots: each would stop every redraw with
+// error 9. The read passes them over as damaged records and keeps the sound solid beside them;
+// the check of the bytes finds the same box.
+TEST(IowFile, ASolidWhoseCountsRunPastItsSlotsIsPassedOverAndTheRestDraws) {
+  RawFile r;
+  r.line(5);
+  const auto solid = [&](std::uint8_t kata, auto&& shape) {
+    Block3DRecord b{};
+    b.Joutai = Block3DJoutai::Shown;
+    b.Kata = kata;
+    b.Iro = 255;
+    shape(b);
+    r.w.U8(7);
+    WriteIowBlock(r.w, b);
+  };
+  // A closed 10 x 10 square plate: 5 vertices, the last repeating the first.
+  const auto square = [](Block3DRecord& b) {
+    const float xs[] = {0, 10, 10, 0, 0}, ys[] = {0, 0, 10, 10, 0};
+    for (int k = 0; k < 5; ++k) {
+      b.Chouten[k + 1].X = xs[k];
+      b.Chouten[k + 1].Y = ys[k];
+    }
+    b.ChoutenKazu = 5;
+    b.TojiFlag = -1;
+  };
+  solid(BlockKata::Plate, square);
+  solid(BlockKata::Polyline, [](Block3DRecord& b) { b.ChoutenKazu = 25604; });
+  // The first face fits (1..1500), the second (1001..2500) does not.
+  solid(BlockKata::ThickPlate, [](Block3DRecord& b) { b.ChoutenKazu = 1500; });
+  // 60 rows of 40 at a pitch of 44: the last row ends at slot 2636.
+  solid(BlockKata::SurfaceGrid, [](Block3DRecord& b) {
+    b.KazuA = 60;
+    b.KazuC = 40;
+  });
+  solid(BlockKata::Polyline, [](Block3DRecord& b) { b.ChoutenKazu = -3; });
+  r.w.U8(0);
+
+  FileWindow w;
+  Form1& f = *w.f;
+  EmptyDrawing(f);
+  EXPECT_FALSE(openflieiow(f, r.b));
+  ASSERT_EQ(w.ui.messages.size(), 1u);
+  const std::string box = w.ui.messages[0].prompt;
+  EXPECT_NE(box.find("壊れた図形 4 個"), std::string::npos) << box;
+  // The line, and the square's four edges stored in each of the three views.
+  EXPECT_EQ(f.SenKazu, 1 + 3 * 4);
+  EXPECT_EQ(f.Block3DTable[1].Kata, BlockKata::Plate);
+  EXPECT_EQ(f.Block3DTable[1].ChoutenKazu, 5);
+  for (int b = 2; b <= kLastUserBlock; ++b)
+    EXPECT_EQ(f.Block3DTable[b].Joutai, Block3DJoutai::Free) << b;
+  // What was kept draws without an error, as every redraw draws it.
+  EXPECT_NO_THROW(Block3DIroPrint(f, 1, 255));
+  FileWindow fresh;
+  EXPECT_EQ(IowFileTrouble(*fresh.f, r.b), box);
+}
+
 TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopted) {
   {
     // The smallest damaged dimension: the header, one dimension and the end tag.
@@ -623,7 +681,7 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     ASSERT_EQ(w.ui.messages.size(), 1u);
     const std::string& box = w.ui.messages[0].prompt;
     // The check of a file without reading it finds the box the read gave.
-    EXPECT_EQ(IowFileTrouble(c.bytes), box);
+    EXPECT_EQ(IowFileTrouble(*w.f, c.bytes), box);
     if (*c.code) {
       EXPECT_EQ(box.rfind(std::string(c.code) + "openflieiow  ", 0), 0u) << box;
       EXPECT_EQ(f.SenKazu, c.lines);
@@ -718,7 +776,7 @@ TEST(IowFile, WhateverTheProgramHoldsItSavesAFileThatReadsBackWhole) {
   for (auto& [name, w] : held) {
     SCOPED_TRACE(name);
     const std::string first = IowFileBytes(*w->f);
-    EXPECT_EQ(IowFileTrouble(first), "");
+    EXPECT_EQ(IowFileTrouble(*w->f, first), "");
     FileWindow again;
     open(again, first);
     EXPECT_TRUE(again.ui.messages.empty()) << again.ui.messages[0].prompt;

@@ -47,7 +47,7 @@ class PatternProgram {
     const auto n = static_cast<long long>(d_.PatPathKazu);
     for (long long i = 1; i <= n; ++i) words(PatIndex(i, kPatTenMax));
     jouken_ = option(d_, "opt1") ? "M98P9011" : option(d_, "opt3") ? "M98P9012" : "M98P9010";
-    const std::string owari = option(d_, "opt5") ? "M99" : "M30";
+    const std::string program_end = option(d_, "opt5") ? "M99" : "M30";
     f_.NcNamae = d_.w->Textfile->Text();
 
     add("(#_)%(#_)");
@@ -56,7 +56,7 @@ class PatternProgram {
     add("G00G40X" + d_.PatNcX[1] + "Y" + d_.PatNcY[1]);
     if (n >= 1 && d_.PatSubBangou[1] != 0) add("M98H" + FormatGeneral(d_.PatSubBangou[1]));
     for (long long i = 2; i <= n; ++i) element(PatIndex(i, kPatTenMax));
-    add(owari);
+    add(program_end);
     const auto rows = static_cast<long long>(d_.PatSubKazu);
     for (long long r = 1; r <= rows; ++r) sub_program(static_cast<int>(PatIndex(r, kPatSubMax)));
     const float total = f_.NcCutNagasa + f_.NcOkuriNagasa + f_.NcKegakiNagasa;

@@ -107,7 +107,8 @@ void point3(DxfOut& o, const char* cx, const char* cy, const char* cz, double x,
 // The end of a DIMENSION: its prefix, suffix and tolerances for this program's reader, as
 // extended data that other readers pass over; for an arc length written as the angle between
 // the radii to its ends, also its kind and the point on the arc it measures.
-void sunpou_owari(DxfOut& o, int kind, const SunpouRecord& d, const SunpouPoint* on_arc = nullptr) {
+void dimension_tail(DxfOut& o, int kind, const SunpouRecord& d,
+                    const SunpouPoint* on_arc = nullptr) {
   o.pair("1001", kDxfAppName);
   o.text("1000", DxfSunpouMojiRetsu(d, kind));
   if (on_arc != nullptr) {
@@ -162,7 +163,7 @@ void angle_at_circle(DxfOut& o, const std::string& block, int kind, const Sunpou
   point3(o, " 13", " 23", " 33", d.P1.X, d.P1.Y);
   point3(o, " 14", " 24", " 34", d.P5.X, d.P5.Y);
   point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-  sunpou_owari(o, kind, d);
+  dimension_tail(o, kind, d);
 }
 
 bool near(double ax, double ay, double bx, double by) {
@@ -218,7 +219,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       point3(o, " 14", " 24", " 34", d.P4.X, d.P4.Y);
       if (kind == SunpouShurui::Vertical) o.pair(" 50", "90.0");
       if (width) o.real(" 50", std::fmod(d.B, 90) == 0 ? d.B + 360 : d.B);
-      sunpou_owari(o, kind, d);
+      dimension_tail(o, kind, d);
       break;
     }
     case SunpouShurui::Diameter:
@@ -229,7 +230,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       dimension_value(o, d);
       point3(o, " 15", " 25", " 35", d.P5.X, d.P5.Y);
       o.pair(" 40", "0.0");
-      sunpou_owari(o, kind, d);
+      dimension_tail(o, kind, d);
       break;
     case SunpouShurui::ArcLength: {
       if (!circle_through(f, d.P3.X, d.P3.Y)) return;
@@ -253,7 +254,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
       point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
       const SinCos m = exact_sin_cos(mid);
       point3(o, " 16", " 26", " 36", d.P2.X + d.C * m.cos, d.P2.Y + d.C * m.sin);
-      sunpou_owari(o, kind, d, &d.P3);
+      dimension_tail(o, kind, d, &d.P3);
       break;
     }
     case SunpouShurui::Angle:
@@ -272,7 +273,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
           point3(o, " 13", " 23", " 33", from.X, from.Y);
           point3(o, " 14", " 24", " 34", to.X, to.Y);
           point3(o, " 15", " 25", " 35", d.P2.X, d.P2.Y);
-          sunpou_owari(o, kind, d);
+          dimension_tail(o, kind, d);
           break;
         }
         // The first extension line 13 to 14 on the ray of P3, the second 15 to 10 on the ray of
@@ -286,7 +287,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         point3(o, " 14", " 24", " 34", p14.X, p14.Y);
         point3(o, " 15", " 25", " 35", p15.X, p15.Y);
         point3(o, " 16", " 26", " 36", on_b.X, on_b.Y);
-        sunpou_owari(o, kind, d);
+        dimension_tail(o, kind, d);
       } else if (circle_through(f, d.P3.X, d.P3.Y)) {
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }

@@ -114,6 +114,10 @@ TEST_F(GroupStoreTest, PackingMovesTheHighestGroupIntoTheLowestGap) {
       {{11}, {11}},
       {{12}, {10}},
       {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
+      // The highest group's members all selected (a drawing file may hold them so): nothing of
+      // it can move, and packing ends instead of trying the same move for ever.
+      {{10, 11, 2013}, {10, 11, 2013}},
+      {{10, 2012}, {10, 2012}},
   };
   for (const auto& c : cases) {
     HairetsuShokika(f);

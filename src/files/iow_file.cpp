@@ -686,6 +686,7 @@ Block3DRecord& scratch_block() {
 // be drawn: every redraw would stop on it. It is passed over like any record of values out of
 // range.
 bool block_readable(const UpperCalls& up, const Block3DRecord& b) {
+  // The extents and the paste walk the first run's vertices, whatever the kind.
   if (b.ChoutenKazu < 0 || b.ChoutenKazu > kChoutenUpper) return false;
   if (b.AnaTenKazu < 0 || b.AnaTenKazu > kChoutenUpper) return false;
   return up.WireWithinSlots == nullptr || up.WireWithinSlots(b);

@@ -183,9 +183,8 @@ void GroopBangouTsume(Form1& f) {
     }
     if (gap == 0) return;
     // The highest group counts its selected members too, but only plain members move: a group
-    // whose members are all selected (or a gap at the group itself) would be moved again and
-    // again without end.
-    if (gap >= h || GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
+    // whose members are all selected would be moved again and again without end.
+    if (GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
     GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
   }
 }

@@ -57,8 +57,6 @@ void Block3DIroPrint(Form1& f, int n, std::int32_t colour) {
 }
 
 bool WireWithinSlots(const Block3DRecord& b) {
-  // The extents and the paste walk the first run's vertices.
-  if (b.ChoutenKazu > kChoutenUpper) return false;
   WirePen probe(b);
   try {
     render(probe, nullptr);

@@ -531,7 +531,7 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   state.counters["flat_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
   state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
   // The threads each reader runs on: the program's read in chunks on as many as the processors
-  // allow (up to 4), its placement on up to 8; dxflib on the calling thread alone.
+  // allow (up to 4), its placement on up to 16; dxflib on the calling thread alone.
   // (A file below the plan's chunking size, as this one is, is read on the main thread alone.)
   const bool chunked = fs::file_size(file) >= vn::DxfChunkPlanInUse().min_bytes;
   state.counters["parse_threads"] =

@@ -113,6 +113,35 @@ inline constexpr std::uint64_t kPow10U64[] = {1ull,
   return true;
 }
 
+// The same rounding in double arithmetic for most of those values: |v| * 10^k (15 digits
+// before the point) is formed in one multiplication by an exact power of ten, within 1/16 of
+// the exact product below 10^15; where it lies more than 7/16 from the nearest whole number n,
+// the exact product rounds to n as well, and n / 10^k is the result (the whole numbers and the
+// division as in Common). False where the product comes too near a half: Common decides.
+[[gnu::always_inline]] inline bool Quick(double v, double& out) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const int est = ((biased - 1023) * 78913) >> 18;
+  if (est < -8 || est > 13) return false;
+  const double a = std::fabs(v);
+  int k = 14 - est;  // 1..22: a * 10^k has 15 or 16 digits before the point
+  k -= a * kExactPow10[k] >= 1e15 ? 1 : 0;
+  const double s = a * kExactPow10[k];  // below 10^15 (or just at it), above 10^14
+  // s to a whole number: below 2^51, adding and taking away 1.5 * 2^52 leaves no fraction.
+  constexpr double kShift = 6755399441055744.0;
+  const double n = (s + kShift) - kShift;
+  // Half a unit in s's last place: the most the product can be off the exact one.
+  std::uint64_t s_bits = 0;
+  std::memcpy(&s_bits, &s, sizeof s_bits);
+  const std::uint64_t half_ulp_bits = (s_bits & 0x7FF0000000000000ull) - (std::uint64_t{53} << 52);
+  double half_ulp = 0;
+  std::memcpy(&half_ulp, &half_ulp_bits, sizeof half_ulp);
+  if (!(std::fabs(s - n) < 0.5 - half_ulp)) return false;
+  out = std::copysign(n / kExactPow10[k], v);
+  return true;
+}
+
 // Every other value (zero, subnormals, huge magnitudes, infinities and NaN).
 double Rare(double v);
 
@@ -122,6 +151,7 @@ double Rare(double v);
 // does, as the stores do with every coordinate. Non-finite values come back unchanged.
 inline double Round15(double v) {
   double out = 0;
+  if (round15_detail::Quick(v, out)) return out;
   if (round15_detail::Common(v, out)) return out;
   return round15_detail::Rare(v);
 }

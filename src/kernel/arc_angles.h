@@ -13,8 +13,14 @@ namespace vn {
 // range the division of IntDiv is done here (its rounding is half to even, as RoundHalfEven's);
 // beyond it IntDiv raises its error.
 [[nodiscard]] inline double reduce360(double deg) {
-  if (std::fabs(deg) < 2e9)
-    return deg - 360.0 * static_cast<double>(static_cast<std::int32_t>(std::nearbyint(deg)) / 360);
+  if (std::fabs(deg) < 2e9) {
+    // The whole number nearest deg, as std::nearbyint gives it, without a call: adding
+    // 1.5 * 2^52 leaves no fraction below 2^51 in magnitude, and the sum rounds as the
+    // processor rounds (to the even neighbour), whatever deg's sign.
+    constexpr double kShift = 6755399441055744.0;
+    const double whole = (deg + kShift) - kShift;
+    return deg - 360.0 * static_cast<double>(static_cast<std::int32_t>(whole) / 360);
+  }
   return deg - 360.0 * IntDiv(deg, 360);
 }
 

@@ -29,6 +29,24 @@ void keep_arc_ends(Form1& f, std::int32_t i, double start, double end) {
   f.EnEY[i] = f.PenEY;
 }
 
+// The cosine and sine of an angle in degrees. The ends of a whole circle, 0 and 360 degrees,
+// come from values worked out once, the very ones the library gives for them: a drawing of many
+// circles spends no time on them.
+struct CosSin {
+  double c, s;
+};
+CosSin cos_sin(double degrees) {
+  static const CosSin kFullTurn = [] {
+    volatile double full = 360;  // at run time, through the same library as every other angle
+    const double r = Radians(full);
+    return CosSin{std::cos(r), std::sin(r)};
+  }();
+  if (degrees == 0) return {1, degrees};  // the sine of either zero is that zero
+  if (degrees == 360) return kFullTurn;
+  const double r = Radians(degrees);
+  return {std::cos(r), std::sin(r)};
+}
+
 }  // namespace
 
 EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam) {
@@ -56,10 +74,11 @@ EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end
   row.stored_seam = Round15(z);
   row.stored_start = Round15(s);
   row.stored_end = Round15(e);
-  row.sx = cx + row.pen_r * std::cos(Radians(s));
-  row.sy = cy + row.pen_r * std::sin(Radians(s));
-  row.ex = cx + row.pen_r * std::cos(Radians(e));
-  row.ey = cy + row.pen_r * std::sin(Radians(e));
+  const CosSin at_start = cos_sin(s), at_end = cos_sin(e);
+  row.sx = cx + row.pen_r * at_start.c;
+  row.sy = cy + row.pen_r * at_start.s;
+  row.ex = cx + row.pen_r * at_end.c;
+  row.ey = cy + row.pen_r * at_end.s;
   return row;
 }
 

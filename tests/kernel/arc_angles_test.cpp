@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 namespace vn::arc_angles_test {
 namespace {
@@ -37,6 +38,16 @@ TEST(ArcAngles, ReductionRoundsHalvesToEvenAndRaisesBeyondTheWholeNumberRange) {
                    -360.5,       -719.5,        1e6 + 0.5,  -1e6 - 0.5, 1999999999.5, -1999999999.5,
                    2147483646.5, -2147483647.5, 123456.789, -98765.4321})
     EXPECT_EQ(reduce360(a), want(a)) << a;
+  // Angles of every size up to the limit, and exact halves of both signs.
+  std::mt19937_64 rng(360);
+  std::uniform_real_distribution<double> exponent(-3, 9.3);
+  std::uniform_int_distribution<long long> whole(-1999999999, 1999999999);
+  for (int i = 0; i < 200000; ++i) {
+    const double a = (i % 2 ? -1 : 1) * std::pow(10.0, exponent(rng));
+    ASSERT_EQ(reduce360(a), want(a)) << a;
+    const double half = static_cast<double>(whole(rng)) + 0.5;
+    ASSERT_EQ(reduce360(half), want(half)) << half;
+  }
   // Past the 32-bit range the division has no whole number to work with.
   for (double a : {2147483648.0, -2147483649.0, 1e12}) EXPECT_ANY_THROW((void)reduce360(a)) << a;
 }

@@ -77,7 +77,7 @@ int DxfChunkThreads(const DxfChunkPlan& plan) {
 
 int DxfPlaceThreads(const DxfChunkPlan& plan) {
   if (plan.threads >= 0) return plan.threads;
-  return std::max(0, std::min(7, sys::ProcessorsToRunOn() - 1));
+  return std::max(0, std::min(15, sys::ProcessorsToRunOn() - 1));
 }
 
 std::size_t DxfEntityStartAfter(std::string_view data, std::size_t at) {
@@ -198,9 +198,8 @@ void DxfChunkedEntities::work() {
     std::size_t c = 0;
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      changed_.wait(lock, [&] {
-        return stop_ || next_ >= chunks_.size() || next_ < taken_ + kAhead;
-      });
+      changed_.wait(lock,
+                    [&] { return stop_ || next_ >= chunks_.size() || next_ < taken_ + kAhead; });
       if (stop_ || next_ >= chunks_.size()) return;
       c = next_++;
     }

@@ -8,6 +8,7 @@
 #include <cfenv>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -32,10 +33,10 @@ struct DxfLineRead {
 // One entity of a chunk, from the code 0 that begins it to the code 0 of the next.
 struct DxfChunkEntity {
   enum Kind : unsigned char {
-    kLine,      // a LINE in good order: lines[index]
-    kGathered,  // another entity in good order: gathered[index], for its parser
-    kReadAgain, // damage in or before it: the main thread reads it again, counting the damage
-    kEnd,       // ENDSEC, EOF or the end of the data: the section's end is read as always
+    kLine,       // a LINE in good order: lines[index]
+    kGathered,   // another entity in good order: gathered[index], for its parser
+    kReadAgain,  // damage in or before it: the main thread reads it again, counting the damage
+    kEnd,        // ENDSEC, EOF or the end of the data: the section's end is read as always
   };
   Kind kind = kLine;
   std::size_t index = 0;
@@ -52,18 +53,21 @@ struct DxfChunk {
 };
 
 // How a large ENTITIES section is read. Below min_bytes, or with no second processor to run
-// on, it is read on the main thread alone.
+// on, it is read on the main thread alone. The block placement works out the rows of about
+// place_batch entities together, in tasks of about place_chunk each.
 struct DxfChunkPlan {
   std::size_t min_bytes = 4u << 20;
   std::size_t chunk_bytes = 1u << 20;
   int threads = -1;  // threads besides the main one; -1: one fewer than the processors to run on
+  std::uint64_t place_batch = 1u << 17;
+  std::uint64_t place_chunk = 1u << 11;
 };
 DxfChunkPlan& DxfChunkPlanInUse();
 // The threads besides the main one that the plan asks for.
 int DxfChunkThreads(const DxfChunkPlan& plan);
 // The threads besides the main one that the block placement works out its rows on: as many as
 // the plan asks for when it names a number; else one fewer than the processors to run on, up to
-// seven (the rows are worked out from the blocks alone, so more threads keep paying off where
+// fifteen (the rows are worked out from the blocks alone, so more threads keep paying off where
 // the read is held up by the main thread's stores).
 int DxfPlaceThreads(const DxfChunkPlan& plan);
 

@@ -563,6 +563,7 @@ using ArcRows = std::array<std::vector<double>, kArcColumns>;
 // leaves in the pen variables.
 struct RowChunk {
   std::size_t first = 0, last = 0;  // the copies [first, last) of the batch
+  std::uint64_t cost = 0;           // what they cost
   LineRows lines;
   ArcRows arcs;
   KindCounts refused;
@@ -645,6 +646,7 @@ class TaskPool {
     std::atomic<std::size_t> next{0};
     std::size_t done = 0;  // under the pool's lock: the tasks finished
     int active = 0;        // under the pool's lock: the threads taking its tasks
+    bool first = false;    // put before the groups that were waiting
   };
 
   explicit TaskPool(int threads) {
@@ -672,7 +674,8 @@ class TaskPool {
   TaskPool& operator=(const TaskPool&) = delete;
 
   // Tasks 0 .. count - 1 of g, handed to the threads; `first` puts them before the groups
-  // already waiting. g is not used again before Wait(g).
+  // already waiting, and the threads working on those turn to them after the task in hand.
+  // g is not used again before Wait(g).
   void Start(Group& g, std::size_t count, std::function<void(std::size_t)> task,
              bool first = false) {
     {
@@ -682,28 +685,56 @@ class TaskPool {
       g.next = 0;
       g.done = 0;
       g.active = 0;
-      if (first) queue_.insert(queue_.begin(), &g);
-      else queue_.push_back(&g);
+      g.first = first;
+      if (count == 0) return;  // nothing to hand out: Wait(g) returns at once
+      if (first) {
+        queue_.insert(queue_.begin(), &g);
+        ++firsts_;
+      } else {
+        queue_.push_back(&g);
+      }
     }
     wake_.notify_all();
   }
 
-  // Works on g's tasks, then waits until every one is done and no thread holds g.
+  // Works on g's tasks, and on those of a group put first meanwhile, then waits until every
+  // one of g's tasks is done and no thread holds g.
   void Wait(Group& g) {
     std::unique_lock<std::mutex> lock(mutex_);
-    take(g, lock);
-    finished_.wait(lock, [&] { return g.done == g.count && g.active == 0; });
+    auto open = [](const Group& h) { return h.next.load() < h.count; };
+    while (g.done != g.count || g.active != 0) {
+      Group* front = queue_.empty() ? nullptr : queue_.front();
+      if (front != nullptr && front->first && open(*front)) take(*front, lock);
+      else if (open(g)) take(g, lock);
+      else finished_.wait(lock);
+    }
   }
 
  private:
-  // Runs tasks of g until none is left (the lock is let go meanwhile); g leaves the queue.
+  // Runs tasks of g until none is left, or, when g was not put first, until a group that was is
+  // waiting (the lock is let go meanwhile). g leaves the queue once its last task is taken.
   void take(Group& g, std::unique_lock<std::mutex>& lock) {
     ++g.active;
     lock.unlock();
     std::size_t n = 0;
-    for (std::size_t k; (k = g.next.fetch_add(1)) < g.count; ++n) g.task(k);
+    bool all_taken = false;
+    for (;;) {
+      const std::size_t k = g.next.fetch_add(1);
+      if (k >= g.count) {
+        all_taken = true;
+        break;
+      }
+      g.task(k);
+      ++n;
+      if (!g.first && firsts_.load() > 0) break;
+    }
     lock.lock();
-    queue_.erase(std::remove(queue_.begin(), queue_.end(), &g), queue_.end());
+    all_taken = all_taken || g.next.load() >= g.count;
+    const auto at = std::find(queue_.begin(), queue_.end(), &g);
+    if (all_taken && at != queue_.end()) {
+      if (g.first) --firsts_;
+      queue_.erase(at);
+    }
     g.done += n;
     --g.active;
     finished_.notify_all();
@@ -720,6 +751,7 @@ class TaskPool {
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::vector<Group*> queue_;
+  std::atomic<int> firsts_{0};  // the groups put first that are still in the queue
   std::vector<std::thread> threads_;
   bool stop_ = false;
 };
@@ -734,8 +766,8 @@ struct Job {
 
 // The copies whose rows are worked out together, on the threads the placement may use, and then
 // appended to the tables in the file's order, as the stores would have appended them. While
-// the threads work out one batch, the main thread walks on and lists the next; the batch before
-// is appended meanwhile.
+// the threads work out the batches listed before, the main thread walks on and lists the next;
+// the appends go before the batches waiting, so that no batch waits long for its turn.
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads)
@@ -772,10 +804,11 @@ class RowBatch {
     }
     b.jobs.push_back(Job{bi, m, cut, cost});
     b.pending += cost;
-    if (b.pending >= kBatchEntities) {
-      // Handed to the threads; the batch before, worked out meanwhile, is appended.
+    if (b.pending >= batch_entities_) {
+      // Handed to the threads. The oldest batch still out, worked out meanwhile, is appended,
+      // and its place takes the next copies.
       start(b);
-      cur_ ^= 1;
+      cur_ = (cur_ + 1) % kBatches;
       finish(batches_[cur_], *refused_);
     }
   }
@@ -788,13 +821,13 @@ class RowBatch {
   void drain() {
     Batch& now = batches_[cur_];
     if (!now.jobs.empty() && !now.started) start(now);
-    finish(batches_[cur_ ^ 1], *refused_);
-    finish(now, *refused_);
+    // The oldest first: the one after the current in the ring.
+    for (int k = 1; k <= kBatches; ++k) finish(batches_[(cur_ + k) % kBatches], *refused_);
   }
 
  private:
-  static constexpr std::uint64_t kBatchEntities = 1u << 17;
-  static constexpr std::uint64_t kChunkEntities = 1u << 12;
+  const std::uint64_t batch_entities_ = std::max<std::uint64_t>(1, DxfChunkPlanInUse().place_batch);
+  const std::uint64_t chunk_entities_ = std::max<std::uint64_t>(1, DxfChunkPlanInUse().place_chunk);
 
   struct Batch {
     std::vector<Job> jobs;
@@ -813,7 +846,10 @@ class RowBatch {
   void append(Batch& b, std::size_t chunks);
 
   Form1& f_;
-  std::array<Batch, 2> batches_;
+  // The batch being listed, and those listed before it still being worked out: while the
+  // threads work out the batch before, the main thread does not wait for the one before that.
+  static constexpr int kBatches = 3;
+  std::array<Batch, kBatches> batches_;
   int cur_ = 0;  // the batch being listed
   KindCounts* refused_ = nullptr;
   std::vector<std::vector<BlockArcTurn>> turns_;  // per block, what its arcs are in any copy
@@ -821,7 +857,7 @@ class RowBatch {
 };
 
 void RowBatch::start(Batch& b) {
-  // Chunks of about kChunkEntities, in the copies' order.
+  // Chunks of about chunk_entities_, in the copies' order.
   b.count = 0;
   for (std::size_t j = 0; j < b.jobs.size();) {
     if (b.chunks.size() <= b.count) b.chunks.emplace_back();
@@ -829,9 +865,10 @@ void RowBatch::start(Batch& b) {
     c.clear();
     c.first = j;
     std::uint64_t cost = 0;
-    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= kChunkEntities))
+    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= chunk_entities_))
       cost += b.jobs[j++].cost;
     c.last = j;
+    c.cost = cost;
   }
   b.started = true;
   pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
@@ -840,6 +877,10 @@ void RowBatch::start(Batch& b) {
 void RowBatch::work_out(Batch& b, std::size_t k) {
   RowChunk& c = b.chunks[k];
   try {
+    // Room for what the copies cost, so that the rows do not move as they come in (a copy
+    // whose arcs turn into lines may still go past it).
+    for (auto& column : c.lines) column.reserve(c.cost);
+    for (auto& column : c.arcs) column.reserve(c.cost);
     RowSink sink{c, b.pick_width};
     for (std::size_t j = c.first; j < c.last; ++j) {
       const Job& job = b.jobs[j];

@@ -210,6 +210,10 @@ TEST_F(DxfInsertRows, ManyCopiesOnOneThreadOnManyAndThroughTheStoresGiveTheSameT
   const Placed one = place(text, 0);
   const Placed many = place(text, 3);
   const Placed stores = place(text, 3, true);
+  // Small batches: many of them out at once between the notes, each in many small tasks.
+  DxfChunkPlanInUse().place_batch = 1u << 9;
+  DxfChunkPlanInUse().place_chunk = 1u << 6;
+  const Placed small = place(text, 3);
 
   // What the drawing holds, counted from the file: per plate 2 lines (the third is too short),
   // 2 arcs, 4 outline segments of which one is bulged, 24 pieces of the quarter ellipse; a plate
@@ -224,7 +228,8 @@ TEST_F(DxfInsertRows, ManyCopiesOnOneThreadOnManyAndThroughTheStoresGiveTheSameT
   EXPECT_EQ(one.message, "読み込めない図形: CIRCLE(値が不正) " + std::to_string(plates) +
                              ", INSERT(ブロックなし) " + std::to_string(kCopies));
 
-  // On one thread or on four, bit for bit, with the pen variables as the last stores left them.
+  // On one thread or on four, in batches of any size, bit for bit, with the pen variables as the
+  // last stores left them.
   expect_same_columns(many.lines, one.lines, "line");
   expect_same_columns(many.circles, one.circles, "circle");
   EXPECT_EQ(many.rest, one.rest);
@@ -232,6 +237,13 @@ TEST_F(DxfInsertRows, ManyCopiesOnOneThreadOnManyAndThroughTheStoresGiveTheSameT
   EXPECT_EQ(many.shown_circles, one.shown_circles);
   EXPECT_EQ(many.texts, one.texts);
   EXPECT_EQ(many.message, one.message);
+  expect_same_columns(small.lines, one.lines, "line");
+  expect_same_columns(small.circles, one.circles, "circle");
+  EXPECT_EQ(small.rest, one.rest);
+  EXPECT_EQ(small.shown_lines, one.shown_lines);
+  EXPECT_EQ(small.shown_circles, one.shown_circles);
+  EXPECT_EQ(small.texts, one.texts);
+  EXPECT_EQ(small.message, one.message);
 
   // Through the stores one by one: the same geometry in the same order (the colour and the line
   // type are the pen's there: columns 8 and 9 of lines, 1 and 12 of circles).

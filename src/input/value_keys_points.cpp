@@ -34,8 +34,6 @@ using namespace value_keys;
 
 namespace {
 
-constexpr const char* kEscToUndo = "取り消しは[Esc]キーで。";
-
 bool colour_picking(const Form1& f) {
   return f.SunpouShurui == SunpouShurui::LeaderText || f.MojiMode == MojiMode::Text;
 }

@@ -43,8 +43,9 @@ class LineOffCanvasTest {
     const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
     const bool a_line = !((x2 == x1) & (y2 == y1));
     const bool near = (ax * ax + ay * ay < r2_) & (bx * bx + by * by < r2_);
-    const bool off = (std::max(px1, px2) < -2) | (std::min(px1, px2) > w_) |
-                     (std::max(py1, py2) < -2) | (std::min(py1, py2) > h_);
+    const double x_lo = std::min(px1, px2), x_hi = std::max(px1, px2);
+    const double y_lo = std::min(py1, py2), y_hi = std::max(py1, py2);
+    const bool off = (x_hi < -2) | (x_lo > w_) | (y_hi < -2) | (y_lo > h_);
     return a_line & usable_ & near & off;
   }
   // The length SenClipPrint cuts a line to along itself, each way from the view centre.
@@ -58,9 +59,10 @@ class LineOffCanvasTest {
     constexpr double kRange = 1e9;
     const bool mapped = (std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) &
                         (std::fabs(px2) < kRange) & (std::fabs(py2) < kRange);
-    const bool off =
-        (std::max(px1, px2) < -pen_margin_) | (std::min(px1, px2) > client_w_ + pen_margin_) |
-        (std::max(py1, py2) < -pen_margin_) | (std::min(py1, py2) > client_h_ + pen_margin_);
+    const double x_lo = std::min(px1, px2), x_hi = std::max(px1, px2);
+    const double y_lo = std::min(py1, py2), y_hi = std::max(py1, py2);
+    const bool off = (x_hi < -pen_margin_) | (x_lo > client_w_ + pen_margin_) |
+                     (y_hi < -pen_margin_) | (y_lo > client_h_ + pen_margin_);
     return usable_ & mapped & off;
   }
 

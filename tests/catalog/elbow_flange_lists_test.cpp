@@ -157,7 +157,6 @@ TEST_F(FittingLists, TheFlangesAndValveEndsWriteTheirTablesOrRefuse) {
     int code;  // -1: the code of the choice before stays
     Value a, t1, t, t2;
   };
-  const Value _;
   const Case cases[] = {
       {"flange 10K 100A", 12, 1, -1, "0", 0, "", 18, 210, 18, 13, 6.5f},
       {"flange 5K 10A", 2, 0, -1, "0", 0, "", 17, 75, 9, 4, 6.5f},

@@ -93,7 +93,7 @@ void RunDevelopDialog(Scenario& s, const std::function<void(DialogUser&)>& scrip
   const Form4Shower own = ReplaceForm4Shower(look_and_close);
   if (own != Form4ShowModal) ReplaceForm4Shower(own);
   s.ui.AnswerModal([&f, script](Form&) {
-    DialogUser user(f, TenkaiDialog(f));
+    DialogUser user(TenkaiDialog(f));
     script(user);
   });
   s.focus(f.Opttenkai);

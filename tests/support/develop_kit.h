@@ -19,7 +19,7 @@ namespace vn::test {
 
 class DialogUser {
  public:
-  DialogUser(Form1& f, Form2& d) : f_(f), d_(d) {}
+  explicit DialogUser(Form2& d) : d_(d) {}
   Form2& dialog() { return d_; }
   Form2Window& window() { return *d_.w; }
   // Opens the view menu (its title's click), then chooses the item of that name.
@@ -39,7 +39,6 @@ class DialogUser {
   std::string focused() const;
 
  private:
-  Form1& f_;
   Form2& d_;
 };
 

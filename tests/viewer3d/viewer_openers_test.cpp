@@ -53,7 +53,7 @@ TEST(ViewerOpeners, TheDialogs3DButtonShowsThePreviewOfItsKind) {
   Scenario s;
   g_caption.clear();
   const Form4Shower old = ReplaceForm4Shower(look_at_caption);
-  RunDevelopDialog(s, [&s](DialogUser& u) {
+  RunDevelopDialog(s, [](DialogUser& u) {
     u.choose("menusoukan");
     Form2Window& w = u.window();
     w.Txtsd->SetText("80"), w.txtd->SetText("200"), w.txth->SetText("400");

@@ -74,21 +74,29 @@ inline constexpr std::uint64_t kPow10U64[] = {1ull,
                                               1000000000000000000ull,
                                               10000000000000000000ull};
 
-// The 15-digit rounding of the magnitudes every drawing holds (about 1.5e-8 to 1.4e14) in
-// exact integer arithmetic, without a branch that depends on the digits: |v| = mant * 2^-sh,
-// scaled by 10^k so that it has 15 or 16 digits before the point, cut to 15 digits with ties to
-// the even neighbour (as printf rounds the exact binary value), and the 15-digit whole number
-// divided by the exact power of ten in double, which IEEE rounds correctly, as strtod does.
-// False outside that range (zero, subnormals, infinities and NaN included).
-[[gnu::always_inline]] inline bool Common(double v, double& out) {
-  std::uint64_t bits = 0;
+// v's bits, its biased binary exponent and the power of ten k that gives |v| * 10^k 15 or 16
+// digits before the point, for the magnitudes every drawing holds (about 1.5e-8 to 1.4e14);
+// false outside them (zero, subnormals, infinities and NaN included).
+[[gnu::always_inline]] inline bool Scale(double v, std::uint64_t& bits, int& biased, int& k) {
   std::memcpy(&bits, &v, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  biased = static_cast<int>((bits >> 52) & 0x7FF);
   // |v| in [2^b, 2^(b+1)) with b = biased - 1023; est = floor(b * log10(2)) (exact for these
   // b), which is floor(log10|v|) or one below it.
   const int est = ((biased - 1023) * 78913) >> 18;
   if (est < -8 || est > 13) return false;
-  const int k = 14 - est;  // 1..22: |v| * 10^k has 15 or 16 digits before the point
+  k = 14 - est;  // 1..22
+  return true;
+}
+
+// The 15-digit rounding of those magnitudes in exact integer arithmetic, without a branch that
+// depends on the digits: |v| = mant * 2^-sh, scaled by 10^k, cut to 15 digits with ties to the
+// even neighbour (as printf rounds the exact binary value), and the 15-digit whole number
+// divided by the exact power of ten in double, which IEEE rounds correctly, as strtod does.
+// False outside their range.
+[[gnu::always_inline]] inline bool Common(double v, double& out) {
+  std::uint64_t bits = 0;
+  int biased = 0, k = 0;
+  if (!Scale(v, bits, biased, k)) return false;
   const std::uint64_t mant = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
   // n = mant * 10^k < 2^53 * 10^22 < 2^127, and |v| * 10^k = n / 2^sh.
   const U128 n = k <= 19 ? static_cast<U128>(mant) * kPow10U64[k]
@@ -114,20 +122,18 @@ inline constexpr std::uint64_t kPow10U64[] = {1ull,
 }
 
 // The same rounding in double arithmetic for most of those values: |v| * 10^k (15 digits
-// before the point) is formed in one multiplication by an exact power of ten, within 1/16 of
-// the exact product below 10^15; where it lies more than 7/16 from the nearest whole number n,
-// the exact product rounds to n as well, and n / 10^k is the result (the whole numbers and the
-// division as in Common). False where the product comes too near a half: Common decides.
+// before the point) is formed in one multiplication by an exact power of ten, within half a
+// unit in its last place of the exact product; where it lies further than that from a half
+// away from the nearest whole number n, the exact product rounds to n as well, and n / 10^k is
+// the result (the whole numbers and the division as in Common). False where the product comes
+// too near a half: Common decides.
 [[gnu::always_inline]] inline bool Quick(double v, double& out) {
   std::uint64_t bits = 0;
-  std::memcpy(&bits, &v, sizeof bits);
-  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-  const int est = ((biased - 1023) * 78913) >> 18;
-  if (est < -8 || est > 13) return false;
+  int biased = 0, k = 0;
+  if (!Scale(v, bits, biased, k)) return false;
   const double a = std::fabs(v);
-  int k = 14 - est;  // 1..22: a * 10^k has 15 or 16 digits before the point
-  k -= a * kExactPow10[k] >= 1e15 ? 1 : 0;
-  const double s = a * kExactPow10[k];  // below 10^15 (or just at it), above 10^14
+  k -= a * kExactPow10[k] >= 1e15 ? 1 : 0;  // 16 digits: one power of ten fewer
+  const double s = a * kExactPow10[k];      // below 10^15 (or just at it), above 10^14
   // s to a whole number: below 2^51, adding and taking away 1.5 * 2^52 leaves no fraction.
   constexpr double kShift = 6755399441055744.0;
   const double n = (s + kShift) - kShift;

@@ -230,20 +230,16 @@ TEST_F(DxfInsertRows, ManyCopiesOnOneThreadOnManyAndThroughTheStoresGiveTheSameT
 
   // On one thread or on four, in batches of any size, bit for bit, with the pen variables as the
   // last stores left them.
-  expect_same_columns(many.lines, one.lines, "line");
-  expect_same_columns(many.circles, one.circles, "circle");
-  EXPECT_EQ(many.rest, one.rest);
-  EXPECT_EQ(many.shown_lines, one.shown_lines);
-  EXPECT_EQ(many.shown_circles, one.shown_circles);
-  EXPECT_EQ(many.texts, one.texts);
-  EXPECT_EQ(many.message, one.message);
-  expect_same_columns(small.lines, one.lines, "line");
-  expect_same_columns(small.circles, one.circles, "circle");
-  EXPECT_EQ(small.rest, one.rest);
-  EXPECT_EQ(small.shown_lines, one.shown_lines);
-  EXPECT_EQ(small.shown_circles, one.shown_circles);
-  EXPECT_EQ(small.texts, one.texts);
-  EXPECT_EQ(small.message, one.message);
+  for (const Placed* p : {&many, &small}) {
+    SCOPED_TRACE(p == &many ? "four threads" : "small batches");
+    expect_same_columns(p->lines, one.lines, "line");
+    expect_same_columns(p->circles, one.circles, "circle");
+    EXPECT_EQ(p->rest, one.rest);
+    EXPECT_EQ(p->shown_lines, one.shown_lines);
+    EXPECT_EQ(p->shown_circles, one.shown_circles);
+    EXPECT_EQ(p->texts, one.texts);
+    EXPECT_EQ(p->message, one.message);
+  }
 
   // Through the stores one by one: the same geometry in the same order (the colour and the line
   // type are the pen's there: columns 8 and 9 of lines, 1 and 12 of circles).

@@ -9,6 +9,11 @@
 // - encode: the encoding alone; synchronous_save: the ordinary save of the same drawing (encoding
 //   and file on the user's thread), as every snapshot was written before.
 // The sides run in turn, 7 rounds; medians with their lowest and highest.
+// Then the packing of the group numbers that every command's reset runs, on the same 10^6 lines
+// with the last 190 in groups 10..199: as it stands (no gap: what each command pays) and after
+// every other group was freed (95 moves), side by side with the same packing done as moves one
+// by one, each found by looking at the tables afresh (as it was done before), and with one plain
+// read of every line's state (the least a look at the drawing costs).
 //   bash scripts/bench.sh undo
 #include <benchmark/benchmark.h>
 
@@ -31,6 +36,8 @@
 #include "model/extents.h"
 #include "model/tables.h"
 #include "platform/controls.h"
+#include "select/groups.h"
+#include "state/state_codes.h"
 #include "state/form1.h"
 
 namespace {
@@ -159,5 +166,60 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   vn::bench::Report(state, "save_over_fwrite", vn::bench::RatioOf(t[6], t[3]));
 }
 BENCHMARK(BM_UndoAtAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The packing as moves one by one, each found by looking at the tables afresh.
+void pack_step_by_step(vn::Form1& f) {
+  for (;;) {
+    vn::Groopkk2000(f);
+    const std::int32_t h = f.Groopkk - 1;
+    if (h < 12 || h > vn::kGroopLast) return;
+    std::int32_t gap = 0;
+    for (std::int32_t i = vn::kGroopFirst; i <= h && gap == 0; ++i)
+      if (vn::GroopAkiHantei(f, static_cast<std::uint8_t>(i)) != 0) gap = i;
+    if (gap == 0 || vn::GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
+    vn::GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
+  }
+}
+
+void BM_GroupPackingAtAMillionLines(benchmark::State& state) {
+  std::unique_ptr<vn::Form1> drawing = vn::bench::MillionLineDrawing();
+  vn::Form1& f = *drawing;
+  f.JMojiTable.Redim(1);  // the text table's scratch entry and one erased entry, as after 全消
+  constexpr std::int32_t kGroups = vn::kGroopLast - vn::kGroopFirst + 1;
+  const std::int32_t last = f.SenSaigo;
+  // Groups 10..199 on the last lines; with `gaps`, every other one freed.
+  auto lay_out = [&](bool gaps) {
+    for (std::int32_t g = 0; g < kGroups; ++g)
+      f.SenJoutai[last - g] = gaps && g % 2 == 1 ? 1 : vn::kGroopFirst + g;
+  };
+  auto timed = [&](bool gaps, void (*pack)(vn::Form1&)) {
+    lay_out(gaps);
+    return vn::bench::Seconds([&] { pack(f); });
+  };
+  auto packed = [](vn::Form1& d) { vn::GroopBangouTsume(d); };
+  long long sum = 0;
+  auto scan = [&] {
+    return vn::bench::Seconds([&] {
+      const std::int32_t* s = f.SenJoutai.vec().data();
+      for (std::int32_t i = 1; i <= f.SenSaigo; ++i) sum += s[i];
+    });
+  };
+  vn::bench::ReportLoad(state);
+  std::vector<std::vector<double>> t;
+  for (auto _ : state)
+    t = vn::bench::Alternate(
+        7, {[&] { return timed(false, packed); }, [&] { return timed(false, pack_step_by_step); },
+            [&] { return timed(true, packed); }, [&] { return timed(true, pack_step_by_step); },
+            scan});
+  benchmark::DoNotOptimize(sum);
+  report_ms(state, "packing", t[0]);
+  report_ms(state, "moves_one_by_one", t[1]);
+  report_ms(state, "packing_after_freeing", t[2]);
+  report_ms(state, "moves_one_by_one_after_freeing", t[3]);
+  report_ms(state, "one_read_of_the_states", t[4]);
+  vn::bench::Report(state, "packing_over_one_read", vn::bench::RatioOf(t[0], t[4]));
+  vn::bench::Report(state, "moves_over_packing", vn::bench::RatioOf(t[1], t[0]));
+}
+BENCHMARK(BM_GroupPackingAtAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

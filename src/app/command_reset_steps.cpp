@@ -11,6 +11,7 @@
 #include "select/dimension_lists.h"
 #include "geometry/segment_band.h"
 #include "select/group_stores.h"
+#include "select/groups.h"
 #include "edit/transform.h"
 #include "outline/loop_trace.h"
 #include "select/colour_commands.h"
@@ -52,9 +53,7 @@ namespace {
 
 using E = StateEvent;
 
-void set_back(Control* c, std::int32_t colour) {
-  c->SetBackColor(colour);
-}
+void set_back(Control* c, std::int32_t colour) { c->SetBackColor(colour); }
 
 // Marker slot n holds a point.
 bool marker_in_use(const Form1& f, int n) { return f.BatuTenFlag[n] != BatuTenFlag::Free; }

@@ -165,28 +165,7 @@ void GroopSentakList(Form1& f) {
 }
 
 void GroopSentakSet(Form1& f) {
-  mark_group_members(f, f.Groopkk,
-                     SelectingForTransform(f) ? kGroopSelectedBase : kGroopNewBase);
-}
-
-void GroopBangouTsume(Form1& f) {
-  for (;;) {
-    Groopkk2000(f);
-    const std::int32_t h = f.Groopkk - 1;
-    if (h < 12 || h > kGroopLast) return;
-    std::int32_t gap = 0;
-    for (std::int32_t i = kGroopFirst; i <= h; ++i) {
-      if (GroopAkiHantei(f, static_cast<std::uint8_t>(i)) != 0) {
-        gap = i;
-        break;
-      }
-    }
-    if (gap == 0) return;
-    // The highest group counts its selected members too, but only plain members move: a group
-    // whose members are all selected would be moved again and again without end.
-    if (GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
-    GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
-  }
+  mark_group_members(f, f.Groopkk, SelectingForTransform(f) ? kGroopSelectedBase : kGroopNewBase);
 }
 
 }  // namespace vn

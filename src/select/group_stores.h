@@ -35,8 +35,5 @@ void GroopSentakList(Form1& f);
 void GroopSentakListAdd(Form1& f, std::int32_t code);
 // Marks every member of group Groopkk: 2000 + g while a transform is armed, else 3000 + g.
 void GroopSentakSet(Form1& f);
-// Moves the highest group into the lowest free number, again and again, until the numbers
-// from 10 up have no gap.
-void GroopBangouTsume(Form1& f);
 
 }  // namespace vn

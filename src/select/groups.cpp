@@ -1,5 +1,6 @@
 #include "select/groups.h"
 
+#include <array>
 #include <string>
 
 #include "state/form1.h"
@@ -113,6 +114,59 @@ void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts) {
   };
   each_shape_state(f, replace);
   if (texts) each_text_state(f, 1, replace);
+}
+
+void GroopBangouTsume(Form1& f) {
+  // What the packing asks of each number, from one pass: whether a member that is not selected
+  // carries it, and whether a selected one does. The scratch text (entry 0) is kept apart: the
+  // vacancy test and the renumbering see it, the search for the highest number does not.
+  constexpr std::size_t kNumbers = kGroopNewBase - kGroopSelectedBase;  // the reach of group_of
+  std::array<bool, kNumbers> plain{}, selected{};
+  auto note = [&](std::int32_t& s) {
+    if (IsGroopCode(s)) plain[static_cast<std::size_t>(s)] = true;
+    else if (IsGroopSelectedCode(s))
+      selected[static_cast<std::size_t>(s - kGroopSelectedBase)] = true;
+    return false;
+  };
+  each_shape_state(f, note);
+  each_text_state(f, 1, note);
+  const std::int32_t scratch_state = f.MojiKazu >= 0 ? f.JMojiTable[0].Joutai : 0;
+  std::int32_t scratch = IsGroopCode(scratch_state) ? scratch_state : 0;
+  auto free_of_plain = [&](std::int32_t g) {
+    return !plain[static_cast<std::size_t>(g)] && scratch != g;
+  };
+
+  // The moves, on the numbers: where each number in use has gone.
+  std::array<std::int32_t, kGroopLast + 1> moved_to{};
+  for (std::int32_t g = 0; g <= kGroopLast; ++g) moved_to[static_cast<std::size_t>(g)] = g;
+  bool moved = false;
+  for (;;) {
+    std::int32_t highest = 0;
+    for (std::int32_t g = static_cast<std::int32_t>(kNumbers) - 1; g > 0 && highest == 0; --g)
+      if (plain[static_cast<std::size_t>(g)] || selected[static_cast<std::size_t>(g)]) highest = g;
+    f.Groopkk = highest == 0 ? kGroopFirst : highest + 1;
+    const std::int32_t h = f.Groopkk - 1;
+    if (h < 12 || h > kGroopLast) break;
+    std::int32_t gap = 0;
+    for (std::int32_t i = kGroopFirst; i <= h && gap == 0; ++i)
+      if (free_of_plain(i)) gap = i;
+    if (gap == 0) break;
+    // The highest group counts its selected members too, but only plain members move: a group
+    // whose members are all selected would be moved again and again without end.
+    if (free_of_plain(h)) break;
+    plain[static_cast<std::size_t>(gap)] = plain[static_cast<std::size_t>(h)];
+    plain[static_cast<std::size_t>(h)] = false;
+    if (scratch == h) scratch = gap;
+    for (std::int32_t& to : moved_to)
+      if (to == h) to = gap;
+    moved = true;
+  }
+  if (!moved) return;
+  each_state(f, true, [&](std::int32_t& s) {
+    if (!IsGroopCode(s) || moved_to[static_cast<std::size_t>(s)] == s) return false;
+    s = moved_to[static_cast<std::size_t>(s)];
+    return true;
+  });
 }
 
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {

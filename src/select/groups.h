@@ -28,6 +28,10 @@ void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number);
 void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts = true);
 // number when no entity carries it as a group number, else 0.
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number);
-
+// Moves the highest group into the lowest free number, again and again, until the numbers
+// from 10 up have no gap (while the highest is 12 or above and has a member that is not
+// selected); Groopkk ends one above the highest group. The moves are worked out on the numbers
+// in use, found in one pass over the tables, and written in one more pass when there are any.
+void GroopBangouTsume(Form1& f);
 
 }  // namespace vn

@@ -1,8 +1,14 @@
 // Group stores, the picked-group list, group packing, select-all and the move-rotate store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
 #include "canvas/canvas_harness.h"
 #include "select/group_stores.h"
+#include "select/groups.h"
 #include "edit/transform.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
@@ -127,6 +133,70 @@ TEST_F(GroupStoreTest, PackingMovesTheHighestGroupIntoTheLowestGap) {
     GroopBangouTsume(f);
     for (std::size_t k = 0; k < lines.size(); ++k)
       EXPECT_EQ(f.SenJoutai[lines[k]], c.want[k]) << c.groups.size() << " " << k;
+  }
+}
+
+// The packing as a sequence of moves, each found by looking at the tables afresh: the highest
+// group (selected members counted) into the lowest number no plain member carries.
+void PackStepByStep(Form1& f) {
+  for (;;) {
+    Groopkk2000(f);
+    const std::int32_t h = f.Groopkk - 1;
+    if (h < 12 || h > kGroopLast) return;
+    std::int32_t gap = 0;
+    for (std::int32_t i = kGroopFirst; i <= h && gap == 0; ++i)
+      if (GroopAkiHantei(f, static_cast<std::uint8_t>(i)) != 0) gap = i;
+    if (gap == 0 || GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
+    GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
+  }
+}
+
+// Every state of the four tables, the scratch text's included, and the next group number.
+std::vector<std::int32_t> StatesOf(const Form1& f) {
+  std::vector<std::int32_t> out;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) out.push_back(f.EnJoutai[i]);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) out.push_back(f.SenJoutai[i]);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) out.push_back(f.TenJoutai[i]);
+  for (std::int32_t i = 0; i <= f.MojiKazu; ++i) out.push_back(f.JMojiTable[i].Joutai);
+  out.push_back(f.Groopkk);
+  return out;
+}
+
+// Packing in one pass gives what the moves one by one give, on drawings of every kind of
+// member: groups with and without gaps, selected members of groups (some groups wholly
+// selected), pending members, plain entities and the scratch text in a group.
+TEST_F(GroupStoreTest, PackingInOnePassEndsAsTheMovesOneByOne) {
+  std::mt19937 rng(21);
+  for (int round = 0; round < 400; ++round) {
+    HairetsuShokika(f);
+    const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 60);
+    f.EnJoutai.Redim(n), f.SenJoutai.Redim(n), f.TenJoutai.Redim(n), f.JMojiTable.Redim(n);
+    f.EnSaigo = f.SenSaigo = f.TenSaigo = f.MojiKazu = n;
+    // Group numbers from a window that moves about, so that some rounds have 12 or more.
+    const std::int32_t low = kGroopFirst + static_cast<std::int32_t>(rng() % 40);
+    const std::int32_t span = 1 + static_cast<std::int32_t>(rng() % 30);
+    auto state = [&]() -> std::int32_t {
+      const std::int32_t g = std::min(kGroopLast, low + static_cast<std::int32_t>(rng() % span));
+      switch (rng() % 6) {
+        case 0: return kJoutaiPlain;
+        case 1: return kGroopSelectedBase + g;
+        case 2: return kGroopNewBase + g;
+        default: return g;
+      }
+    };
+    for (std::int32_t i = 1; i <= n; ++i) {
+      f.EnJoutai[i] = state(), f.SenJoutai[i] = state();
+      f.TenJoutai[i] = static_cast<std::int16_t>(state());
+      f.JMojiTable[i].Joutai = static_cast<std::int16_t>(state());
+    }
+    f.JMojiTable[0].Joutai = static_cast<std::int16_t>(state());
+    const auto g = std::make_unique<Form1>();
+    g->EnJoutai = f.EnJoutai, g->SenJoutai = f.SenJoutai, g->TenJoutai = f.TenJoutai;
+    g->JMojiTable = f.JMojiTable;
+    g->EnSaigo = g->SenSaigo = g->TenSaigo = g->MojiKazu = n;
+    PackStepByStep(*g);
+    GroopBangouTsume(f);
+    ASSERT_EQ(StatesOf(f), StatesOf(*g)) << "round " << round;
   }
 }
 

@@ -130,7 +130,9 @@ void GroopBangouTsume(Form1& f) {
   };
   each_shape_state(f, note);
   each_text_state(f, 1, note);
-  const std::int32_t scratch_state = f.MojiKazu >= 0 ? f.JMojiTable[0].Joutai : 0;
+  // (A drawing whose text table was never laid out has no scratch entry to look at.)
+  const std::int32_t scratch_state =
+      f.MojiKazu >= 0 && f.JMojiTable.Upper() >= 0 ? f.JMojiTable[0].Joutai : 0;
   std::int32_t scratch = IsGroopCode(scratch_state) ? scratch_state : 0;
   auto free_of_plain = [&](std::int32_t g) {
     return !plain[static_cast<std::size_t>(g)] && scratch != g;

@@ -29,6 +29,8 @@
 #include "alternate.h"
 #include "million_lines.h"
 
+#include "../tests/select/group_packing_moves.h"
+
 #include "files/iow_file.h"
 #include "files/iow_pieces.h"
 #include "files/undo.h"
@@ -167,20 +169,6 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoAtAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The packing as moves one by one, each found by looking at the tables afresh.
-void pack_step_by_step(vn::Form1& f) {
-  for (;;) {
-    vn::Groopkk2000(f);
-    const std::int32_t h = f.Groopkk - 1;
-    if (h < 12 || h > vn::kGroopLast) return;
-    std::int32_t gap = 0;
-    for (std::int32_t i = vn::kGroopFirst; i <= h && gap == 0; ++i)
-      if (vn::GroopAkiHantei(f, static_cast<std::uint8_t>(i)) != 0) gap = i;
-    if (gap == 0 || vn::GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
-    vn::GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
-  }
-}
-
 void BM_GroupPackingAtAMillionLines(benchmark::State& state) {
   std::unique_ptr<vn::Form1> drawing = vn::bench::MillionLineDrawing();
   vn::Form1& f = *drawing;
@@ -207,10 +195,11 @@ void BM_GroupPackingAtAMillionLines(benchmark::State& state) {
   vn::bench::ReportLoad(state);
   std::vector<std::vector<double>> t;
   for (auto _ : state)
-    t = vn::bench::Alternate(
-        7, {[&] { return timed(false, packed); }, [&] { return timed(false, pack_step_by_step); },
-            [&] { return timed(true, packed); }, [&] { return timed(true, pack_step_by_step); },
-            scan});
+    t = vn::bench::Alternate(7,
+                             {[&] { return timed(false, packed); },
+                              [&] { return timed(false, vn::test::PackGroupsMoveByMove); },
+                              [&] { return timed(true, packed); },
+                              [&] { return timed(true, vn::test::PackGroupsMoveByMove); }, scan});
   benchmark::DoNotOptimize(sum);
   report_ms(state, "packing", t[0]);
   report_ms(state, "moves_one_by_one", t[1]);

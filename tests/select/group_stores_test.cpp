@@ -9,6 +9,7 @@
 #include "canvas/canvas_harness.h"
 #include "select/group_stores.h"
 #include "select/groups.h"
+#include "select/group_packing_moves.h"
 #include "edit/transform.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
@@ -136,21 +137,6 @@ TEST_F(GroupStoreTest, PackingMovesTheHighestGroupIntoTheLowestGap) {
   }
 }
 
-// The packing as a sequence of moves, each found by looking at the tables afresh: the highest
-// group (selected members counted) into the lowest number no plain member carries.
-void PackStepByStep(Form1& f) {
-  for (;;) {
-    Groopkk2000(f);
-    const std::int32_t h = f.Groopkk - 1;
-    if (h < 12 || h > kGroopLast) return;
-    std::int32_t gap = 0;
-    for (std::int32_t i = kGroopFirst; i <= h && gap == 0; ++i)
-      if (GroopAkiHantei(f, static_cast<std::uint8_t>(i)) != 0) gap = i;
-    if (gap == 0 || GroopAkiHantei(f, static_cast<std::uint8_t>(h)) != 0) return;
-    GroopBangouKae(f, static_cast<std::uint8_t>(h), static_cast<std::uint8_t>(gap));
-  }
-}
-
 // Every state of the four tables, the scratch text's included, and the next group number.
 std::vector<std::int32_t> StatesOf(const Form1& f) {
   std::vector<std::int32_t> out;
@@ -194,7 +180,7 @@ TEST_F(GroupStoreTest, PackingInOnePassEndsAsTheMovesOneByOne) {
     g->EnJoutai = f.EnJoutai, g->SenJoutai = f.SenJoutai, g->TenJoutai = f.TenJoutai;
     g->JMojiTable = f.JMojiTable;
     g->EnSaigo = g->SenSaigo = g->TenSaigo = g->MojiKazu = n;
-    PackStepByStep(*g);
+    PackGroupsMoveByMove(*g);
     GroopBangouTsume(f);
     ASSERT_EQ(StatesOf(f), StatesOf(*g)) << "round " << round;
   }

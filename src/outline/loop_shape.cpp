@@ -33,7 +33,78 @@ double ray_segment(Vec2 p, Vec2 u, Vec2 a, Vec2 b) {
   return t;
 }
 
+// The arc of entity a: counter-clockwise from its start angle over `span` degrees.
+struct ArcSpan {
+  Vec2 c;
+  double r, from, span;
+};
+ArcSpan arc_span(const Form1& f, std::int32_t a) {
+  double span = f.EnShuuryouKaku[a] - f.EnKaishiKaku[a];
+  while (span <= 0) span += 360;
+  while (span > 360) span -= 360;
+  return {{f.EnCX[a], f.EnCY[a]}, f.EnR[a], f.EnKaishiKaku[a], span};
+}
+
+// Whether the direction of q from the arc's centre lies on the arc.
+bool on_span(const ArcSpan& s, Vec2 q) {
+  double off = std::atan2(q.y - s.c.y, q.x - s.c.x) * 180 / kPi - s.from;
+  while (off < 0) off += 360;
+  while (off >= 360) off -= 360;
+  return off <= s.span;
+}
+
+double segment_distance(Vec2 p, Vec2 a, Vec2 b) {
+  const Vec2 d = b - a;
+  const double dd = dot(d, d);
+  double t = dd > 0 ? dot(p - a, d) / dd : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return distance(p, a + t * d);
+}
+
 }  // namespace
+
+int LoopPointSide(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t count, Vec2 p,
+                  double tol) {
+  if (count < 1) return -1;
+  // On the loop: within tol of a line, or of an arc.
+  for (std::int32_t k = 0; k < count; ++k) {
+    const LoopRecord& e = loop[k];
+    const Vec2 s{e.HajimeX, e.HajimeY}, t{e.OwariX, e.OwariY};
+    double d = 0;
+    if (e.Shurui != kLoopArc) {
+      d = segment_distance(p, s, t);
+    } else {
+      const ArcSpan a = arc_span(f, e.Bangou);
+      d = on_span(a, p) ? std::fabs(distance(p, a.c) - std::fabs(a.r))
+                        : std::min(distance(p, s), distance(p, t));
+    }
+    if (d <= tol) return 0;
+  }
+  // The winding of the polygon of the elements' ends, then each arc's own: a point between an
+  // arc and its chord is wound once more in the sense the arc is travelled.
+  int winding = 0;
+  for (std::int32_t k = 0; k < count; ++k) {
+    const LoopRecord& e = loop[k];
+    const Vec2 a{e.HajimeX, e.HajimeY}, b{e.OwariX, e.OwariY};
+    const double left = cross(b - a, p - a);
+    if (a.y <= p.y) {
+      if (b.y > p.y && left > 0) ++winding;
+    } else if (b.y <= p.y && left < 0) {
+      --winding;
+    }
+    if (e.Shurui != kLoopArc) continue;
+    const ArcSpan s = arc_span(f, e.Bangou);
+    const double r = std::fabs(s.r);
+    if (!(distance(p, s.c) < r)) continue;
+    const double mid = (s.from + s.span / 2) * kPi / 180;
+    const Vec2 m{s.c.x + r * std::cos(mid), s.c.y + r * std::sin(mid)};
+    const double bulge = cross(b - a, m - a);
+    const bool chordless = distance(a, b) <= tol;
+    if (chordless || (left > 0 && bulge > 0) || (left < 0 && bulge < 0))
+      winding += runs_forward(f, e) ? 1 : -1;
+  }
+  return winding != 0 ? 1 : -1;
+}
 
 std::vector<Vec2> LoopCorners(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t count) {
   std::vector<Vec2> out;

@@ -11,6 +11,7 @@
 #include "model/geometry.h"
 #include "model/table_traits.h"
 #include "outline/loop_orient.h"
+#include "outline/loop_shape.h"
 #include "outline/loop_states.h"
 #include "outline/loop_trace.h"
 #include "platform/controls.h"
@@ -23,6 +24,8 @@ namespace {
 
 constexpr double kRay = 1000000;
 constexpr double kEps = 1e-6;
+// A point this near the outline lies on it: the trace's own tolerance.
+constexpr double kOnOutline = 0.0008;
 
 void set_scratch(Form1& f, double x1, double y1, double x2, double y2) {
   f.SenX1[0] = x1;
@@ -262,7 +265,13 @@ void LoopNaiSentak(Form1& f) {
       return false;
     }
     last.Made(LastPointTest::Neighbourhood, x, y);
-    return LoopKinbouHantei(f, x, y);
+    const bool near = LoopKinbouHantei(f, x, y);
+    // The point a unit away tells only for a point on the outline. One off it is inside or
+    // outside by itself: a contour a millimetre or less outside the part (the cut-out round a
+    // part held in it) is no part of it, and a contour wholly inside goes with the part however
+    // close to the edge it runs, so no closed contour is split between two parts.
+    const int side = LoopPointSide(f, f.LoopGenzai, f.LoopKazu, {x, y}, kOnOutline);
+    return side == 0 ? near : side > 0;
   };
   const auto inside = [&](double x, double y) {
     if (box.Off(x, y)) {

@@ -1,7 +1,9 @@
 // The tab washer: a washer with a bore, one inner tongue cut free on three sides, and a ring of
 // outer teeth whose length allows for their bend.
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "base/numeric.h"
 #include "kernel/scrap_region.h"
@@ -27,6 +29,10 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   const double c = Sqrt((d0 / 2) * (d0 / 2) - (x / 2) * (x / 2));  // the sides meet the bore
   const double alpha = std::atan(Divide(x / 2, c));
   const double inner = tip < c ? tip : c;  // where the side cuts end
+  // Where they begin: the tongue's base line, or the bore's edge when that line lies within the
+  // bore (E < D): the tongue then joins the washer at the bore, and a side cut that stopped at
+  // the base line would leave the slug hanging on the tongue's sides.
+  const double outer = base > c ? base : c;
   const double ro = a2 / 2, rr = bb / 2;
   // A flank is the line y / 2 from its tooth's centre line: it meets the root circle at the
   // angle beta and the outer circle at gamma off that line.
@@ -47,17 +53,26 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   // the base line, where the lead would slit the washer. Cut from the other end, a side cut
   // keeps its kerf on the same side by the other compensation.
   // The washer's material is taken out to its rim, teeth or no teeth: the gaps between the
-  // teeth are too narrow to count on.
+  // teeth are too narrow to count on. The scrap is the slug: the bore less the tongue, which
+  // reaches into it from the bore's edge to its free end (or, cut short of the bore, leaves the
+  // strip between its end and the bore to the slug).
   ScrapRegion scrap;
-  scrap.AddArc({0, 0}, d0 / 2, 0, kTwoPi, true, 1);
+  scrap.AddArc({0, 0}, d0 / 2, alpha, kTwoPi - alpha, true, 1);
+  scrap.AddWall({c, x / 2}, {tip, x / 2}, true, 3);
+  scrap.AddWall({tip, x / 2}, {tip, -x / 2}, true, 3);
+  scrap.AddWall({tip, -x / 2}, {c, -x / 2}, true, 3);
   scrap.AddArc({0, 0}, ro, 0, kTwoPi, true, 2);
+  // The bore and the tongue meet each lead where it arrives.
+  const std::vector<std::int32_t> own{1, 3};
   int entry = 1;
   for (const double side : {1.0, -1.0}) {
     LeadSpot at_base, at_bore;
-    at_base.entry = {base, side * x / 2};
+    at_base.entry = {outer, side * x / 2};
     at_base.out = {1, 0};
+    at_base.own = &own;
     at_bore.entry = {inner, side * x / 2};
     at_bore.out = {-1, 0};
+    at_bore.own = &own;
     const LeadChoice lead =
         ChooseLead(scrap, LeadKind::Outer, NcKishu::Mitsubishi, t, {at_base, at_bore});
     const bool from_bore = lead.spot == 1;
@@ -65,7 +80,7 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
     const double kerf_left = side > 0 ? kPatLeadInHole : kPatLeadIn;
     PatJump(b, entry, lead.pierce.x, lead.pierce.y);
     PatLine(b, entry + 1, lead.entry.x, lead.entry.y, from_bore ? kerf_left : kerf_right);
-    PatLine(b, entry + 2, from_bore ? base : inner, side * x / 2);
+    PatLine(b, entry + 2, from_bore ? outer : inner, side * x / 2);
     entry += 3;
   }
   PatJump(b, 7, tip, -x / 2);

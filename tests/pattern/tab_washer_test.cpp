@@ -5,6 +5,8 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>
+#include <boost/geometry/geometries/linestring.hpp>
+#include <boost/geometry/geometries/multi_polygon.hpp>
 #include <boost/geometry/geometries/segment.hpp>
 #include <algorithm>
 
@@ -15,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/vec.h"
 #include "pattern/form3.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
@@ -129,12 +132,17 @@ TEST_F(TabWasherTest, WorkedExampleGivesItsCutsAndThirtyTwoEntries) {
     build(d, kWorked);
     EXPECT_EQ(d.PatPathKazu, 32);
     EXPECT_EQ(d.PatGamenHaba, 200);
-    EXPECT_NEAR(d.PatX[2], 17, 1e-12);    // the tongue's base line
-    EXPECT_NEAR(d.PatX[1], 19, 1e-12);    // entered from t outside it
+    // The base line h = 17 lies within the bore (c = 24.495): the side cuts run from the
+    // tongue's free end f = 11.6, pierced t before it in the slug, out to the bore's edge,
+    // where the tongue joins the washer.
+    EXPECT_NEAR(d.PatX[1], 9.6, 1e-12);
+    EXPECT_NEAR(d.PatX[2], 11.6, 1e-12);
+    EXPECT_NEAR(d.PatX[3], std::sqrt(600.0), 1e-12);
+    EXPECT_NEAR(d.PatX[4], 9.6, 1e-12);
+    EXPECT_NEAR(d.PatX[5], 11.6, 1e-12);
+    EXPECT_NEAR(d.PatX[6], std::sqrt(600.0), 1e-12);
     EXPECT_NEAR(d.PatX[7], 11.6, 1e-12);  // its free end
     EXPECT_NEAR(d.PatX[10], std::sqrt(600.0), 1e-12);
-    EXPECT_NEAR(d.PatX[3], 11.6, 1e-12);  // f < c: the side cuts run on to f
-    EXPECT_NEAR(d.PatX[6], 11.6, 1e-12);
     EXPECT_NEAR(d.PatY[8], -4, 1e-12);  // the cross cut starts 1 above its end
     EXPECT_EQ(d.PatX[11], d.PatX[10]);  // a lead-in of no length
     EXPECT_EQ(d.PatY[11], d.PatY[10]);
@@ -180,7 +188,7 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
   struct Washer {
     const char* name;
     Sizes sizes;
-    double base, inner;  // the base line h and where the side cuts end, by hand
+    double base, inner;  // where the side cuts begin (the tongue's base) and end, by hand
   };
   const double c_long = std::sqrt(35.0 * 35 - 36);
   const Washer washers[] = {
@@ -188,8 +196,8 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
       {"140/110, bore 70", {"140", "110", "70", "90", "12", "8", "0", "0", "8", "3"}, 58, c_long},
       {"140/110, bore 70, 12 teeth of 16",
        {"140", "110", "70", "90", "12", "16", "0", "12", "8", "3"}, 58, c_long},
-      // h = 17, f = 11.6 within the bore.
-      {"the worked example", kWorked, 17, 11.6},
+      // h = 17 and f = 11.6 within the bore: the tongue joins the washer at c = 24.495.
+      {"the worked example", kWorked, std::sqrt(600.0), 11.6},
   };
   for (const Washer& w : washers) {
     open([&](Form3& d) {
@@ -230,7 +238,7 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
         const BPoint short_of(entry.x() + (pierce.x() - entry.x()) * shy,
                               entry.y() + (pierce.y() - entry.y()) * shy);
         EXPECT_FALSE(bg::intersects(BSegment(pierce, short_of), ring)) << at;
-        // The cut runs along y = +-X/2 between the bore end and the base line.
+        // The cut runs along y = +-X/2 between the bore end and the tongue's base.
         EXPECT_NEAR(d.PatY[jump + 1], jump == 1 ? half_x : -half_x, 1e-12) << at;
         EXPECT_NEAR(d.PatY[jump + 2], jump == 1 ? half_x : -half_x, 1e-12) << at;
         const double lo = std::min(d.PatX[jump + 1], d.PatX[jump + 2]);
@@ -239,6 +247,106 @@ TEST_F(TabWasherTest, TheTonguesSideCutsArePiercedOffTheWasher) {
         EXPECT_NEAR(hi, w.base, 1e-9) << at;
       }
     });
+  }
+}
+
+// Whatever E is, the tongue's cuts free the bore's slug: the slug, the bore less the tongue
+// (the strip |y| < X/2 from the tongue's free end f = h - U - 0.2 t outward), has all of its
+// edge cut, by the bore's arc, the side cuts and the cross cut; the side cuts run along
+// y = +-X/2 from min(f, c) to the tongue's base, the base line h = t + E - D/2 or, when that
+// lies within the bore, the bore's edge c = sqrt((D/2)^2 - (X/2)^2); each is pierced inside the
+// slug, t before its end. All against the closed form, not the builder's numbers.
+TEST(TabWasherGeometry, TheTongueCutsFreeTheBoreSlugForEveryE) {
+  namespace bg = boost::geometry;
+  using BPoint = bg::model::d2::point_xy<double>;
+  using BPolygon = bg::model::polygon<BPoint>;
+  using BMulti = bg::model::multi_polygon<BPolygon>;
+  auto b = std::make_unique<PatternBuffers>();
+  const double d0 = 50, x = 10, t = 2, u = 5, bore = d0 / 2;
+  const double c = std::sqrt(bore * bore - x * x / 4);
+  // E from the tongue's base past the bore's centre (h < 0) to well out in the ring.
+  for (const double e : {20.0, 24.0, 26.0, 29.0, 33.0, 40.0, 45.0, 48.0, 52.0, 60.0}) {
+    SCOPED_TRACE("E = " + std::to_string(e));
+    double a = 100;
+    KikuzaganeSakusei(*b, a, 80, d0, e, x, 10, 0, 4, u, t);
+    const double h = t + e - d0 / 2, tip = h - u - 0.2 * t;
+    const double from = std::min(tip, c), to = std::max(h, c);
+    // The slug as a polygon: the bore (in chords a hair outside it) less the tongue.
+    BPolygon disc, tongue;
+    for (int k = 0; k < 3600; ++k)
+      bg::append(disc.outer(), BPoint(bore * std::cos(k * kTwoPi / 3600),
+                                      bore * std::sin(k * kTwoPi / 3600)));
+    bg::correct(disc);
+    for (const auto& [px, py] :
+         {std::pair{tip, -x / 2}, {bore + 1, -x / 2}, {bore + 1, x / 2}, {tip, x / 2}})
+      bg::append(tongue.outer(), BPoint(px, py));
+    bg::correct(tongue);
+    BMulti slug;
+    bg::difference(disc, tongue, slug);
+    ASSERT_EQ(slug.size(), 1u);
+    // The cuts of entries 1 to 12: every line that is no jump, and the bore's arc.
+    struct Cut {
+      Vec2 a, b;
+    };
+    std::vector<Cut> lines;
+    double arc_from = 0, arc_sweep = 0, arc_r = 0;
+    for (int i = 1; i <= 12; ++i) {
+      if (b->PatIdou[i] == 1) continue;
+      if (b->PatHankei[i] != 0) {
+        arc_r = b->PatHankei[i], arc_from = b->PatKaishiKaku[i], arc_sweep = b->PatKakudo[i];
+        continue;
+      }
+      lines.push_back({{b->PatX[i - 1], b->PatY[i - 1]}, {b->PatX[i], b->PatY[i]}});
+    }
+    ASSERT_NEAR(arc_r, bore, 1e-12);
+    const auto cut_at = [&](Vec2 p) {
+      for (const Cut& l : lines) {
+        const Vec2 dd = l.b - l.a;
+        const double len2 = dot(dd, dd);
+        const double s = len2 > 0 ? std::clamp(dot(p - l.a, dd) / len2, 0.0, 1.0) : 0;
+        if (distance(p, l.a + s * dd) < 1e-9) return true;
+      }
+      double off = std::atan2(p.y, p.x) - arc_from;
+      while (off < 0) off += kTwoPi;
+      return std::fabs(std::hypot(p.x, p.y) - bore) < 1e-9 && off <= arc_sweep + 1e-12;
+    };
+    // The slug's edge by hand: the arc from the tongue's upper side round to its lower side,
+    // then along the lower side to the tongue's end, across it and back along the upper side.
+    const double alpha = std::atan2(x / 2, c);
+    std::vector<Vec2> edge;
+    for (int k = 0; k <= 2000; ++k) {
+      const double th = alpha + (kTwoPi - 2 * alpha) * k / 2000;
+      edge.push_back({bore * std::cos(th), bore * std::sin(th)});
+    }
+    // Along the tongue's sides between the bore and its end (into the bore, or out in the ring
+    // when the tongue stops short of the bore).
+    for (int k = 0; k <= 200; ++k) edge.push_back({c + (tip - c) * k / 200, -x / 2});
+    for (int k = 0; k <= 200; ++k) edge.push_back({c + (tip - c) * k / 200, x / 2});
+    // The cross cut frees the tongue's end from the slug (or from the strip that falls out with
+    // it).
+    for (int k = 0; k <= 100; ++k) edge.push_back({tip, -x / 2 + x * k / 100});
+    int uncut = 0;
+    for (const Vec2& p : edge)
+      if (!cut_at(p) && ++uncut <= 3)
+        ADD_FAILURE() << "the slug's edge is left uncut at (" << p.x << ", " << p.y << ")";
+    for (const int jump : {1, 4}) {
+      const double side = jump == 1 ? 1 : -1;
+      SCOPED_TRACE("entry " + std::to_string(jump));
+      ASSERT_EQ(b->PatIdou[jump], 1);
+      const Vec2 pierce{b->PatX[jump], b->PatY[jump]};
+      // Pierced inside the slug, well clear of its edge, with a lead t long.
+      EXPECT_TRUE(bg::within(BPoint(pierce.x, pierce.y), slug))
+          << "pierced at (" << pierce.x << ", " << pierce.y << ")";
+      const bg::model::linestring<BPoint> slug_edge(slug[0].outer().begin(),
+                                                    slug[0].outer().end());
+      EXPECT_GT(bg::distance(BPoint(pierce.x, pierce.y), slug_edge), 0.1);
+      EXPECT_NEAR(pierce.x, from - t, 1e-9);
+      EXPECT_NEAR(pierce.y, side * x / 2, 1e-12);
+      EXPECT_NEAR(b->PatX[jump + 1], from, 1e-9);
+      EXPECT_NEAR(b->PatY[jump + 1], side * x / 2, 1e-12);
+      EXPECT_NEAR(b->PatX[jump + 2], to, 1e-9);
+      EXPECT_NEAR(b->PatY[jump + 2], side * x / 2, 1e-12);
+    }
   }
 }
 

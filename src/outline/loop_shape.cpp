@@ -5,6 +5,7 @@
 
 #include "base/numeric.h"
 #include "kernel/outline_overlap.h"
+#include "kernel/scrap_region.h"
 #include "state/form1.h"
 #include "state/kinds.h"
 
@@ -53,14 +54,6 @@ bool on_span(const ArcSpan& s, Vec2 q) {
   return off <= s.span;
 }
 
-double segment_distance(Vec2 p, Vec2 a, Vec2 b) {
-  const Vec2 d = b - a;
-  const double dd = dot(d, d);
-  double t = dd > 0 ? dot(p - a, d) / dd : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return distance(p, a + t * d);
-}
-
 }  // namespace
 
 int LoopPointSide(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t count, Vec2 p,
@@ -72,7 +65,7 @@ int LoopPointSide(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t co
     const Vec2 s{e.HajimeX, e.HajimeY}, t{e.OwariX, e.OwariY};
     double d = 0;
     if (e.Shurui != kLoopArc) {
-      d = segment_distance(p, s, t);
+      d = SegmentDistance(p, p, s, t);
     } else {
       const ArcSpan a = arc_span(f, e.Bangou);
       d = on_span(a, p) ? std::fabs(distance(p, a.c) - std::fabs(a.r))

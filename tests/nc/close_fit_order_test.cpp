@@ -228,7 +228,10 @@ std::string word_of(const std::vector<Worded>& lines, const Move& m) {
 void CloseFit::Check(Kind kind) {
   const std::string missing = PeerMissing();
   ASSERT_TRUE(missing.empty()) << missing;
-  for (const double gap : {0.3, 0.5, 1.0}) {
+  // The two ends of the range, and the plates of the cases met in the shop, 0.5 in.
+  std::vector<double> gaps{0.3, 1.0};
+  if (kind == Kind::PlateTwoSides || kind == Kind::PlateAllRound) gaps.push_back(0.5);
+  for (const double gap : gaps) {
     const Layout l = layout_of(kind, gap);
     const std::vector<Body> material = bodies(l);
     for (std::uint8_t code = 0; code <= 9; ++code) {

@@ -291,7 +291,7 @@ TEST(TabWasherGeometry, TheTongueCutsFreeTheBoreSlugForEveryE) {
     std::vector<Cut> lines;
     double arc_from = 0, arc_sweep = 0, arc_r = 0;
     for (int i = 1; i <= 12; ++i) {
-      if (b->PatIdou[i] == 1) continue;
+      if (b->PatIdou[i] == PatIdou::Jump) continue;
       if (b->PatHankei[i] != 0) {
         arc_r = b->PatHankei[i], arc_from = b->PatKaishiKaku[i], arc_sweep = b->PatKakudo[i];
         continue;

@@ -5,8 +5,10 @@
 
 namespace vn {
 
-void AssertFailed(const char* condition, const char* file, int line) {
-  std::fprintf(stderr, "internal check failed: %s (%s:%d)\n", condition, file, line);
+void AssertFailed(const char* condition, const char* why, const char* file, int line,
+                  const char* function) {
+  std::fprintf(stderr, "internal check failed: %s (%s:%d) in %s: %s\n", condition, file, line,
+               function, why);
   std::fflush(stderr);
   std::abort();
 }

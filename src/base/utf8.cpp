@@ -20,4 +20,18 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+Utf8Char DecodeUtf8(std::string_view s, std::size_t at) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[at + k]); };
+  const unsigned char c = byte(0);
+  if (c < 0x80) return {c, 1, true};
+  const std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+  if (n == 0 || at + n > s.size() || (n == 2 && c < 0xC2)) return {};
+  char32_t code = c & (0xFF >> (n + 1));
+  for (std::size_t k = 1; k < n; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return {};
+    code = (code << 6) | (byte(k) & 0x3F);
+  }
+  return {code, n, true};
+}
+
 }  // namespace vn

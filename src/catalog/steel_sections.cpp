@@ -54,7 +54,7 @@ void ZaiHaichi(Form1& f, double& x, double& y) {
     case KouzaiShurui::Elbow: ElboHaichi(f, x, y); break;
     case KouzaiShurui::HexBolt: BoltHaichi(f, x, y); break;
     case KouzaiShurui::PipeFlange: FrangHaichi(f, x, y); break;
-    default: VN_ASSERT(false && "a catalogue part kind other than the ten");
+    default: VN_ASSERT(false, "a catalogue part kind other than the ten");
   }
 }
 

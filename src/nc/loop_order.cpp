@@ -71,7 +71,7 @@ void link_by_nearest_end(Form1& f, LoopStoreTable& store, long long from, long l
           reverse(f, store, j);
           LoopStoreIrekae(f, store, i, j);
           break;
-        default: VN_ASSERT(false && "Saishou4 names one of its four values");
+        default: VN_ASSERT(false, "Saishou4 names one of its four values");
       }
     }
   }

@@ -117,7 +117,7 @@ void IroHenkanModosu(Form1& f) {
         JMojiPrint(f, r.Bangou, f.GenzaiIro);
         f.JMojiTable[r.Bangou].Iro = f.GenzaiIro;
         break;
-      default: VN_ASSERT(false && "a colour change record of a kind never stocked");
+      default: VN_ASSERT(false, "a colour change record of a kind never stocked");
     }
   }
   f.GenzaiIro = kept;

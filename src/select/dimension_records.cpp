@@ -262,7 +262,7 @@ void SunpouHyoujiKind(Form1& f, std::int16_t kind, std::int32_t number, std::int
     case SunpouShurui::Angle: KakudoSunpouHyouji(f, kind, number, colour); break;
     case SunpouShurui::Diameter: ChokkeiSunpouHyouji(f, kind, number, colour); break;
     case SunpouShurui::Radius: HankeiSunpouHyouji(f, kind, number, colour); break;
-    default: VN_ASSERT(false && "a dimension kind outside horizontal to width");
+    default: VN_ASSERT(false, "a dimension kind outside horizontal to width");
   }
 }
 

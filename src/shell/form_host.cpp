@@ -842,7 +842,7 @@ const FormHost::Kinds::Row& FormHost::Kinds::of(ControlKind kind) {
   };
   static_assert(std::size(rows) == static_cast<std::size_t>(ControlKind::Other) + 1);
   const auto i = static_cast<std::size_t>(kind);
-  VN_ASSERT(i < std::size(rows));
+  VN_ASSERT(i < std::size(rows), "a control kind the row table lists");
   return rows[i];
 }
 

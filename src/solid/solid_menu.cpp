@@ -135,7 +135,7 @@ void mnu3D_Click(Form1& f, int index) {
       case 8: erase_points(f); break;
       case 9: Block3DZenKesu(f); break;
       case 10: arm_sphere_conversion(f); break;
-      default: VN_ASSERT(false && "a 3D menu item other than its ten commands");
+      default: VN_ASSERT(false, "a 3D menu item other than its ten commands");
     }
   });
 }

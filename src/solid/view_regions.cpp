@@ -41,7 +41,7 @@ void take_candidate(Form1& f, std::int32_t i) {
     case 2: f.Ryouiki3DY = f.Ryouiki3DKouhoY[at]; break;
     case 3: f.Ryouiki3DZ = f.Ryouiki3DKouhoZ[at]; break;
     case 4: f.Ryouiki3DX = f.Ryouiki3DKouhoX[at]; break;
-    default: VN_ASSERT(false && "a dropped coordinate other than y, z or x");
+    default: VN_ASSERT(false, "a dropped coordinate other than y, z or x");
   }
 }
 

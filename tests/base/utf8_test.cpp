@@ -35,5 +35,37 @@ TEST(Utf8, CodePointsGiveTheBytesOfTheirLiterals) {
   }
 }
 
+// Reading back: every literal of the cases above decodes to its code point and length, and the
+// broken sequences each count as one invalid byte so that a walk over them moves on.
+TEST(Utf8, LiteralsDecodeToTheirCodePointsAndBrokenBytesToOneInvalidByte) {
+  for (const char32_t code_point : {U'A', U'\x7F', U'\x80', U'°', U'\x7FF', U'\x800', U'寸', U'ｱ',
+                                    U'\xFFFF', U'\x10000', U'🔩', U'\x10FFFF'}) {
+    std::string bytes = "<";
+    AppendUtf8(bytes, code_point);
+    bytes += ">";
+    const Utf8Char c = DecodeUtf8(bytes, 1);
+    EXPECT_TRUE(c.valid) << static_cast<unsigned>(code_point);
+    EXPECT_EQ(c.code, code_point);
+    EXPECT_EQ(c.length, bytes.size() - 2);
+  }
+  struct Broken {
+    const char* what;
+    std::string bytes;
+  } broken[] = {
+      {"a stray continuation byte", "\x80"},
+      {"a lead byte cut off by the end", "\xE5\xAF"},
+      {"a lead byte before plain text",
+       "\xE5"
+       "A"},
+      {"an over-long two-byte slash", "\xC0\xAF"},
+      {"a byte that leads nothing", "\xFF"},
+  };
+  for (const Broken& b : broken) {
+    const Utf8Char c = DecodeUtf8(b.bytes, 0);
+    EXPECT_FALSE(c.valid) << b.what;
+    EXPECT_EQ(c.length, 1u) << b.what;
+  }
+}
+
 }  // namespace
 }  // namespace vn::utf8_test

@@ -164,7 +164,7 @@ StepFlow other_dimension_block(Form1& f, MouseDownPress& p) {
     case SunpouShurui::Diameter:
     case SunpouShurui::Radius: diameter_radius(f, p); break;
     case SunpouShurui::Width: width(f, p); break;
-    default: VN_ASSERT(false && "a dimension kind outside arc length to width");
+    default: VN_ASSERT(false, "a dimension kind outside arc length to width");
   }
   return StepFlow::kGoOn;
 }

@@ -234,7 +234,7 @@ StepFlow corner_block(Form1& f, MouseDownPress& p) {
         MizoCut(f);
       }
       break;
-    default: VN_ASSERT(false && "a corner kind outside corner to U-groove");
+    default: VN_ASSERT(false, "a corner kind outside corner to U-groove");
   }
   return StepFlow::kGoOn;
 }

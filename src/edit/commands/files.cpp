@@ -41,7 +41,7 @@ void mnuF_Click(Form1& f, int index) {
         if (!path.empty()) DwgHenkan(f, path.c_str());
         break;
       }
-      default: VN_ASSERT(false && "a file menu item other than the four");
+      default: VN_ASSERT(false, "a file menu item other than the four");
     }
   });
 }

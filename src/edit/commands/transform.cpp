@@ -88,7 +88,7 @@ void rearm(Form1& f) {
     case IdouMode::ScaleCopy: Optdaisyoucopy_GotFocus(f); break;
     case IdouMode::MoveRotate: Optidoukaiten_GotFocus(f); break;
     case IdouMode::MoveRotateCopy: Optcopykaiten_GotFocus(f); break;
-    default: VN_ASSERT(false && "a transform mode outside move to move-and-rotate copy");
+    default: VN_ASSERT(false, "a transform mode outside move to move-and-rotate copy");
   }
 }
 
@@ -891,7 +891,7 @@ void transform_esc(Form1& f) {
     case IdouMode::RotateCopy: FocusOn(f, f.Optclear); break;
     case IdouMode::MoveRotate:
     case IdouMode::MoveRotateCopy: move_rotate_cancel(f); break;
-    default: VN_ASSERT(false && "a transform mode that Esc does not hand to the transform");
+    default: VN_ASSERT(false, "a transform mode that Esc does not hand to the transform");
   }
 }
 

@@ -303,7 +303,7 @@ StepFlow cut_trim_block(Form1& f, MouseDownPress& p) {
     case SyuseiShurui::LineLength: length_change(f, p); break;
     case SyuseiShurui::PartialDelete: partial_delete(f, p); break;
     case SyuseiShurui::Stretch: stretch(f, p); break;
-    default: VN_ASSERT(false && "a trim kind outside break-at-crossing to stretch");
+    default: VN_ASSERT(false, "a trim kind outside break-at-crossing to stretch");
   }
   return StepFlow::kGoOn;
 }

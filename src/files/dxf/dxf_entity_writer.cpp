@@ -292,7 +292,7 @@ void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::
         angle_at_circle(o, block, kind, d, tx, ty, "    37");
       }
       break;
-    default: VN_ASSERT(false && "a dimension kind the writer does not walk");
+    default: VN_ASSERT(false, "a dimension kind the writer does not walk");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/ascii.h"
 #include "base/numeric.h"
+#include "base/utf8.h"
 #include "files/file_save.h"
 #include "interaction/value_focus.h"
 #include "nc/nc_path.h"
@@ -23,20 +24,6 @@ namespace vn {
 
 namespace {
 
-// One UTF-8 character from position i; its code point, or -1 for a broken sequence.
-long next_code(const std::string& s, std::size_t& i) {
-  const unsigned char c = static_cast<unsigned char>(s[i]);
-  int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + len > s.size()) {
-    ++i;
-    return -1;
-  }
-  long code = len == 1 ? c : c & (0xFF >> (len + 1));
-  for (int k = 1; k < len; ++k) code = (code << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += len;
-  return code;
-}
-
 // The middle button of both modes: a rapid move to the raw point, then the x box.
 void positioning_move(Form1& f, const MouseDownPress& p) {
   NcPathIdouStock(f, p.X, p.Y);
@@ -48,15 +35,16 @@ void positioning_move(Form1& f, const MouseDownPress& p) {
 std::string NcProgramName(const std::string& typed) {
   std::string out;
   for (std::size_t i = 0; i < typed.size();) {
-    const std::size_t from = i;
-    long code = next_code(typed, i);
+    const Utf8Char ch = DecodeUtf8(typed, i);
+    char32_t code = ch.code;
     if (code == 0x3000) code = ' ';
     else if (code >= 0xFF01 && code <= 0xFF5E) code -= 0xFEE0;
-    if (code >= 0 && code < 0x80) {
+    if (ch.valid && code < 0x80) {
       out += LowerAscii(static_cast<char>(code));
     } else {
-      out.append(typed, from, i - from);
+      out.append(typed, i, ch.length);
     }
+    i += ch.length;
   }
   return out;
 }

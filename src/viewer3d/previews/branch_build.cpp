@@ -69,7 +69,7 @@ void SoukanSet(Form1& f, Form4& w) {
   // Every contact point divides by sin A: along the main pipe there is no branch.
   if (b.a.sin == 0) {
     long long quarter = 0;
-    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter));  // an exact 0 sine is a right angle
+    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter), "an exact 0 sine is a right angle");
     return RefusePreviewAngle(f, s, "A 角度", quarter * 90);
   }
   b.cot_a = b.a.cos / b.a.sin;

@@ -37,11 +37,11 @@ void IkeiTenkaiSet(Form1& f, Form4& w) {
   const SinCos u1 = exact_sin_cos(s.KakudoA), s1 = exact_sin_cos(s.KakudoS1);
   long long quarter = 0;
   if (u1.cos == 0) {
-    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter));  // an exact 0 cosine is a right angle
+    VN_ASSERT(right_angle_multiple(s.KakudoA, quarter), "an exact 0 cosine is a right angle");
     return RefusePreviewAngle(f, s, "U1 角度", quarter * 90);
   }
   if (s1.cos == 0) {
-    VN_ASSERT(right_angle_multiple(s.KakudoS1, quarter));
+    VN_ASSERT(right_angle_multiple(s.KakudoS1, quarter), "an exact 0 cosine is a right angle");
     return RefusePreviewAngle(f, s, "S1 角度", quarter * 90);
   }
   const SinCos u2 = exact_sin_cos(s.KakudoB), s2 = exact_sin_cos(s.KakudoS2);

@@ -5,8 +5,8 @@
 // thread: the canvas's bands, the encoder's helpers, the snapshot writer) beside it:
 // - added_per_command: a command (a line stored as the line command stores it and drawn, then
 //   the command reset the window runs after every command, then the canvas handed to the widget)
-//   against the same command when the reset finds nothing changed (a line stored and erased
-//   again: no snapshot). The snapshot's file is written on the writer's thread meanwhile and
+//   against the same command when the reset finds nothing changed (the same line drawn and not
+//   stored: no snapshot). The snapshot's file is written on the writer's thread meanwhile and
 //   after; a command whose writer is still busy when the next one starts waits for it, so the
 //   next command (the one after, on the same drawing) is timed inside the same side: each
 //   command side is two commands straight after one another, the writer not waited for in
@@ -37,6 +37,7 @@
 #include "files/undo_writer.h"
 #include "interaction/command_reset.h"
 #include "model/colors.h"
+#include "model/primitives.h"
 #include "model/stores.h"
 #include "model/tables.h"
 #include "model/zoom.h"
@@ -153,18 +154,14 @@ struct Window {
       benchmark::DoNotOptimize(canvas->screen().constBits());
     }
   }
-  // A line stored and drawn as the line command stores it; with `keep` false erased again, so
-  // that the reset finds the drawing as it was.
+  // A line stored and drawn as the line command stores it; with `keep` false the same line only
+  // drawn, not stored, so that the reset finds the drawing as it was.
   void command(double y, bool keep) {
     vn::Form1& d = *f;
     vn::Events::Run([&] {
       d.PenX1 = 100, d.PenY1 = y, d.PenX2 = 300, d.PenY2 = y + 7;
-      vn::SenStock(d);
-      if (!keep) {
-        d.SenJoutai[d.SenSaigo] = vn::kJoutaiErased;
-        --d.SenKazu;
-        --d.SenSaigo;
-      }
+      if (keep) vn::SenStock(d);
+      else vn::SenHdcPrint(d, d.PenX1, d.PenY1, d.PenX2, d.PenY2, d.PenIro, 0);
     });
     vn::Events::Drain();
     vn::Events::Run([&] { vn::zukeibackcolorreset(d); });

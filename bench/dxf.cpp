@@ -26,6 +26,7 @@
 #include <dl_dxf.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -593,12 +594,37 @@ BENCHMARK(BM_DxfEzdxfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1)
 
 // A plain tokenizer on one thread, the floor a DXF parse can be held to: the whole file read
 // into memory, cut into group-code and value lines, each code read as a number and each value
-// of a coordinate, real or integer code read as a number too (std::from_chars); the lines are
-// counted by their "LINE" values. It stores nothing.
+// of a coordinate, real or integer code read as a number too (digits gathered and scaled once);
+// the lines are counted by their "LINE" values. It stores nothing.
 struct PlainTokens {
   long pairs = 0, lines = 0;
   double sum = 0;
 };
+
+// A decimal number as a plain reader takes it: sign, digits, a point and digits, an exponent;
+// the digits gathered as a whole number and scaled once.
+double plain_number(const char* s, const char* e) {
+  while (s < e && *s == ' ') ++s;
+  bool negative = false;
+  if (s < e && (*s == '-' || *s == '+')) negative = *s++ == '-';
+  std::uint64_t digits = 0;
+  int scale = 0;
+  for (; s < e && *s >= '0' && *s <= '9'; ++s) digits = digits * 10 + static_cast<unsigned>(*s - '0');
+  if (s < e && *s == '.')
+    for (++s; s < e && *s >= '0' && *s <= '9'; ++s, --scale)
+      digits = digits * 10 + static_cast<unsigned>(*s - '0');
+  if (s < e && (*s == 'e' || *s == 'E')) {
+    int exponent = 0;
+    std::from_chars(s + 1 + (s + 1 < e && s[1] == '+'), e, exponent);
+    scale += exponent;
+  }
+  static const double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  double v = static_cast<double>(digits);
+  if (scale < 0) v = scale >= -16 ? v / kTens[-scale] : v * std::pow(10.0, scale);
+  else if (scale > 0) v = scale <= 16 ? v * kTens[scale] : v * std::pow(10.0, scale);
+  return negative ? -v : v;
+}
 
 PlainTokens plain_tokenize(const fs::path& p) {
   PlainTokens t;
@@ -628,10 +654,7 @@ PlainTokens plain_tokenize(const fs::path& p) {
     if (code == 0) {
       t.lines += (ve - vb == 4 && std::memcmp(vb, "LINE", 4) == 0);
     } else if (code >= 10 && code < 100) {
-      while (vb < ve && *vb == ' ') ++vb;
-      double v = 0;
-      std::from_chars(vb, ve, v);
-      t.sum += v;
+      t.sum += plain_number(vb, ve);
     }
   }
   return t;

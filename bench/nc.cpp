@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "window_ui.h"
 #include "app/command_buttons.h"
 #include "app/main_form.h"
 #include "app/startup.h"
@@ -68,38 +69,11 @@ namespace fs = std::filesystem;
 constexpr int kPlatesInOneProgram = 400;
 
 fs::path folder() {
-  static const fs::path p = [] {
-    const fs::path p =
-        fs::temp_directory_path() / ("vornel-bench-nc-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    ::setenv("VORNEL_HOME", p.c_str(), 1);
-    return p;
-  }();
+  static const fs::path p = vn::bench::MakeProgramFolder("nc");
   return p;
 }
 
-// The window's dialogs as a user answers them: the save dialog with the file the benchmark
-// names; a message box is counted (none is expected) and answered with its first button. The
-// screen is a shop's 1920 x 1080 one, whatever the offscreen platform says.
-class BenchUi : public vn::qt::QtUi {
- public:
-  BenchUi() : QtUi("Vornel") {}
-  std::string save_as;
-  int messages = 0;
-  std::string last_message;
-  std::string SaveFile(const vn::FileDialogRequest&) override { return save_as; }
-  int MsgBox(const std::string& prompt, int, const std::string&) override {
-    ++messages;
-    last_message = prompt;
-    return vn::kIdOk;
-  }
-  vn::ScreenMetrics Screen() override {
-    vn::ScreenMetrics s = QtUi::Screen();
-    s.width = 1920;
-    s.height = 1080;
-    return s;
-  }
-};
+using BenchUi = vn::bench::ShopUi;
 
 BenchUi& ui() {
   static BenchUi* u = new BenchUi;

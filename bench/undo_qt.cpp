@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "window_ui.h"
 #include "app/main_form.h"
 #include "app/startup.h"
 #include "cpu_time.h"
@@ -52,33 +53,11 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path folder() {
-  static const fs::path p = [] {
-    const fs::path p =
-        fs::temp_directory_path() / ("vornel-bench-undo-qt-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    ::setenv("VORNEL_HOME", p.c_str(), 1);
-    return p;
-  }();
+  static const fs::path p = vn::bench::MakeProgramFolder("undo-qt");
   return p;
 }
 
-// A shop's screen, whatever the offscreen platform says; a message box is counted (none is
-// expected) and answered with its first button.
-class BenchUi : public vn::qt::QtUi {
- public:
-  BenchUi() : QtUi("Vornel") {}
-  int messages = 0;
-  int MsgBox(const std::string&, int, const std::string&) override {
-    ++messages;
-    return vn::kIdOk;
-  }
-  vn::ScreenMetrics Screen() override {
-    vn::ScreenMetrics s = QtUi::Screen();
-    s.width = 1920;
-    s.height = 1080;
-    return s;
-  }
-};
+using BenchUi = vn::bench::ShopUi;
 
 constexpr long kLines = 1000000, kArcs = 100000, kPoints = 10000;
 

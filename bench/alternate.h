@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+
 #include "cpu_time.h"
 
 namespace vn::bench {
@@ -86,6 +88,14 @@ inline void ReportLoad(benchmark::State& state) {
   std::ifstream in("/proc/loadavg");
   double one = 0;
   if (in >> one) state.counters["load_1min"] = one;
+}
+
+// The processors the run was given (taskset -c 0,1 gives two), for the reader of the figures.
+inline void ReportCores(benchmark::State& state) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0)
+    state.counters["cores"] = static_cast<double>(CPU_COUNT(&set));
 }
 
 // Resident memory of this process in bytes: now, and the highest since the last ResetPeak.

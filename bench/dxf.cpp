@@ -3,11 +3,14 @@
 // written by ezdxf itself, release 12 and 2000 (200k lines, 50k arcs, 20k circles, 10k CP932
 // texts, with handles, Z values and full-precision numbers, as other programs write them), and
 // a 50 MB file written by the program's own writer (short numbers, no handles).
-// The readers run in turn, 5 rounds; the counters give each reader's median time, the median
-// ratios "ezdxf_over_vornel" and "dxflib_over_vornel" with their spread (_low, _high), and the
-// memory of the program's read per entity read (peak while reading, and kept afterwards).
+// The readers run in turn, 5 rounds; the counters give each reader's median wall time and
+// processor time (every thread of the process, "_cpu_ms"), the median ratios
+// "ezdxf_over_vornel", "dxflib_over_vornel" and "dxflib_over_vornel_cpu" with their spread
+// (_low, _high), the processors the run was given ("cores"), and the memory of the program's
+// read per entity read (peak while reading, and kept afterwards).
 // Then the read of 10^6 lines as the program writes them (the file bench/open opens), on the
-// main thread alone and in chunks on the threads the processors allow, in turn.
+// main thread alone and in chunks on the threads the processors allow, in turn with a plain
+// single-thread tokenizer of the same bytes.
 // Then a file of a few kilobytes whose blocks insert ten copies of the next block, twelve
 // levels deep (a million million lines if placed whole), read and placed up to the limit of
 // one file, side by side with a flat file of as many lines as the limit lets in.
@@ -22,7 +25,10 @@
 #include <dl_creationadapter.h>
 #include <dl_dxf.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -243,17 +249,18 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
   vn::bench::ReportLoad(state);
   double vornel_entities = 0, dxflib_entities = 0, ezdxf_entities = 0;
   bool ezdxf_failed = false;
+  std::vector<double> vornel_cpu, dxflib_cpu;
   auto vornel = [&] {
     auto f = new_form();
     f->OpenFileMei = p.string();
-    const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+    const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); }, vornel_cpu);
     vornel_entities = f->SenSaigo + f->EnSaigo + f->MojiKazu;
     return s;
   };
   auto dxflib = [&] {
     DxflibCounter counter;
     DL_Dxf dxf;
-    const double s = vn::bench::Seconds([&] { dxf.in(p.string(), &counter); });
+    const double s = vn::bench::Seconds([&] { dxf.in(p.string(), &counter); }, dxflib_cpu);
     counter.end_polyline();
     dxflib_entities = static_cast<double>(counter.n);
     return s;
@@ -283,8 +290,12 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
     state.SkipWithError("ezdxf could not be run through /usr/bin/python3");
     return;
   }
-  state.counters["vornel_ms"] = vn::bench::Median(t[0]) * 1e3;
-  state.counters["dxflib_ms"] = vn::bench::Median(t[1]) * 1e3;
+  vn::bench::Report(state, "vornel_ms", vn::bench::Scaled(vn::bench::Spread(t[0]), 1e3));
+  vn::bench::Report(state, "vornel_cpu_ms", vn::bench::Scaled(vn::bench::Spread(vornel_cpu), 1e3));
+  vn::bench::Report(state, "dxflib_ms", vn::bench::Scaled(vn::bench::Spread(t[1]), 1e3));
+  vn::bench::Report(state, "dxflib_cpu_ms", vn::bench::Scaled(vn::bench::Spread(dxflib_cpu), 1e3));
+  vn::bench::Report(state, "dxflib_over_vornel_cpu", vn::bench::RatioOf(dxflib_cpu, vornel_cpu));
+  vn::bench::ReportCores(state);
   if (with_ezdxf) {
     state.counters["ezdxf_ms"] = vn::bench::Median(t[2]) * 1e3;
     vn::bench::Report(state, "ezdxf_over_vornel", vn::bench::RatioOf(t[2], t[0]));
@@ -524,11 +535,11 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   vn::bench::Report(state, "place_ms", vn::bench::Spread(in_ms(place)));
   state.counters["place_one_thread_ms"] = vn::bench::Median(place_one) * 1e3;
   state.counters["place_one_thread_cpu_ms"] = vn::bench::Median(place_one_cpu) * 1e3;
-  state.counters["flat_read_ms"] = vn::bench::Median(flat_read) * 1e3;
+  state.counters["exploded_file_read_ms"] = vn::bench::Median(flat_read) * 1e3;
   state.counters["dxflib_ms"] = vn::bench::Median(dxflib) * 1e3;
   state.counters["parse_cpu_ms"] = vn::bench::Median(parse_cpu) * 1e3;
   state.counters["place_cpu_ms"] = vn::bench::Median(place_cpu) * 1e3;
-  state.counters["flat_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
+  state.counters["exploded_file_read_cpu_ms"] = vn::bench::Median(flat_read_cpu) * 1e3;
   state.counters["dxflib_cpu_ms"] = vn::bench::Median(dxflib_cpu) * 1e3;
   // The threads each reader runs on: the program's read in chunks on as many as the processors
   // allow (up to 4), its placement on up to 16; dxflib on the calling thread alone.
@@ -538,18 +549,27 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
       1 + (chunked ? vn::DxfChunkThreads(vn::DxfChunkPlanInUse()) : 0);
   state.counters["place_threads"] = 1 + vn::DxfPlaceThreads(vn::DxfChunkPlanInUse());
   state.counters["dxflib_threads"] = 1;
-  // Placing the entities against reading them from a file (the target: at most 3), in wall
-  // time and in processor time.
-  vn::bench::Report(state, "place_over_flat_read", vn::bench::RatioOf(place, flat_read));
+  // Placing the entities against reading the file they come from (the target: at most 3), in
+  // wall time and in processor time. Beside it, the placement against reading the same drawing
+  // exploded into plain entities by ezdxf (a file some ten times larger).
   vn::bench::Report(state, "place_over_parse", vn::bench::RatioOf(place, parse));
+  vn::bench::Report(state, "place_over_exploded_file_read", vn::bench::RatioOf(place, flat_read));
+  vn::bench::Report(state, "place_over_exploded_file_read_cpu",
+                    vn::bench::RatioOf(place_cpu, flat_read_cpu));
   vn::bench::Report(state, "place_over_parse_cpu", vn::bench::RatioOf(place_cpu, parse_cpu));
   // The same on the main thread alone, against the read of that round.
   vn::bench::Report(state, "place_one_thread_over_parse", vn::bench::RatioOf(place_one, parse_one));
+  vn::bench::Report(state, "place_one_thread_over_parse_cpu",
+                    vn::bench::RatioOf(place_one_cpu, parse_one_cpu));
   vn::bench::Report(state, "one_thread_over_threads", vn::bench::RatioOf(place_one, place));
+  vn::bench::Report(state, "one_thread_over_threads_cpu", vn::bench::RatioOf(place_one_cpu, place_cpu));
+  vn::bench::Report(state, "dxflib_over_parse", vn::bench::RatioOf(dxflib, parse));
+  vn::bench::Report(state, "dxflib_over_parse_cpu", vn::bench::RatioOf(dxflib_cpu, parse_cpu));
+  vn::bench::ReportCores(state);
   state.counters["placed"] = placed;
-  state.counters["flat_entities"] = flat_entities;
+  state.counters["exploded_entities"] = flat_entities;
   state.counters["MB"] = static_cast<double>(fs::file_size(file)) / 1e6;
-  state.counters["flat_MB"] = static_cast<double>(fs::file_size(flat)) / 1e6;
+  state.counters["exploded_MB"] = static_cast<double>(fs::file_size(flat)) / 1e6;
 }
 BENCHMARK(BM_DxfEzdxfNestedInserts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
@@ -572,8 +592,77 @@ void BM_DxfEzdxfMillionLines(benchmark::State& state) {
 }
 BENCHMARK(BM_DxfEzdxfMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// A plain tokenizer on one thread, the floor a DXF parse can be held to: the whole file read
+// into memory, cut into group-code and value lines, each code read as a number and each value
+// of a coordinate, real or integer code read as a number too (digits gathered and scaled once);
+// the lines are counted by their "LINE" values. It stores nothing.
+struct PlainTokens {
+  long pairs = 0, lines = 0;
+  double sum = 0;
+};
+
+// A decimal number as a plain reader takes it: sign, digits, a point and digits, an exponent;
+// the digits gathered as a whole number and scaled once.
+double plain_number(const char* s, const char* e) {
+  while (s < e && *s == ' ') ++s;
+  bool negative = false;
+  if (s < e && (*s == '-' || *s == '+')) negative = *s++ == '-';
+  std::uint64_t digits = 0;
+  int scale = 0;
+  for (; s < e && *s >= '0' && *s <= '9'; ++s) digits = digits * 10 + static_cast<unsigned>(*s - '0');
+  if (s < e && *s == '.')
+    for (++s; s < e && *s >= '0' && *s <= '9'; ++s, --scale)
+      digits = digits * 10 + static_cast<unsigned>(*s - '0');
+  if (s < e && (*s == 'e' || *s == 'E')) {
+    int exponent = 0;
+    std::from_chars(s + 1 + (s + 1 < e && s[1] == '+'), e, exponent);
+    scale += exponent;
+  }
+  static const double kTens[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
+  double v = static_cast<double>(digits);
+  if (scale < 0) v = scale >= -16 ? v / kTens[-scale] : v * std::pow(10.0, scale);
+  else if (scale > 0) v = scale <= 16 ? v * kTens[scale] : v * std::pow(10.0, scale);
+  return negative ? -v : v;
+}
+
+PlainTokens plain_tokenize(const fs::path& p) {
+  PlainTokens t;
+  std::FILE* in = std::fopen(p.c_str(), "rb");
+  if (!in) return t;
+  std::string bytes(static_cast<std::size_t>(fs::file_size(p)), '\0');
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
+  std::fclose(in);
+  bytes.resize(got);
+  const char* s = bytes.data();
+  const char* const end = s + bytes.size();
+  auto next_line = [&](const char*& b, const char*& e) {
+    if (s >= end) return false;
+    b = s;
+    const void* nl = std::memchr(s, '\n', static_cast<std::size_t>(end - s));
+    e = nl ? static_cast<const char*>(nl) : end;
+    s = e < end ? e + 1 : end;
+    if (e > b && e[-1] == '\r') --e;
+    return true;
+  };
+  const char *cb, *ce, *vb, *ve;
+  while (next_line(cb, ce) && next_line(vb, ve)) {
+    while (cb < ce && *cb == ' ') ++cb;
+    int code = -1;
+    std::from_chars(cb, ce, code);
+    ++t.pairs;
+    if (code == 0) {
+      t.lines += (ve - vb == 4 && std::memcmp(vb, "LINE", 4) == 0);
+    } else if (code >= 10 && code < 100) {
+      t.sum += plain_number(vb, ve);
+    }
+  }
+  return t;
+}
+
 // The read of the file bench/open opens: on one thread, and in chunks on as many as the
-// processors the benchmark runs on allow (run it pinned to two: taskset -c 0,1), in turn.
+// processors the benchmark runs on allow (run it pinned to two: taskset -c 0,1), in turn, beside
+// the plain tokenizer of the same bytes; wall time and processor time for each.
 void BM_DxfMillionLinesOnOneThreadAndInChunks(benchmark::State& state) {
   const fs::path p = fs::temp_directory_path() / "vornel_bench_dxf_million_lines.dxf";
   {
@@ -582,26 +671,44 @@ void BM_DxfMillionLinesOnOneThreadAndInChunks(benchmark::State& state) {
     vn::DxfFileHozon(*f);
   }
   vn::bench::ReportLoad(state);
+  vn::bench::ReportCores(state);
   const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
   bool whole = true;
+  std::vector<double> cpu_one, cpu_chunked, cpu_plain;
   auto read_with = [&](int threads) {
     return [&, threads] {
       vn::DxfChunkPlanInUse() = saved;
       if (threads == 0) vn::DxfChunkPlanInUse().threads = 0;
       auto f = new_form();
       f->OpenFileMei = p.string();
-      const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); });
+      const double s =
+          vn::bench::Seconds([&] { vn::DxfYomikomi(*f); }, threads == 0 ? cpu_one : cpu_chunked);
       whole = whole && f->SenSaigo == vn::bench::kMillionLines;
       return s;
     };
   };
+  PlainTokens plain;
+  auto tokenizer = [&] {
+    return vn::bench::Seconds([&] { plain = plain_tokenize(p); }, cpu_plain);
+  };
   std::vector<std::vector<double>> t;
-  for (auto _ : state) t = vn::bench::Alternate(5, {read_with(0), read_with(-1)});
+  for (auto _ : state) t = vn::bench::Alternate(5, {read_with(0), read_with(-1), tokenizer});
   vn::DxfChunkPlanInUse() = saved;
   if (!whole) state.SkipWithError("a read did not store every line");
-  vn::bench::Report(state, "one_thread_s", vn::bench::Spread(t[0]));
-  vn::bench::Report(state, "chunked_s", vn::bench::Spread(t[1]));
+  if (plain.lines != vn::bench::kMillionLines)
+    state.SkipWithError("the plain tokenizer did not count every line");
+  auto ms = [](const std::vector<double>& v) { return vn::bench::Scaled(vn::bench::Spread(v), 1e3); };
+  vn::bench::Report(state, "one_thread_ms", ms(t[0]));
+  vn::bench::Report(state, "one_thread_cpu_ms", ms(cpu_one));
+  vn::bench::Report(state, "chunked_ms", ms(t[1]));
+  vn::bench::Report(state, "chunked_cpu_ms", ms(cpu_chunked));
+  vn::bench::Report(state, "tokenizer_ms", ms(t[2]));
+  vn::bench::Report(state, "tokenizer_cpu_ms", ms(cpu_plain));
   vn::bench::Report(state, "one_over_chunked", vn::bench::RatioOf(t[0], t[1]));
+  vn::bench::Report(state, "chunked_cpu_over_one_cpu", vn::bench::RatioOf(cpu_chunked, cpu_one));
+  vn::bench::Report(state, "chunked_over_tokenizer", vn::bench::RatioOf(t[1], t[2]));
+  vn::bench::Report(state, "chunked_over_tokenizer_cpu", vn::bench::RatioOf(cpu_chunked, cpu_plain));
+  vn::bench::Report(state, "one_thread_over_tokenizer", vn::bench::RatioOf(t[0], t[2]));
   state.counters["further_threads"] = vn::DxfChunkThreads(saved);
   std::error_code ec;
   fs::remove(p, ec);

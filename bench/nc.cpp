@@ -30,6 +30,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,7 @@
 #include <vector>
 
 #include "alternate.h"
+#include "window_ui.h"
 #include "app/command_buttons.h"
 #include "app/main_form.h"
 #include "app/startup.h"
@@ -63,39 +65,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The most plates whose program stays within the lines one program may have.
+constexpr int kPlatesInOneProgram = 400;
+
 fs::path folder() {
-  static const fs::path p = [] {
-    const fs::path p =
-        fs::temp_directory_path() / ("vornel-bench-nc-" + std::to_string(::getpid()));
-    fs::create_directories(p);
-    ::setenv("VORNEL_HOME", p.c_str(), 1);
-    return p;
-  }();
+  static const fs::path p = vn::bench::MakeProgramFolder("nc");
   return p;
 }
 
-// The window's dialogs as a user answers them: the save dialog with the file the benchmark
-// names; a message box is counted (none is expected) and answered with its first button. The
-// screen is a shop's 1920 x 1080 one, whatever the offscreen platform says.
-class BenchUi : public vn::qt::QtUi {
- public:
-  BenchUi() : QtUi("Vornel") {}
-  std::string save_as;
-  int messages = 0;
-  std::string last_message;
-  std::string SaveFile(const vn::FileDialogRequest&) override { return save_as; }
-  int MsgBox(const std::string& prompt, int, const std::string&) override {
-    ++messages;
-    last_message = prompt;
-    return vn::kIdOk;
-  }
-  vn::ScreenMetrics Screen() override {
-    vn::ScreenMetrics s = QtUi::Screen();
-    s.width = 1920;
-    s.height = 1080;
-    return s;
-  }
-};
+using BenchUi = vn::bench::ShopUi;
 
 BenchUi& ui() {
   static BenchUi* u = new BenchUi;
@@ -237,6 +215,12 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
     for (const SheetRun& r : runs[k]) c.push_back(r.save.wall);
     return c;
   };
+  // The path alone: the first Enter, the path of every plate drawn as it grows.
+  auto path_of = [&](std::size_t k) {
+    std::vector<double> c;
+    for (const SheetRun& r : runs[k]) c.push_back(r.time.wall - r.save.wall);
+    return c;
+  };
   std::string fault;
   for (std::size_t k = 0; k < sizes.size(); ++k) {
     const std::string n = std::to_string(sizes[k]);
@@ -244,15 +228,22 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
     put_spread(state, "ms_" + n, t[k]);
     put_spread(state, "cpu_ms_" + n, cpu_of(k));
     put_spread(state, "save_ms_" + n, save_of(k));
+    put_spread(state, "path_ms_" + n, path_of(k));
     state.counters["path_" + n] = static_cast<double>(last.path);
     state.counters["lines_" + n] = static_cast<double>(last.program_lines);
     // Every plate is cut: its outline and its holes, each entered from a rapid move; and the
     // whole program is on disk.
     if (last.path < (8LL + vn::bench::kPlateHoles) * sizes[k])
       fault = "a sheet's path is short of its parts";
-    if (last.program_lines < static_cast<std::size_t>(last.path))
+    // A sheet of more plates than one program holds is timed for its path alone: the save
+    // refuses it with a message, as it should.
+    const bool one_program = sizes[k] <= kPlatesInOneProgram;
+    if (one_program && last.program_lines < static_cast<std::size_t>(last.path))
       fault = "the program of the sheet of " + n + " plates was not written whole";
-    if (last.messages != 0) fault = "the window showed a message: " + ui().last_message;
+    if (one_program && last.messages != 0)
+      fault = "the window showed a message: " + ui().last_message;
+    if (!one_program && last.messages != 1)
+      fault = "the sheet of " + n + " plates was not refused as too long for one program";
     if (last.lit <= 0) fault = "the canvas shows nothing of the sheet";
     state.counters["canvas_lit_" + n] = static_cast<double>(last.lit);
   }
@@ -281,6 +272,13 @@ void BM_NcPathAndProgramOfNestedSheets(benchmark::State& state) {
     vn::bench::Report(state, "growth_written_100_to_400",
                       vn::bench::RatioOf(t[sizes.size() + 1], t[sizes.size()]));
   }
+  // The path's growth from 250 plates to 1,000 (VN_NC_SIZES="250 1000").
+  const auto at250 = std::find(sizes.begin(), sizes.end(), 250);
+  const auto at1000 = std::find(sizes.begin(), sizes.end(), 1000);
+  if (at250 != sizes.end() && at1000 != sizes.end())
+    vn::bench::Report(state, "path_growth_250_to_1000",
+                      vn::bench::RatioOf(path_of(static_cast<std::size_t>(at1000 - sizes.begin())),
+                                         path_of(static_cast<std::size_t>(at250 - sizes.begin()))));
   if (!fault.empty()) state.SkipWithError(fault.c_str());
 }
 BENCHMARK(BM_NcPathAndProgramOfNestedSheets)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,8 +9,9 @@
 // zoomed in (about one in twenty in the view, lighting a fraction of the pixels, "lit_share").
 // The plain rasteriser ("plain") is the floor a redraw of these lines can be held to: the
 // image cleared, then for each line a box test against the image, its ends mapped to pixels as
-// the canvas maps them and its pixels set one by one (Bresenham); each arc drawn in the same
-// way as chords of about three pixels. It walks the tables once, keeps no list of what it drew
+// the canvas maps them, one clip to the image and its pixels set one by one (Bresenham, with no
+// test per pixel); each arc drawn in the same way as chords of about three pixels, its chord
+// ends turned by one rotation per step. It walks the tables once, keeps no list of what it drew
 // and draws on the calling thread only; the canvas may draw on as many threads as the
 // processors allow (up to four), which "canvas_cpu_ms" beside "canvas_ms" shows.
 // The QPainter peer batches by colour: one pen per colour, every line of that colour in one
@@ -200,7 +201,10 @@ void reference_redraw(Drawing& d, QImage& image, bool batched) {
 
 // The plain rasteriser: the image cleared, every line and arc of the tables culled by its box
 // against the image, mapped to pixels as the canvas maps them and drawn pixel by pixel on this
-// thread, the arcs as chords of about three pixels.
+// thread, the arcs as chords of about three pixels. Each line is clipped to the image once
+// (Liang-Barsky, on the pixel ends) and then drawn by Bresenham without a test per pixel; an arc
+// walks its chord ends by one rotation per step (the step's cosine and sine worked out once per
+// arc), and its chords are clipped only when its box is not wholly inside the image.
 void plain_redraw(Drawing& d, QImage& image) {
   vn::Form1& f = *d.f;
   image.fill(Qt::black);
@@ -210,19 +214,46 @@ void plain_redraw(Drawing& d, QImage& image) {
   const double left = f.GamenCX - f.GamenHaba / 2, top = f.GamenCY + f.GamenTakasa / 2;
   const double k = f.PixelHaba / f.GamenHaba;
   const double right = left + (w + 1) / k, bottom = top - (h + 1) / k;
-  // Bresenham from (x0, y0) to (x1, y1), leaving out the last pixel.
-  auto line = [&](int x0, int y0, int x1, int y1, QRgb c) {
+  // Bresenham from (x0, y0) to (x1, y1), leaving out the last pixel; both ends in the image.
+  auto bresenham = [&](int x0, int y0, int x1, int y1, QRgb c) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? stride : -stride;
+    const int ystep = y0 < y1 ? 1 : -1;
     int err = dx + dy;
+    QRgb* p = bits + y0 * stride + x0;
     while (x0 != x1 || y0 != y1) {
-      if (static_cast<unsigned>(x0) < static_cast<unsigned>(w) &&
-          static_cast<unsigned>(y0) < static_cast<unsigned>(h))
-        bits[y0 * stride + x0] = c;
+      *p = c;
       const int e2 = 2 * err;
-      if (e2 >= dy) err += dy, x0 += sx;
-      if (e2 <= dx) err += dx, y0 += sy;
+      if (e2 >= dy) err += dy, x0 += sx, p += sx;
+      if (e2 <= dx) err += dx, y0 += ystep, p += sy;
     }
+  };
+  auto inside = [&](int x, int y) {
+    return static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
+           static_cast<unsigned>(y) < static_cast<unsigned>(h);
+  };
+  // One clip per line: the part inside [0, w-1] x [0, h-1], its ends rounded back to pixels.
+  auto line = [&](int x0, int y0, int x1, int y1, QRgb c) {
+    if (inside(x0, y0) && inside(x1, y1)) return bresenham(x0, y0, x1, y1, c);
+    const double dx = x1 - x0, dy = y1 - y0;
+    double t0 = 0, t1 = 1;
+    auto edge = [&](double p, double q) {  // Liang-Barsky: p t <= q
+      if (p == 0) return q >= 0;
+      const double r = q / p;
+      if (p < 0) {
+        if (r > t1) return false;
+        t0 = std::max(t0, r);
+      } else {
+        if (r < t0) return false;
+        t1 = std::min(t1, r);
+      }
+      return true;
+    };
+    if (!edge(-dx, x0) || !edge(dx, w - 1 - x0) || !edge(-dy, y0) || !edge(dy, h - 1 - y0))
+      return;
+    const int ax = std::clamp(px(x0 + t0 * dx), 0, w - 1), ay = std::clamp(px(y0 + t0 * dy), 0, h - 1);
+    const int bx = std::clamp(px(x0 + t1 * dx), 0, w - 1), by = std::clamp(px(y0 + t1 * dy), 0, h - 1);
+    bresenham(ax, ay, bx, by, c);
   };
   auto rgb = [](std::int32_t c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
   for (long i = 1; i <= kLines; ++i) {
@@ -244,11 +275,20 @@ void plain_redraw(Drawing& d, QImage& image) {
     const double a0 = f.EnKaishiKaku[i] * vn::kPi / 180, da = sweep * vn::kPi / 180;
     const int n = std::clamp(static_cast<int>(da * r / 3) + 1, 1, 4000);
     const QRgb c = rgb(f.EnIro[i]);
-    int x = px(cx + r * std::cos(a0)), y = px(cy - r * std::sin(a0));
+    const bool whole = cx - r >= 1 && cy - r >= 1 && cx + r <= w - 2 && cy + r <= h - 2;
+    const double cs = std::cos(da / n), sn = std::sin(da / n);
+    // The chord end relative to the centre, in the drawing's sense (y up).
+    double ux = r * std::cos(a0), uy = r * std::sin(a0);
+    int x = px(cx + ux), y = px(cy - uy);
     for (int j = 1; j <= n; ++j) {
-      const double a = a0 + da * j / n;
-      const int x1 = px(cx + r * std::cos(a)), y1 = px(cy - r * std::sin(a));
-      line(x, y, x1, y1, c);
+      const double vx = ux * cs - uy * sn;
+      uy = ux * sn + uy * cs;
+      ux = vx;
+      const int x1 = px(cx + ux), y1 = px(cy - uy);
+      if (whole)
+        bresenham(x, y, x1, y1, c);
+      else
+        line(x, y, x1, y1, c);
       x = x1;
       y = y1;
     }

@@ -7,7 +7,10 @@
 //   fwrite: a plain fwrite of the same bytes into the same folder on one thread;
 // - back / forward: a press of 戻る and of 進む (reset, check and load of the snapshot);
 // - encode: the encoding alone; synchronous_save: the ordinary save of the same drawing (encoding
-//   and file on the user's thread), as every snapshot was written before.
+//   and file on the user's thread, flushed to disk before the rename), against fwrite_flushed:
+//   the same bytes fwritten into a temporary file, flushed to disk (fsync) and renamed, as the
+//   save puts its file down ("save_over_fwrite_flushed", the figure the save is held to).
+// bench/undo_qt times the same history in the program's window, the canvas drawn.
 // The sides run in turn, 7 rounds; medians with their lowest and highest.
 // Then the packing of the group numbers that every command's reset runs, on the same 10^6 lines
 // with the last 190 in groups 10..199: as it stands (no gap: what each command pays) and after
@@ -128,9 +131,10 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   auto encode = [&] { return vn::bench::Seconds([&] { vn::IowFileEncode(f, pieces); }); };
   // The synchronous save of the same drawing: encoding and file on the user's thread.
   const std::string saved_path = (home.dir / "saved.iow").string();
+  std::vector<double> saved_cpu, durable_cpu;
   auto saved = [&] {
     f.FileMei = saved_path;
-    return vn::bench::Seconds([&] { vn::IowFileHozon(f); });
+    return vn::bench::Seconds([&] { vn::IowFileHozon(f); }, saved_cpu);
   };
   // A plain fwrite of the snapshot's bytes into the same folder.
   auto plain = [&] {
@@ -142,6 +146,22 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
       std::fclose(out);
     });
   };
+  // The same fwrite as the save puts its file down: into a temporary file, flushed to disk,
+  // renamed over the last one.
+  const std::string durable_path = (home.dir / "plain_durable.bin").string();
+  auto plain_durable = [&] {
+    if (bytes.empty()) bytes = vn::IowFileBytes(f);
+    return vn::bench::Seconds([&] {
+      const std::string temp = durable_path + ".tmp";
+      std::FILE* out = std::fopen(temp.c_str(), "wb");
+      if (!out) return;
+      std::fwrite(bytes.data(), 1, bytes.size(), out);
+      std::fflush(out);
+      ::fsync(::fileno(out));
+      std::fclose(out);
+      std::rename(temp.c_str(), durable_path.c_str());
+    }, durable_cpu);
+  };
   // 戻る and then 進む (each timed as a press; the pair leaves the history as it was).
   std::vector<double> forward;
   auto back = [&] {
@@ -152,7 +172,8 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   vn::bench::ReportLoad(state);
   std::vector<std::vector<double>> t;
   for (auto _ : state)
-    t = vn::bench::Alternate(7, {changed, unchanged, writer, plain, back, encode, saved});
+    t = vn::bench::Alternate(7, {changed, unchanged, writer, plain, back, encode, saved,
+                                 plain_durable});
   std::vector<double> added;
   for (std::size_t i = 0; i < t[0].size(); ++i) added.push_back(t[0][i] - t[1][i]);
   state.counters["bytes"] = static_cast<double>(bytes.size());
@@ -166,6 +187,13 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   report_ms(state, "synchronous_save", t[6]);
   vn::bench::Report(state, "writer_over_fwrite", vn::bench::RatioOf(t[2], t[3]));
   vn::bench::Report(state, "save_over_fwrite", vn::bench::RatioOf(t[6], t[3]));
+  report_ms(state, "fwrite_flushed", t[7]);
+  vn::bench::Report(state, "save_over_fwrite_flushed", vn::bench::RatioOf(t[6], t[7]));
+  report_ms(state, "synchronous_save_cpu", saved_cpu);
+  report_ms(state, "fwrite_flushed_cpu", durable_cpu);
+  vn::bench::Report(state, "save_over_fwrite_flushed_cpu",
+                    vn::bench::RatioOf(saved_cpu, durable_cpu));
+  vn::bench::ReportCores(state);
 }
 BENCHMARK(BM_UndoAtAMillionLines)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,7 +6,10 @@
 // it is not counted (libnest2d lays L and U shapes over each other). The figures are the sheet's
 // use (the valid placements' area over the sheet's), the valid parts placed, the overlaps, and
 // the time, each as ours over the peer's; the targets are a use of at least 0.75 of the peer's
-// and a time at most the peer's.
+// and a time at most the peer's. The peer runs twice: with the true outlines, and with the
+// convex hulls of the concave parts (which it cannot lay into each other), its placements
+// checked on the true outlines either way ("_hulls"); "_best" is the better of its two runs per
+// set by valid use, the figure ours is held to.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -296,12 +299,39 @@ Outcome run_ours(const std::vector<Part>& parts, const char* step) {
   return out;
 }
 
-Outcome run_peer(const std::vector<Part>& parts, const std::vector<double>& turns) {
+// The convex hull of an outline, counter-clockwise and not closed (Andrew's monotone chain).
+vn::bench::PeerOutline convex_hull(vn::bench::PeerOutline pts) {
+  std::sort(pts.begin(), pts.end());
+  pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+  if (pts.size() < 3) return pts;
+  auto cross = [](const std::array<double, 2>& o, const std::array<double, 2>& a,
+                  const std::array<double, 2>& b) {
+    return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+  };
+  vn::bench::PeerOutline hull(2 * pts.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  for (std::size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0) --k;
+    hull[k++] = pts[i - 1];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+// The peer's run; with `hulls`, each part handed over as its convex hull (libnest2d lays
+// concave parts into each other, which the check then refuses; a hull cannot be laid so), its
+// placements still checked on the true outlines.
+Outcome run_peer(const std::vector<Part>& parts, const std::vector<double>& turns,
+                 bool hulls = false) {
   std::vector<vn::bench::PeerOutline> outlines;
   std::vector<double> areas;
   std::vector<const Part*> kinds;
   for (const Part& p : parts) {
-    vn::bench::PeerOutline o = p.outline;
+    vn::bench::PeerOutline o = hulls && !p.outline.empty() ? convex_hull(p.outline) : p.outline;
     if (o.empty())
       for (int i = 0; i < kDiscSides; ++i) {
         // The polygon round the disc, so that the peer's disc is never smaller than ours.
@@ -338,13 +368,15 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
       quarter ? std::vector<double>{0, 90, 180, 270} : std::vector<double>{0, 180};
   vn::bench::ReportLoad(state);
   std::vector<double> use_ratio, placed_ratio, ours_s, peer_s, ours_use, peer_use;
+  std::vector<double> hull_s, hull_use, best_use_ratio, best_placed_ratio;
+  int hull_placed = 0, hull_invalid = 0, best_placed = 0;
   int ours_placed = 0, peer_placed = 0, total = 0;
   int ours_overlaps = 0, peer_overlaps = 0, ours_short = 0, peer_short = 0, peer_all = 0;
   for (auto _ : state) {
     for (unsigned seed = 1; seed <= kSets; ++seed) {
       const std::vector<Part> parts = make_parts(seed);
       for (const Part& p : parts) total += p.quantity;
-      Outcome ours, peer;
+      Outcome ours, peer, hull;
       const auto t = vn::bench::Alternate(kRounds, {
                                                        [&] {
                                                          ours = run_ours(parts, step);
@@ -354,6 +386,10 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
                                                          peer = run_peer(parts, turns);
                                                          return peer.seconds;
                                                        },
+                                                       [&] {
+                                                         hull = run_peer(parts, turns, true);
+                                                         return hull.seconds;
+                                                       },
                                                    });
       if (ours.placed != ours.reported) {
         state.SkipWithError("the columns placed differ from the count the run reports");
@@ -361,9 +397,23 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
       }
       ours_s.insert(ours_s.end(), t[0].begin(), t[0].end());
       peer_s.insert(peer_s.end(), t[1].begin(), t[1].end());
+      hull_s.insert(hull_s.end(), t[2].begin(), t[2].end());
       const double sheet = kSheetW * kSheetH;
       const Checked& a = ours.checked;
       const Checked& b = peer.checked;
+      const Checked& c = hull.checked;
+      // The peer's best of its two runs by valid use, for the ratio ours is held to.
+      const Checked& best = c.area > b.area ? c : b;
+      hull_use.push_back(c.area / sheet);
+      best_use_ratio.push_back(best.area > 0 ? a.area / best.area : 0);
+      best_placed_ratio.push_back(best.valid > 0 ? double(a.valid) / best.valid : 0);
+      hull_placed += c.valid;
+      hull_invalid += c.overlapping + c.outside;
+      best_placed += best.valid;
+      std::printf("seed %u, turns %s, peer given convex hulls: valid use %.3f, valid placed %d "
+                  "(overlapping %d, off the sheet %d), %.3f s\n",
+                  seed, step, c.area / sheet, c.valid, c.overlapping, c.outside,
+                  vn::bench::Median(t[2]));
       ours_use.push_back(a.area / sheet);
       peer_use.push_back(b.area / sheet);
       use_ratio.push_back(b.area > 0 ? a.area / b.area : 0);
@@ -403,6 +453,15 @@ void BM_NestAgainstLibnest2d(benchmark::State& state) {
   vn::bench::Report(state, "time_ours_ms", ms(ours_s));
   vn::bench::Report(state, "time_peer_ms", ms(peer_s));
   vn::bench::Report(state, "time_ratio", vn::bench::RatioOf(ours_s, peer_s));
+  // The peer given convex hulls of the concave parts, and the best of its two runs per set.
+  vn::bench::Report(state, "use_peer_hulls", vn::bench::Spread(hull_use));
+  state.counters["placed_peer_hulls"] = hull_placed;
+  state.counters["invalid_peer_hulls"] = hull_invalid;
+  vn::bench::Report(state, "time_peer_hulls_ms", ms(hull_s));
+  vn::bench::Report(state, "time_ratio_hulls", vn::bench::RatioOf(ours_s, hull_s));
+  state.counters["placed_peer_best"] = best_placed;
+  vn::bench::Report(state, "use_ratio_best", vn::bench::Spread(best_use_ratio));
+  state.counters["placed_ratio_best"] = vn::bench::Median(best_placed_ratio);
 }
 BENCHMARK(BM_NestAgainstLibnest2d)->Arg(180)->Arg(90)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -20,7 +20,10 @@
 // count of bytes handed out ("..._allocated_mb"); "window_resident_mb" is the whole process's
 // resident size with the window up and its scene drawn. The window draws first, so its figures
 // include what Mesa keeps for rasterising a frame of this size, which the peer then finds in
-// the same context; "kept_arrays_mb" is the window's own arrays.
+// the same context; "kept_arrays_mb" is the window's own arrays. "process_peak_mb" is what the
+// target is held to: the largest resident size of the whole process (as /usr/bin/time reports
+// it, what the GL driver holds included) with the scene drawn, less the same with the empty
+// viewer, each in a run of its own ("process_peak_empty_mb", "process_peak_scene_mb").
 //   taskset -c 0,1 xvfb-run -a -s "-screen 0 1920x1080x24" bash scripts/bench.sh viewer3d_display_qt
 #include <benchmark/benchmark.h>
 
@@ -39,6 +42,7 @@
 #include <chrono>
 #include <cmath>
 #include <malloc.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -48,6 +52,7 @@
 
 #include "alternate.h"
 #include "cpu_time.h"
+#include "program_run.h"
 #include "qt_images.h"
 
 #include "kernel/matrix4.h"
@@ -65,6 +70,9 @@ constexpr int kRounds = 15;
 constexpr double kRef = 500;    // the reference point on every axis: the middle of the spheres
 constexpr double kRadius = 10;  // the spheres, 24 apart in a 10 x 10 square
 constexpr double kPi = 3.14159265358979;
+// Set in a run of this program that only shows the viewer for the process's peak: "empty" or
+// "scene".
+constexpr char kPeakOnly[] = "VN_VIEWER3D_PEAK_ONLY";
 
 double sphere_centre(int n, int axis) {
   if (axis == 0) return kRef + ((n - 1) % 10 - 4.5) * 24;
@@ -222,6 +230,35 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
     state.SkipWithError("needs an X server (the widget form)");
     return;
   }
+  // The whole process's peak, as /usr/bin/time gives it (the largest resident size the system
+  // saw, what the GL driver holds included): this program run on its own with the empty viewer
+  // and with the scene, in turn, 3 rounds.
+  if (std::getenv(kPeakOnly) == nullptr) {
+    std::vector<double> empty_peak, scene_peak, grown;
+    bool failed = false;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe");
+    const std::vector<std::string> args{"--benchmark_filter=BM_DisplayKeyPressAgainstAVertexBuffer"};
+    for (int round = 0; round < 3; ++round) {
+      double peak[2] = {0, 0};
+      for (int k = 0; k < 2; ++k) {
+        const int side = round % 2 ? 1 - k : k;
+        const vn::bench::ProgramRun r =
+            vn::bench::RunProgram(self, args, {{kPeakOnly, side == 0 ? "empty" : "scene"}});
+        failed = failed || !WIFEXITED(r.status) || WEXITSTATUS(r.status) != 0;
+        peak[side] = static_cast<double>(r.peak_kb) * 1024;
+      }
+      empty_peak.push_back(mb(static_cast<long long>(peak[0])));
+      scene_peak.push_back(mb(static_cast<long long>(peak[1])));
+      grown.push_back(scene_peak.back() - empty_peak.back());
+    }
+    if (failed) {
+      state.SkipWithError("a run of the viewer on its own failed");
+      return;
+    }
+    vn::bench::Report(state, "process_peak_empty_mb", vn::bench::Spread(empty_peak));
+    vn::bench::Report(state, "process_peak_scene_mb", vn::bench::Spread(scene_peak));
+    vn::bench::Report(state, "process_peak_mb", vn::bench::Spread(grown));
+  }
   vn::qt::InstallQtPlatform();
   vn::qt::QtUi ui("Vornel");
   auto f = std::make_unique<vn::Form1>();
@@ -261,6 +298,17 @@ void BM_DisplayKeyPressAgainstAVertexBuffer(benchmark::State& state) {
   for (int i = 0; i < 25; ++i) vn::Form4_KeyDown(*f, *w, vn::kKeyUp, 0);
   press();
   QApplication::processEvents();
+  // A run of this program for the whole process's peak alone: the empty viewer shown, or the
+  // scene drawn in it as below, and then the end (the parent reads the peak as the system
+  // accounts for it at the exit).
+  if (const char* only = std::getenv(kPeakOnly)) {
+    if (std::string(only) == "scene") {
+      fill_spheres(*f, 1);
+      for (int i = 0; i < 3; ++i) press();
+    }
+    std::fflush(nullptr);
+    std::_Exit(0);
+  }
   vn::bench::ReportLoad(state);
 
   // The window's scene: from the spheres shown to a few frames drawn.

@@ -25,6 +25,7 @@
 #include "files/binary_io.h"
 #include "files/iow_pieces.h"
 #include "files/iow_records.h"
+#include "files/undo_writer.h"
 #include "model/extents.h"
 #include "model/redraw.h"
 #include "model/zoom.h"
@@ -299,38 +300,6 @@ std::size_t count_of(long long n) { return static_cast<std::size_t>(n > 0 ? n : 
 
 }  // namespace
 
-std::string IowFileBytes(Form1& f) {
-  ZentaiHani(f);
-  // The solids are most of a drawing's bytes when it has any: their room is reserved with the
-  // rest, so the output never moves while it grows.
-  std::string out;
-  out.reserve(64 + solid_bytes(f) + count_of(f.SenSaigo) * (1 + kIowSenBodySize) +
-              count_of(f.EnSaigo) * (1 + kIowEnBodySize) +
-              count_of(f.TenSaigo) * (1 + kIowTenBodySize));
-  ByteWriter w(out);
-  write_header(f, w);
-  IowSenRecord sen;
-  for (long long i = 1; i <= f.SenSaigo; ++i) {
-    if (!saved_line(f, i, sen)) continue;
-    w.U8(kIowTagSen);
-    WriteIowSen(w, sen);
-  }
-  IowTenRecord ten;
-  for (long long i = 1; i <= f.TenSaigo; ++i) {
-    if (!saved_point(f, i, ten)) continue;
-    w.U8(kIowTagTen);
-    WriteIowTen(w, ten);
-  }
-  IowEnRecord en;
-  for (long long i = 1; i <= f.EnSaigo; ++i) {
-    if (!saved_circle(f, i, en)) continue;
-    w.U8(kIowTagEn);
-    WriteIowEn(w, en);
-  }
-  write_rest(f, w);
-  return out;
-}
-
 namespace {
 
 // One part of a table, encoded into its own piece.
@@ -441,6 +410,15 @@ void IowFileEncode(Form1& f, IowPieces& out) {
   tail.size = rest.size();
 }
 
+std::string IowFileBytes(Form1& f) {
+  IowPieces pieces;
+  IowFileEncode(f, pieces);
+  std::string out;
+  out.reserve(pieces.Bytes());
+  for (std::size_t i = 0; i < pieces.Count(); ++i) out.append(pieces[i].data.get(), pieces[i].size);
+  return out;
+}
+
 std::string UnDoFileName(int n) {
   return sys::ProgramFolderText() + "UnDo" + std::to_string(static_cast<long long>(::getpid())) +
          "-" + std::to_string(n) + ".iiw";
@@ -469,8 +447,20 @@ std::string IowFileHozon(Form1& f) {
     name = f.FileMei;
   }
   if (name.empty()) RaiseError(75, "パス名が無効です。");
-  std::string bytes = IowFileBytes(f);
-  AtomicWriteFile(name, bytes, durable);
+  // The save's encoding is the snapshot's: the pieces go into the file one after another. They
+  // are the undo writer's when there is one (idle once waited for): memory the snapshots have
+  // already touched, so that a save of a large drawing faults in no fresh pages.
+  IowPieces own;
+  IowPieces* pieces = &own;
+  if (f.UnDoWriter) {
+    f.UnDoWriter->Wait();
+    pieces = &f.UnDoWriter->Pieces();
+  }
+  IowFileEncode(f, *pieces);
+  AtomicFile file(name, durable);
+  for (std::size_t i = 0; i < pieces->Count(); ++i)
+    file.Write((*pieces)[i].data.get(), (*pieces)[i].size);
+  file.Commit();
   return name;
 }
 

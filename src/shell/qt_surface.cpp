@@ -291,6 +291,8 @@ int processors() {
 
 // At most this many threads draw a canvas's bands.
 constexpr int kMaxBandThreads = 4;
+// A batch below both is drawn on the caller's thread over the whole image.
+constexpr std::size_t kFewItems = 256, kFewPoints = 2048;
 
 // The rows of a band: a band of a screen-wide image stays in a processor's own cache while its
 // lines are drawn.
@@ -417,15 +419,20 @@ void QtSurface::draw_queued() {
   const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
   const int shift = log2_of(rows);
   const int band_count = std::max(1, (height + rows - 1) / rows);
+  // A batch of a few lines (what a path growing part by part, or a rapid move between its
+  // contours, hands over) is drawn here at once: waking the band threads would cost more than
+  // its pixels.
+  const bool few = b.items.size() < kFewItems && b.points.size() < kFewPoints;
   const int threads =
-      std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
-               band_count);
+      few ? 1
+          : std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
+                     band_count);
   // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
   // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
   const int last_band = band_count - 1;
   const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
   b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
-  if (threads > 1 || band_count > 1) {
+  if (!few && (threads > 1 || band_count > 1)) {
     for (const LineQueue::Item& it : b.items) {
       if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
       for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
@@ -458,7 +465,7 @@ void QtSurface::draw_queued() {
   next.points.clear();
   if (threads <= 1) {
     // One thread: the whole image at once, or band after band.
-    if (band_count == 1)
+    if (band_count == 1 || few)
       draw_items(b, nullptr, b.items.size(),
                  PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
     else draw_taken_bands(0);

@@ -4,11 +4,16 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
 #include "drawing_fixture.h"
+#include "support/source_dir.h"
 #include "files/iow_file.h"
 #include "files/iow_pieces.h"
 #include "files/undo.h"
@@ -61,6 +66,54 @@ TEST(UndoWriter, TheSnapshotFileIsTheSaveOfTheSameDrawing) {
     IowFileHozon(f);
     const std::string saved = Slurp(f.FileMei);
     ASSERT_GT(saved.size(), 100u);
+    EXPECT_TRUE(snapshot == saved) << snapshot.size() << " bytes against " << saved.size();
+  }
+}
+
+// 64-bit FNV-1a of a file's bytes.
+std::uint64_t fnv1a(const std::string& bytes) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  for (const unsigned char c : bytes) h = (h ^ c) * 0x100000001b3ull;
+  return h;
+}
+
+// The saves and snapshots of the same drawings as they came out before their writer was made
+// faster: the fixture's file is checked in whole (tests/files/data/fixture_drawing.iow), the
+// large drawing's by its size and FNV-1a hash. A change of the encoder that moves one byte of
+// either fails here. (VN_WRITE_SAVE_PINS=folder writes the files and prints the figures.)
+TEST(UndoWriter, SavesAndSnapshotsKeepTheBytesTheyHadBefore) {
+  const std::string pinned_path =
+      std::string(VN_SOURCE_DIR) + "/tests/files/data/fixture_drawing.iow";
+  constexpr std::size_t kLargeSize = 32888588;
+  constexpr std::uint64_t kLargeHash = 0x2abdb2739debac38ull;
+  for (const bool large : {false, true}) {
+    SCOPED_TRACE(large ? "large" : "fixture");
+    FileWindow w;
+    Form1& f = *w.f;
+    if (large) BuildLargeDrawing(f);
+    else BuildFixture(f);
+    UnDoHozon(f);
+    UnDoWriterFinish(f);
+    ASSERT_EQ(f.UnDoKazu, 1);
+    const std::string snapshot = Slurp(UnDoFileName(1));
+    f.FileMei = w.path("saved.iow");
+    IowFileHozon(f);
+    const std::string saved = Slurp(f.FileMei);
+    if (const char* out = std::getenv("VN_WRITE_SAVE_PINS")) {
+      std::ofstream(std::string(out) + (large ? "/large.iow" : "/fixture_drawing.iow"),
+                    std::ios::binary)
+          << saved;
+      std::printf("%s: %zu bytes, hash 0x%016llx\n", large ? "large" : "fixture", saved.size(),
+                  static_cast<unsigned long long>(fnv1a(saved)));
+    }
+    if (large) {
+      EXPECT_EQ(saved.size(), kLargeSize);
+      EXPECT_EQ(fnv1a(saved), kLargeHash);
+    } else {
+      const std::string pinned = Slurp(pinned_path);
+      ASSERT_GT(pinned.size(), 100u) << pinned_path;
+      EXPECT_TRUE(saved == pinned) << saved.size() << " bytes against " << pinned.size();
+    }
     EXPECT_TRUE(snapshot == saved) << snapshot.size() << " bytes against " << saved.size();
   }
 }

@@ -1,6 +1,7 @@
 // SPLINE entities of a DXF file come in as curves: fit points through the passing-point spline,
-// control points through the B-spline, both stored as read entities; splines of a block come in
-// with its insertion, their control points moved by the insert's map.
+// control points as the curve their knots define (ezdxf's clamped cubic through both its end
+// points), both stored as read entities; splines of a block come in with its insertion, their
+// control points moved by the insert's map.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -54,24 +55,22 @@ TEST_F(DxfSplines, FitAndControlPointSplinesAndABlockSplineComeInAsCurvePieces) 
   DxfYomikomi(f);
   EXPECT_EQ(f.DxfYomikomiHoukoku, "");
   EXPECT_EQ(f.DxfStockMode, DxfStockMode::None);
-  // Fit points: 4 points, 81 samples, 40 pieces, all read entities (state 1).
-  // Control points: 4 points, 50 samples, 24 pieces and the closing line.
-  EXPECT_EQ(Count(1), 40 + 25);
+  // Fit points: 4 points, 81 samples, 40 pieces, all read entities (state 1); the control
+  // points' curve in pieces of its own.
+  EXPECT_GT(Count(1), 40);
   for (const auto& [x, y] :
        std::vector<std::pair<double, double>>{{0, 0}, {10, 8}, {30, 2}, {40, 10}})
     EXPECT_LT(test::distance_to_drawing(f, x, y), 1e-3) << x << "," << y;
   EXPECT_LT(test::distance_to_drawing(f, 100, 0), 1e-9);
-  EXPECT_LT(test::distance_to_drawing(f, 150, 30), std::hypot(30, 30) / 6000 * (1 + 1e-9));
+  EXPECT_LT(test::distance_to_drawing(f, 150, 30), 1e-9);
   EXPECT_EQ(Count(3), 0);
 
   ASSERT_EQ(f.InsertKazu, 1);
   DxfInsertHaichi(f);
-  EXPECT_EQ(Count(3), 25);
+  EXPECT_GT(Count(3), 0);
   // The block's ends through the map: scale x by 2, turn by 90 degrees, move to (200, 100).
   EXPECT_LT(test::distance_to_drawing(f, 200, 100), 1e-9);
-  EXPECT_LT(test::distance_to_drawing(f, 170, 200), std::hypot(60, 30) / 6000 * (1 + 1e-9));
-  // The middle of the block's curve as the map moves the middle of the unmapped curve.
-  EXPECT_GT(f.HokanTenKazu, 0);
+  EXPECT_LT(test::distance_to_drawing(f, 170, 200), 1e-9);
 }
 
 }  // namespace

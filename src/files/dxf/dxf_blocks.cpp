@@ -13,6 +13,7 @@
 #include "state/form1.h"
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_reader_internal.h"
+#include "files/dxf/dxf_spline.h"
 
 namespace vn {
 
@@ -198,15 +199,20 @@ void read_polyline(DxfReading& rd, const DxfEntity& e, DxfBlockRecord* b) {
     b->polylines.push_back(std::move(pl));
 }
 
+// A spline by its control points, kept when its curve can be drawn as the file defines it; one
+// that cannot (a knot vector that does not fit) and one without control points are named when
+// the block is placed.
 void read_spline(const DxfEntity& e, DxfBlockRecord& b) {
-  DxfPointList pl;
-  for (const DxfPair& p : e.pairs) {
-    if (p.code == 10) {
-      pl.x.push_back(DxfValue(p.value));
-      pl.y.push_back(0);
-    } else if (p.code == 20 && !pl.y.empty()) pl.y.back() = DxfValue(p.value);
+  const DxfSplineRead s = DxfReadSpline(e);
+  if (s.curve.points.empty()) {
+    DxfCountKind(b.not_read, "SPLINE");
+    return;
   }
-  b.splines.push_back(std::move(pl));
+  if (NurbsCheck(s.curve) != NurbsFault::None) {
+    DxfCountKind(b.not_read, std::string("SPLINE(") + DxfRefusalName(DxfStored::BadValue) + ")");
+    return;
+  }
+  b.splines.push_back(DxfSplineToList(s.curve));
 }
 
 void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
@@ -223,7 +229,8 @@ void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
     }
   }
   if (below) DxfInsertFromBelow(in.x, in.xs, in.angle, in.array);
-  if (named) b.inserts.push_back(std::move(in));
+  if (named && DxfInsertArrayBad(in.array)) DxfCountKind(b.not_read, kDxfInsertBadCount);
+  else if (named) b.inserts.push_back(std::move(in));
 }
 
 // The TEXT of an anonymous block: the last one's values win.

@@ -52,6 +52,7 @@
 #include "files/dxf/dxf_ocs.h"
 #include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
+#include "files/dxf/dxf_spline.h"
 #include "model/stores.h"
 #include "model/table_traits.h"
 #include "model/tables.h"
@@ -82,19 +83,28 @@ Affine insert_map(double ix, double iy, double xs, double ys, double angle_deg, 
   return m;
 }
 
-// The blocks by name: the first of each name, letter case counting.
+// The blocks by name: the first of each name. DXF names do not tell letter case apart ("Door"
+// and "DOOR" are one block), so they are looked up with their ASCII letters in upper case.
 using BlockIndex = std::unordered_map<std::string, std::size_t>;
+
+std::string name_key(const std::string& name) {
+  std::string k = name;
+  for (char& c : k)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return k;
+}
 
 BlockIndex index_blocks(const Form1& f) {
   BlockIndex idx;
   for (std::int32_t k = 1; k <= f.DxfBlockKazu; ++k)
-    idx.emplace(f.DxfBlockHyou[static_cast<std::size_t>(k)].name, static_cast<std::size_t>(k));
+    idx.emplace(name_key(f.DxfBlockHyou[static_cast<std::size_t>(k)].name),
+                static_cast<std::size_t>(k));
   return idx;
 }
 
 // 0 when the file defines no block of the name.
 std::size_t find_block(const BlockIndex& idx, const std::string& name) {
-  auto it = idx.find(name);
+  auto it = idx.find(name_key(name));
   return it == idx.end() ? 0 : it->second;
 }
 
@@ -223,13 +233,20 @@ void store_ellipse(Sink& sink, const Affine& m, const DxfEllipseRecord& el) {
   }
 }
 
-// A spline of the block: its control points through the map, then the B-spline over them (a
-// uniform B-spline is carried exactly by an affine map of its control polygon).
-void store_spline(Form1& f, const Affine& m, const DxfPointList& sp) {
-  std::vector<double> xs(sp.x.size()), ys(sp.x.size());
-  for (std::size_t i = 0; i < sp.x.size(); ++i)
-    m.apply(sp.x[i], i < sp.y.size() ? sp.y[i] : 0, xs[i], ys[i]);
-  f.Up.DxfSplineTsukaten(f, xs, ys, true);
+// A spline of the block: its control points through the map (an affine map of the control
+// points, weights kept, is the map of the curve), then the curve as lines and arcs. False when
+// it would take more pieces than one spline may.
+template <class Sink>
+bool store_spline(Sink& sink, const Affine& m, const DxfPointList& sp) {
+  Nurbs2 curve = DxfSplineFromList(sp);
+  for (Vec2& p : curve.points) m.apply(p.x, p.y, p.x, p.y);
+  std::vector<CurvePiece> pieces;
+  if (!DxfSplinePieces(curve, pieces)) return false;
+  for (const CurvePiece& piece : pieces) {
+    if (piece.arc) sink.arc(DxfPieceArc(piece));
+    else sink.line(piece.a.x, piece.a.y, piece.b.x, piece.b.y);
+  }
+  return true;
 }
 
 double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kFullPi; }
@@ -544,7 +561,7 @@ void place_copy_here(Form1& f, const DxfBlockRecord& b, const Affine& m, const C
   StoreSink sink{f};
   place_shapes(sink, b, m, cut, refused);
   for (std::size_t j = 0, n = cut.of(kSplines, b.splines.size()); j < n; ++j)
-    store_spline(f, m, b.splines[j]);
+    if (!store_spline(sink, m, b.splines[j])) refuse_into(refused, "SPLINE", DxfStored::BadValue);
   place_arcs(sink, b, m, cut, refused);
   if (cut.kind >= kTexts && !b.texts.empty()) f.PenIro = kCyan;
   for (std::size_t j = 0, n = cut.of(kTexts, b.texts.size()); j < n; ++j)
@@ -1160,6 +1177,9 @@ struct Placement {
   }
   // An INSERT of a block the file does not define: it places nothing.
   void refused_undefined() { refuse_kind("INSERT(ブロックなし)"); }
+  // An INSERT of a block inside that very block (directly or further down): it would place
+  // the block inside itself for ever, so it places nothing.
+  void refused_cycle() { refuse_kind("INSERT(ブロック自身の挿入)"); }
 };
 
 // One INSERT: its block, point, scales, rotation and array.
@@ -1307,7 +1327,10 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     }
     bool cycle = false;
     for (std::size_t s : pc.stack) cycle = cycle || s == ci;
-    if (cycle) continue;  // a block inserting itself: placed once, not forever
+    if (cycle) {
+      pc.refused_cycle();  // a block inserting itself: placed once, not forever
+      continue;
+    }
     if (pc.stack.size() >= kMaxDepth) {
       pc.too_deep = true;  // what it holds is counted as left out
       continue;

@@ -128,6 +128,11 @@ std::string DxfTooLargeText(const std::string& file, std::uint64_t need, std::ui
          " MB です。図形は読み込まれませんでした。";
 }
 
+std::string DxfRanOutText(const std::string& file) {
+  return file + " を読み込む途中でメモリが足りなくなりました。図形は読み込まれませんでした。"
+                "ほかのプログラムを閉じるなどしてメモリを空けてから読み込んでください。";
+}
+
 DxfMemoryWatch::DxfMemoryWatch(const Form1& f, std::uint64_t size)
     : size_(size), rows_before_(DxfRowBytes(f)), budget_(DxfMemoryPlanInUse().available) {}
 

@@ -38,6 +38,8 @@ std::uint64_t DxfRowBytes(const Form1& f);
 
 // The message of a file refused for want of memory.
 std::string DxfTooLargeText(const std::string& file, std::uint64_t need, std::uint64_t available);
+// The message of a read during which the memory ran out (and which was taken out again).
+std::string DxfRanOutText(const std::string& file);
 
 // Follows a read as it goes: from what the rows it stored took and how far it is through the
 // file, whether the rest can still be taken.

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_progress.h"
 #include "files/dxf/dxf_reader_internal.h"
+#include "files/dxf/dxf_spline.h"
 #include "files/dxf/dxf_text.h"
 #include "files/value_during.h"
 #include "platform/ui.h"
@@ -45,9 +47,25 @@ namespace vn {
 
 DxfReading::DxfReading(Form1& form, std::string_view data) : f(form), r(data) {}
 
-std::string DxfReading::text(std::string_view raw) const { return DxfDecodeText(codec, raw); }
-std::string DxfReading::shown(std::string_view raw) const {
-  return DxfCodesToSigns(DxfDecodeText(codec, raw));
+std::string DxfReading::text(std::string_view raw) const {
+  bool lost = false;
+  std::string s = DxfDecodeText(codec, raw, &lost);
+  if (lost && raw.data() != last_undecoded) {
+    ++undecoded;
+    last_undecoded = raw.data();
+  }
+  return s;
+}
+std::string DxfReading::shown(std::string_view raw) const { return DxfCodesToSigns(text(raw)); }
+
+std::string DxfUndecodedText(const DxfTextCodec& codec, std::size_t texts) {
+  if (texts == 0) return "";
+  const std::string n = std::to_string(texts);
+  if (codec.guessed)
+    return "ファイルの文字コード「" + codec.named + "」が分からないため、文字列 " + n + " 個を " +
+           DxfCodecName(codec) + " として読みました。正しく読めていないことがあります。";
+  return "文字コード " + DxfCodecName(codec) + " として読めない文字を含む文字列が " + n +
+         " 個あります。読めない文字は「�」にしました。";
 }
 
 bool DxfGatherEntity(DxfPairReader& r, DxfEntity& e) {
@@ -321,33 +339,38 @@ void spline_entity(DxfReading& rd, const DxfEntity& e) {
   f.Senshu = 0;
   f.PenIro = kPolyIro;
   DxfLayerIro(f, rd.layer_of(e));
-  long c = 0, n_fit = 0;
-  std::vector<Vertex> control, fit;
-  for (const DxfPair& p : e.pairs) {
-    if (take_vertex(control, p, 10) || take_vertex(fit, p, 11)) continue;
-    if (p.code == 73) c = DxfWholeNumber(p.value);
-    else if (p.code == 74) n_fit = DxfWholeNumber(p.value);
-  }
-  const std::vector<Vertex>* pts = nullptr;
-  bool through_fit = false;
-  if (n_fit > 0 && n_fit < 1000) {
-    pts = &fit;
-    through_fit = true;
-  } else if (c > 0 && c < 1000) {
-    pts = &control;
-  } else {
-    rd.not_read("SPLINE");  // no point count the curve commands take
+  const DxfSplineRead s = DxfReadSpline(e);
+  if (s.fit_count > 0 && s.fit_count < 1000) {
+    // Given by the points it passes through: the curve command's spline through them.
+    std::vector<double> xs, ys;
+    for (const Vec2& p : s.fit) {
+      xs.push_back(p.x);
+      ys.push_back(p.y);
+    }
+    RunWithValue(f.DxfStockMode, -1, 0, [&] { f.Up.DxfSplineTsukaten(f, xs, ys, false); });
     return;
   }
-  std::vector<double> xs, ys;
-  for (const Vertex& x : *pts) {
-    xs.push_back(x.x);
-    ys.push_back(x.y);
+  if (s.curve.points.empty()) {
+    rd.not_read("SPLINE");  // neither fit points nor control points
+    return;
   }
-  RunWithValue(f.DxfStockMode, -1, 0, [&] {
-    if (through_fit) f.Up.DxfSplineTsukaten(f, xs, ys, false);
-    else f.Up.DxfSplineTsukaten(f, xs, ys, true);
-  });
+  // Given by its control points: the curve its degree, knots and weights define.
+  std::vector<CurvePiece> pieces;
+  if (!DxfSplinePieces(s.curve, pieces)) {
+    rd.stored(e.name, DxfStored::BadValue);
+    return;
+  }
+  DxfStored worst = DxfStored::Stored;
+  for (const CurvePiece& piece : pieces) {
+    if (piece.arc) {
+      DxfPenArc(f, DxfPieceArc(piece));
+      keep_worst(worst, DxfEnStock(f));
+    } else {
+      set_pen_line(f, piece.a.x, piece.a.y, piece.b.x, piece.b.y);
+      keep_worst(worst, DxfSenStock(f));
+    }
+  }
+  rd.stored(e.name, worst);
 }
 
 using Dim = DxfSunpouRecord;
@@ -420,6 +443,10 @@ void insert_entity(DxfReading& rd, const DxfEntity& e) {
   if (below) DxfInsertFromBelow(x, xs, a, array);
   x -= f.HaniXmin;
   if (!named) return;
+  if (DxfInsertArrayBad(array)) {
+    rd.not_read(kDxfInsertBadCount);
+    return;
+  }
   // A scale of 0 flattens the block to nothing; a point beyond the reach places it where the
   // drawing cannot hold it.
   if (xs == 0 || ys == 0) {
@@ -682,11 +709,14 @@ std::optional<SectionEnd> go_on(DxfReading& rd, DxfProgress& progress, std::size
   return std::nullopt;
 }
 
-// Stores one entity through `store`; one that fails is dropped.
+// Stores one entity through `store`; one that fails is dropped. Memory running out is no fault
+// of the entity: it ends the whole read (DxfYomikomi takes out what it stored).
 template <typename Store>
 void store_or_drop(DxfReading& rd, Store&& store) {
   try {
     store();
+  } catch (const std::bad_alloc&) {
+    throw;
   } catch (const std::exception&) {
     // A value the tables cannot hold: the entity is dropped, reading goes on.
     ++rd.dropped;
@@ -825,20 +855,34 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
 }
 
 SectionEnd entities_section(DxfReading& rd, DxfProgress& progress, std::size_t size) {
-  if (const auto end = entities_in_chunks(rd, progress, size)) return *end;
-  DxfEntity e;
-  for (;;) {
-    if (const auto end = go_on(rd, progress, rd.r.Here().pos, size)) return *end;
-    if (const auto end = entity_step(rd, e)) return *end;
+  try {
+    if (const auto end = entities_in_chunks(rd, progress, size)) return *end;
+    DxfEntity e;
+    for (;;) {
+      if (const auto end = go_on(rd, progress, rd.r.Here().pos, size)) return *end;
+      if (const auto end = entity_step(rd, e)) return *end;
+    }
+  } catch (const std::bad_alloc&) {
+    rd.ran_out = true;  // the read is taken out whole
+    return SectionEnd::NoMemory;
   }
 }
 
-// Room in the tables for what a section of that many bytes can hold at most, so that a large
-// file does not copy the tables over and over while they grow. Room that is not used is never
-// touched, so it costs address space only.
-void reserve_tables(Form1& f, std::size_t bytes) {
-  const std::size_t n = bytes / 48 + 16;
-  auto room = [](auto& column, std::size_t upper) { column.vec().reserve(upper + 1); };
+// A section read that ends when memory runs out (rd.ran_out): the read is then taken out whole.
+template <typename Read>
+auto unless_out_of_memory(DxfReading& rd, Read&& read) -> decltype(read()) {
+  try {
+    return read();
+  } catch (const std::bad_alloc&) {
+    rd.ran_out = true;
+    return {};
+  }
+}
+
+// Every column of the tables with the upper bound it is to have room for: n rows more of lines
+// and half as many of circles and of texts.
+template <class Column>
+void each_column(Form1& f, std::size_t n, Column room) {
   const std::size_t sen = static_cast<std::size_t>(f.SenKazu) + n;
   room(f.SenJoutai, sen), room(f.SenMugen, sen), room(f.SenX1, sen), room(f.SenY1, sen);
   room(f.SenX2, sen), room(f.SenY2, sen), room(f.SenSeppenArr, sen), room(f.SenKakudoArr, sen);
@@ -849,6 +893,20 @@ void reserve_tables(Form1& f, std::size_t bytes) {
   room(f.EnSX, en), room(f.EnSY, en), room(f.EnEX, en), room(f.EnEY, en);
   room(f.EnSenshu, en), room(f.EnWhiteFlag, en);
   room(f.JMojiTable, static_cast<std::size_t>(f.JMojiKazu) + n / 2);
+}
+
+// Room in the tables for what a section of that many bytes can hold at most, so that a large
+// file does not copy the tables over and over while they grow. Room that is not used is never
+// touched, so it costs address space only.
+void reserve_tables(Form1& f, std::size_t bytes) {
+  const std::size_t n = bytes / 48 + 16;
+  try {
+    each_column(f, n, [](auto& column, std::size_t upper) { column.vec().reserve(upper + 1); });
+  } catch (const std::bad_alloc&) {
+    // No room to spare (a limit on the address space): what was reserved goes back, and the
+    // tables grow as the rows come.
+    each_column(f, n, [](auto& column, std::size_t) { column.vec().shrink_to_fit(); });
+  }
 }
 
 // Passes over a section up to its ENDSEC.
@@ -960,9 +1018,9 @@ bool DxfYomikomi(Form1& f) {
       f.HaniXmin = 0;
       f.HaniYmin = 0;
     } else if (name == "TABLES") {
-      cut = !tables_section(rd);
+      cut = !unless_out_of_memory(rd, [&] { return tables_section(rd); });
     } else if (name == "BLOCKS") {
-      cut = !DxfBlocksYomikomi(rd);
+      cut = !unless_out_of_memory(rd, [&] { return DxfBlocksYomikomi(rd); });
     } else if (name == "ENTITIES") {
       any_entities = true;
       if (setup_section_follows(data, rd.r.Here().pos)) {
@@ -987,6 +1045,8 @@ bool DxfYomikomi(Form1& f) {
     stopped = end == SectionEnd::Stopped;
     no_memory = end == SectionEnd::NoMemory;
   }
+  const bool ran_out = rd.ran_out;  // no estimate foresaw it
+  if (ran_out) no_memory = true;
   if (no_memory) {
     // Taken out again whole: the drawing is as it was, and nothing is placed or rebuilt.
     f.SenKazu = before.sen, f.SenSaigo = before.sen_saigo;
@@ -996,7 +1056,15 @@ bool DxfYomikomi(Form1& f) {
     f.HenkouKaunta = before.changes;
     f.InsertKazu = 0;
     f.DxfSunpouKazu = 0;
-    f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, watch.need(), watch.available());
+    if (ran_out) {
+      // What the read held goes back before anything more is asked of the memory.
+      f.DxfSunpouTable.assign(1, DxfSunpouRecord{});
+      DxfBlocksClear(f);
+      DxfTablesTrim(f);
+      f.DxfYomikomiHoukoku = DxfRanOutText(f.OpenFileMei);
+    } else {
+      f.DxfYomikomiHoukoku = DxfTooLargeText(f.OpenFileMei, watch.need(), watch.available());
+    }
     return true;
   }
   if (stopped) {
@@ -1018,9 +1086,11 @@ bool DxfYomikomi(Form1& f) {
     f.DxfYomikomiHoukoku = "DXFファイルではありません。図形は読み込まれませんでした。";
   }
   // What was passed over goes into the same message, so that the user knows the drawing is
-  // not whole (and the file does not become the drawing's file, to be overwritten without it).
-  if (const std::string kinds = DxfNotReadText(rd.passed_over); !kinds.empty())
-    f.DxfYomikomiHoukoku += (f.DxfYomikomiHoukoku.empty() ? "" : "\n") + kinds;
+  // not whole (and the file does not become the drawing's file, to be overwritten without it);
+  // so do the texts whose characters were not all read.
+  for (const std::string& line :
+       {DxfNotReadText(rd.passed_over), DxfUndecodedText(rd.codec, rd.undecoded)})
+    if (!line.empty()) f.DxfYomikomiHoukoku += (f.DxfYomikomiHoukoku.empty() ? "" : "\n") + line;
   return true;
 }
 

@@ -36,11 +36,17 @@ struct DxfReading {
   DxfPairReader r;
   DxfTextCodec codec;
   int dropped = 0;  // entities passed over because they were damaged or failed
+  bool ran_out = false;  // memory ran out: the read is taken out whole
+  // The texts of the file that could not be read whole in the code page (bytes that are no
+  // character of it, or a code page the program does not know), and where the last of them
+  // lies, so that a value read twice over counts once.
+  mutable std::size_t undecoded = 0;
+  mutable const char* last_undecoded = nullptr;
   // The entity types of the ENTITIES section that the reader does not read, in the order they
   // first came, with how many of each.
   std::vector<std::pair<std::string, int>> passed_over;
 
-  // A text value in UTF-8.
+  // A text value in UTF-8 (one that cannot be read whole is counted in `undecoded`).
   std::string text(std::string_view raw) const;
   // A text to be shown (of a TEXT, MTEXT or block text, a dimension's data): its DXF sign codes
   // (%%c, %%d, %%p) become the signs.
@@ -82,11 +88,17 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
 // Appends the row of a stored line (v.stored), in the pen's colour and line type.
 void DxfSenAppend(Form1& f, const DxfSenValues& v);
 
+// The name an INSERT whose array count is out of range (DxfInsertArrayBad) is named by.
+inline constexpr const char* kDxfInsertBadCount = "INSERT(配列の数が範囲外)";
+
 // Counts one more entity of the kind in a list of kinds with their counts.
 void DxfCountKind(std::vector<std::pair<std::string, int>>& kinds, std::string_view kind,
                   int n = 1);
 // "読み込めない図形: ELLIPSE 1, HATCH 3", or empty when the list is.
 std::string DxfNotReadText(const std::vector<std::pair<std::string, int>>& kinds);
+// The line of the read's message on the texts that could not be read whole in the code page
+// (DxfReading::undecoded): how many, and which code page they were read in; empty for none.
+std::string DxfUndecodedText(const DxfTextCodec& codec, std::size_t texts);
 
 // A value line as a whole number (a colour, a flag word); 0 for a value that is no whole number
 // (and the same of a value read already).
@@ -152,12 +164,20 @@ inline void DxfInsertFromBelow(double& x, double& xs, double& angle, DxfInsertAr
   array.col_gap = -array.col_gap;
 }
 
+// An array count that is no whole number from 0 to 32767 (the 16 bits DXF holds it in) is kept
+// as this mark: no placement takes it, the INSERT is named instead (DxfInsertArrayBad).
+inline constexpr std::int32_t kDxfBadArrayCount = -1;
+inline bool DxfInsertArrayBad(const DxfInsertArray& a) {
+  return a.cols == kDxfBadArrayCount || a.rows == kDxfBadArrayCount;
+}
+
 // Takes an INSERT's array groups (70 columns, 71 rows, 44 column and 45 row spacing); true when
-// the pair was one of them. A count below 1 (or none) is one copy.
+// the pair was one of them. A count of 0 (or none) is one copy.
 inline bool DxfTakeInsertArray(const DxfPair& p, DxfInsertArray& a) {
   auto count = [](std::string_view v) {
-    const long n = DxfWholeNumber(v);
-    return static_cast<std::int32_t>(n < 1 ? 1 : n > 32767 ? 32767 : n);
+    const double d = DxfValue(v);
+    if (!(d >= 0 && d <= 32767) || d != std::nearbyint(d)) return kDxfBadArrayCount;
+    return static_cast<std::int32_t>(d < 1 ? 1 : d);
   };
   switch (p.code) {
     case 70: a.cols = count(p.value); return true;

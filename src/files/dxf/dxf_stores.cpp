@@ -109,10 +109,11 @@ void DxfSenAppend(Form1& f, const DxfSenValues& v) {
   f.SenKakudo = v.direction.SenKakudo;
   f.SenSeppen = v.direction.SenSeppen;
   f.SenNagasa = v.direction.SenNagasa;
-  f.SenKazu += 1;
   // A file brings many entities in a row: the columns grow a block at a time, and the reader
-  // trims them to the table's bound at its end (DxfTablesTrim).
-  if (f.SenKazu > f.SenJoutai.Upper()) grow_lines_ahead(f, f.SenKazu);
+  // trims them to the table's bound at its end (DxfTablesTrim). They grow before the count, so
+  // that a growth that fails (no memory left) leaves no count ahead of its rows.
+  if (f.SenKazu + 1 > f.SenJoutai.Upper()) grow_lines_ahead(f, f.SenKazu + 1);
+  f.SenKazu += 1;
   f.SenSaigo = f.SenKazu;
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = kJoutaiPlain;
@@ -155,8 +156,8 @@ namespace {
 
 void append_circle(Form1& f, double cx, double cy, double r, double a1, double a2, double sx,
                    double sy, double ex, double ey) {
+  if (f.EnKazu + 1 > f.EnJoutai.Upper()) grow_circles_ahead(f, f.EnKazu + 1);
   f.EnKazu += 1;
-  if (f.EnKazu > f.EnJoutai.Upper()) grow_circles_ahead(f, f.EnKazu);
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = kJoutaiPlain;
@@ -249,8 +250,8 @@ DxfStored DxfTenStock(Form1& f) {
   const double x = f.PenCX - f.HaniXmin, y = f.PenCY - f.HaniYmin;
   if (!std::isfinite(x) || !std::isfinite(y)) return DxfStored::BadValue;
   if (outside_range(x, y)) return DxfStored::OutOfReach;
+  if (f.TenKazu + 1 > f.TenJoutai.Upper()) grow_points_ahead(f, f.TenKazu + 1);
   f.TenKazu += 1;
-  if (f.TenKazu > f.TenJoutai.Upper()) grow_points_ahead(f, f.TenKazu);
   f.TenSaigo = f.TenKazu;
   const std::int32_t n = f.TenKazu;
   f.TenJoutai[n] = kJoutaiPlain;

@@ -5,6 +5,7 @@
 
 #include "base/cp932.h"
 #include "base/utf8.h"
+#include "files/dxf/dxf_pairs.h"
 
 namespace vn {
 
@@ -116,6 +117,16 @@ std::string iconv_to_utf8(const std::string& from, std::string_view s) {
   return out;
 }
 
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+std::size_t replacements(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t at = s.find(kReplacement); at != std::string_view::npos;
+       at = s.find(kReplacement, at + kReplacement.size()))
+    ++n;
+  return n;
+}
+
 }  // namespace
 
 DxfTextCodec DxfCodecFor(std::string_view acadver, std::string_view dwgcodepage) {
@@ -141,13 +152,32 @@ DxfTextCodec DxfCodecFor(std::string_view acadver, std::string_view dwgcodepage)
     c.encoding = DxfEncoding::Other;
     c.iconv_name = "CP" + cp.substr(3);
   } else {
-    // An unknown name: the Japanese code page the program is made for.
+    // An unknown name: the Japanese code page the program is made for, as a guess.
     c.encoding = DxfEncoding::Cp932;
+    c.guessed = true;
   }
+  std::string probe;
+  if (c.encoding == DxfEncoding::Other && !ToUtf8From(c.iconv_name.c_str(), "", probe)) {
+    // A number of a code page iconv does not know: its texts are read as UTF-8, as a guess.
+    c.encoding = DxfEncoding::Utf8;
+    c.iconv_name.clear();
+    c.guessed = true;
+  }
+  if (c.guessed) c.named = std::string(DxfTrim(dwgcodepage));
   return c;
 }
 
-std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw) {
+std::string DxfCodecName(const DxfTextCodec& codec) {
+  switch (codec.encoding) {
+    case DxfEncoding::Cp932: return "CP932";
+    case DxfEncoding::Cp1252: return "CP1252";
+    case DxfEncoding::Utf8: return "UTF-8";
+    case DxfEncoding::Other: return codec.iconv_name;
+  }
+  return "";
+}
+
+std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw, bool* lost) {
   if (is_plain_ascii(raw)) return decode_unicode_escapes(raw);
   std::string u;
   switch (codec.encoding) {
@@ -156,6 +186,9 @@ std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw) {
     case DxfEncoding::Utf8: u = clean_utf8(raw); break;
     case DxfEncoding::Other: u = iconv_to_utf8(codec.iconv_name, raw); break;
   }
+  // A replacement sign the file did not hold itself (as a UTF-8 file may) stands for bytes
+  // that were no character.
+  if (lost != nullptr && (codec.guessed || replacements(u) > replacements(raw))) *lost = true;
   return decode_unicode_escapes(u);
 }
 

@@ -13,14 +13,25 @@ enum class DxfEncoding { Cp932, Cp1252, Utf8, Other };
 struct DxfTextCodec {
   DxfEncoding encoding = DxfEncoding::Cp932;  // a file that names no code page: the Japanese one
   std::string iconv_name;                     // for Other: the iconv name of the code page
+  // The file names a code page the program does not know: its texts beyond ASCII are read in
+  // `encoding`, a guess. `named` is the name as the file gives it.
+  bool guessed = false;
+  std::string named;
 };
+
+// The name of the code page texts are read in, as the read's message says it ("CP932",
+// "UTF-8", "CP1252", ...).
+std::string DxfCodecName(const DxfTextCodec& codec);
 
 // The codec for the values of $ACADVER and $DWGCODEPAGE (either may be empty when the header
 // has none).
 DxfTextCodec DxfCodecFor(std::string_view acadver, std::string_view dwgcodepage);
 
 // A text value of the file in UTF-8. Pure ASCII without escapes is returned as it stands.
-std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw);
+// Bytes that are no character of the code page become U+FFFD; `lost`, when given, is set when
+// that happened, or when the text holds more than ASCII and its code page is a guess
+// (DxfTextCodec::guessed), and left alone otherwise.
+std::string DxfDecodeText(const DxfTextCodec& codec, std::string_view raw, bool* lost = nullptr);
 
 // A text of the program (UTF-8) as it is written into the DXF files this program makes (CP932).
 std::string DxfEncodeText(std::string_view utf8);

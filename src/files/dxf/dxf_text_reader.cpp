@@ -48,8 +48,9 @@ void append_text(Form1& f, double x, double y, std::string font) {
   rec.HabaHi = f.MojiHabaHi;
   rec.Iro = DxfShownColour(f, f.PenIro);
   rec.Font = std::move(font);
+  // The table grows before the count: a growth that fails leaves no count ahead of its rows.
+  if (f.JMojiKazu + 1 > f.JMojiTable.Upper()) grow_texts_ahead(f, f.JMojiKazu + 1);
   f.JMojiKazu += 1;
-  if (f.JMojiKazu > f.JMojiTable.Upper()) grow_texts_ahead(f, f.JMojiKazu);
   f.MojiKazu = f.JMojiKazu;
   f.JMojiTable[f.JMojiKazu] = rec;
   f.StockNo = f.JMojiKazu;

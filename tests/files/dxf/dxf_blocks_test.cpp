@@ -198,7 +198,8 @@ TEST_F(DxfBlocks, UndefinedBlockSkipsOnlyThatInsert) {
     e.insert(e.end(), more.begin(), more.end());
   }
   read(block_file(true, e));
-  EXPECT_EQ(lines_of(*f, 3).size(), 2u);  // the first and the last SQ, case counting
+  // The first SQ, sq (DXF names do not tell letter case apart) and the last SQ.
+  EXPECT_EQ(lines_of(*f, 3).size(), 3u);
 }
 
 TEST_F(DxfBlocks, FileWithoutBlocksDoesNotReuseTheBlocksOfTheFileBefore) {

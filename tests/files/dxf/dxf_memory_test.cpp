@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "../drawing_fixture.h"
 #include "dxf_test_support.h"
@@ -103,6 +109,82 @@ TEST(DxfMemory, AReadThatWouldRunOutOnTheWayIsStoppedAndTakenOutAgain) {
   EXPECT_EQ(w.f->EnJoutai.Upper(), 0);  // the rows read were given back to the table's bound
   EXPECT_EQ(w.f->FileMei, "");
   EXPECT_GE(w.f->HenkouKaunta, changes);
+}
+
+
+// The address space the process has mapped, from the system's own count.
+std::uint64_t mapped_bytes() {
+  std::ifstream in("/proc/self/status");
+  std::string key;
+  while (in >> key) {
+    if (key == "VmSize:") {
+      std::uint64_t kb = 0;
+      in >> kb;
+      return kb * 1024;
+    }
+  }
+  return 0;
+}
+
+// Memory that runs out for real, past every estimate (the watch given all the memory there is,
+// the process held to 48 MB more address space than it has): said as such, with the file, and
+// the drawing as it was before the read, its lines and their count; nothing of the file is
+// adopted. In a child process, whose limit the test's own process never sees.
+TEST(DxfMemory, MemoryRunningOutOnTheWayIsSaidAsSuchAndTheReadTakenOut) {
+  FileWindow w;
+  const std::string file = w.path("texts.dxf");
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << "0\r\nSECTION\r\n2\r\nENTITIES\r\n";
+    char buf[160];
+    for (int i = 0; i < 200000; ++i) {
+      std::snprintf(buf, sizeof buf,
+                    "0\r\nTEXT\r\n8\r\nNOTES\r\n10\r\n%d\r\n20\r\n%d\r\n40\r\n2.5\r\n"
+                    "1\r\nPART-%06d-LONGER-THAN-A-SHORT-STRING\r\n",
+                    i % 1000, i / 1000, i);
+      out << buf;
+    }
+    out << "0\r\nENDSEC\r\n0\r\nEOF\r\n";
+  }
+  AddLine(*w.f, 0, 0, 5, 5);
+  AddLine(*w.f, 1, 0, 6, 5);
+  int pipe_ends[2];
+  ASSERT_EQ(::pipe(pipe_ends), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_ends[0]);
+    const MemoryAtHand memory(std::uint64_t{1} << 40, false);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = mapped_bytes() + (48u << 20);
+    ::setrlimit(RLIMIT_AS, &limit);
+    w.f->OpenFileMei = file;
+    FileYomikomi(*w.f);
+    limit.rlim_cur = RLIM_INFINITY;
+    ::setrlimit(RLIMIT_AS, &limit);
+    std::ostringstream o;
+    o << w.f->SenKazu << " " << w.f->SenSaigo << " " << w.f->JMojiKazu << " " << w.f->MojiKazu
+      << " " << w.f->SenX2[2] << " " << (w.f->FileMei.empty() ? "-" : w.f->FileMei) << "\n"
+      << (w.ui.messages.empty() ? std::string("(none)") : w.ui.messages[0].prompt);
+    const std::string text = o.str();
+    ssize_t put = ::write(pipe_ends[1], text.data(), text.size());
+    ::_exit(put == static_cast<ssize_t>(text.size()) ? 0 : 1);
+  }
+  ::close(pipe_ends[1]);
+  std::string got;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(pipe_ends[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  ::close(pipe_ends[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << got;
+  const std::size_t nl = got.find('\n');
+  ASSERT_NE(nl, std::string::npos) << got;
+  EXPECT_EQ(got.substr(0, nl), "2 2 0 0 6 -");
+  const std::string prompt = got.substr(nl + 1);
+  EXPECT_EQ(prompt.rfind(file + " を読み込む途中でメモリが足りなくなりました。", 0), 0u) << prompt;
+  EXPECT_EQ(prompt.find("壊れています"), std::string::npos) << prompt;
 }
 
 }  // namespace

@@ -33,6 +33,12 @@
                                    in order: LINE with its ends, ARC with centre, radius,
                                    counter-clockwise start and end angles and end points
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
+  ezdxf_peer.py splines FILE OUT  write SPLINEs given by control points (a clamped cubic, a
+                                   rational quarter circle, a quintic with uneven knots, an
+                                   unclamped quadratic, a polyline of degree 1, a cubic with a
+                                   corner at a triple knot); list each as ezdxf reads it back
+                                   (degree, knots, weights, control points) and, for the clamped
+                                   ones, ezdxf's own points at 201 even parameters
 
 The list has one entity a line: its type and values separated by blanks, numbers with 17
 significant digits, texts as hexadecimal UTF-8. The first line is "errors N fixes M" for check.
@@ -540,6 +546,50 @@ def outlines(path, out):
         f.write("\n".join(" ".join(w) for w in rows) + "\n")
 
 
+def splines(path, out):
+    import math
+    import ezdxf
+    from ezdxf.math import BSpline
+    doc = ezdxf.new("R2000")
+    msp = doc.modelspace()
+    msp.add_open_spline([(300, 0), (320, 40), (360, -10), (390, 30)], degree=3,
+                        knots=[0, 0, 0, 0, 1, 1, 1, 1])
+    h = math.sqrt(0.5)
+    msp.add_rational_spline([(150, 100), (150, 150), (100, 150)], [1, h, 1], degree=2,
+                            knots=[0, 0, 0, 1, 1, 1])
+    msp.add_open_spline([(0, 0), (10, 30), (25, -5), (40, 20), (55, 0), (60, 35), (80, 10),
+                         (95, 25), (100, 0)], degree=5,
+                        knots=[0] * 6 + [0.2, 0.5, 0.55] + [1] * 6)
+    msp.add_open_spline([(0, 200), (20, 260), (50, 190), (80, 250), (120, 210)], degree=2,
+                        knots=[0, 1, 2, 3, 4, 5, 6, 7])
+    msp.add_open_spline([(200, 0), (230, 20), (260, -10), (290, 15)], degree=1,
+                        knots=[0, 0, 1, 2, 3, 3])
+    msp.add_open_spline([(400, 0), (420, 30), (440, 30), (460, 0), (480, -30), (500, -30),
+                         (520, 0)], degree=3, knots=[0, 0, 0, 0, 1, 1, 1, 2, 2, 2, 2])
+    doc.saveas(path)
+    rows = []
+    for e in ezdxf.readfile(path).modelspace().query("SPLINE"):
+        d = e.dxf.degree
+        knots = list(e.knots)
+        weights = list(e.weights)
+        pts = [(v[0], v[1]) for v in e.control_points]
+        rows.append(["SPLINE", str(d)])
+        rows.append(["K"] + [num(k) for k in knots])
+        rows.append(["W"] + ([num(w) for w in weights] if weights else ["-"]))
+        rows.append(["P"] + [num(c) for p in pts for c in p])
+        n = len(pts)
+        clamped = len(set(knots[:d + 1])) == 1 and len(set(knots[n:])) == 1
+        if clamped:
+            tool = BSpline(pts, order=d + 1, knots=knots, weights=weights or None)
+            t0, t1 = knots[d], knots[n]
+            ev = [tool.point(t0 + (t1 - t0) * i / 200) for i in range(201)]
+            rows.append(["E"] + [num(c) for v in ev for c in (v[0], v[1])])
+        else:
+            rows.append(["E", "-"])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(r) for r in rows) + "\n")
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "check":
@@ -566,6 +616,8 @@ if __name__ == "__main__":
         attribs(sys.argv[2], sys.argv[3])
     elif cmd == "outlines":
         outlines(sys.argv[2], sys.argv[3])
+    elif cmd == "splines":
+        splines(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

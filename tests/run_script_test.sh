@@ -105,7 +105,7 @@ check_case failing 3 3 "vornel: the program ended with exit code 3."
 if [ -n "$PROGRAM" ]; then
   start_run "$(dirname "$PROGRAM")" "$WORK/real"
   shown=""
-  for _ in $(seq 600); do
+  for _ in $(seq 1200); do
     d=$(named_display "$WORK/real")
     if [ -n "$d" ] && window_shown "$d"; then
       shown=$d

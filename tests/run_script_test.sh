@@ -21,8 +21,11 @@ fail() {
 # Starts run.sh headless in a process group of its own, as a terminal's foreground command;
 # sets run_pid.
 start_run() {  # build dir, output file
-  env -u DISPLAY -u WAYLAND_DISPLAY VORNEL_NO_BUILD=1 BUILD_DIR="$1" VORNEL_HOME="$WORK/home" \
-    bash "$ROOT/scripts/run.sh" >"$2.out" 2>"$2.err" &
+  # Ctrl+C as a terminal's foreground command gets it, also when this test was started with it
+  # ignored (a background job's commands inherit that); the program runs on the X server, not on
+  # the offscreen platform of the other tests.
+  env --default-signal=INT -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM VORNEL_NO_BUILD=1 \
+    BUILD_DIR="$1" VORNEL_HOME="$WORK/home" bash "$ROOT/scripts/run.sh" >"$2.out" 2>"$2.err" &
   run_pid=$!
 }
 # Waits up to `seconds` for `file` to exist.

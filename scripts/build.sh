@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds everything (program, tests, benchmarks) into build/.
+# Configures and builds everything (program, tests, benchmarks) into build/; with target names
+# (bash scripts/build.sh vornel) only those targets and what they need.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$(pwd)
@@ -15,4 +16,8 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
 JOBS=${JOBS:-$(nproc)}
-cmake --build "$BUILD_DIR" -j "$JOBS"
+if [ $# -gt 0 ]; then
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target "$@"
+else
+  cmake --build "$BUILD_DIR" -j "$JOBS"
+fi

@@ -32,17 +32,20 @@ List join(std::initializer_list<List> parts) {
   return out;
 }
 
-// Reducer: the steps from main to branch each main size allows, and its length, from 20A up.
+// Reducer: the steps from main to branch each main size allows, and its length H, from 20A up
+// (the lengths of ASME B16.9, which JIS B 2312 follows: 24 in, 609.6, from 650A to 1100A).
 const Counts kReducerCount = {0, 0, 0, 0, 1, 2, 3, 4, 4, 4, 4, 5, 5, 5, 5, 4, 4, 4,
                               4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
 const List kReducerH =
     join({{0,      0,      0,   0,      38.1f,  50.8f,  50.8f,  63.5f,  76.2f,  88.9f, 88.9f,
            101.6f, 101.6f, 127, 139.7f, 152.4f, 177.8f, 203.2f, 330.2f, 355.6f, 381},
           repeat(3, 508),
-          repeat(10, 609),
+          repeat(10, 609.6f),
           repeat(2, 711.2f)});
 
-// Tee, 15A to 1000A; each group begins with the equal tee.
+// Tee, 15A to 1000A; each group begins with the equal tee: the run's centre-to-end C, then the
+// outlet's M for each smaller branch, as in ASME B16.9 (which JIS B 2312 follows). No outlet is
+// longer than its run, and none grows as the branch gets smaller.
 const Counts kTeeCount = {0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 6, 6, 6, 5,
                           5, 5, 5, 6, 6, 7, 4, 5, 3, 4, 4, 4, 4, 4, 4, 4};
 const List kTee = {
@@ -66,8 +69,8 @@ const List kTee = {
     342.9f, 330.2f, 330.2f, 320.7f, 308,    298.5f,          // 450A
     381,    368.3f, 355.6f, 355.6f, 346.1f, 333.4f, 323.9f,  // 500A
     419.1f, 406.4f, 393.7f, 381,                             // 550A
-    431.8f, 431.8f, 431.8f, 419.1f, 495.3f,                  // 600A
-    482.6f, 469.9f, 457.2f,                                  // 650A
+    431.8f, 431.8f, 431.8f, 419.1f, 406.4f,                  // 600A
+    495.3f, 482.6f, 476.3f,                                  // 650A
     520.7f, 520.7f, 508,    495.3f,                          // 700A
     558.8f, 546.1f, 546.1f, 533.4f,                          // 750A
     596.9f, 584.2f, 571.5f, 571.5f,                          // 800A

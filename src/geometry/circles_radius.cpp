@@ -19,6 +19,9 @@ namespace vn {
 
 namespace {
 
+// The part of a drawing's size within which a line and a circle touch.
+constexpr double kDrawnTouchSlack = 1e-9;
+
 double dir_deg(Vec2 from, Vec2 to) { return SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo; }
 
 void set_tangent(Form1& f, int k, std::int32_t slot, Vec2 t) {
@@ -286,8 +289,12 @@ void ensenrkeisan(Form1& f) {
   const double cases[4][2] = {
       {s - r, R + r}, {s + r, R + r}, {s + r, std::fabs(R - r)}, {s - r, std::fabs(R - r)}};
   // A line that touches the circle gives touching cases whose discriminant rounding may leave
-  // on either side of 0: within the rounding of the data they are one circle.
-  const double tol = touch_tolerance(data_scale({f.SenX1[n], f.SenY1[n], C.x, C.y, s, R, r}));
+  // on either side of 0: within the rounding of the data they are one circle. The data are a
+  // drawing's, which may have come through a file or a box of a dozen digits, so the touch is
+  // judged at a billionth of the drawing's size (both ends of the line, the circle, the radius):
+  // far above the rounding of any construction, far below a distance a shop could cut.
+  const double tol = kDrawnTouchSlack * data_scale({f.SenX1[n], f.SenY1[n], f.SenX2[n],
+                                                    f.SenY2[n], C.x, C.y, s, R, r});
   for (const auto& cs : cases) {
     const double v = cs[0], rho = cs[1];
     const bool touching = std::fabs(std::fabs(v) - rho) <= tol;

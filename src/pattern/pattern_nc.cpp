@@ -295,6 +295,10 @@ void PatNcHozon(Form1& f, Form3& d) {
   FileDialogRequest request;
   request.title = "ファイルを保存";
   request.filters = {{"NCファイル(*.NC)", "*.NC"}};
+  // The program belongs beside the drawing it was made for; a drawing never saved has no
+  // folder, and the dialog then starts in the current one.
+  if (!f.FileMei.empty())
+    request.folder = std::filesystem::path(f.FileMei).parent_path().string();
   d.PatNcFileMei = f.ui->SaveFile(request);
   if (d.PatNcFileMei.empty()) return;
   const std::string& path = d.PatNcFileMei;

@@ -188,21 +188,45 @@ std::int16_t Krick2Dto3DPointNoPP(Form1& f, std::uint8_t k) {
   f.PenY2 = f.SenY2[c];
   const double d1 = distance(Vec2{cx, cy}, Vec2{f.PenX1, f.PenY1});
   const double d2 = distance(Vec2{cx, cy}, Vec2{f.PenX2, f.PenY2});
+  const Vec2 end = d1 < d2 ? Vec2{f.PenX1, f.PenY1} : Vec2{f.PenX2, f.PenY2};
+  const Vec2 other = d1 < d2 ? Vec2{f.PenX2, f.PenY2} : Vec2{f.PenX1, f.PenY1};
   // The vertex is checked against the block below, so a candidate of 0 is a value like any
   // other: a vertex with a zero coordinate shows on an axis in the other views and is found
   // there. Only a point with no candidate at all maps to nothing.
-  // The click lies on the line beside the end, inside the view the end belongs to.
-  const ViewRegion seen_in = ViewRegionOf(cx, cy);
-  if (d1 < d2) Ryouiki3DTenKensaku(f, f.PenX1, f.PenY1, c, true, seen_in);
-  else Ryouiki3DTenKensaku(f, f.PenX2, f.PenY2, c, true, seen_in);
-  if (f.Ryouiki3DKouhoKazu == 0) return 0;
+  // An end on an axis that bounds a view belongs to the view of the line it ends: the view the
+  // click lies in when it bounds the end, else the one the line's other end or middle lies in,
+  // else (a line along the axis, an end ring seen edge on) each view that bounds the line.
+  // A click just beside the axis, outside every view, still finds it. The origin is the corner
+  // of all three views, where the unused slots of every block lie too: it maps to nothing.
+  std::vector<ViewRegion> views;
+  const bool corner = end.x == 0 && end.y == 0;
+  auto add = [&](ViewRegion r) {
+    if (corner || r == ViewRegion::None || !shows_in(r, end.x, end.y, true)) return;
+    if (!shows_in(r, other.x, other.y, true)) return;
+    for (ViewRegion v : views)
+      if (v == r) return;
+    views.push_back(r);
+  };
+  add(ViewRegionOf(cx, cy));
+  add(ViewRegionOf(other.x, other.y));
+  add(ViewRegionOf((end.x + other.x) / 2, (end.y + other.y) / 2));
+  for (ViewRegion r : {ViewRegion::UpperLeft, ViewRegion::LowerLeft, ViewRegion::LowerRight})
+    add(r);
+  if (views.empty()) views.push_back(ViewRegionOf(cx, cy));
   const Block3DRecord& block = f.Block3DTable[b];
-  for (std::int32_t i = 0; i < f.Ryouiki3DKouhoKazu; ++i) {
-    take_candidate(f, i);
-    for (int j = 1; j <= kLastVertex; ++j)
-      if (same_vertex(block.Chouten[j], f.Ryouiki3DX, f.Ryouiki3DY, f.Ryouiki3DZ))
-        return static_cast<std::int16_t>(j);
+  bool any_candidate = false;
+  for (ViewRegion seen_in : views) {
+    Ryouiki3DTenKensaku(f, end.x, end.y, c, true, seen_in);
+    if (f.Ryouiki3DKouhoKazu == 0) continue;
+    any_candidate = true;
+    for (std::int32_t i = 0; i < f.Ryouiki3DKouhoKazu; ++i) {
+      take_candidate(f, i);
+      for (int j = 1; j <= kLastVertex; ++j)
+        if (same_vertex(block.Chouten[j], f.Ryouiki3DX, f.Ryouiki3DY, f.Ryouiki3DZ))
+          return static_cast<std::int16_t>(j);
+    }
   }
+  if (!any_candidate) return 0;
   f.Text1->SetText("1の立体点がありません");
   return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "catalog/piping_palette.h"
 #include "catalog/steel_sections.h"
@@ -196,7 +197,7 @@ TEST_F(OtherFittings, TheTwoSizeEntriesFindTheirPairOrRefuseIt) {
       {"reducer 50A x 50A", -1, k50A, k50A, kReducer, kOut, 0},
       {"tee 50A x 50A", -1, k50A, k50A, kTee, "", 4, 60.5f, 60.5f, 63.5f, 63.5f},
       {"tee 100A x 40A", -1, k100A, k40A, kTee, "", 4, 114.3f, 48.6f, 104.8f, 85.7f},
-      {"tee 600A x 400A", -1, k600A, k400A, kTee, "", 4, 609.6f, 406.4f, 431.8f, 495.3f},
+      {"tee 600A x 400A", -1, k600A, k400A, kTee, "", 4, 609.6f, 406.4f, 431.8f, 406.4f},
       {"tee 100A x 32A", -1, k100A, k32A, kTee, kOut, 0},
       {"tee 1000A x 15A", -1, k1000A, k15A, kTee, kOut, 0},
       {"tee 50A x 65A", -1, k50A, k65A, kTee, kOut, 0},
@@ -234,6 +235,81 @@ TEST_F(OtherFittings, TheTwoSizeEntriesFindTheirPairOrRefuseIt) {
       {"reducing socket 25A x 25A", -1, k25A, k25A, kReducingSocket, kOut, 0},
   };
   for (const Case& c : cases) Check(c);
+}
+
+// The butt-welding tee and reducer against ASME B16.9, whose sizes JIS B 2312 follows, typed
+// here in inches as the standard gives them: the tee's run C (its equal tee) and outlet M for
+// each branch the palette offers, and the reducer's length H. Every offered tee also keeps its
+// outlet no longer than its run, and no outlet grows as the branch gets smaller.
+TEST_F(OtherFittings, TheTeesAndReducersHaveTheLengthsOfTheStandard) {
+  constexpr double kInch = 25.4;
+  struct TeeRow {
+    int main;  // size index
+    std::vector<double> inches;  // C, then M for the branch 1, 2, ... sizes smaller
+  };
+  // Rows from 700A up hold the equal tee alone: the standard's outlets there are not typed here.
+  const TeeRow tees[] = {
+      {3, {1}},
+      {4, {1.125, 1.125}},
+      {5, {1.5, 1.5, 1.5}},
+      {6, {1.875, 1.875, 1.875, 1.875}},
+      {7, {2.25, 2.25, 2.25, 2.25, 2.25}},
+      {8, {2.5, 2.375, 2.25, 2, 1.75}},
+      {9, {3, 2.75, 2.625, 2.5, 2.25}},
+      {10, {3.375, 3.25, 3, 2.875, 2.75}},
+      {11, {3.75, 3.625, 3.5, 3.25, 3.125}},
+      {12, {4.125, 4, 3.875, 3.75, 3.5, 3.375}},
+      {13, {4.875, 4.625, 4.5, 4.375, 4.25, 4.125}},
+      {14, {5.625, 5.375, 5.125, 5, 4.875, 4.75}},
+      {15, {7, 6.625, 6.375, 6.125, 6}},
+      {16, {8.5, 8, 7.625, 7.5, 7.25}},
+      {17, {10, 9.5, 9, 8.625, 8.5}},
+      {18, {11, 10.625, 10.125, 9.75, 9.375}},
+      {19, {12, 12, 11.625, 11.125, 10.75, 10.375}},
+      {20, {13.5, 13, 13, 12.625, 12.125, 11.75}},
+      {21, {15, 14.5, 14, 14, 13.625, 13.125, 12.75}},
+      {22, {16.5, 16, 15.5, 15}},
+      {23, {17, 17, 17, 16.5, 16}},
+      {24, {19.5, 19, 18.75}},
+      {25, {20.5}}, {26, {22}}, {27, {23.5}}, {28, {25}}, {29, {26.5}}, {30, {28}}, {31, {29.5}},
+  };
+  for (const TeeRow& row : tees) {
+    double run = 0, outlet_before = 1e9;
+    for (int step = 0;; ++step) {
+      SCOPED_TRACE(testing::Message() << "tee of size " << row.main << ", branch " << step
+                                      << " sizes smaller");
+      Case c{"", -1, row.main, row.main - step, kTee, "", 4};
+      Run(c);
+      if (f.HaikanBuhinNo != 4) {
+        // The palette offers a branch for each outlet the standard lists here, at least.
+        EXPECT_GE(step, static_cast<int>(row.inches.size()));
+        break;
+      }
+      const SteelSectionRecord& z = SteelSection;
+      if (step == 0) run = z.ZaiT1;
+      EXPECT_EQ(z.ZaiT1, run);
+      EXPECT_LE(z.ZaiT2, run + 1e-3);
+      EXPECT_LE(z.ZaiT2, outlet_before + 1e-3);
+      outlet_before = z.ZaiT2;
+      if (step < static_cast<int>(row.inches.size())) {
+        EXPECT_NEAR(z.ZaiT2, row.inches[static_cast<std::size_t>(step)] * kInch, 0.06);
+      }
+    }
+    EXPECT_NEAR(run, row.inches[0] * kInch, 0.06) << "size " << row.main;
+  }
+
+  // Reducer H by main size index, 20A (4) to 1200A (35).
+  const double reducer_inches[] = {1.5, 2,  2,  2.5, 3,  3.5, 3.5, 4,  4,  5,  5.5, 6,
+                                   7,   8,  13, 14,  15, 20,  20,  20, 24, 24, 24,  24,
+                                   24,  24, 24, 24,  24, 24,  28,  28};
+  for (int m = 4; m <= 35; ++m) {
+    SCOPED_TRACE(testing::Message() << "reducer of size " << m);
+    Case c{"", -1, m, m - 1, kReducer, "", 3};
+    Run(c);
+    ASSERT_EQ(f.HaikanBuhinNo, 3);
+    EXPECT_NEAR(SteelSection.ZaiT1 + SteelSection.ZaiT2,
+                reducer_inches[static_cast<std::size_t>(m - 4)] * kInch, 0.06);
+  }
 }
 
 // Pairs whose tables have no value, or a 0 where a length or size is needed, are refused rather

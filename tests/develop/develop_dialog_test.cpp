@@ -132,8 +132,12 @@ TEST_F(DevelopDialog, AResizeHidesTheKindAndRestoresTheCaption) {
     Form2Window& w = u.window();
     EXPECT_EQ(w.form.Caption(), "鏡板貼り付けフイルム");
     EXPECT_TRUE(w.ok("CmdQT")->Visible());
+    const std::string hint_gone = w.Lblstatus->Caption();
     Events::RunModal([&] { w.form.ClientResized(w.form.ScaleWidth() + 10, 600); });
     EXPECT_EQ(w.form.Caption(), "展開");
+    // The hint goes with the choice of a kind and comes back with the empty dialog.
+    EXPECT_EQ(hint_gone, "");
+    EXPECT_NE(w.Lblstatus->Caption().find("「表示(V)」"), std::string::npos);
     EXPECT_FALSE(w.ok("CmdQT")->Visible());
     EXPECT_FALSE(w.Txtsd->Visible());
     EXPECT_EQ(w.Txtsd->Text(), "600");  // the texts stay in the hidden boxes
@@ -170,6 +174,10 @@ TEST_F(DevelopDialog, TheWindowOpensEmptyAndIsFourFifthsOfTheScreenWide) {
     for (auto& [name, fr] : w.frames) EXPECT_FALSE(fr->Visible()) << name;
     EXPECT_TRUE(w.Cmdcan->Visible());
     EXPECT_TRUE(w.pct1->Visible());
+    // The empty dialog says where its kinds are, in the column left of the sketch.
+    EXPECT_NE(w.Lblstatus->Caption().find("「表示(V)」"), std::string::npos);
+    EXPECT_TRUE(w.Lblstatus->Visible());
+    EXPECT_LE(w.Lblstatus->Left() + w.Lblstatus->Width(), w.pct1->Left());
     // Opening the menu and leaving it without a choice leaves it so.
     u.open_menu();
     for (auto& [name, b] : w.ok_buttons) EXPECT_FALSE(b->Visible()) << name;

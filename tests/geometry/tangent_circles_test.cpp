@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -666,6 +668,75 @@ TEST_F(TangentCircles, RadiusTouchingALineThatTouchesTheCircle) {
       return std::fabs(got.x - want.x) < 1e-4 && std::fabs(got.y - want.y) < 1e-4;
     }));
   }
+}
+
+// A coordinate as a file or a box that keeps 12 significant digits gives it back.
+double twelve_digits(double v) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.12g", v);
+  return std::strtod(text, nullptr);
+}
+
+// A line that touches the circle (centre C, radius R) at T, with n the unit normal from C to T
+// and d the line's direction: the circles of radius r touching both are, built here, the one
+// beyond the line, T + r n (outside the circle), the one on the circle's side at T, T - r n
+// (inside it, or around it when r > R), and the two on the circle's side whose centres lie
+// R + r from C, C + (R - r) n +- 2 sqrt(R r) d. Four for every r other than R, at any place, any
+// angle and any size of the drawing, also when the data has come through 12 significant digits:
+// the rounding never turns a touch into two candidates or none. A line a millionth of the
+// drawing's size off the touch is a miss or a cut as exactly counted here.
+TEST_F(TangentCircles, RadiusTouchingALineThatTouchesTheCircleGivesFourCircles) {
+  int runs = 0;
+  for (const bool rounded : {false, true}) {
+    for (const double size : {1.0, 1000.0}) {
+      for (int n = 0; n < 200; ++n) {
+        SCOPED_TRACE(testing::Message() << (rounded ? "12 digits, " : "") << "size " << size
+                                        << ", case " << n);
+        const double R = U(0.5, 20) * size, r = U(0.5, 20) * size;
+        if (std::fabs(R - r) < 1e-3 * size) continue;
+        const double cx = U(-40, 40) * size, cy = U(-40, 40) * size;
+        const double at = U(0, 2 * M_PI), l1 = U(20, 300) * size, l2 = U(20, 300) * size;
+        const double nx = std::cos(at), ny = std::sin(at), dx = -ny, dy = nx;
+        const double tx = cx + R * nx, ty = cy + R * ny;
+        auto q = [&](double v) { return rounded ? twelve_digits(v) : v; };
+        PickLine(0, q(tx - l1 * dx), q(ty - l1 * dy), q(tx + l2 * dx), q(ty + l2 * dy));
+        PickCircle(0, q(cx), q(cy), q(R));
+        REnSenEn(f, r);
+        const double h = 2 * std::sqrt(R * r);
+        const C want[] = {
+            {tx + r * nx, ty + r * ny, r},
+            {tx - r * nx, ty - r * ny, r},
+            {cx + (R - r) * nx + h * dx, cy + (R - r) * ny + h * dy, r},
+            {cx + (R - r) * nx - h * dx, cy + (R - r) * ny - h * dy, r},
+        };
+        const auto got = Candidates();
+        EXPECT_EQ(got.size(), 4u);
+        for (const C& w : want) {
+          EXPECT_TRUE(std::any_of(got.begin(), got.end(), [&](const C& g) {
+            return std::hypot(g.x - w.x, g.y - w.y) < 1e-5 * size;
+          })) << "no candidate at " << w.x << ", " << w.y;
+        }
+        SetsuEnKouhoClear(f);
+
+        // The line moved off the touch by a millionth of the size, away or into the circle:
+        // centres on the parallels at h -+ r from C, at R + r or |R - r| from C.
+        for (const double off : {1e-6, -1e-6}) {
+          const double sh = off * 40 * size;
+          PickLine(0, tx + sh * nx - l1 * dx, ty + sh * ny - l1 * dy, tx + sh * nx + l2 * dx,
+                   ty + sh * ny + l2 * dy);
+          PickCircle(0, cx, cy, R);
+          REnSenEn(f, r);
+          int count = 0;
+          for (const double v : {R + sh - r, R + sh + r})
+            for (const double rho : {R + r, std::fabs(R - r)}) count += std::fabs(v) < rho ? 2 : 0;
+          EXPECT_EQ(f.SetsuEnKouhoKazu, count) << "off by " << sh;
+          SetsuEnKouhoClear(f);
+        }
+        ++runs;
+      }
+    }
+  }
+  EXPECT_GT(runs, 700);
 }
 
 TEST_F(TangentCircles, RadiusTouchingTwoCirclesKeepsNearlyTouchingCandidatesApart) {

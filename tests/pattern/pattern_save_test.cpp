@@ -69,6 +69,25 @@ TEST_F(PatternSave, EnterSavesAndTabDoesNot) {
   EXPECT_NE(text.find("\r\nN10\r\nG91\r\n"), std::string::npos) << text;
 }
 
+// The save dialog starts beside the open drawing; with a drawing never saved, in the current
+// folder.
+TEST_F(PatternSave, TheDialogStartsInTheDrawingsFolder) {
+  const std::string drawing = (w.home.path() / "jobs" / "plan.iow").string();
+  for (const std::string& name : {drawing, std::string()}) {
+    SCOPED_TRACE(name);
+    f.FileMei = name;
+    w.ui.save_requests.clear();
+    open([&](Form3& d) {
+      figure(d);
+      w.ui.AnswerSave(path("A1.NC"));
+      enter(d);
+    });
+    ASSERT_EQ(w.ui.save_requests.size(), 1u);
+    EXPECT_EQ(w.ui.save_requests[0].folder,
+              name.empty() ? std::string() : (w.home.path() / "jobs").string());
+  }
+}
+
 // Saving again writes the same program: the sub-figure rows stay after a save, so the second
 // file still holds the sub-programs that its main program calls.
 TEST_F(PatternSave, SavingTwiceGivesTheSameFile) {

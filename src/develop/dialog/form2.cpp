@@ -23,6 +23,9 @@ namespace vn {
 
 namespace {
 
+// What an empty dialog says: its kinds are the items of the menu, which nothing else points to.
+constexpr const char* kKindHint = "展開の種類はメニューの「表示(V)」から選ぶ";
+
 struct RowText {
   const char* box;
   const char* label;
@@ -211,7 +214,9 @@ std::unique_ptr<Form2Window> make_window(Form1& f, Form2& d) {
     w->menu_items[row.menu] = &m;
     const TenkaiKind* r = &row;
     m.Click = [&f, &d, r] {
-      if (r->setup) r->setup(f, d);  // a kind without a set-up keeps the page as it stands
+      if (!r->setup) return;  // a kind without a set-up keeps the page as it stands
+      if (d.w->Lblstatus->Caption() == kKindHint) d.w->Lblstatus->SetCaption("");
+      r->setup(f, d);
     };
   }
 
@@ -296,6 +301,10 @@ void Form2_Resize(Form1& f, Form2& d) {
   f.TenkaiOK = 0;
   TenkaiHihyouji(d);
   form.SetCaption("展開");
+  // The status line keeps its corner; it is as wide as the column of boxes, for the hint.
+  d.w->Lblstatus->Move(120 / 15, 0, std::max(1095 / 15, static_cast<int>(std::lround(0.20 * w))),
+                       255 / 15);
+  d.w->Lblstatus->SetCaption(kKindHint);
 }
 
 void TenkaiHihyouji(Form2& d) {

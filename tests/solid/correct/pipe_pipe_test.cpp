@@ -3,6 +3,7 @@
 // question asked once, and the generators kept as they run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "correction_fixture.h"
@@ -190,6 +191,89 @@ TEST_F(PipePipe, ATargetEndOnTheFrontViewsAxisIsPickedLikeAnyOther) {
       EXPECT_LT(p.z, kTz) << i;
       EXPECT_NEAR(std::fabs(p.z - kTz), std::fabs(p.x - kCx), 0.01) << i;
       EXPECT_EQ(At(made.Chouten[i]), At(before.Chouten[i]));
+    }
+  }
+}
+
+// The height of the upper half of a pipe along x (its generators 1..n + 1 round the polygon of
+// its section, the first half of them above the axis) at y: on the flat face between the two
+// generators whose y it lies between.
+double upper_wall(const Block3DRecord& b, int n, double y) {
+  for (int k = 1; k <= n / 2; ++k) {
+    const Block3DPoint &p = b.Chouten[k], &q = b.Chouten[k + 1];
+    const double lo = std::min(p.Y, q.Y), hi = std::max(p.Y, q.Y);
+    if (y < lo || y > hi) continue;
+    return p.Z + (q.Z - p.Z) * (y - p.Y) / (q.Y - p.Y);
+  }
+  return 0;
+}
+
+// A pipe r 50 along x from (x0, 150, 100), 400 long, and a pipe r 20 coming down onto it from
+// (200, 150, 300), 120 long, both of 24 generators. The big one is picked beside its end ring at
+// x0 in the front or the top view, on a generator or on the ring itself (a line on the view's
+// bounding axis when x0 is 0), with the click on the line's end, inside the view or just past
+// the axis, outside every view: each fits the small pipe's end onto the big pipe's upper wall,
+// on the flat faces between its generators, as it does where the big pipe starts at x0 = 10.
+TEST_F(PipePipe, APipeIsFittedOntoAPipePickedBesideItsEndAtTheAxis) {
+  constexpr int kN = 24;
+  constexpr double kBigR = 50, kBigY = 150, kBigZ = 100;
+  struct Click {
+    const char* what;
+    ViewRegion view;
+    int from, to;  // the big pipe's line picked, clicked beside vertex `from`
+    double along;  // the click's offset from the end, along the line (negative: past the end)
+  };
+  const Click clicks[] = {
+      {"front view, generator, on the end", ViewRegion::UpperLeft, 1, 1001, 0},
+      {"front view, generator, inside", ViewRegion::UpperLeft, 1, 1001, 0.5},
+      {"front view, generator, past the end", ViewRegion::UpperLeft, 1, 1001, -0.3},
+      {"top view, generator, past the end", ViewRegion::LowerLeft, 1, 1001, -0.3},
+      {"front view, end ring, on its end", ViewRegion::UpperLeft, 4, 5, 0},
+      {"top view, end ring, beside its end", ViewRegion::LowerLeft, 1, 2, 0.5},
+  };
+  for (double x0 : {0.0, 10.0}) {
+    for (const Click& c : clicks) {
+      SCOPED_TRACE(testing::Message() << "big pipe from x = " << x0 << ", " << c.what);
+      Fresh();
+      // The small pipe: ring 1 at z 300, ring 2 (its end to fit) at z 180.
+      Block3DRecord& small = Pipe(1, 200, kBigY, 20, 300, 180, kN);
+      small.Chouten[1999] = {200, float(kBigY), 300};
+      small.Chouten[2000] = {200, float(kBigY), 180};
+      const Block3DRecord before = small;
+      Block3DRecord& big = f.Block3DTable[2];
+      big.Joutai = Block3DJoutai::Shown;
+      big.Kata = BlockKata::Pipe;
+      big.Iro = 0xFF00;
+      big.TojiFlag = BlockFlag::Yes;
+      big.ChoutenKazu = kN + 1;
+      for (int k = 0; k <= kN; ++k) {
+        const double a = 2 * kPi * k / kN;
+        const float y = float(kBigY + kBigR * std::cos(a)), z = float(kBigZ + kBigR * std::sin(a));
+        big.Chouten[k + 1] = {float(x0), y, z};
+        big.Chouten[k + 1001] = {float(x0 + 400), y, z};
+      }
+      big.Chouten[1999] = {float(x0), float(kBigY), float(kBigZ)};
+      big.Chouten[2000] = {float(x0 + 400), float(kBigY), float(kBigZ)};
+      BLOCK0DRAW(f, 2);
+      PickVertex(0, 1, 1001, 1);
+      const std::int32_t line = LineOf(2, c.from, c.to, c.view);
+      ASSERT_NE(line, 0);
+      Pick(1, 2, line);
+      const Vec2 pa = ViewProjection(c.view, At(big.Chouten[c.from]));
+      const Vec2 pb = ViewProjection(c.view, At(big.Chouten[c.to]));
+      const double len = std::hypot(pb.x - pa.x, pb.y - pa.y);
+      f.KrickX[1] = pa.x + c.along * (pb.x - pa.x) / len;
+      f.KrickY[1] = pa.y + c.along * (pb.y - pa.y) / len;
+      s.answer(kIdYes, kQuestion);
+      Kouten3DBunki(f);
+      EXPECT_NE(f.Text1->Text(), "2立体交点が定まりません。図形を回転さして再度クリックせよ。");
+      const Block3DRecord& made = Made();
+      for (int i = 1; i <= kN + 1; ++i) {
+        const Vec3 p = At(made.Chouten[1000 + i]);
+        EXPECT_NEAR(p.x, before.Chouten[1000 + i].X, 1e-3) << i;
+        EXPECT_NEAR(p.y, before.Chouten[1000 + i].Y, 1e-3) << i;
+        EXPECT_NEAR(p.z, upper_wall(big, kN, p.y), 1e-3) << i;
+      }
     }
   }
 }

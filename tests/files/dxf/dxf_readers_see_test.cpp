@@ -365,7 +365,9 @@ long dark_pixels(const std::filesystem::path& pdf, const std::filesystem::path& 
 
 // LibreCAD draws what the writer gives it: a small dashed arc (radius 7.5 at (-20, 110)) on its
 // own and in a plate 300 wide, each printed fitted to the page by LibreCAD's headless dxf2pdf,
-// leaves ink; the same drawing without the arc leaves less.
+// leaves ink; the same drawing without the arc leaves less. (LibreCAD dashes with patterns of
+// its own, sized on the paper: in a plate some 2000 wide the arc is a millimetre on the page
+// and LibreCAD leaves it out, whatever dash lengths or line-type scale the file gives.)
 TEST(DxfReadersSee, LibreCadDrawsASmallDashedArc) {
   ASSERT_EQ(std::system("command -v librecad >/dev/null 2>&1"), 0)
       << "LibreCAD is not installed: bash scripts/deps.sh installs librecad";

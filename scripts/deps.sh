@@ -17,6 +17,8 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri fonts-ipafont-gothic fonts-ipafont-mincho
   # peers and tools of the tests
   python3-ezdxf libdxflib-dev imagemagick xdotool x11-utils
+  # LibreCAD's headless dxf2pdf draws the DXF files the program writes, as another reader sees them
+  librecad
   # a window manager on the X server of the tests that click through dialogs
   openbox
   # the PDF printer output of the print tests is read back with pdftoppm and pdftotext

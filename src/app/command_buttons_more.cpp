@@ -35,6 +35,8 @@ namespace {
 constexpr std::int32_t k3dOff = 0xFFFFC0;
 constexpr std::int32_t k3dOn = kCyan;
 constexpr std::int32_t kBuildArmed = Rgb(255, 128, 16);
+constexpr const char* kDevelopmentDrawn = "展開図を描きました。";
+constexpr const char* kDevelopmentCancelled = "展開図は描きませんでした。";
 constexpr const char* kSolidsNotSaved = "保存しませんでした。3Dのデータはそのまま残しました。";
 
 }  // namespace
@@ -50,8 +52,20 @@ void Opttenkai_GotFocus(Form1& f) {
   Text1Haba(f, 0.4);
   f.TenkaiSyurui = TenkaiSyurui::None;
   TenkaiDialogShow(f);
-  if (f.TenkaiOK == StoredFlag::Off) return;
+  // The reset emptied the prompt: it says how the dialog ended, unless the generator left a
+  // word of its own there.
+  const auto say = [&f](const char* text) {
+    if (f.Text1 != nullptr && f.Text1->Text().empty()) f.Text1->SetText(text);
+  };
+  if (f.TenkaiOK == StoredFlag::Off) {
+    say(kDevelopmentCancelled);
+    return;
+  }
   f.PenSenshu = 0;
+  const auto entries = [&f] {
+    return static_cast<long long>(f.SenSaigo) + f.EnSaigo + f.TenSaigo + f.MojiKazu;
+  };
+  const long long before = entries();
   // A generator that fails shows the error box; what it stored stays, and the stores must not
   // keep the generator's pens afterwards.
   {
@@ -59,6 +73,7 @@ void Opttenkai_GotFocus(Form1& f) {
     RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { RunTenkaiGenerator(f, f.TenkaiSyurui); });
   }
   ZentaiHyouji(f);
+  say(entries() > before ? kDevelopmentDrawn : kDevelopmentCancelled);
   FocusOn(f, f.Optclear);
 }
 

@@ -298,8 +298,7 @@ StepFlow compaction_and_counts(Form1& f, E&) {
   GroopBangouTsume(f);
   ZUKEITOTAL(f);
   Block3DTsume(f);
-  f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
-                        std::to_string(static_cast<int>(f.Block3DKazu)));
+  ZukeiKazuHyouji(f);
   return StepFlow::kGoOn;
 }
 

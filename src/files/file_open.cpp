@@ -331,6 +331,7 @@ void FileYomikomi(Form1& f) {
         f.HozonZukeiTotal = static_cast<std::int32_t>(f.ZukeiTotal);
         ZukeiHozonZumi(f);
       }
+      ZukeiKazuHyouji(f);
     });
   } catch (const std::filesystem::filesystem_error&) {
     if (f.ui) f.ui->MsgBox(ErrorBoxTextNoTag(kErrFileNotFound, ErrorDescription(kErrFileNotFound)));

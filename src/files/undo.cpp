@@ -246,6 +246,12 @@ void ZUKEITOTAL(Form1& f) {
   });
 }
 
+void ZukeiKazuHyouji(Form1& f) {
+  if (f.lblKazu == nullptr) return;
+  f.lblKazu->SetCaption("2D" + std::to_string(static_cast<long long>(f.ZukeiTotal)) + ":3D" +
+                        std::to_string(static_cast<int>(f.Block3DKazu)));
+}
+
 namespace {
 
 // Takes the snapshot of the drawing as it stands; raises what the writes raise (also a write
@@ -360,6 +366,20 @@ void UnDoYomikomi(Form1& f) {
   f.UnDoHenkouKaunta = f.HenkouKaunta;
 }
 
+namespace {
+
+// The prompt after a step through the history: what happened and where in the history the
+// drawing now stands (the reset before the step emptied it, and the load says nothing).
+void say(Form1& f, const std::string& text) {
+  if (f.Text1 != nullptr) f.Text1->SetText(text);
+}
+void say_step(Form1& f, const std::string& what) {
+  say(f, what + "(" + std::to_string(static_cast<int>(f.UnDoNo)) + "/" +
+             std::to_string(static_cast<int>(f.UnDoKazu)) + ")");
+}
+
+}  // namespace
+
 void Optback_Click(Form1& f) {
   const ReleasedAfter released(f.Optback);
   RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
@@ -367,11 +387,15 @@ void Optback_Click(Form1& f) {
     // What was drawn since the last snapshot is kept first, also after a step back: the
     // command reset's compaction takes it as the newest snapshot.
     zukeibackcolorreset(f);
-    if (f.UnDoNo < 2) return;
+    if (f.UnDoNo < 2) {
+      say(f, "これより前の図形はありません");
+      return;
+    }
     if (!snapshot_sound(f, f.UnDoNo - 1)) return;
     f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo - 1);
     set_enabled(f.Optgo, true);
     UnDoYomikomi(f);
+    say_step(f, "1つ前の図形に戻しました");
     if (f.UnDoNo == 1) set_enabled(f.Optback, false);
   });
 }
@@ -388,7 +412,10 @@ void Optgo_Click(Form1& f) {
       f.UnDoNo = static_cast<std::uint8_t>(f.UnDoNo + 1);
       set_enabled(f.Optback, true);
       UnDoYomikomi(f);
+      say_step(f, "1つ先の図形に進めました");
       if (f.UnDoNo < f.UnDoKazu) return;
+    } else {
+      say(f, "これより先の図形はありません");
     }
     set_enabled(f.Optgo, false);
   });

@@ -13,6 +13,11 @@ struct Form1;
 // an undo snapshot when the drawing changed. Run-time errors show the box "ZUKEITOTAL  ".
 void ZUKEITOTAL(Form1& f);
 
+// The count label: "2D", the entity count of the last compaction, ":3D" and the solid count
+// ("2D12:3D0"). Set by the command reset and after every file read, so that it never shows
+// the count of a drawing that is gone.
+void ZukeiKazuHyouji(Form1& f);
+
 // Takes a snapshot (nothing while a snapshot is being loaded). Up to 11 are kept; the twelfth
 // drops the oldest. After a step back, the snapshot stepped back to moves to the end first (the
 // ones stepped over stay, just behind it), so that the new one is the newest and 戻る from it

@@ -93,6 +93,10 @@ double SunpouKousaKyori(int kind, const std::string& last_text, double h) {
   return static_cast<double>(MojiByteSu(last_text)) * h / div;
 }
 
+bool SunpouMojiHanten(std::int32_t whole_degrees) {
+  return whole_degrees > 110 && whole_degrees < 300;
+}
+
 std::string SunpouKousaMoji(double v) {
   if (v > 0) return "+" + FormatGeneral(std::fabs(v));
   if (v == 0) return "0";

@@ -35,5 +35,9 @@ bool SunpouKousaAri(const SunpouRecord& d);
 // last text drawn (the number, or an arc length's symbol) of height h, by the kind's measure.
 // The canvas and the printer place them alike.
 double SunpouKousaKyori(int kind, const std::string& last_text, double h);
+// Whether the canvas turns a dimension's number by a half turn, so that it never reads upside
+// down: when the whole degrees of its direction lie between 110 and 300. The DXF writer turns
+// it alike.
+bool SunpouMojiHanten(std::int32_t whole_degrees);
 
 }  // namespace vn

@@ -4,6 +4,7 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "base/sign_codes.h"
 #include "state/state_codes.h"
 #include "platform/controls.h"
 #include "model/primitives.h"
@@ -23,7 +24,10 @@ void JMojiStock(Form1& f, std::int32_t angle, double x, double y, double height,
   r.Takasa = height;
   r.X = x;
   r.Y = y;
-  r.Text = text;
+  // A text typed with sign codes (%%c20) is kept and drawn with its signs (φ20), as every
+  // reader of the drawing's files shows it.
+  r.Text = SignCodesToSigns(text);
+  if (f.MojiText.find("%%") != std::string::npos) f.MojiText = SignCodesToSigns(f.MojiText);
   r.Kakudo = angle % 360;
   r.HabaHi = f.MojiHabaHi;
   r.Font = f.MojiFont;

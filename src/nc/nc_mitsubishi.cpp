@@ -168,9 +168,7 @@ class MitsubishiWriter {
   // The lengths of the path this program cuts, walked afresh: the totals of the last estimate
   // are shared with the path display, which empties them on every redraw.
   void trailer() {
-    NcHoleCut holes;
-    holes.joint = LeadingNumber(BoxText(f_.Textx));
-    holes.clockwise = f_.NcGyakuFlag;
+    const NcHoleCut holes = NcProgramHoleCut(f_);
     const NcPathNagasa l = NcPathNagasaKeisan(f_, &holes);
     const float cut = l.cut, send = l.send, mark = l.mark;
     add("(CUTTING LENGTH=" + FormatSingle(cut) + "MM)");

@@ -33,12 +33,17 @@ struct NcPathNagasa {
 };
 // With `holes` the lengths of the Mitsubishi program as written: each hole's sub-program cuts
 // its circle short of the micro-joint and leaves the head where its cut ends, whence the next
-// rapid move starts (the estimate takes the full circle and starts it at the pierce point).
+// rapid move starts (without `holes`, a hole is its full circle, and the next rapid move starts
+// at its pierce point).
 struct NcHoleCut {
   double joint = 0;        // the micro-joint length of the holes drawn dashed
   bool clockwise = false;  // the holes cut clockwise
 };
 NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes = nullptr);
+// The holes as the program cuts them: the micro-joint of the value box, clockwise when Ctrl
+// asked for it. The estimate the prompt shows and the program's trailer both walk the path so,
+// and give the lengths of the moves the program makes.
+NcHoleCut NcProgramHoleCut(const Form1& f);
 // The inner contours of the path whose lead-in is shorter than the typed one: shortened to keep
 // the pierce point inside a narrow hole.
 std::int32_t NcShortenedLeadKazu(const Form1& f);

@@ -127,6 +127,13 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
   return out;
 }
 
+NcHoleCut NcProgramHoleCut(const Form1& f) {
+  NcHoleCut holes;
+  holes.joint = LeadingNumber(BoxText(f.Textx));
+  holes.clockwise = f.NcGyakuFlag;
+  return holes;
+}
+
 std::int32_t NcShortenedLeadKazu(const Form1& f) {
   const long long n = static_cast<long long>(f.NcPathKazu);
   std::int32_t count = 0;
@@ -144,7 +151,10 @@ void NcJikanKeisan(Form1& f) {
   for (long long i = 1; i <= n; ++i)
     if (!NcHolds(f.NcIdou[i], NcIdou::Rapid) && f.NcHankei[i] != 0)
       NcFullTurnStartToZero(f.NcKaishiKaku[i]);
-  const NcPathNagasa l = NcPathNagasaKeisan(f);
+  // The lengths of the program that will be written: the head leaves each hole where its cut
+  // ends, and a hole with a micro-joint is cut short of it.
+  const NcHoleCut holes = NcProgramHoleCut(f);
+  const NcPathNagasa l = NcPathNagasaKeisan(f, &holes);
   f.NcCutNagasa = l.cut;
   f.NcKegakiNagasa = l.mark;
   f.NcOkuriNagasa = l.send;

@@ -134,7 +134,7 @@ void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t num
   const std::string t = SunpouHyoujiMoji(f.SunpouHyou(kind, number), kind, f.SunpouKeta, value);
   f.MojiTakasa = 50 * size;
   const double hw = f.MojiTakasa * MojiByteSu(t) / 4;
-  if (f.MojiKakudo > 110 && f.MojiKakudo < 300) f.MojiKakudo += 180;
+  if (SunpouMojiHanten(f.MojiKakudo)) f.MojiKakudo += 180;
   f.MojiKaitenKaku = f.MojiKakudo * kPi / 180;
   SunpouSuujiIchi(f, kind, size, number, colour, hw, t);
   f.MojiText = t;

@@ -1045,7 +1045,7 @@ TEST(CommandButtons, DevelopmentWithoutAPassedCheckDrawsNothingAndLeavesTheView)
   w.press(f.Opttenkai);
   EXPECT_EQ(f.TenkaiSyurui, TenkaiSyurui::None);
   EXPECT_EQ(f.GamenHaba, haba);
-  EXPECT_EQ(f.Text1->Text(), "");
+  EXPECT_EQ(f.Text1->Text(), "展開図は描きませんでした。");  // the prompt says so, not blank
   EXPECT_NEAR(f.Text1->Width(), 0.4 * f.MadoHaba, 1);
   EXPECT_NE(w.focused(), "Optclear");
 }
@@ -1065,6 +1065,7 @@ TEST(CommandButtons, DevelopmentWithACheckLeftPassedFitsTheViewAndFreesTheButton
   EXPECT_EQ(f.PenSenshu, 0);
   EXPECT_EQ(w.focused(), "Optclear");
   EXPECT_EQ(f.IdouMode, IdouMode::None);
+  EXPECT_EQ(f.Text1->Text(), "展開図は描きませんでした。");  // no kind was chosen
 }
 
 TEST(CommandButtons, PatternPartsAreCopiedWithTheirColoursWhenChosen) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "base/scoped_set.h"
 #include "input/value_keys.h"
@@ -16,6 +17,7 @@
 #include "nc/part_conversion.h"
 #include "nc/path_build_harness.h"
 #include "nc/peer_harness.h"
+#include "platform/controls.h"
 #include "state/state_codes.h"
 
 namespace vn::test::auto_path_test {
@@ -181,7 +183,9 @@ TEST_F(AutomaticPath, CirclesByDistanceFromTheAxisThenOutlinesInCuttingOrder) {
 
 // The estimate against a walk of the built path: each element's own length, the beam state
 // from the kind of the element before (a marking arc marks itself), the pierces, the holes and
-// the sharp corners.
+// the sharp corners. A hole is cut as the program cuts it: from its pierce point along +x to
+// the circle and round it (short of a micro-joint), and the head goes on from where that cut
+// ends, not from the pierce point.
 TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
   Sheet();
   NcJidouset(f);
@@ -193,16 +197,26 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
   auto dir = [&](long long k) {
     return std::atan2(f.NcYSuuchi[k] - f.NcYSuuchi[k - 1], f.NcXSuuchi[k] - f.NcXSuuchi[k - 1]);
   };
+  const double joint = LeadingNumber(f.Textx->Text());
+  bool after_hole = false;
+  double head_x = 0, head_y = 0;
   for (long long k = 1; k <= n; ++k) {
-    const double step =
-        std::hypot(f.NcXSuuchi[k] - f.NcXSuuchi[k - 1], f.NcYSuuchi[k] - f.NcYSuuchi[k - 1]);
+    const double from_x = after_hole ? head_x : f.NcXSuuchi[k - 1];
+    const double from_y = after_hole ? head_y : f.NcYSuuchi[k - 1];
+    after_hole = false;
+    const double step = std::hypot(f.NcXSuuchi[k] - from_x, f.NcYSuuchi[k] - from_y);
     if (NcHolds(f.NcIdou[k], NcIdou::Rapid)) {
       ++rapids;
       rapid += step;
       if (f.NcAnaBangou[k] != 0) {
         const long long size = static_cast<long long>(f.NcAnaBangou[k] / 10);
-        cut += f.NcAnaJouken[size] + kPiT * f.NcAnaKei[size];
+        const double lead = f.NcAnaJouken[size], r = f.NcAnaKei[size] / 2;
+        const double a = joint > 0 && r > 0 && f.NcPathByte[size] == 2 ? joint / r : 0;
+        cut += lead + r * (2 * kPiT - a);
         ++pierces;
+        after_hole = true;
+        head_x = f.NcXSuuchi[k] + lead - r + r * std::cos(a);
+        head_y = f.NcYSuuchi[k] - r * std::sin(a);
       }
       continue;
     }

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "nc/nc_codes.h"
 #include "nc/nc_program.h"
 #include "model/redraw.h"
@@ -241,6 +243,78 @@ TEST_F(NcPeer, TheTrailerGivesTheLengthsOfTheProgramWhateverWasRedrawn) {
       EXPECT_NEAR(send, played_send, 2e-3);
       EXPECT_NEAR(total - send, played_cut, 2e-3) << "cut and marking";
       EXPECT_GT(TrailerValue(lines, "KEGAKI"), 0);
+    }
+  }
+}
+
+// The number the prompt gives after `label` ("送り長さ " 229.4856 "mm"), -1 when none.
+double PromptValue(const std::string& prompt, const std::string& label) {
+  const std::size_t at = prompt.find(label);
+  if (at == std::string::npos) return -1;
+  return LeadingNumber(prompt.substr(at + label.size()));
+}
+
+// One figure for each length: the feed length the prompt gives after the path is built, the
+// trailer's "SEND", and the G00 moves of the program written, as the back-plot plays them, are
+// one number; so are the cut lengths. A plate with one hole (the head leaves the hole where its
+// cut ends, not where it pierced), one with a hole cut short of a micro-joint, two holes in a
+// row, and the fixture sheet of every kind of element.
+TEST_F(NcPeer, ThePromptTheTrailerAndTheProgramsMovesGiveOneFeedAndOneCutLength) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  struct Plate {
+    const char* what;
+    std::function<void()> draw;
+  };
+  const std::vector<Plate> plates = {
+      {"a plate with one hole",
+       [&] {
+         Fresh();
+         Box(0, 0, 120, 80, kYellowC);
+         PlainArc(40, 30, 8, 0, 360, kGreenC);
+         f.Textx->SetText("0");
+         f.Texty->SetText("3");
+       }},
+      {"a hole cut short of its micro-joint",
+       [&] {
+         Fresh();
+         Box(0, 0, 120, 80, kYellowC);
+         Arc(70, 40, 10, 0, 360, kGreenC, 2);
+         f.Textx->SetText("2");
+         f.Texty->SetText("4");
+       }},
+      {"two holes in a row",
+       [&] {
+         Fresh();
+         Box(0, 0, 150, 60, kYellowC);
+         PlainArc(30, 30, 5, 0, 360, kGreenC);
+         PlainArc(90, 20, 5, 0, 360, kGreenC);
+         f.Textx->SetText("0");
+         f.Texty->SetText("2");
+       }},
+      {"the fixture sheet", [&] { Sheet(); }},
+  };
+  for (const std::uint8_t code : {0, 1, 5, 9}) {
+    for (const Plate& plate : plates) {
+      SCOPED_TRACE(std::string(plate.what) + ", code " + std::to_string(code));
+      f.NcKishu = code;
+      plate.draw();
+      NcJidouset(f);
+      const std::string prompt = f.Text1->Text();
+      const double prompt_send = PromptValue(prompt, "送り長さ ");
+      const double prompt_cut = PromptValue(prompt, "カット長さ  ");
+      const std::vector<std::string> lines = NcProgramBuild(f);
+      const std::vector<Move> moves =
+          PlayProgram(s.home.path() / ("one_figure" + std::to_string(code) + ".NC"), lines);
+      double played_send = 0, played_other = 0;
+      for (const Move& m : moves) (m.motion == "G0" ? played_send : played_other) += MoveLength(m);
+      const double mark = TrailerValue(lines, "KEGAKI");
+      // The words carry thousandths, the figures single precision.
+      EXPECT_NEAR(prompt_send, played_send, 2e-3) << prompt;
+      EXPECT_NEAR(TrailerValue(lines, "SEND"), played_send, 2e-3);
+      EXPECT_NEAR(prompt_cut + mark, played_other, 2e-3) << prompt;
+      EXPECT_NEAR(TrailerValue(lines, "CUTTING LENGTH"), prompt_cut, 1e-3);
+      EXPECT_NEAR(PromptValue(prompt, "けがき長さ　"), mark, 1e-3);
     }
   }
 }

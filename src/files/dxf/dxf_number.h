@@ -7,8 +7,8 @@
 
 namespace vn {
 
-// The value rounded to 15 significant digits in its shortest form: 100, 12.5, -0.25, 1E-05,
-// 1.5E+16.
+// The shortest decimal that reads back to the very same double: 100, 12.5, -0.25, 1E-05,
+// 1.5E+16, 0.30000000000000004 (rounding to fewer digits would move the point).
 std::string DxfPlain(double v);
 
 // The form of a real-valued group: like DxfPlain but always with a decimal point: 100.0, 12.5,

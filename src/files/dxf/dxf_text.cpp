@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/cp932.h"
+#include "base/sign_codes.h"
 #include "base/utf8.h"
 #include "files/dxf/dxf_pairs.h"
 
@@ -217,27 +218,6 @@ std::string DxfSignsToCodes(std::string_view utf8) {
   return out;
 }
 
-std::string DxfCodesToSigns(std::string_view text) {
-  if (text.find("%%") == std::string_view::npos) return std::string(text);
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] == '%' && i + 2 < text.size() && text[i + 1] == '%') {
-      const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[i + 2])));
-      const char* sign = c == 'c'   ? "φ"
-                         : c == 'd' ? "°"
-                         : c == 'p' ? "±"
-                         : c == '%' ? "%"
-                                    : nullptr;
-      if (sign != nullptr) {
-        out += sign;
-        i += 3;
-        continue;
-      }
-    }
-    out += text[i++];
-  }
-  return out;
-}
+std::string DxfCodesToSigns(std::string_view text) { return SignCodesToSigns(text); }
 
 }  // namespace vn

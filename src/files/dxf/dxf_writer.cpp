@@ -295,35 +295,84 @@ void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
   o.pair(" 31", "0.0");
 }
 
-// The texts of a dimension block: what the dimension shows, at its text point in its text size,
-// turned as the kind turns it, and stacked deviations after it at half that size, the upper
-// one above the lower one. The number comes last: a reader that keeps one text a block keeps
-// the last one, whose height is the dimension's text size.
+// Where the canvas writes a dimension's number: its direction in degrees (that of the
+// dimension line, or the tangent of the arc at the number for the arc kinds, turned by a half
+// turn as the canvas turns it so that it never reads upside down), the point it stands on and
+// whether it is centred there (1) or ends there (2), as group 72 says. The point is the same
+// whatever the fonts of the reader, so the number covers the place the canvas gives it.
+struct NumberPlace {
+  double degrees = 0;
+  double x = 0, y = 0;
+  int align = 1;
+};
+
+NumberPlace number_place(int kind, const SunpouRecord& d, double h) {
+  const bool on_arc = kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;
+  const double along = on_arc ? d.A + 90 : d.B;
+  NumberPlace p;
+  p.degrees = SunpouMojiHanten(ToInt32(along)) ? along + 180 : along;
+  p.degrees = std::fmod(p.degrees, 360.0);
+  if (p.degrees < 0) p.degrees += 360;
+  if (std::fabs(p.degrees - 360) < 1e-9) p.degrees = 0;
+  const SinCos u = exact_sin_cos(p.degrees * kPi / 180);
+  if (on_arc) {
+    const SinCos a = exact_sin_cos(d.A * kPi / 180);
+    p.x = d.P2.X + d.C * a.cos;
+    p.y = d.P2.Y + d.C * a.sin;
+  } else {
+    p.x = d.P2.X;
+    p.y = d.P2.Y;
+  }
+  // A radius ends at its point; the placing codes of a record move the number back along its
+  // direction, by its height (code 1, centred on P2) or by half of it (the linear kinds' codes
+  // 64 to 126).
+  const int code = static_cast<int>(d.P7.Y);
+  if (code == 1) {
+    p.x = d.P2.X - h * u.cos;
+    p.y = d.P2.Y - h * u.sin;
+  } else if (kind == SunpouShurui::Radius) {
+    p.align = 2;
+  } else if (code >= 64 && code <= 126 && !on_arc && kind != SunpouShurui::Diameter) {
+    p.x -= h / 2 * u.cos;
+    p.y -= h / 2 * u.sin;
+  }
+  return p;
+}
+
+// The texts of a dimension block: what the dimension shows, where and in the direction the
+// canvas shows it, in its text size, and stacked deviations after it at half that size, the
+// upper one above the lower one, where the canvas puts them. The number comes last: a reader
+// that keeps one text a block keeps the last one, whose height is the dimension's text size.
 void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
-  const double a = d.A * kPi / 180;
-  const SinCos t = exact_sin_cos(a);
-  const double x = d.P2.X + d.C * t.cos, y = d.P2.Y + d.C * t.sin;
-  const bool turned = kind == SunpouShurui::Vertical || kind == SunpouShurui::Diameter ||
-                      kind == SunpouShurui::Radius;
-  const double turn = kind == SunpouShurui::Vertical ? 90 : d.B;
-  const auto text = [&](double tx, double ty, double h, const std::string& t) {
+  const double h = d.Bairitu;
+  const NumberPlace at = number_place(kind, d, h);
+  const SinCos u = exact_sin_cos(at.degrees * kPi / 180);
+  const auto text = [&](double tx, double ty, double th, const std::string& t, int align) {
     block_entity(o, "TEXT", tx, ty);
-    o.real(" 40", h);
+    o.real(" 40", th);
     o.text("  1", t);
-    if (kind == SunpouShurui::Vertical) o.pair("  50", "90.0");
-    else if (turned) o.real(" 50", d.B);
+    if (at.degrees != 0) o.real(" 50", at.degrees);
+    if (align != 0) {
+      o.pair(" 72", align == 1 ? "     1" : "     2");
+      o.real(" 11", tx);
+      o.real(" 21", ty);
+      o.pair(" 31", "0.0");
+    }
   };
   const DxfSunpouHyouji shown = DxfSunpouHyoujiOf(kind, d);
-  const double h = d.Bairitu;
   if (!shown.upper.empty() || !shown.lower.empty()) {
-    const double r = (turned ? turn : 0) * kPi / 180;
+    // The canvas measures the deviations' place from the number's anchor, before any code
+    // moves the number.
+    const bool on_arc = kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;
+    const SinCos a = exact_sin_cos(d.A * kPi / 180);
+    const double ax = on_arc ? d.P2.X + d.C * a.cos : d.P2.X;
+    const double ay = on_arc ? d.P2.Y + d.C * a.sin : d.P2.Y;
     const double along = SunpouKousaKyori(kind, shown.text, h);
-    const SinCos u = exact_sin_cos(r);
-    const double bx = x + along * u.cos, by = y + along * u.sin;
-    text(bx - h / 2 * u.sin, by + h / 2 * u.cos, h / 2, shown.upper);
-    text(bx, by, h / 2, shown.lower);
+    const double bx = ax + along * u.cos, by = ay + along * u.sin;
+    text(bx - h / 2 * u.sin, by + h / 2 * u.cos, h / 2, shown.upper, 0);
+    text(bx, by, h / 2, shown.lower, 0);
   }
-  text(x, y, h, shown.text);
+  text(at.x, at.y, h, shown.text, at.align);
 }
 
 }  // namespace

@@ -333,16 +333,20 @@ TEST(DxfNumbers, PlainAndRealFormsOtherProgramsRead) {
       {1e15, "1E+15", "1.0E+15"},
       {0.0001, "0.0001", "0.0001"},
       {1234567.5, "1234567.5", "1234567.5"},
-      {0.1 + 0.2, "0.3", "0.3"},
+      // The shortest form that reads back to the very double: 0.1 + 0.2 is not 0.3.
+      {0.1 + 0.2, "0.30000000000000004", "0.30000000000000004"},
+      {29.2, "29.2", "29.2"},
+      {20.964109420776367, "20.964109420776367", "20.964109420776367"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DxfPlain(c.v), c.plain) << c.v;
     EXPECT_EQ(DxfReal(c.v), c.real) << c.v;
-    // Every form reads back whole as a number.
+    // Every form reads back whole as a number, and as the very value written.
     const std::string r = DxfReal(c.v);
     char* end = nullptr;
-    std::strtod(r.c_str(), &end);
+    const double back = std::strtod(r.c_str(), &end);
     EXPECT_EQ(*end, '\0') << r;
+    EXPECT_EQ(back, c.v == 0 ? 0.0 : c.v) << r;
   }
   EXPECT_EQ(DxfReal(std::numeric_limits<double>::quiet_NaN()), "0.0");
 }
@@ -447,7 +451,7 @@ TEST_F(DxfWriterFile, EntitiesAndTheirColourNumbers) {
 
 // What the trigonometry of the program leaves in the last digits is not written: a text turned
 // by a right angle sits on round numbers, and a dimension's points and angles are written to 12
-// significant digits; the drawing's own lines keep their 15 digits, which read back exactly.
+// significant digits; the drawing's own lines are written as they are kept, to read back exactly.
 TEST_F(DxfWriterFile, NoNoiseInTheLastDigitsOfTextsAndDimensions) {
   auto f = test::NewForm();
   const double noisy = 29.2 - 7.5e-14;  // 29.1999999999999 at 15 digits
@@ -475,7 +479,7 @@ TEST_F(DxfWriterFile, NoNoiseInTheLastDigitsOfTextsAndDimensions) {
               std::string::npos)
         << t.angle;
   const std::string entities = s.substr(s.find("ENTITIES"));
-  // The line as it is; the dimension and its block on 29.2.
+  // The line as the store keeps it (rounded to 15 digits); the dimension and its block on 29.2.
   EXPECT_NE(entities.find("20\r\n29.1999999999999\r\n"), std::string::npos);
   const std::string blocks = s.substr(s.find("BLOCKS"), s.find("ENTITIES") - s.find("BLOCKS"));
   EXPECT_EQ(blocks.find("29.1999999999999"), std::string::npos);

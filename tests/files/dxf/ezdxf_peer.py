@@ -32,6 +32,12 @@
                                    at full precision; list ezdxf's own segments of each outline
                                    in order: LINE with its ends, ARC with centre, radius,
                                    counter-clockwise start and end angles and end points
+  ezdxf_peer.py blocktexts FILE OUT read FILE strictly and list the texts of each DIMENSION's
+                                   block, first to last, as ezdxf places them: "TEXT", its
+                                   rotation, horizontal alignment (0 left, 1 centre, 2 right),
+                                   the point it stands on (the alignment point when aligned,
+                                   else the insertion point), its height and its text as shown;
+                                   each block's rows after a line "DIM" with its block name
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
   ezdxf_peer.py splines FILE OUT  write SPLINEs given by control points (a clamped cubic, a
                                    rational quarter circle, a quintic with uneven knots, an
@@ -403,6 +409,25 @@ def dimread(path, out):
         f.write("\n".join(" ".join(r) for r in rows) + "\n")
 
 
+def blocktexts(path, out):
+    import ezdxf
+    doc = ezdxf.readfile(path)
+    rows = []
+    for d in doc.modelspace().query("DIMENSION"):
+        rows.append(["DIM", d.dxf.geometry])
+        block = doc.blocks.get(d.dxf.geometry)
+        for t in (block or []):
+            if t.dxftype() != "TEXT":
+                continue
+            x = t.dxf
+            halign = x.get("halign", 0)
+            at = x.get("align_point", x.insert) if halign else x.insert
+            rows.append(["TEXT", num(x.get("rotation", 0)), str(halign), num(at[0]), num(at[1]),
+                         num(x.height), hx(t.plain_text())])
+    with open(out, "w", encoding="utf-8") as f:
+        f.write("\n".join(" ".join(r) for r in rows) + "\n")
+
+
 def aligned(path, out):
     # add_aligned_dim as ezdxf writes it: a rotated dimension along its two points.
     import ezdxf
@@ -610,6 +635,8 @@ if __name__ == "__main__":
         dims(sys.argv[2], sys.argv[3])
     elif cmd == "dimread":
         dimread(sys.argv[2], sys.argv[3])
+    elif cmd == "blocktexts":
+        blocktexts(sys.argv[2], sys.argv[3])
     elif cmd == "aligned":
         aligned(sys.argv[2], sys.argv[3])
     elif cmd == "attribs":

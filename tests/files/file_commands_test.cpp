@@ -363,10 +363,11 @@ TEST(FileOpen, ADamagedFileIsReadAsFarAsItGoesButNotAdopted) {
   w.f->OpenFileMei = w.path("cut.iow");
   FileYomikomi(*w.f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u);
+  EXPECT_EQ(w.ui.messages[0].prompt, w.path("cut.iow") +
+                                          "は途中で切れています。切れる前の図形までを読み込みました。");
   EXPECT_GT(w.f->SenKazu, 0);
   EXPECT_EQ(w.f->FileMei, w.path("mine.iow"));
-  EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
+  EXPECT_NE(w.text1().find("読めた図形だけ"), std::string::npos);
 }
 
 // ASCII text as UTF-16 (little-endian) with its byte-order mark, as some editors save it.

@@ -99,7 +99,10 @@ TEST(FileSave, AFailedSaveKeepsTheOldFileAndTheDrawingUnsaved) {
   w.ui.AnswerSave(w.path("keep.iow.dir/../nowhere/x.iow"));
   FileHozon(*w.f, 0);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("76  ", 0), 0u) << w.ui.messages[0].prompt;
+  // Said in words: which file, and the folder that is not there.
+  EXPECT_EQ(w.ui.messages[0].prompt, w.path("keep.iow.dir/../nowhere/x.iow") +
+                                         "を保存できませんでした。保存先のフォルダ「" +
+                                         w.path("keep.iow.dir/../nowhere") + "」がありません。");
   EXPECT_EQ(w.f->FileMei, "");
   EXPECT_EQ(w.f->HozonZukeiTotal, 5);
   EXPECT_NE(w.text1().find("を保存しませんでした"), std::string::npos);

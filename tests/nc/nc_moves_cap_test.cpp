@@ -24,7 +24,9 @@ TEST(NcMovesCap, ASubProgramWithoutItsReturnIsDrawnUpToTheCapAndSaysSo) {
   std::string text = "(#_)%(#_)\r\n(LOOP)\r\nG92X0.Y0.\r\nG00G40X30.Y50.\r\n";
   for (int k = 0; k < kCalls; ++k) text += "M98H10\r\n";
   text += "M30\r\nN10\r\nG91\r\n";
-  for (int k = 0; k < kMoves; ++k) text += "G01X1.\r\n";  // and no M99
+  // Quarter millimetres, exact in binary: the two million moves add up without rounding and
+  // stay within the drawing's reach.
+  for (int k = 0; k < kMoves; ++k) text += "G01X0.25\r\n";  // and no M99
   ASSERT_LT(text.size(), 200000u);
 
   Scenario w;
@@ -42,8 +44,9 @@ TEST(NcMovesCap, ASubProgramWithoutItsReturnIsDrawnUpToTheCapAndSaysSo) {
   EXPECT_NE(box.find("M99"), std::string::npos) << box;
   EXPECT_EQ(w.f->FileMei, "") << "an NC program is no drawing file";
 
-  // The rapid to the start, then the sub-program's moves call after call, each 1 mm along
-  // y = 50 from where the last one ended: move m (from 1) runs from x = 29 + m to x = 30 + m.
+  // The rapid to the start, then the sub-program's moves call after call, each 0.25 mm along
+  // y = 50 from where the last one ended: line i (from 2) runs from x = 30 + (i - 2) / 4 to
+  // x = 30 + (i - 1) / 4.
   const Form1& f = *w.f;
   const long long drawn = static_cast<long long>(f.SenSaigo) + f.EnSaigo + f.TenSaigo;
   EXPECT_GE(drawn, static_cast<long long>(kNcMostMoves));
@@ -53,8 +56,8 @@ TEST(NcMovesCap, ASubProgramWithoutItsReturnIsDrawnUpToTheCapAndSaysSo) {
   EXPECT_EQ(f.SenY2[1], 50);
   for (std::int32_t i : {2, 3, 9991, 9992, f.SenSaigo}) {
     const double lo = std::min(f.SenX1[i], f.SenX2[i]), hi = std::max(f.SenX1[i], f.SenX2[i]);
-    EXPECT_NEAR(lo, 28 + i, 1e-9) << i;
-    EXPECT_NEAR(hi, 29 + i, 1e-9) << i;
+    EXPECT_EQ(lo, 30 + 0.25 * (i - 2)) << i;
+    EXPECT_EQ(hi, 30 + 0.25 * (i - 1)) << i;
     EXPECT_EQ(f.SenY1[i], 50) << i;
   }
 }

@@ -1,6 +1,7 @@
 #include "state/form1.h"
 
 #include "files/file_save.h"
+#include "platform/after_events.h"
 #include "select/erase_commands.h"
 #include "app/command_buttons.h"
 #include "select/dimension_number.h"
@@ -72,6 +73,6 @@ Form1::Form1() {
   Up.UgokuZukeiLblSet = &::vn::UgokuZukeiLblSet;
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() { SetAfterEvents(this, nullptr); }
 
 }  // namespace vn

@@ -21,6 +21,8 @@
 #include "base/color.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "files/undo.h"
+#include "platform/after_events.h"
 #include "files/value_during.h"
 #include "canvas/mouse_down.h"
 #include "input/value_keys.h"
@@ -165,6 +167,7 @@ void WireMainForm(Form1& f) {
   f.form.MouseDown = [&f](int button, int, float, float) { Form_MouseDown(f, button); };
   f.Timer2->OnTimer = [&f] { Timer2_Timer(f); };
   f.Picmain->Paint = [&f] { Picmain_Paint(f); };
+  SetAfterEvents(&f, [&f] { UnDoButtonsFollow(f); });
   WireMainControls(f);
   WireCanvas(f);
   WireValueBoxes(f);

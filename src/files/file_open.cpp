@@ -229,6 +229,10 @@ void FileYomikomi(Form1& f) {
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
         compact();
         if (snapshot) {
+          // The snapshot stands for the drawing as the next command found it, after its reset
+          // (the inserts placed plain, the tables compacted again): read back, it is settled
+          // the same way, so that its tables come back in the same order and states.
+          zukeibackcolorreset(f);
           SaigaCls(f);
         } else {
           cmdall_Click(f);
@@ -266,12 +270,14 @@ void FileYomikomi(Form1& f) {
         const std::string_view bytes = file->data();
         f.HaniXmin = 0;
         f.HaniYmin = 0;
-        const bool whole = openflieiow(f, bytes);
+        const bool whole = openflieiow(f, bytes, f.OpenFileMei);
         if (whole) {
           set_text1(f, std::to_string(bytes.size()) + "バイトのIOWファイル読み込みました");
         } else {
-          // The damage was shown in a box; the drawing holds what could be read.
-          set_text1(f, f.OpenFileMei + "は壊れています。読めた図形だけを読み込みました。");
+          // What was not read was named in a box; the drawing holds what could be read.
+          set_text1(f, f.OpenFileMei +
+                           "は全部は読み込めませんでした。読めた図形だけを読み込みました。"
+                           "このファイルへの上書き保存はしません。");
         }
         set_status(f, "");
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, false);

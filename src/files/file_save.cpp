@@ -24,6 +24,7 @@
 #include "model/zoom.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
+#include "platform/system.h"
 #include "platform/ui.h"
 
 namespace vn {
@@ -64,6 +65,31 @@ std::string save_dialog(Form1& f, const char* filter) {
   req.filters = bar_filters(filter);
   SaveDialogAtDrawing(req, f.FileMei);
   return f.ui ? f.ui->SaveFile(req) : std::string();
+}
+
+// Why a save failed, in words: the file-system errors the writers raise, each with the file or
+// folder it concerns.
+std::string save_failure_reason(const std::string& name, const RuntimeError& e) {
+  const std::filesystem::path path(name);
+  std::string folder = path.parent_path().string();
+  if (folder.empty()) folder = ".";
+  switch (e.number) {
+    case kErrPathNotFound: return "保存先のフォルダ「" + folder + "」がありません。";
+    case 61: return "保存先（" + folder + "）のディスクの空き容量が足りません。";
+    case 57: return "保存先（" + folder + "）への書き込み中に装置のエラーが起きました。";
+    case 70: return "このファイルかフォルダ「" + folder + "」には書き込めません。";
+    case 75: return "ファイル名が無効です。";
+    default: return e.description;
+  }
+}
+
+// The box of a save that failed: which file, why, and that nothing was put in its place.
+std::string save_failed_box(const std::string& name, const RuntimeError& e) {
+  std::error_code ec;
+  const bool there = !name.empty() && std::filesystem::exists(name, ec);
+  return (name.empty() ? std::string("図面") : name) + "を保存できませんでした。" +
+         save_failure_reason(name, e) +
+         (there ? "元のファイルはそのままです。" : "");
 }
 
 bool is_nc_name(const std::string& name) {
@@ -133,7 +159,11 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
 
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
-  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
+  // Before a name is chosen, an error is the plain run-time box; after, the save's own.
+  const ErrorBoxFormatter box = [&name](const RuntimeError& e) {
+    return name.empty() ? ErrorBoxTextNoTag(e) : save_failed_box(name, e);
+  };
+  if (RunUnderErrorTrap(f.ui, box, [&] {
         prompt_to_top_left(f);
         const char* filter =
             f.RittaiMode != RittaiMode::Off ? "iowファイル(*.iow)|*.iow"
@@ -272,7 +302,12 @@ bool NcFileHozon(Form1& f) {
 
 void IowBackupHozon(Form1& f) {
   f.BackupYoukyuu = StoredFlag::On;
-  if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] { IowFileHozon(f); })) {
+  // The backup goes into the program folder under the time of writing.
+  const ErrorBoxFormatter box = [](const RuntimeError& e) {
+    return "終了時の控えの図面を保存できませんでした。" +
+           save_failure_reason(sys::ProgramFolderText() + "backup.iow", e);
+  };
+  if (RunUnderErrorTrap(f.ui, box, [&] { IowFileHozon(f); })) {
     f.BackupYoukyuu = 0;
   }
 }

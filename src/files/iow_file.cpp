@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -42,12 +43,8 @@ namespace {
 
 constexpr double kLimit = 1000000.0;
 
-// A file that is not a drawing file where a record should be.
-constexpr int kErrBadFileFormat = 321;
-
 // The face colour of a command button that is not lit.
 
-struct TruncatedFile {};  // a record cut off by the end of the file
 struct CorruptFile {};    // bytes that no record can be
 
 void show_box(Form1& f, const std::string& text) {
@@ -97,7 +94,11 @@ bool text_readable(const IowMojiRecord& m) {
 bool dimension_readable(const IowSunpouRecord& d) {
   for (int k = 0; k < 8; ++k)
     if (k != 5 && (!sound(d.PX[k]) || !sound(d.PY[k]))) return false;
-  return sound(d.A) && sound(d.B) && sound(d.C) && sound(d.Bairitu);
+  // The digit code (P7 x, the digits + 1) is taken as a 16-bit count wherever the number is
+  // drawn or printed: beyond that it is no dimension any writer made.
+  const double digits = d.PX[6] - 1;
+  return sound(d.A) && sound(d.B) && sound(d.C) && sound(d.Bairitu) && digits >= -32768 &&
+         digits <= 32767;
 }
 bool header_readable(const IowHeaderRecord& h) {
   return finite(h.XMax) && finite(h.YMax) && finite(h.XMin) && finite(h.YMin);
@@ -106,9 +107,25 @@ bool dimension_kind_in_range(const IowSunpouRecord& d) {
   return d.Kind >= 1 && d.Kind <= kSunpouKindUpper;
 }
 
-// The boxes the reader shows for a damaged file.
-constexpr const char* kReaderTag = "openflieiow  ";
-constexpr const char* kDimensionTag = " iowsunpoufileout ";
+// What a read of the file left out, kind by kind, and where it stopped when it could not go
+// on. A file read so is read in part: it never becomes the drawing's file.
+struct IowNotRead {
+  enum class Stop { None, Cut, Foreign };
+  Stop stop = Stop::None;
+  std::size_t stop_at = 0;         // Foreign: the offset of the first byte no record begins
+  long long damaged = 0;           // values no writer puts there (not a number, a state, ...)
+  long long out_of_reach = 0;      // lines and circles beyond the drawing's reach
+  long long dimension_kind = 0;    // dimensions of no kind
+  long long dimension_full = 0;    // dimensions past the numbers of their kind
+  long long blocks_full = 0;       // solids past the user's hundred blocks
+  std::size_t after_end = 0;       // bytes after the end tag
+  long long Count() const {
+    return damaged + out_of_reach + dimension_kind + dimension_full + blocks_full +
+           static_cast<long long>(after_end);
+  }
+  bool Whole() const { return stop == Stop::None && Count() == 0; }
+};
+
 // A dimension record read: false when the file ends inside it. Only a 16-bit kind is ever
 // written; anything else means the bytes are not a dimension and the rest of the file cannot be
 // framed.
@@ -119,19 +136,42 @@ bool read_dimension_record(ByteReader& r, IowSunpouRecord& d) {
   return true;
 }
 
-std::string truncated_box() {
-  return ErrorBoxText(kErrInputPastEnd, kReaderTag,
-                      "ファイルが途中で切れています。切れる前の図形までを読み込みました。");
+// The file named in the reader's box; a read of bytes with no name says "the drawing file".
+std::string file_named(const std::string& name) {
+  return name.empty() ? std::string("図面ファイル") : name;
 }
-std::string corrupt_box() {
-  return ErrorBoxText(kErrBadFileFormat, kReaderTag,
-                      "ファイル形式が無効です。壊れた所の前までの図形を読み込みました。");
+
+// The reader's box: how the read ended (cut short, or bytes that are no record from `at`) and
+// each kind of record it left out, with the file's name. "" when everything was read.
+std::string not_read_box(const std::string& name, const IowNotRead& n) {
+  std::string box;
+  const auto line = [&box](const std::string& text) { box += (box.empty() ? "" : "\r\n") + text; };
+  const std::string file = file_named(name);
+  switch (n.stop) {
+    case IowNotRead::Stop::None:
+      if (n.Count() == 0) return {};
+      line(file + "は全部は読み込めませんでした。");
+      break;
+    case IowNotRead::Stop::Cut:
+      line(file + "は途中で切れています。切れる前の図形までを読み込みました。");
+      break;
+    case IowNotRead::Stop::Foreign:
+      line(file + "は" + std::to_string(n.stop_at + 1) +
+           "バイト目から図面ファイルとして読めません。その前までの図形を読み込みました。");
+      break;
+  }
+  const auto count = [&](long long k, const std::string& text) {
+    if (k > 0) line(text + std::to_string(k) + " 個を読み込みませんでした。");
+  };
+  count(n.damaged, "値の壊れた図形 ");
+  count(n.out_of_reach, "座標が±1,000,000の外の線・円 ");
+  count(n.dimension_kind, "種類の分からない寸法 ");
+  count(n.dimension_full, "同じ種類の寸法は199個までなので、寸法 ");
+  count(n.blocks_full, "立体は100個までなので、立体 ");
+  if (n.after_end > 0)
+    line("終わりの印の後の " + std::to_string(n.after_end) + " バイトを読みませんでした。");
+  return box;
 }
-RuntimeError unreadable_error(int records) {
-  return RuntimeError(kErrBadFileFormat, "ファイル形式が無効です。壊れた図形 " +
-                                             std::to_string(records) + " 個を読み飛ばしました。");
-}
-constexpr const char* kBlocksRefused = "ブロック数が100を越えました";
 
 // Lines and circles beyond the drawing's reach are passed over without a word.
 bool line_in_reach(const IowSenRecord& s) {
@@ -467,17 +507,20 @@ std::string IowFileHozon(Form1& f) {
 // ---- reading
 
 namespace {
-// Records whose values no writer puts there (no numbers, states, line types or colours out of
-// range): skipped and reported at the end.
-int g_unreadable = 0;
-// Counts a record that cannot be stored; true when it is to be passed over.
+// What the read in hand left out so far (the record readers are called one record at a time
+// and add to it); reported at the end of the read.
+IowNotRead g_not_read;
+// Counts a record whose values no writer puts there (no numbers, states, line types or colours
+// out of range); true when it is to be passed over.
 bool passed_over(bool readable) {
-  if (!readable) ++g_unreadable;
+  if (!readable) ++g_not_read.damaged;
   return !readable;
 }
-// Solid records refused in the current read because the user's blocks 1..100 were all taken;
-// the first one is reported.
-int g_blocks_refused = 0;
+// Counts a line or circle beyond the drawing's reach; true when it is to be passed over.
+bool beyond_reach(bool in_reach) {
+  if (!in_reach) ++g_not_read.out_of_reach;
+  return !in_reach;
+}
 }  // namespace
 
 // The reader grows a table ahead of the entries it stores, by an eighth at a time, instead of
@@ -512,7 +555,7 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   ReadIowSen(r, s);
   if (!r.ok()) return false;
   if (passed_over(line_readable(s))) return true;
-  if (!line_in_reach(s)) return true;
+  if (beyond_reach(line_in_reach(s))) return true;
   const long long i = ++f.SenKazu;
   if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
   f.SenJoutai[i] = imported_state(f, s.Joutai);
@@ -540,7 +583,7 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   ReadIowEn(r, e);
   if (!r.ok()) return false;
   if (passed_over(circle_readable(e))) return true;
-  if (!circle_in_reach(e)) return true;
+  if (beyond_reach(circle_in_reach(e))) return true;
   const long long i = ++f.EnKazu;
   if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
   f.EnJoutai[i] = imported_state(f, e.Joutai);
@@ -598,8 +641,12 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   IowSunpouRecord d;
   if (!read_dimension_record(r, d)) return false;
   if (passed_over(dimension_readable(d))) return true;
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kDimensionTag), [&] {
-    if (!dimension_kind_in_range(d)) RaiseError(kErrIndexOutOfRange);
+  if (!dimension_kind_in_range(d)) {
+    ++g_not_read.dimension_kind;
+    return true;
+  }
+  bool stored = false;
+  {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       SunpouRecord& s = f.SunpouHyou(d.Kind, n);
       if (s.Joutai != 0) continue;
@@ -620,9 +667,11 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
       s.ChiMoji = chi;
       s.Bairitu = d.Bairitu;
       s.Moji = d.Moji;
+      stored = true;
       break;
     }
-  });
+  }
+  if (!stored) ++g_not_read.dimension_full;  // every number of its kind is taken
   return true;
 }
 
@@ -696,9 +745,8 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
       }
     }
     if (slot == 0) {
-      // No free block for a user's solid: the solid is passed over, and said so once a read.
-      if (++g_blocks_refused == 1 && f.ui != nullptr)
-        f.ui->MsgBox(kBlocksRefused, kMbOkOnly);
+      // No free block for a user's solid: the solid is passed over and named at the end.
+      ++g_not_read.blocks_full;
       return;
     }
     Block3DRecord& blk = f.Block3DTable[slot];
@@ -718,14 +766,13 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
 
 namespace {
 
-// What a check of the bytes counts as it goes: the records a read would pass over, the solids.
+// What a check of the bytes counts as it goes: what a read into an empty drawing would leave
+// out, and the solids and dimensions of each kind it would store.
 struct CheckCounts {
   const UpperCalls& up;
-  int unreadable = 0, blocks = 0;
-};
-// The box a read of the bytes would end in, where the check finds it before the end.
-struct CheckTrouble {
-  std::string box;
+  IowNotRead not_read;
+  int blocks = 0;
+  std::array<int, kSunpouKindUpper + 1> dimensions{};
 };
 
 // The check of one record of a kind that is only read and judged readable or not.
@@ -734,7 +781,21 @@ bool check_record(ByteReader& r, CheckCounts& c) {
   Record rec;
   Read(r, rec);
   if (!r.ok()) return false;
-  if (!Readable(rec)) ++c.unreadable;
+  if (!Readable(rec)) ++c.not_read.damaged;
+  return true;
+}
+
+// Lines and circles are also left out beyond the drawing's reach.
+template <class Record, auto Read, auto Readable, auto InReach>
+bool check_reach(ByteReader& r, CheckCounts& c) {
+  Record rec;
+  Read(r, rec);
+  if (!r.ok()) return false;
+  if (!Readable(rec)) {
+    ++c.not_read.damaged;
+  } else if (!InReach(rec)) {
+    ++c.not_read.out_of_reach;
+  }
   return true;
 }
 
@@ -742,10 +803,11 @@ bool check_dimension(ByteReader& r, CheckCounts& c) {
   IowSunpouRecord d;
   if (!read_dimension_record(r, d)) return false;
   if (!dimension_readable(d)) {
-    ++c.unreadable;
+    ++c.not_read.damaged;
   } else if (!dimension_kind_in_range(d)) {
-    throw CheckTrouble{
-        ErrorBoxText(kErrIndexOutOfRange, kDimensionTag, ErrorDescription(kErrIndexOutOfRange))};
+    ++c.not_read.dimension_kind;
+  } else if (++c.dimensions[static_cast<std::size_t>(d.Kind)] > kSunpouNumberUpper) {
+    ++c.not_read.dimension_full;
   }
   return true;
 }
@@ -755,10 +817,10 @@ bool check_block(ByteReader& r, CheckCounts& c) {
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
   if (!block_readable(c.up, rec)) {
-    ++c.unreadable;
-    return true;
+    ++c.not_read.damaged;
+  } else if (++c.blocks > kLastUserBlock) {
+    ++c.not_read.blocks_full;
   }
-  if (++c.blocks > kLastUserBlock) throw CheckTrouble{kBlocksRefused};
   return true;
 }
 
@@ -778,8 +840,10 @@ struct RecordKind {
 };
 constexpr RecordKind kRecordKinds[] = {
     {kIowTagHani, IowHaniFileOut, check_record<IowHeaderRecord, ReadIowHeader, header_readable>},
-    {kIowTagSen, IowSenFileOut, check_record<IowSenRecord, ReadIowSen, line_readable>},
-    {kIowTagEn, IowEnFileOut, check_record<IowEnRecord, ReadIowEn, circle_readable>},
+    {kIowTagSen, IowSenFileOut,
+     check_reach<IowSenRecord, ReadIowSen, line_readable, line_in_reach>},
+    {kIowTagEn, IowEnFileOut,
+     check_reach<IowEnRecord, ReadIowEn, circle_readable, circle_in_reach>},
     {kIowTagTen, IowTenFileOut, check_record<IowTenRecord, ReadIowTen, point_readable>},
     {kIowTagMoji, IowMojiFileOut, check_record<IowMojiRecord, ReadIowMoji, text_readable>},
     {kIowTagSunpou, read_dimension, check_dimension},
@@ -787,33 +851,53 @@ constexpr RecordKind kRecordKinds[] = {
 };
 
 // Frames the bytes into records up to the end tag, handing each record's kind to `record`
-// (false when the file ends inside it). Every writer of the format begins with the header and
-// closes with the end tag: bytes that begin otherwise, or hold a tag no record begins with, are
-// no drawing file (CorruptFile); a record cut short or a missing end tag is a cut file
-// (TruncatedFile). An empty file is a cut one.
+// (false when the file ends inside it), and notes in `n` where it stopped. Every writer of the
+// format begins with the header and closes with the end tag: bytes that begin otherwise, or
+// hold a tag no record begins with, are no drawing file (Foreign); a record cut short or a
+// missing end tag is a cut file (Cut), and so is an empty file. Bytes after the end tag are
+// not read and counted so: a stray zero byte where a record should begin ends the records
+// there, and what follows it is named rather than lost without a word.
 template <class Record>
-void each_record(std::string_view bytes, ByteReader& r, Record record) {
-  if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) throw CorruptFile{};
+void each_record(std::string_view bytes, ByteReader& r, IowNotRead& n, Record record) {
+  if (!r.AtEnd() && static_cast<std::uint8_t>(bytes[0]) != kIowTagHani) {
+    n.stop = IowNotRead::Stop::Foreign;
+    n.stop_at = 0;
+    return;
+  }
   while (!r.AtEnd()) {
+    const std::size_t at = r.Position();
     const std::uint8_t tag = r.U8();
-    if (tag == kIowTagEnd) return;
+    if (tag == kIowTagEnd) {
+      n.after_end = r.Remaining();
+      return;
+    }
     const auto kind = std::find_if(std::begin(kRecordKinds), std::end(kRecordKinds),
                                    [&](const RecordKind& k) { return k.tag == tag; });
-    if (kind == std::end(kRecordKinds)) throw CorruptFile{};
-    if (!record(*kind)) throw TruncatedFile{};
+    bool whole = false;
+    try {
+      if (kind == std::end(kRecordKinds)) throw CorruptFile{};
+      whole = record(*kind);
+    } catch (const CorruptFile&) {
+      n.stop = IowNotRead::Stop::Foreign;
+      n.stop_at = at;
+      return;
+    }
+    if (!whole) {
+      n.stop = IowNotRead::Stop::Cut;
+      return;
+    }
   }
-  throw TruncatedFile{};
+  n.stop = IowNotRead::Stop::Cut;
 }
 
 }  // namespace
 
-bool openflieiow(Form1& f, std::string_view bytes) {
+bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
   f.HaniXmax = 500;
   f.HaniYmax = 500;
   f.HaniXmin = -500;
   f.HaniYmin = -500;
-  g_unreadable = 0;
-  g_blocks_refused = 0;
+  g_not_read = IowNotRead{};
   ByteReader r(bytes);
   // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
   // columns are not moved again and again while they grow.
@@ -823,17 +907,18 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   reserve_circles(f, f.EnKazu + most(kIowEnBodySize));
   reserve_points(f, f.TenKazu + most(kIowTenBodySize));
   bool read_all = false;
-  try {
-    RunUnderErrorTrap(f.ui, ErrorBox::Tagged(kReaderTag), [&] {
-      each_record(bytes, r, [&](const RecordKind& k) { return k.read(f, r); });
-      if (g_unreadable > 0) throw unreadable_error(g_unreadable);
-      read_all = true;
-    });
-  } catch (const TruncatedFile&) {
-    show_box(f, truncated_box());
-  } catch (const CorruptFile&) {
-    show_box(f, corrupt_box());
-  }
+  // A run-time error on the way (memory that could not be had) ends the read: said in words,
+  // with the file, and the file counts as read in part.
+  const ErrorBoxFormatter stopped = [&name](const RuntimeError& e) {
+    return file_named(name) + "を読み込む途中でエラーが起きました（" + e.description +
+           "）。そこまでの図形を読み込みました。";
+  };
+  RunUnderErrorTrap(f.ui, stopped, [&] {
+    IowNotRead& n = g_not_read;
+    each_record(bytes, r, n, [&](const RecordKind& k) { return k.read(f, r); });
+    read_all = n.Whole();
+    if (!read_all) show_box(f, not_read_box(name, n));
+  });
   // A table that took entries ends at its count, as if grown one entry at a time.
   if (f.SenKazu > lines_before) redim_lines(f, f.SenKazu);
   if (f.EnKazu > circles_before) redim_circles(f, f.EnKazu);
@@ -841,20 +926,11 @@ bool openflieiow(Form1& f, std::string_view bytes) {
   return read_all;
 }
 
-std::string IowFileTrouble(const Form1& f, std::string_view bytes) {
+std::string IowFileTrouble(const Form1& f, std::string_view bytes, const std::string& name) {
   ByteReader r(bytes);
-  CheckCounts counts{f.Up};
-  try {
-    each_record(bytes, r, [&](const RecordKind& k) { return k.check(r, counts); });
-  } catch (const TruncatedFile&) {
-    return truncated_box();
-  } catch (const CorruptFile&) {
-    return corrupt_box();
-  } catch (const CheckTrouble& t) {
-    return t.box;
-  }
-  if (counts.unreadable > 0) return ErrorBoxText(unreadable_error(counts.unreadable), kReaderTag);
-  return {};
+  CheckCounts counts{f.Up, {}, 0, {}};
+  each_record(bytes, r, counts.not_read, [&](const RecordKind& k) { return k.check(r, counts); });
+  return not_read_box(name, counts.not_read);
 }
 
 }  // namespace vn

@@ -37,21 +37,20 @@ IowTenRecord IowTenSet(const Form1& f, long long i);
 IowEnRecord IowEnSet(const Form1& f, long long i);
 
 // Reads drawing-file records from `bytes` and appends them to the tables (the caller prepares
-// HaritukeX/Y, Groopkk, GroopHenkanNext and GroopHenkanTable, and compacts afterwards).
-// A truncated or corrupt file, or any run-time error, is reported in the error box
-// "<number>openflieiow  <description>"; the tables then hold the whole records read before the
-// damage. A file that does not begin with the header record, or a byte where a record should
-// begin that begins none, is corrupt (error 321) from there on; a record with a value no writer
-// puts there (a state, line type or colour out of range, a number that is none) is not stored
-// and is reported with error 321 at the end. Returns true when the file was read to its end tag
-// without damage.
-bool openflieiow(Form1& f, std::string_view bytes);
+// HaritukeX/Y, Groopkk, GroopHenkanNext and GroopHenkanTable, and compacts afterwards). `name`
+// is the file the bytes come from, named in the box. Returns true when the file was read whole:
+// to its end tag and no further byte, every record stored. Otherwise one box names the file,
+// how the read ended (cut short, or bytes that are no record from an offset on: the tables then
+// hold the whole records before) and each kind of record left out (values no writer puts
+// there, lines and circles beyond the reach of the drawing, dimensions of no kind or past the
+// numbers of their kind, solids past the hundred, bytes after the end tag); such a file is read
+// in part and must not become the drawing's file.
+bool openflieiow(Form1& f, std::string_view bytes, const std::string& name = "");
 
-// The first box openflieiow would show for `bytes` read into an empty drawing, without reading
-// them into anything: "" when they read whole. Checks every record as the reader does (a cut or
-// corrupt file, records it would not store, a dimension of no kind, solids past the hundred),
-// with `f`'s own drawing of solids to tell a solid it could not draw.
-std::string IowFileTrouble(const Form1& f, std::string_view bytes);
+// The box openflieiow would show for `bytes` read into an empty drawing, without reading them
+// into anything: "" when they read whole. Checks every record as the reader does, with `f`'s
+// own drawing of solids to tell a solid it could not draw.
+std::string IowFileTrouble(const Form1& f, std::string_view bytes, const std::string& name = "");
 
 // The record readers, one per tag, each reading one body from `r` (the tag already read).
 // They return false when the body is cut off by the end of the file (nothing is added then).

@@ -161,7 +161,14 @@ class Drawing {
   int style_ = kDrawStyleSolid;
   double sub_x_ = 0, sub_y_ = 0;
 
+  // The preview stops at the most moves a program is drawn with (what was drawn stays).
+  std::uint64_t moves_ = 0;
+  void room() {
+    if (++moves_ > kNcMostMoves) RaiseError(kErrOverflow);
+  }
+
   void line(double x1, double y1, double x2, double y2) {
+    room();
     PicSenPrint(v_, sf_, x1, y1, x2, y2, colour_, style_);
   }
 
@@ -186,6 +193,7 @@ class Drawing {
     const double i = NcWordValue(IPoint(b)), j = NcWordValue(JPoint(b));
     const double r = std::sqrt(i * i + j * j);
     const double cx = px + i, cy = py + j;
+    room();
     double a0 = 0, a1 = 360;
     if (ex != px || ey != py) {
       const double a_here = direction(cx, cy, px, py), a_end = direction(cx, cy, ex, ey);

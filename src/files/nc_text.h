@@ -19,6 +19,11 @@ inline constexpr std::int32_t kNcMarkingColour = kMagenta;  // marking
 inline constexpr std::int32_t kNcCircleColour = kCyan;      // counter-clockwise circles
 inline constexpr std::int32_t kNcSubRapidColour = kRed;     // sub-program rapids (preview)
 
+// The most moves one program is drawn with, in the drawing or a preview: as many as a DXF file
+// may put into the drawing. A sub-program without its return word runs on to the end of the
+// file at every call, so that a program of 20,000 lines can ask for a hundred million moves.
+inline constexpr std::uint64_t kNcMostMoves = 2000000;
+
 // Reads the program out of the file text (UTF-8) into `lines` from line 0 on: fields end at a
 // line end or a comma, blanks before a field are skipped, a field in double quotes runs to the
 // closing quote. Whatever stands before the start line ("%", "(#_)%(#_)" or a field holding

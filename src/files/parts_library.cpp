@@ -229,7 +229,7 @@ void BuhinYobidashi(Form1& f) {
   if (RunUnderErrorTrap(f.ui, ErrorBox::NoTag(), [&] {
         Groopkk2000(f);
         const std::string bytes = ReadWholeFile(f.OpenFileMei);
-        openflieiow(f, bytes);  // damage is reported by the reader's own box
+        openflieiow(f, bytes, f.OpenFileMei);  // damage is reported by the reader's own box
       })) {
     return;
   }

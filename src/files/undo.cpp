@@ -223,7 +223,7 @@ bool snapshot_sound(Form1& f, int n) {
                   ? std::make_shared<FileView>(UnDoFileName(n), std::move(*room))
                   : std::make_shared<FileView>(UnDoFileName(n));
   room.reset();
-  const std::string trouble = IowFileTrouble(f, file->data());
+  const std::string trouble = IowFileTrouble(f, file->data(), UnDoFileName(n));
   f.UnDoCheckedFile = std::move(file);
   if (trouble.empty()) {
     // The load that follows reads these bytes instead of the file again.
@@ -419,6 +419,13 @@ void Optgo_Click(Form1& f) {
     }
     set_enabled(f.Optgo, false);
   });
+}
+
+void UnDoButtonsFollow(Form1& f) {
+  if (f.Optback == nullptr || f.Optback->Enabled() || f.UnDoMode != kUnDoNormal) return;
+  // A drawing with no snapshot yet has nothing to go back to.
+  const bool kept = f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty();
+  if (kept && f.HenkouKaunta != f.UnDoHenkouKaunta) f.Optback->SetEnabled(true);
 }
 
 void UnDoFilesDelete(Form1& f) {

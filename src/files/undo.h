@@ -44,6 +44,11 @@ void UnDoYomikomi(Form1& f);
 void Optback_Click(Form1& f);
 void Optgo_Click(Form1& f);
 
+// "戻る" follows the drawing: whenever the drawing differs from the snapshot it stands at (or
+// from the opened file standing for the first one), 戻る can be pressed, and its press keeps
+// the change as the newest snapshot and steps back from it. Run after every event.
+void UnDoButtonsFollow(Form1& f);
+
 // The snapshots are written on a thread of their own while the user goes on. Waits until the
 // write in hand is done; when it failed, its snapshot is taken out of the history again (the
 // counts and "戻る" as they were before it, the drawing kept in no snapshot, so that the next

@@ -132,11 +132,16 @@ enum class Step { Skip, End, Rapid, Cut, Marking, SubH, SubP, Punch };
 class Walk {
  public:
   Walk(Form1& f, std::int32_t count, const char* end_text)
-      : f_(f), count_(count), end_text_(end_text) {}
+      : f_(f), count_(count), end_text_(end_text), before_(stored()) {}
 
   template <class Tests>
   NcWalkEnd Run(Tests tests) {
-    walk(tests);
+    try {
+      walk(tests);
+    } catch (const MovesFull&) {
+      end_.MovesCapped = true;
+    }
+    end_.Moves = stored() - before_;
     return end_;
   }
 
@@ -144,8 +149,20 @@ class Walk {
   Form1& f_;
   std::int32_t count_;
   const char* end_text_;
+  long long before_;
   long long p_ = 0;
   NcWalkEnd end_;
+
+  // The walk stops where the moves drawn reach the most a file may put into the drawing, as
+  // a DXF read stops: a sub-program without its return word, called from every block, would
+  // otherwise draw the whole program again at every call.
+  struct MovesFull {};
+  long long stored() const {
+    return static_cast<long long>(f_.SenKazu) + f_.EnKazu + f_.TenKazu;
+  }
+  void room() const {
+    if (static_cast<std::uint64_t>(stored() - before_) >= kNcMostMoves) throw MovesFull{};
+  }
 
   // The next block of the main program; false past the last line read, where a program
   // without its end word ends.
@@ -176,6 +193,7 @@ class Walk {
     }
     rapid();
     for (;;) {
+      room();
       if (end_.MainEndMissing || !next()) return;
       const std::string& b = at(p_);
       switch (tests(b)) {
@@ -234,6 +252,7 @@ class Walk {
     if (punch_start()) return;
     Mode mode = Mode::None;
     for (;;) {
+      room();
       if (!next()) return;
       const std::string& b = at(p_);
       f_.Senshu = kDrawStyleSolid;
@@ -258,6 +277,7 @@ class Walk {
     f_.Senshu = kDrawStyleSolid;
     Mode mode = Mode::None;
     for (;;) {
+      room();
       if (!next()) return;
       const std::string& b = at(p_);
       if (NcBlockHas(b, "M121") || NcBlockHas(b, "M05") || NcBlockHas(b, "G00") ||
@@ -288,6 +308,7 @@ class Walk {
     if (sub == 0) return;
     NcSubPoint s = sub_point();
     for (;;) {
+      room();
       // A sub-program without its return word ends with the lines read.
       const std::string* line = next_sub_line(sub);
       if (!line || NcBlockHas(*line, "M99")) break;
@@ -503,10 +524,17 @@ void NcFileRead(Form1& f, const std::string& text) {
     default: break;  // a machine code without a reader draws nothing
   }
   // A program cut at the reader's limit has no end word in what was read: the limit is the news.
-  const std::string note =
+  std::string note =
       longer ? "NCプログラムが読み込める" + std::to_string(f.NcGyou.Upper() + 1) +
                    "行より長いので、初めの" + std::to_string(count) + "行までを描きました。"
              : NcWalkEndNote(end);
+  if (end.MovesCapped) {
+    // The cap is the news; what the walk met before it (a missing M99) says why.
+    note = "NCプログラムの移動が多すぎます。1つのファイルから描ける移動は " +
+           std::to_string(kNcMostMoves) + " 個までなので、初めの " + std::to_string(end.Moves) +
+           " 個までを描きました。" + (end.SubEndMissing ? "サブプログラムの終わり(M99)がありません。" : "");
+  }
+  if (!note.empty() && !f.OpenFileMei.empty()) note = f.OpenFileMei + ": " + note;
   if (!note.empty() && f.ui != nullptr) f.ui->MsgBox(note);
 }
 

@@ -53,7 +53,11 @@ void NcSubG03Print(Form1& f, NcSubPoint& s, const std::string& block);
 struct NcWalkEnd {
   bool MainEndMissing = false;
   bool SubEndMissing = false;
+  // The walk stopped at kNcMostMoves moves drawn (files/nc_text.h); Moves: how many it drew.
+  bool MovesCapped = false;
+  long long Moves = 0;
 };
+
 // The note the open shows for such an end; empty when the program ended as it should.
 std::string NcWalkEndNote(const NcWalkEnd& end);
 

@@ -1,9 +1,11 @@
 #include "platform/controls.h"
+#include "platform/after_events.h"
 
 #include <algorithm>
 #include <deque>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "base/cp932.h"
 #include "base/scoped_set.h"
@@ -19,6 +21,10 @@ int g_depth = 0;
 std::deque<Handler>& queue() {
   static std::deque<Handler> q;
   return q;
+}
+std::vector<std::pair<const void*, Handler>>& after_events() {
+  static std::vector<std::pair<const void*, Handler>> hooks;
+  return hooks;
 }
 
 void show_out_of_memory() {
@@ -109,6 +115,27 @@ void Events::Drain() {
       show_out_of_memory();
     }
   }
+  // Then the controls follow the state the events left. A copy: a hook may go meanwhile.
+  if (after_events().empty()) return;
+  const auto hooks = after_events();
+  for (const auto& hook : hooks) {
+    try {
+      const ScopedCount depth(g_depth);
+      hook.second();
+    } catch (const RuntimeError& e) {
+      ShowRunTimeErrorBox(e);
+    } catch (const std::bad_alloc&) {
+      show_out_of_memory();
+    }
+  }
+}
+
+void SetAfterEvents(const void* owner, Handler h) {
+  auto& hooks = after_events();
+  hooks.erase(std::remove_if(hooks.begin(), hooks.end(),
+                             [owner](const auto& hook) { return hook.first == owner; }),
+              hooks.end());
+  if (h) hooks.emplace_back(owner, std::move(h));
 }
 
 // ------------------------------------------------------------------ control

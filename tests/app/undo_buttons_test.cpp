@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -179,6 +181,94 @@ TEST(UndoButtons, DrawingAfterSteppingBackToThreeOfFive) {
     EXPECT_EQ(drawing(*w.f), back_path[k]) << "戻る " << k + 1;
   }
   EXPECT_FALSE(w.f->Optback->Enabled());
+  EXPECT_TRUE(w.shown_messages().empty());
+}
+
+// Circle A, circle B, 戻る: A alone, the first snapshot, and 戻る grey. Circle C then changes the
+// drawing: 戻る can be pressed at once (not only once another command starts) and takes C back
+// alone; 進む brings it back.
+TEST(UndoButtons, ADrawingChangedAtTheFirstSnapshotCanBeTakenBackAtOnce) {
+  UndoUser w;
+  const auto a = circle(10, 10, 5), b = circle(30, 10, 5), c = circle(50, 10, 5);
+  w.draw_circle(10, 10, 5);
+  w.draw_circle(30, 10, 5);
+  ASSERT_EQ(drawing(*w.f), both(a, b));
+  w.back();
+  ASSERT_EQ(drawing(*w.f), a);
+  EXPECT_FALSE(w.f->Optback->Enabled()) << "the first snapshot, unchanged";
+  w.draw_circle(50, 10, 5);
+  ASSERT_EQ(drawing(*w.f), both(a, c));
+  ASSERT_TRUE(w.f->Optback->Enabled()) << "the drawing differs from the snapshot shown";
+  w.back();
+  EXPECT_EQ(drawing(*w.f), a) << "戻る takes C back";
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), both(a, c));
+  EXPECT_TRUE(w.shown_messages().empty());
+}
+
+// Every live entry of the four tables, index by index: state, place, colour. What a snapshot
+// read back must give again, order included.
+std::vector<std::string> tables(const Form1& f) {
+  std::vector<std::string> out;
+  const auto n = [](double v) { return std::to_string(std::lround(v * 1000)); };
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    out.push_back("l" + std::to_string(i) + " s" + std::to_string(f.SenJoutai[i]) + " " +
+                  n(f.SenX1[i]) + "," + n(f.SenY1[i]) + "-" + n(f.SenX2[i]) + "," +
+                  n(f.SenY2[i]) + " c" + std::to_string(f.SenIro[i]));
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    out.push_back("c" + std::to_string(i) + " s" + std::to_string(f.EnJoutai[i]) + " " +
+                  n(f.EnCX[i]) + "," + n(f.EnCY[i]) + " r" + n(f.EnR[i]) + " " +
+                  n(f.EnKaishiKaku[i]) + "-" + n(f.EnShuuryouKaku[i]) + " c" +
+                  std::to_string(f.EnIro[i]));
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    out.push_back("p" + std::to_string(i) + " s" + std::to_string(f.TenJoutai[i]) + " " +
+                  n(f.TenX[i]) + "," + n(f.TenY[i]));
+  return out;
+}
+
+// A DXF file of block inserts (and a line and a circle of its own), opened, then one circle
+// drawn: 戻る gives the tables back as the circle command found them, entry by entry in the
+// same order and states (the inserted entities plain, not "new"), and 進む the drawing with the
+// circle.
+TEST(UndoButtons, BackToAnOpenedDxfOfInsertsGivesTheTablesAsTheyWere) {
+  UndoUser w;
+  std::string dxf =
+      "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n70\n0\n10\n0\n20\n0\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n10\n21\n0\n"
+      "0\nCIRCLE\n8\n0\n10\n5\n20\n5\n40\n2\n"
+      "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n0\n21\n10\n"
+      "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+  for (int k = 0; k < 4; ++k)
+    dxf += "0\nINSERT\n8\n0\n2\nB\n10\n" + std::to_string(100 * k) + "\n20\n50\n";
+  dxf += "0\nLINE\n8\n0\n62\n3\n10\n-50\n20\n0\n11\n-20\n21\n0\n";
+  dxf += "0\nCIRCLE\n8\n0\n10\n-40\n20\n40\n40\n7\n";
+  dxf += "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n-100\n50\n90\n";
+  dxf += "0\nENDSEC\n0\nEOF\n";
+  const std::string file = (w.home.path() / "inserts.dxf").string();
+  { std::ofstream(file, std::ios::binary) << dxf; }
+  w.ui.AnswerOpen(file);
+  w.press(w.find("mnuF", 0));
+  ASSERT_TRUE(w.shown_messages().empty()) << w.shown_messages()[0].prompt;
+  ASSERT_EQ(w.f->FileMei, file);
+  // The circle command begins: its reset settles what was read. This is the drawing 戻る must
+  // give back.
+  w.press(w.find("Opten"));
+  const std::vector<std::string> opened = tables(*w.f);
+  ASSERT_EQ(w.f->SenSaigo, 5 * 2 + 1);
+  ASSERT_EQ(w.f->EnSaigo, 5 + 1);
+  for (std::int32_t i = 1; i <= w.f->SenSaigo; ++i) ASSERT_EQ(w.f->SenJoutai[i], kJoutaiPlain);
+  w.type(w.f->Textx, "300");
+  w.type(w.f->Texty, "300");
+  w.type(w.f->Textr, "9");
+  const std::vector<std::string> drawn = drawing(*w.f);
+  ASSERT_NE(tables(*w.f), opened);
+  w.back();
+  EXPECT_EQ(tables(*w.f), opened);
+  EXPECT_FALSE(w.f->Optback->Enabled());
+  w.forward();
+  EXPECT_EQ(drawing(*w.f), drawn);
+  w.back();
+  EXPECT_EQ(tables(*w.f), opened) << "the second time as the first";
   EXPECT_TRUE(w.shown_messages().empty());
 }
 

@@ -99,7 +99,10 @@ TEST(FileSave, AFailedSaveKeepsTheOldFileAndTheDrawingUnsaved) {
   w.ui.AnswerSave(w.path("keep.iow.dir/../nowhere/x.iow"));
   FileHozon(*w.f, 0);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("76  ", 0), 0u) << w.ui.messages[0].prompt;
+  // Said in words: which file, and the folder that is not there.
+  EXPECT_EQ(w.ui.messages[0].prompt, w.path("keep.iow.dir/../nowhere/x.iow") +
+                                         "を保存できませんでした。保存先のフォルダ「" +
+                                         w.path("keep.iow.dir/../nowhere") + "」がありません。");
   EXPECT_EQ(w.f->FileMei, "");
   EXPECT_EQ(w.f->HozonZukeiTotal, 5);
   EXPECT_NE(w.text1().find("を保存しませんでした"), std::string::npos);
@@ -363,10 +366,11 @@ TEST(FileOpen, ADamagedFileIsReadAsFarAsItGoesButNotAdopted) {
   w.f->OpenFileMei = w.path("cut.iow");
   FileYomikomi(*w.f);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u);
+  EXPECT_EQ(w.ui.messages[0].prompt, w.path("cut.iow") +
+                                          "は途中で切れています。切れる前の図形までを読み込みました。");
   EXPECT_GT(w.f->SenKazu, 0);
   EXPECT_EQ(w.f->FileMei, w.path("mine.iow"));
-  EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
+  EXPECT_NE(w.text1().find("読めた図形だけ"), std::string::npos);
 }
 
 // ASCII text as UTF-16 (little-endian) with its byte-order mark, as some editors save it.

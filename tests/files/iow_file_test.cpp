@@ -307,14 +307,22 @@ TEST(IowFile, TheReaderTakesWhatTheWriterWouldNot) {
   r.line(std::nan(""));  // not a number: dropped and reported
   r.w.U8(9);             // no record kind: the rest cannot be framed, the read ends as damaged
   r.w.U8(0);
-  EXPECT_FALSE(openflieiow(f, r.b));
+  EXPECT_FALSE(openflieiow(f, r.b, "raw.iow"));
   EXPECT_EQ(f.SenKazu, 1);
   EXPECT_EQ(f.SenX2[1], 1000000);
   EXPECT_EQ(f.EnKazu, 1);
   EXPECT_EQ(f.HaniXmax, 1);
   EXPECT_EQ(f.HaniYmin, 4);
+  // One box: where the read stopped (the tag 9, after the header and five records) and what it
+  // left out before, in words.
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("321openflieiow  ", 0), 0u) << w.ui.messages[0].prompt;
+  const std::size_t tag9 = 1 + kIowHaniBodySize + 3 * (1 + kIowSenBodySize) +
+                           2 * (1 + kIowEnBodySize);
+  EXPECT_EQ(w.ui.messages[0].prompt,
+            "raw.iowは" + std::to_string(tag9 + 1) +
+                "バイト目から図面ファイルとして読めません。その前までの図形を読み込みました。\r\n"
+                "値の壊れた図形 1 個を読み込みませんでした。\r\n"
+                "座標が±1,000,000の外の線・円 2 個を読み込みませんでした。");
 }
 
 TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
@@ -326,18 +334,21 @@ TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
   for (int n = 1; n <= 199; ++n) f.SunpouHyou(5, n).Joutai = 1;  // kind 5 is full
   RawFile r;
   r.dimension(3);
-  r.dimension(5);  // dropped without a word
-  r.dimension(9);  // no such kind: reported by the dimension reader, reading goes on
+  r.dimension(5);  // no number left in its kind: left out, and named
+  r.dimension(9);  // no such kind: left out, and named; reading goes on
   r.line(5);
   r.w.U8(0);
-  EXPECT_TRUE(openflieiow(f, r.b));
+  EXPECT_FALSE(openflieiow(f, r.b, "dims.iow"));
   EXPECT_EQ(f.SunpouHyou(3, 3).Joutai, 1);
   EXPECT_EQ(f.SunpouHyou(3, 3).A, 3);
   EXPECT_EQ(f.SunpouHyou(3, 3).ChiMoji, "7                   ");
   EXPECT_EQ(f.SunpouHyou(3, 4).Joutai, 0);
   EXPECT_EQ(f.SenKazu, 1);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("9 iowsunpoufileout ", 0), 0u);
+  EXPECT_EQ(w.ui.messages[0].prompt,
+            "dims.iowは全部は読み込めませんでした。\r\n"
+            "種類の分からない寸法 1 個を読み込みませんでした。\r\n"
+            "同じ種類の寸法は199個までなので、寸法 1 個を読み込みませんでした。");
 }
 
 TEST(IowFile, AWrongKindFieldStopsTheReadAsACorruptFile) {
@@ -351,7 +362,7 @@ TEST(IowFile, AWrongKindFieldStopsTheReadAsACorruptFile) {
   EXPECT_FALSE(openflieiow(*w.f, r.b));
   EXPECT_EQ(w.f->SenKazu, 1);
   ASSERT_EQ(w.ui.messages.size(), 1u);
-  EXPECT_EQ(w.ui.messages[0].prompt.rfind("321openflieiow  ", 0), 0u);
+  EXPECT_NE(w.ui.messages[0].prompt.find("図面ファイルとして読めません"), std::string::npos);
 }
 
 // Every cut of a saved file is reported, and the tables then hold exactly the whole records
@@ -426,7 +437,9 @@ TEST(IowFile, ACutFileIsReportedAndKeepsTheWholeRecordsBeforeTheCut) {
     b.ui.messages.clear();
     EXPECT_FALSE(openflieiow(f, std::string_view(full).substr(0, cut))) << cut;
     ASSERT_EQ(b.ui.messages.size(), 1u) << cut;
-    EXPECT_EQ(b.ui.messages[0].prompt.rfind("62openflieiow  ", 0), 0u) << cut;
+    EXPECT_EQ(b.ui.messages[0].prompt,
+              "図面ファイルは途中で切れています。切れる前の図形までを読み込みました。")
+        << cut;
     // A solid read whole adds its projection lines (not records of the file) after the lines.
     std::int32_t projection = 0;
     for (long long i = 1; i <= f.SenKazu; ++i) projection += IsBlockCode(f.SenJoutai[i]);
@@ -681,16 +694,21 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     ASSERT_EQ(w.ui.messages.size(), 1u);
     const std::string& box = w.ui.messages[0].prompt;
     // The check of a file without reading it finds the box the read gave.
-    EXPECT_EQ(IowFileTrouble(*w.f, c.bytes), box);
+    EXPECT_EQ(IowFileTrouble(*w.f, c.bytes, damaged), box);
+    // Said in words, naming the file: a cut file, bytes that are no record, or records left out.
+    EXPECT_EQ(box.rfind(damaged, 0), 0u) << box;
+    EXPECT_EQ(box.find("openflieiow"), std::string::npos) << box;
+    const bool cut = box.find("途中で切れています") != std::string::npos;
+    const bool foreign = box.find("図面ファイルとして読めません") != std::string::npos ||
+                         box.find("値の壊れた図形") != std::string::npos;
     if (*c.code) {
-      EXPECT_EQ(box.rfind(std::string(c.code) + "openflieiow  ", 0), 0u) << box;
+      EXPECT_TRUE(std::string(c.code) == "62" ? cut : foreign) << box;
       EXPECT_EQ(f.SenKazu, c.lines);
       EXPECT_EQ(f.EnKazu, c.circles);
       EXPECT_EQ(f.TenKazu, c.points);
       EXPECT_EQ(f.JMojiKazu, c.texts);
     } else {
-      EXPECT_TRUE(box.rfind("321openflieiow  ", 0) == 0 || box.rfind("62openflieiow  ", 0) == 0)
-          << box;
+      EXPECT_TRUE(cut || foreign) << box;
     }
     // Whatever was stored is what a drawing file can hold.
     for (long long i = 1; i <= f.SenKazu; ++i) {
@@ -704,7 +722,7 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
       EXPECT_TRUE(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF);
     }
     EXPECT_EQ(f.FileMei, "");
-    EXPECT_NE(w.text1().find("壊れています"), std::string::npos);
+    EXPECT_NE(w.text1().find("読めた図形だけ"), std::string::npos);
     // The overwrite that follows asks for a name; cancelled, the damaged file is as it was.
     w.ui.AnswerSave("");
     UwagakiHozon(f);

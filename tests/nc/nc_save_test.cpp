@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/cp932.h"
+#include "base/runtime_error.h"
 #include "files/file_save.h"
 #include "nc/nc_program_harness.h"
 #include "nc/nc_writers.h"
@@ -141,7 +142,10 @@ TEST_F(NcSave, AWriterThatFailsLeavesTheOldFile) {
   Save(Path("old.NC"));
   EXPECT_EQ(Slurp(Path("old.NC")), "old program\r\n");
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].prompt.rfind("9", 0), 0u) << ui.messages[0].prompt;
+  // The box names the file and says the old one stands, without a run-time code.
+  EXPECT_EQ(ui.messages[0].prompt, Path("old.NC") + "を保存できませんでした。" +
+                                       ErrorDescription(kErrIndexOutOfRange) +
+                                       "元のファイルはそのままです。");
   EXPECT_EQ(Prompt(), Path("old.NC") + "を保存しませんでした");
   EXPECT_FALSE(ui.busy);
 }

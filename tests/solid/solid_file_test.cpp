@@ -43,12 +43,15 @@ std::string DrawingOfSolids(int solids) {
 
 TEST_F(SolidFileTest, SolidsBeyondTheUserBlocksAreReportedOncePerRead) {
   for (int k = 1; k <= 98; ++k) LineBlock(k, 5, 5, 5, 9, 9, 9);
-  EXPECT_TRUE(openflieiow(f, DrawingOfSolids(5)));
+  // Read in part: the solids left out are counted and named, and the read is not whole.
+  EXPECT_FALSE(openflieiow(f, DrawingOfSolids(5), "solids.iow"));
   EXPECT_EQ(f.Block3DTable[99].Joutai, 1);
   EXPECT_EQ(f.Block3DTable[100].Joutai, 1);
   EXPECT_EQ(f.Block3DTable[101].Joutai, 0);
   ASSERT_EQ(s.shown_messages().size(), 1u);
-  EXPECT_EQ(s.shown_messages()[0].prompt, "ブロック数が100を越えました");
+  EXPECT_EQ(s.shown_messages()[0].prompt,
+            "solids.iowは全部は読み込めませんでした。\r\n"
+            "立体は100個までなので、立体 3 個を読み込みませんでした。");
   // The next read is reported again.
   openflieiow(f, DrawingOfSolids(1));
   EXPECT_EQ(s.shown_messages().size(), 2u);

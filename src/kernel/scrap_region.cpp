@@ -181,25 +181,28 @@ bool ScrapRegion::InMaterial(Vec2 p) const {
 
 bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec2* at,
                         const std::vector<std::int32_t>* exempt_owners, Vec2 exempt_at,
-                        double exempt_radius) const {
+                        double exempt_radius, double exempt_clearance) const {
   index();
   if (walls_.empty()) return true;
   ++stamp_;
-  double worst = clearance;
+  double nearest = 1e300;
   bool clear = true;
   const std::int32_t i0 = column(std::min(a.x, b.x) - clearance);
   const std::int32_t i1 = column(std::max(a.x, b.x) + clearance);
   const std::int32_t j0 = row(std::min(a.y, b.y) - clearance);
   const std::int32_t j1 = row(std::max(a.y, b.y) + clearance);
+  const double own_clearance =
+      exempt_clearance >= 0 ? std::min(exempt_clearance, clearance) : clearance;
   for (std::int32_t j = j0; j <= j1; ++j) {
     for (std::int32_t i = i0; i <= i1; ++i) {
       each_wall_in(i, j, [&](const Wall& w) {
-        auto against = [&](Vec2 c, Vec2 d) {
+        auto against = [&](Vec2 c, Vec2 d, double limit) {
           Vec2 q;
           const double gap = SegmentDistance(a, b, c, d, &q);
-          if (gap <= worst) {
-            worst = gap;
-            clear = false;
+          if (gap > limit) return;
+          clear = false;
+          if (gap <= nearest) {
+            nearest = gap;
             if (hit != nullptr) *hit = w.owner;
             if (at != nullptr) *at = q;
           }
@@ -208,7 +211,7 @@ bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec
                             std::find(exempt_owners->begin(), exempt_owners->end(), w.owner) !=
                                 exempt_owners->end();
         if (!exempt) {
-          against(w.a, w.b);
+          against(w.a, w.b, clearance);
           return;
         }
         // Only the wall's pieces outside the exempt circle are held against the segment.
@@ -217,17 +220,37 @@ bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec
         const double qc = dot(f, f) - exempt_radius * exempt_radius;
         const double disc = qb * qb - 4 * qa * qc;
         if (qa == 0 || disc <= 0) {
-          if (qc > 0) against(w.a, w.b);
+          if (qc > 0) against(w.a, w.b, own_clearance);
           return;
         }
         const double root = std::sqrt(disc);
         const double t0 = (-qb - root) / (2 * qa), t1 = (-qb + root) / (2 * qa);
-        if (t0 > 0) against(w.a, w.a + std::min(t0, 1.0) * d);
-        if (t1 < 1) against(w.a + std::max(t1, 0.0) * d, w.b);
+        if (t0 > 0) against(w.a, w.a + std::min(t0, 1.0) * d, own_clearance);
+        if (t1 < 1) against(w.a + std::max(t1, 0.0) * d, w.b, own_clearance);
       });
     }
   }
   return clear;
+}
+
+std::vector<std::int32_t> ScrapRegion::OwnersNear(Vec2 p, double within,
+                                                  const std::vector<std::int32_t>* among) const {
+  index();
+  std::vector<std::int32_t> out;
+  if (walls_.empty()) return out;
+  ++stamp_;
+  const std::int32_t i0 = column(p.x - within), i1 = column(p.x + within);
+  const std::int32_t j0 = row(p.y - within), j1 = row(p.y + within);
+  for (std::int32_t j = j0; j <= j1; ++j)
+    for (std::int32_t i = i0; i <= i1; ++i)
+      each_wall_in(i, j, [&](const Wall& w) {
+        if ((among != nullptr &&
+             std::find(among->begin(), among->end(), w.owner) == among->end()) ||
+            std::find(out.begin(), out.end(), w.owner) != out.end())
+          return;
+        if (distance(p, nearest_on(p, w.a, w.b)) <= within) out.push_back(w.owner);
+      });
+  return out;
 }
 
 }  // namespace vn

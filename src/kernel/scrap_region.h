@@ -31,11 +31,16 @@ class ScrapRegion {
   // Whether the segment a-b keeps more than `clearance` from every wall; when it does not,
   // `hit` gets the owner of the nearest offending wall and `at` the wall point nearest to it.
   // Walls of the owners in `exempt_owners` that come within `exempt_radius` of `exempt_at` are
-  // not held against the segment (a lead's own contour where the lead meets it).
+  // not held against the segment (a lead's own contour where the lead meets it); outside that
+  // circle they are held to `exempt_clearance` when it is not negative, else to `clearance`.
   [[nodiscard]] bool Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit = nullptr,
                            Vec2* at = nullptr, const std::vector<std::int32_t>* exempt_owners =
                                                    nullptr,
-                           Vec2 exempt_at = {}, double exempt_radius = 0) const;
+                           Vec2 exempt_at = {}, double exempt_radius = 0,
+                           double exempt_clearance = -1) const;
+  // The owners (among `among`, when given) that have a wall within `within` of p, each once.
+  [[nodiscard]] std::vector<std::int32_t> OwnersNear(
+      Vec2 p, double within, const std::vector<std::int32_t>* among = nullptr) const;
 
  private:
   struct Wall {

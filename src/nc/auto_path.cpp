@@ -11,6 +11,7 @@
 #include "base/numeric.h"
 #include "kernel/outline_overlap.h"
 #include "kernel/vec.h"
+#include "nc/contour_entry.h"
 #include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "outline/loop_search.h"
@@ -292,25 +293,16 @@ void NcJidouset(Form1& f) {
   const LoopPlacesHeld places;
   const LoopStatesTracked states(f);
   // Every lead of the run is fitted into the scrap of the whole drawing as it stands now.
-  struct ScrapHeld {
-    Form1& f;
-    explicit ScrapHeld(Form1& form) : f(form) {
-      f.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f));
-      f.NcLeadTight.clear();
-    }
-    ~ScrapHeld() { f.NcScrap.reset(); }
-    ScrapHeld(const ScrapHeld&) = delete;
-    ScrapHeld& operator=(const ScrapHeld&) = delete;
-  } const scrap(f);
+  const CuttingScrapHeld scrap(f);
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged(" NcJidouset "), [&] {
-    f.NcAproachNagasa = BoxNumber(f.Texty);
+    f.NcAproachNagasa = TypedLeadIn(f);
     SetBusyCursor(f.ui, true);
     f.LoopStoreHozon.assign(kKeptOutlineRows, Slots<LoopRecord>(1));
     f.NcPathKosuu = 0;
     f.NcPathKazu = 0;
     f.NcAnaKeiKazu = 0;
     NcPathClear(f);
-    f.NcTokeiFlag = IsClockwiseMachine(f.NcKishu) ? -1 : 0;
+    f.NcTokeiFlag = NcTokeiFlagOf(f.NcKishu);
     std::vector<PartOutline> parts;
     int zero_circles = 0;
     {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <numeric>
 
 #include "base/color.h"
@@ -20,7 +21,13 @@ namespace {
 constexpr double kDegree = kPi / 180;
 // How much of a lead's end at the entry point is not held against the walls: the entry lies
 // on the contour itself, and the walls that meet there are the contour's own.
-constexpr double kEntryTrim = 3 * kLeadClearance;
+constexpr double kEntryTrim = 0.06;
+// The clearance as the walls are held to it: the scrap holds arcs in chords up to 0.01 inside
+// them, the lead's own arcs are held in chords too, and the program's words round to 0.001.
+constexpr double kClearanceHeld = kLeadClearance + 0.02;
+// How near a wall of the contour passes the entry to count as meeting there: the scrap holds
+// arcs in chords up to 0.01 inside them.
+constexpr double kMeetsEntry = 0.011;
 constexpr int kArcPieces = 12;
 
 // The Komatsu arcs' proportions: the entry arc of radius 0.35 about (0.65, 0) touched by the
@@ -132,20 +139,18 @@ bool LeadFits(const ScrapRegion& scrap, LeadKind kind, std::uint8_t code, const 
     const Vec2 side = !IsClockwiseMachine(code) ? Vec2{a.y, -a.x} : Vec2{-a.y, a.x};
     closing_from = spot.entry + length * side;
   }
-  // The contour's own walls within half the lead of the entry are the contour the lead
-  // arrives at; the arcs of some machines meet it there at a tangent.
+  // The walls of the contour that meet at the entry, within half the lead of it, are the
+  // contour the lead arrives at (the arcs of some machines meet it there at a tangent), and
+  // beyond that the contour's own cut runs along them on the lead's side. Every other wall,
+  // the contour's own ones that do not meet at the entry too (the sides of a narrow slot, a
+  // tooth beside it), is kept the full clearance away. Without its contour's walls named, the
+  // walls that meet at the entry are taken for them.
   const double exempt = std::max(kEntryTrim, length / 2);
-  for (auto [a, b] : LeadSweep(kind, code, pierce, spot.entry, closing_from, spot.arcless)) {
-    const bool a_entry = distance(a, spot.entry) < 1e-9, b_entry = distance(b, spot.entry) < 1e-9;
-    if (spot.own == nullptr && (a_entry || b_entry)) {
-      const double len = distance(a, b);
-      if (len <= 2 * kEntryTrim) continue;
-      const Vec2 u = (1 / len) * (b - a);
-      if (a_entry) a = a + kEntryTrim * u;
-      if (b_entry) b = b - kEntryTrim * u;
-    }
-    if (!scrap.Clear(a, b, kLeadClearance, hit, at, spot.own, spot.entry, exempt)) return false;
-  }
+  const std::vector<std::int32_t> meeting = scrap.OwnersNear(spot.entry, kMeetsEntry, spot.own);
+  for (const auto& [a, b] : LeadSweep(kind, code, pierce, spot.entry, closing_from, spot.arcless))
+    if (!scrap.Clear(a, b, kClearanceHeld, hit, at, &meeting, spot.entry, exempt,
+                     kOwnWallClearance))
+      return false;
   return true;
 }
 
@@ -315,6 +320,13 @@ ScrapInUse::ScrapInUse(const Form1& f) : use_(&own_) {
   if (f.NcScrap) use_ = f.NcScrap.get();
   else own_ = DrawingScrap(f);
 }
+
+CuttingScrapHeld::CuttingScrapHeld(Form1& f) : f_(f) {
+  f_.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f_));
+  f_.NcLeadTight.clear();
+}
+
+CuttingScrapHeld::~CuttingScrapHeld() { f_.NcScrap.reset(); }
 
 std::string TightLeadNote(double xmin, double ymin, double xmax, double ymax, Vec2 near) {
   char text[256];

@@ -19,10 +19,15 @@ namespace vn {
 
 struct Form1;
 
-// The shortest lead the machines are given, about a kerf, and how far any lead keeps from a wall
-// (the scrap holds arcs in chords up to half of that inside them).
+// The shortest lead the machines are given, about a kerf.
 inline constexpr double kShortestLead = 0.2;
-inline constexpr double kLeadClearance = 0.02;
+// How far every pierce, lead-in, lead-out and arc keeps from any part's material: the beam
+// burns half its 0.2 mm kerf on either side of its path.
+inline constexpr double kLeadClearance = 0.1;
+// How far a lead keeps from the walls of its own contour that meet at its entry, beyond the
+// stretch by the entry where its arcs touch them: the contour's own cut runs along them on the
+// same side.
+inline constexpr double kOwnWallClearance = 0.02;
 
 enum class LeadKind : std::uint8_t {
   Outer,  // an outer contour, a round part or a slit: pierced off every part's material
@@ -124,6 +129,20 @@ class ScrapInUse {
  private:
   ScrapRegion own_;
   const ScrapRegion* use_;
+};
+
+// While held, every lead is fitted into the scrap of the whole drawing as it stands when the
+// hold begins (a command that converts part after part), and the notes of the contours whose
+// lead found no room start empty.
+class CuttingScrapHeld {
+ public:
+  explicit CuttingScrapHeld(Form1& f);
+  ~CuttingScrapHeld();
+  CuttingScrapHeld(const CuttingScrapHeld&) = delete;
+  CuttingScrapHeld& operator=(const CuttingScrapHeld&) = delete;
+
+ private:
+  Form1& f_;
 };
 
 // The line the prompt gives for a contour whose lead found no room: the contour's box and the

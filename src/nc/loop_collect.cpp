@@ -8,7 +8,7 @@
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
-#include "nc/lead_in.h"
+#include "nc/contour_entry.h"
 #include "nc/nc_path.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -18,10 +18,6 @@
 namespace vn {
 
 namespace {
-
-bool at_arc_start(const Form1& f, std::int32_t arc, double x, double y) {
-  return std::fabs(x - f.EnSX[arc]) < 0.0008 && std::fabs(y - f.EnSY[arc]) < 0.0008;
-}
 
 // The header fields every store entry gets from the traced chain, and its elements copied.
 LoopJouhouRecord& store_chain(Form1& f, LoopStoreTable& store, long long capacity, long long max,
@@ -77,38 +73,11 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
     open += 1;
   } else {
     f.LoopKosuu += 1;
-    const double lead = f.NcAproachNagasa;
-    // The pierce point lies on the left of element 0 as travelled, inside the hole: along u.
-    Vec2 u{0, 0};
-    if (e0.Shurui != kLoopArc) {
-      // The midpoint of the first line.
-      ex = (e0.HajimeX + e0.OwariX) / 2;
-      ey = (e0.HajimeY + e0.OwariY) / 2;
-      const double a =
-          (SenKakudoSeppen(e0.HajimeX, e0.HajimeY, e0.OwariX, e0.OwariY).SenKakudo + 90) / 180 *
-          kPi;
-      u = {std::cos(a), std::sin(a)};
-    } else {
-      const std::int32_t arc = e0.Bangou;
-      const double cx = f.EnCX[arc], cy = f.EnCY[arc], r = f.EnR[arc];
-      const double s0 = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
-      double m = (s0 + e) / 2;
-      if (s0 > e) m += 180;
-      const double a = m / 180 * kPi;
-      ex = cx + r * std::cos(a);
-      ey = cy + r * std::sin(a);
-      // Towards its centre when the arc runs counter-clockwise, away from it when clockwise.
-      const Vec2 out{std::cos(a), std::sin(a)};
-      if (at_arc_start(f, arc, e0.HajimeX, e0.HajimeY)) u = -out;
-      else if (at_arc_start(f, arc, e0.OwariX, e0.OwariY)) u = out;
-    }
-    bool tight = false;
-    const double l = u.x != 0 || u.y != 0 ? InnerLeadThatFits(f, {ex, ey}, u, lead, &tight) : lead;
-    if (tight)
-      f.NcLeadTight.push_back(
-          TightLeadNote(f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, {ex + l * u.x, ey + l * u.y}));
-    px = ex + l * u.x;
-    py = ey + l * u.y;
+    const ContourEntry entry = InnerLoopEntry(f, f.NcAproachNagasa);
+    ex = entry.entry.x;
+    ey = entry.entry.y;
+    px = entry.pierce.x;
+    py = entry.pierce.y;
   }
   head.KaishiX = ex;
   head.KaishiY = ey;

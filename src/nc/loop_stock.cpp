@@ -1,226 +1,14 @@
 // The traced outer outline kept in the outer-loop store, with where the cut enters it and where
 // the beam pierces the sheet before it, at the lead-in length typed in the y box.
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <vector>
 
 #include "base/numeric.h"
-#include "kernel/vec.h"
-#include "model/geometry.h"
-#include "nc/lead_in.h"
+#include "nc/contour_entry.h"
 #include "nc/nc_path.h"
-#include "outline/loop_shape.h"
 #include "platform/controls.h"
 #include "state/form1.h"
-#include "state/kinds.h"
 
 namespace vn {
-
-namespace {
-
-constexpr double kRightAngle = kPi / 2;
-
-struct Point {
-  double x = 0, y = 0;
-};
-
-// p moved by `length` in the direction `angle` (radians).
-Point toward(Point p, double length, double angle) {
-  return {p.x + length * std::cos(angle), p.y + length * std::sin(angle)};
-}
-
-double direction(Point a, Point b) { return Atn2(b.y - a.y, b.x - a.x); }
-
-bool near_arc_start(const Form1& f, std::int32_t arc, Point p) {
-  return std::fabs(p.x - f.EnSX[arc]) < 0.0008 && std::fabs(p.y - f.EnSY[arc]) < 0.0008;
-}
-
-Point start_of(const LoopRecord& e) { return {e.HajimeX, e.HajimeY}; }
-Point end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
-
-// Element 0 a line: the entry corner and the pierce point from element 1 and the machine.
-void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
-  const LoopRecord& e0 = f.LoopGenzai[0];
-  const LoopRecord& e1 = f.LoopGenzai[1];
-  const std::uint8_t code = f.NcKishu;
-  if (e1.Shurui != kLoopArc) {
-    if (IsMitsubishiMachine(code)) {
-      entry = end_of(e0);
-      const double side = !IsClockwiseMachine(code) ? -kRightAngle : kRightAngle;
-      pierce = toward(entry, lead, direction(start_of(e0), end_of(e0)) + side);
-    } else {
-      entry = start_of(e1);
-      pierce = toward(entry, lead, direction(start_of(e1), end_of(e1)) + kPi);
-    }
-    return;
-  }
-  entry = start_of(e1);
-  const std::int32_t arc = e1.Bangou;
-  const double to_centre = direction(entry, {f.EnCX[arc], f.EnCY[arc]});
-  double turn = 0;
-  if (near_arc_start(f, arc, entry)) {
-    turn = !IsClockwiseMachine(code) ? kPi : kRightAngle;
-  } else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) {
-    turn = 0;
-  } else if (!IsClockwiseMachine(code)) {
-    turn = -kRightAngle;
-  } else {
-    turn = kPi;
-  }
-  pierce = toward(entry, lead, to_centre + turn);
-}
-
-// Element 0 an arc: the entry on the arc and the pierce point on its ray.
-void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
-  const LoopRecord& e0 = f.LoopGenzai[0];
-  const std::int32_t arc = e0.Bangou;
-  const Point c{f.EnCX[arc], f.EnCY[arc]};
-  const double r = f.EnR[arc];
-  const double s = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
-  const bool runs_ccw = near_arc_start(f, arc, start_of(e0));
-  const bool runs_cw = !runs_ccw && near_arc_start(f, arc, end_of(e0));
-  if (f.KrickShurui == KrickShurui::Intersection || f.KrickShurui == KrickShurui::EndPoint) {
-    entry = end_of(e0);
-    pierce = entry;
-    // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
-    // outline the other way round, so the same radius would pierce inside the part.
-    const double out = !IsClockwiseMachine(f.NcKishu) ? lead : -lead;
-    if (runs_ccw) pierce = toward(c, r + out, e * kPi / 180);
-    else if (runs_cw) pierce = toward(c, r - out, s * kPi / 180);
-    return;
-  }
-  double m = (s + e) / 2;
-  if (s > e) m += 180;
-  const double a = m * kPi / 180;
-  entry = toward(c, r, a);
-  double radius = r;
-  if (runs_ccw) radius = !IsClockwiseMachine(f.NcKishu) ? r + lead : r - lead;
-  else if (runs_cw) radius = !IsClockwiseMachine(f.NcKishu) ? r - lead : r + lead;
-  pierce = toward(c, radius, a);
-}
-
-// The length of a loop element along its travel.
-double travel_length(const Form1& f, const LoopRecord& e) {
-  if (e.Shurui != kLoopArc) return std::hypot(e.OwariX - e.HajimeX, e.OwariY - e.HajimeY);
-  const std::int32_t a = e.Bangou;
-  double span = f.EnShuuryouKaku[a] - f.EnKaishiKaku[a];
-  while (span <= 0) span += 360;
-  return f.EnR[a] * span * kPi / 180;
-}
-
-// Whether the traced loop runs counter-clockwise: its corners enclose a positive area.
-bool runs_counter_clockwise(const Form1& f) {
-  const std::vector<Vec2> c = LoopCorners(f, f.LoopGenzai, f.LoopKazu);
-  double area = 0;
-  for (std::size_t i = 0; i < c.size(); ++i) area += cross(c[i], c[(i + 1) % c.size()]);
-  return area > 0;
-}
-
-// The outward side of the travel direction t: right of a loop that runs counter-clockwise.
-Vec2 outward(bool ccw, Vec2 t) { return ccw ? Vec2{t.y, -t.x} : Vec2{-t.y, t.x}; }
-
-// A place on element k of the traced loop, at fraction q of its travel, `start` along the loop.
-LeadSpot spot_on(const Form1& f, bool loop_ccw, std::int32_t k, double q, double start) {
-  const LoopRecord& e = f.LoopGenzai[k];
-  LeadSpot s;
-  s.element = k;
-  s.closes_on_line = e.Shurui != kLoopArc;
-  if (e.Shurui != kLoopArc) {
-    const Vec2 a{e.HajimeX, e.HajimeY}, b{e.OwariX, e.OwariY};
-    const double len = distance(a, b);
-    s.entry = a + q * (b - a);
-    s.arrive = len > 0 ? (1 / len) * (b - a) : Vec2{1, 0};
-  } else {
-    const std::int32_t arc = e.Bangou;
-    const Vec2 c{f.EnCX[arc], f.EnCY[arc]};
-    const double r = f.EnR[arc];
-    const bool ccw = near_arc_start(f, arc, start_of(e));
-    const double from = std::atan2(e.HajimeY - c.y, e.HajimeX - c.x);
-    double span = f.EnShuuryouKaku[arc] - f.EnKaishiKaku[arc];
-    while (span <= 0) span += 360;
-    const double at = from + (ccw ? 1 : -1) * q * span * kPi / 180;
-    s.entry = {c.x + r * std::cos(at), c.y + r * std::sin(at)};
-    s.arrive = ccw ? Vec2{-std::sin(at), std::cos(at)} : Vec2{std::sin(at), -std::cos(at)};
-  }
-  s.out = outward(loop_ccw, s.arrive);
-  s.along = start + q * travel_length(f, e);
-  return s;
-}
-
-// The places the lead may move to: along every element of the traced loop, about every two
-// units of its length (at most sixteen to an element).
-std::vector<LeadSpot> other_spots(const Form1& f) {
-  std::vector<LeadSpot> spots;
-  const bool ccw = runs_counter_clockwise(f);
-  double start = 0;
-  for (std::int32_t k = 0; k < f.LoopKazu; ++k) {
-    const double len = travel_length(f, f.LoopGenzai[k]);
-    const int m = std::clamp(static_cast<int>(len / 2), 1, 16);
-    for (int i = 0; i < m; ++i) spots.push_back(spot_on(f, ccw, k, (i + 0.5) / m, start));
-    start += len;
-  }
-  return spots;
-}
-
-// The traced loop entered at `spot` instead: it starts with the element the place lies on, a
-// line split at the entry point (its first piece, up to the entry, is cut last).
-void enter_at(Form1& f, const LeadSpot& spot) {
-  const std::int32_t n = f.LoopKazu, k = spot.element;
-  std::vector<LoopRecord> row;
-  const LoopRecord& e = f.LoopGenzai[k];
-  if (e.Shurui != kLoopArc) {
-    LoopRecord first = e, second = e;
-    first.OwariX = second.HajimeX = spot.entry.x;
-    first.OwariY = second.HajimeY = spot.entry.y;
-    row.push_back(first);
-    row.push_back(second);
-  } else {
-    row.push_back(e);
-  }
-  for (std::int32_t i = 1; i < n; ++i) row.push_back(f.LoopGenzai[(k + i) % n]);
-  const auto count = static_cast<std::int32_t>(row.size());
-  if (f.LoopGenzai.Upper() < count - 1) f.LoopGenzai.Redim(count - 1);
-  for (std::int32_t i = 0; i < count; ++i) f.LoopGenzai[i] = row[static_cast<std::size_t>(i)];
-  f.LoopKazu = count;
-  f.LoopMaxKazu = std::max(f.LoopMaxKazu, count);
-}
-
-// The lead of the traced loop fitted into the scrap: the place and length its own rule gives
-// where that fits, else shortened, moved along the loop, or, with no room anywhere, the
-// shortest lead, noted for the prompt.
-void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
-  if (!(lead > 0)) return;
-  const ScrapInUse scrap(f);
-  const std::vector<std::int32_t> own = LoopOwners(f);
-  LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
-  first.own = &own;
-  // Where the contour's own rule puts the lead and it fits, the other places are not needed.
-  if (LeadFits(*scrap, LeadKind::Outer, f.NcKishu, first, lead)) return;
-  const LoopRecord& e0 = f.LoopGenzai[0];
-  std::vector<LeadSpot> spots = other_spots(f);
-  double perimeter = 0;
-  for (std::int32_t k = 0; k < f.LoopKazu; ++k) perimeter += travel_length(f, f.LoopGenzai[k]);
-  // How far along the loop the first place lies: the entry after element 0, or on it.
-  const double at = e0.Shurui != kLoopArc || (e0.OwariX == entry.x && e0.OwariY == entry.y)
-                        ? travel_length(f, e0)
-                        : travel_length(f, e0) / 2;
-  for (LeadSpot& s : spots) {
-    const double d = std::fabs(s.along - at);
-    s.along = std::min(d, std::max(0.0, perimeter - d));
-  }
-  for (LeadSpot& s : spots) s.own = &own;
-  spots.insert(spots.begin(), first);
-  const LeadChoice c = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, spots);
-  if (c.tight)
-    f.NcLeadTight.push_back(
-        TightLeadNote(f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, c.near));
-  if (c.spot > 0) enter_at(f, spots[static_cast<std::size_t>(c.spot)]);
-  entry = {c.entry.x, c.entry.y};
-  pierce = {c.pierce.x, c.pierce.y};
-}
-
-}  // namespace
 
 void LoopStock(Form1& f) {
   if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu < 2) return;
@@ -230,12 +18,9 @@ void LoopStock(Form1& f) {
   // entry without its elements.
   f.NcAproachNagasa = BoxNumber(f.Texty);
   const double lead = f.NcAproachNagasa;
-  Point entry, pierce;
-  if (f.LoopGenzai[0].Shurui == kLoopArc) on_arc(f, lead, entry, pierce);
-  else after_line(f, lead, entry, pierce);
   // Fitted into the scrap while the cutting path is built; an outline stored for nesting, for
   // a contour of its own or for a group is not cut from here and keeps its elements as traced.
-  if (f.NcScrap) fit_lead(f, lead, entry, pierce);
+  const ContourEntry entry = OuterLoopEntry(f, lead, f.NcScrap != nullptr);
   const long long s = LoopStoreSlot(store, kLoopStoreSlots, f.LoopMaxKazu);
   LoopJouhouRecord& head = store.Jouhou[s];
   head.YousoKazu = f.LoopKazu;
@@ -247,10 +32,10 @@ void LoopStock(Form1& f) {
   head.Ymin = f.HaniYmin;
   head.TojiFlag = TojiFlag::Closed;
   f.LoopKosuu += 1;
-  head.KaishiX = entry.x;
-  head.KaishiY = entry.y;
-  head.AproachX = pierce.x;
-  head.AproachY = pierce.y;
+  head.KaishiX = entry.entry.x;
+  head.KaishiY = entry.entry.y;
+  head.AproachX = entry.pierce.x;
+  head.AproachY = entry.pierce.y;
   Slots<LoopRecord>& row = store.Rows[static_cast<std::size_t>(s)];
   if (row.Upper() < f.LoopKazu - 1) row.Redim(f.LoopKazu - 1);
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) row[k] = f.LoopGenzai[k];

@@ -9,7 +9,9 @@
 #include "base/numeric.h"
 #include "kernel/shapes.h"
 #include "model/geometry.h"
+#include "nc/contour_entry.h"
 #include "nc/lead_in.h"
+#include "nc/path_build.h"
 #include "nc/nc_path.h"
 #include "nc/nc_start.h"
 #include "outline/loop_orient.h"
@@ -36,30 +38,31 @@ Pt end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
 float typed_joint(const Form1& f, bool reads) {
   return reads ? static_cast<float>(BoxNumber(f.Textx)) : 0.0f;
 }
-// The lead-in length: the number the y box begins with, 0 when it begins with none.
-double lead_in(const Form1& f) { return BoxNumber(f.Texty); }
-
 Vec2 centre_of(Pt p) { return {p.x, p.y}; }
 
-// A contour whose lead found no room: said under the prompt's own line.
-void note_tight(Form1& f, double xmin, double ymin, double xmax, double ymax, Vec2 near) {
-  f.Text1->SetText(f.Text1->Text() + "\r\n" + TightLeadNote(xmin, ymin, xmax, ymax, near));
+// The typed lead-in, read once for the click and kept for the program's writers (the Komatsu
+// ones draw their lead arcs to it).
+double read_lead(Form1& f) {
+  f.NcAproachNagasa = TypedLeadIn(f);
+  return f.NcAproachNagasa;
 }
 
-// The outer contour's lead fitted into the scrap where the contour's own rule puts it, or on
-// the other side of the contour there: shortened where it does not fit, the shortest with a
-// note when nothing does. The picked contour is cut from where it was entered.
-void fit_outer_lead(Form1& f, double lead, Pt& entry, Pt& pierce) {
-  const ScrapInUse scrap(f);
-  const std::vector<std::int32_t> own = LoopOwners(f);
-  LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
-  first.own = &own;
-  LeadSpot across = first;
-  across.out = -first.out;
-  across.arcless = false;
-  const LeadChoice c = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, {first, across});
-  if (c.tight) note_tight(f, f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, c.near);
-  pierce = {c.pierce.x, c.pierce.y};
+// The store header of the contour just traced, entered and pierced at `at`.
+LoopJouhouRecord traced_header(const Form1& f, const ContourEntry& at, bool closed) {
+  LoopJouhouRecord h;
+  h.KaishiX = at.entry.x;
+  h.KaishiY = at.entry.y;
+  h.AproachX = at.pierce.x;
+  h.AproachY = at.pierce.y;
+  h.TojiFlag = closed ? TojiFlag::Closed : TojiFlag::Open;
+  h.YousoKazu = f.LoopKazu;
+  h.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
+  h.ChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
+  h.Xmax = f.HaniXmax;
+  h.Ymax = f.HaniYmax;
+  h.Xmin = f.HaniXmin;
+  h.Ymin = f.HaniYmin;
+  return h;
 }
 
 // A new last element of the path, every member empty.
@@ -115,11 +118,6 @@ long long append_element(Form1& f, const LoopRecord& e) {
   return k;
 }
 
-// The angular middle of an arc element and the point on it there.
-double middle_angle(const ArcOf& a) { return (a.s + a.t) / 2 + (a.s > a.t ? 180 : 0); }
-Pt on_circle(Pt c, double r, double radians) {
-  return {c.x + r * std::cos(radians), c.y + r * std::sin(radians)};
-}
 double direction_deg(Pt from, Pt to) {
   return SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo;
 }
@@ -131,8 +129,6 @@ void first_arc_piece(Form1& f, long long k, const LoopRecord& e0, const ArcOf& a
   else sweep = arc.s > a ? -(a + 360 - arc.s) : -(a - arc.s);
   set_arc(f, k, arc.r, a, sweep);
 }
-
-Pt previous_end(const Form1& f, long long k) { return {f.NcXSuuchi[k - 1], f.NcYSuuchi[k - 1]}; }
 
 double chord_of(const LoopRecord& e) {
   return std::hypot(e.OwariX - e.HajimeX, e.OwariY - e.HajimeY);
@@ -166,108 +162,51 @@ bool trace_from_pick(Form1& f) {
 }  // namespace
 
 void NcLoopPathSet(Form1& f) {
+  const double lead = read_lead(f);
   LoopKrickset(f);
   const float joint = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
   f.NcMJointNagasa = joint;
-  const double m = joint;
   if (f.LoopKazu == 0) return;
   const bool composing = f.GouseiMode == GouseiMode::Compose;
   const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;
-  f.NcTokeiFlag = !composing && IsClockwiseMachine(f.NcKishu) ? -1 : 0;
+  f.NcTokeiFlag =
+      composing ? std::int16_t{NcTokeiFlag::CounterClockwise} : NcTokeiFlagOf(f.NcKishu);
   LoopHoukouSet(f);
   NcKaishiSet(f);
   LoopJoutaiClear(f);
-  const double lead = lead_in(f);
-  const int code = f.NcKishu;
   const std::int32_t n = f.LoopKazu;
   const LoopRecord e0 = f.LoopGenzai[0];
   const LoopRecord e1 = f.LoopGenzai[n > 1 ? 1 : 0];
-
-  Pt entry, pierce;
-  double theta = 0;
-  ArcOf arc0{};
-  double a = 0;  // the entry angle on an arc e0, degrees
-  if (closed && e0.Shurui == kLoopLine) {
-    if (composing) {
-      f.GouseiKijunX = e1.HajimeX;
-      f.GouseiKijunY = e1.HajimeY;
-      f.GouseiKijunKaku = Atn2(e1.HajimeY - e0.HajimeY, e1.HajimeX - e0.HajimeX) - kPi / 2;
-      return;
-    }
-    if (e1.Shurui == kLoopLine) {
-      if (IsMitsubishiMachine(f.NcKishu)) {
-        theta = Atn2(e0.OwariY - e0.HajimeY, e0.OwariX - e0.HajimeX) +
-                (IsClockwiseMachine(code) ? kPi / 2 : -kPi / 2);
-        entry = end_of(e0);
-      } else {
-        theta = Atn2(e1.OwariY - e1.HajimeY, e1.OwariX - e1.HajimeX) +
-                (!IsClockwiseMachine(code) ? -kPi : kPi);
-        entry = start_of(e1);
-      }
-    } else {
-      const ArcOf arc1 = arc_of(f, e1);
-      entry = start_of(e1);
-      const double out = Atn2(entry.y - arc1.c.y, entry.x - arc1.c.x);
-      const double in = Atn2(arc1.c.y - entry.y, arc1.c.x - entry.x);
-      if (meets(entry, arc1.as)) theta = out;
-      else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) theta = in;
-      else if (!IsClockwiseMachine(code)) theta = in - kPi / 2;
-      else theta = out;
-    }
-    pierce = {entry.x + lead * std::cos(theta), entry.y + lead * std::sin(theta)};
-  } else if (closed) {
-    arc0 = arc_of(f, e0);
-    const double mid = Radians(middle_angle(arc0));
-    entry = on_circle(arc0.c, arc0.r, mid);
-    double r = arc0.r;
-    if (meets(start_of(e0), arc0.as)) r = !IsClockwiseMachine(code) ? arc0.r + lead : arc0.r - lead;
-    else if (meets(end_of(e0), arc0.as))
-      r = IsClockwiseMachine(code) ? arc0.r + lead : arc0.r - lead;
-    pierce = on_circle(arc0.c, r, mid);
-  } else {
-    entry = pierce = start_of(e0);
+  if (closed && e0.Shurui == kLoopLine && composing) {
+    f.GouseiKijunX = e1.HajimeX;
+    f.GouseiKijunY = e1.HajimeY;
+    f.GouseiKijunKaku = Atn2(e1.HajimeY - e0.HajimeY, e1.HajimeX - e0.HajimeX) - kPi / 2;
+    return;
   }
-  if (closed && lead > 0) fit_outer_lead(f, lead, entry, pierce);
-
-  pierce_and_lead_in(f, pierce, entry, 1);
-
+  // A closed outline is cut as the automatic path cuts it: the same entry, side, lead and
+  // closing piece, fitted into the scrap beside its neighbours.
+  if (closed) {
+    const ContourEntry at = OuterLoopEntry(f, lead, true);
+    AppendOuterContour(f, traced_header(f, at, true), f.LoopGenzai, lead, joint);
+    ShowTightLeads(f);
+    finish(f);
+    return;
+  }
+  // An open chain is cut from its first point to its last.
+  const Pt start = start_of(e0);
+  pierce_and_lead_in(f, start, start, 1);
   if (e0.Shurui == kLoopArc) {
-    if (!closed) arc0 = arc_of(f, e0);
-    a = direction_deg(arc0.c, entry);
+    const ArcOf arc0 = arc_of(f, e0);
+    double a = direction_deg(arc0.c, start);
     if (359.9992 < a && a < 360.0008) a = 0;
     first_arc_piece(f, append(f, end_of(e0)), e0, arc0, a);
-  } else if (!closed) {
+  } else {
     append(f, end_of(e0));
   }
   append_rest(f);
-
-  if (closed) {
-    const double chord = chord_of(e0);
-    if (e0.Shurui == kLoopLine) {
-      const long long k = append(
-          f, {entry.x + m * std::cos(theta - kPi / 2), entry.y + m * std::sin(theta - kPi / 2)});
-      f.NcPathByte[k] = e0.Senshu;
-    } else {
-      const long long k = append(f, entry);
-      f.NcPathByte[k] = e0.Senshu;
-      const double ac = a == 0 ? 360 : a;
-      Pt end = entry;
-      if (meets(previous_end(f, k), arc0.ae)) {
-        set_arc(f, k, arc0.r, arc0.t, ac > arc0.t ? -(arc0.t + 360 - ac) : -(arc0.t - ac));
-        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, Radians(ac) + m / arc0.r);
-      } else {
-        const double a2 = arc0.s > ac ? ac + 360 : ac;
-        set_arc(f, k, arc0.r, arc0.s, a2 - arc0.s);
-        if (2 * m < chord) end = on_circle(arc0.c, arc0.r, Radians(a2) - m / arc0.r);
-      }
-      f.NcXSuuchi[k] = end.x;
-      f.NcYSuuchi[k] = end.y;
-      if (2 * m > chord) --f.NcPathKosuu;
-    }
-  }
-  if (!IsClockwiseMachine(code)) rapid(f, {f.HaniXmax + lead + 3, f.HaniYmax});
+  if (!IsClockwiseMachine(f.NcKishu)) rapid(f, {f.HaniXmax + lead + 3, f.HaniYmax});
   else rapid(f, {f.HaniXmin - lead - 3, f.HaniYmax});
   finish(f);
 }
@@ -275,126 +214,52 @@ void NcLoopPathSet(Form1& f) {
 void NcNaikeiPathSet(Form1& f) {
   f.NcMJointNagasa =
       typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
-  if (!trace_from_pick(f)) return;
-  const double lead = lead_in(f);
+  const double lead = read_lead(f);
+  // An inner outline is traced counter-clockwise on every machine, as the collectors of the
+  // automatic path trace it, whatever the outer outline clicked before left behind.
+  const std::int16_t direction = f.NcTokeiFlag;
+  f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
+  const bool traced = trace_from_pick(f);
+  f.NcTokeiFlag = direction;
+  if (!traced) return;
   const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
-  const LoopRecord e0 = f.LoopGenzai[0];
-
-  Pt entry, pierce;
-  double theta = 0;
-  ArcOf arc0{};
-  if (e0.Shurui == kLoopArc) arc0 = arc_of(f, e0);
-  // A closed loop is pierced on the left of element 0 as travelled, inside the hole, no
-  // further in than the hole lets the lead-in be.
-  if (closed && e0.Shurui == kLoopLine) {
-    entry = {(e0.HajimeX + e0.OwariX) / 2, (e0.HajimeY + e0.OwariY) / 2};
-    theta = Radians(90 + direction_deg(start_of(e0), end_of(e0)));
-    const Vec2 in{std::cos(theta), std::sin(theta)};
-    const double l = InnerLeadThatFits(f, {entry.x, entry.y}, in, lead);
-    pierce = {entry.x + l * in.x, entry.y + l * in.y};
-  } else if (closed) {
-    const double mid = Radians(middle_angle(arc0));
-    entry = on_circle(arc0.c, arc0.r, mid);
-    const Vec2 out{std::cos(mid), std::sin(mid)};
-    double r = arc0.r;
-    if (meets(start_of(e0), arc0.as))
-      r = arc0.r - InnerLeadThatFits(f, {entry.x, entry.y}, -out, lead);
-    else if (meets(end_of(e0), arc0.as))
-      r = arc0.r + InnerLeadThatFits(f, {entry.x, entry.y}, out, lead);
-    pierce = on_circle(arc0.c, r, mid);
-  } else {
-    entry = pierce = start_of(e0);
-  }
-  pierce_and_lead_in(f, pierce, entry, closed ? 4 : 5);
-
-  double a = 0;
-  if (e0.Shurui == kLoopArc && closed) {
-    a = direction_deg(arc0.c, entry);
-    const long long k = append(f, end_of(e0));
-    first_arc_piece(f, k, e0, arc0, a);
-    f.NcPathByte[k] = e0.Senshu;
-  } else {
-    const long long k = append_element(f, e0);
-    f.NcPathByte[k] = e0.Senshu;
-  }
-  append_rest(f);
-
-  if (closed) {
-    const double chord = chord_of(e0);
-    if (e0.Shurui == kLoopLine) {
-      if (2 * f.NcMJointNagasa > chord || e0.Senshu != 2) f.NcMJointNagasa = 0;
-      const double m = f.NcMJointNagasa;
-      const long long k = append(
-          f, {entry.x - m * std::cos(theta - kPi / 2), entry.y - m * std::sin(theta - kPi / 2)});
-      f.NcPathByte[k] = e0.Senshu;
-    } else {
-      if (e0.Senshu != 2) f.NcMJointNagasa = 0;
-      const double m = f.NcMJointNagasa;
-      const long long k = append(f, entry);
-      f.NcPathByte[k] = e0.Senshu;
-      Pt end;
-      if (meets(previous_end(f, k), arc0.ae)) {
-        set_arc(f, k, arc0.r, arc0.t, a > arc0.t ? -(arc0.t + 360 - a) : -(arc0.t - a));
-        end = on_circle(arc0.c, arc0.r, Radians(a) + m / arc0.r);
-      } else {
-        const double a2 = arc0.s > a ? a + 360 : a;
-        set_arc(f, k, arc0.r, arc0.s, a2 - arc0.s);
-        f.NcKakudo[k] -= m / arc0.r;
-        end = on_circle(arc0.c, arc0.r, Radians(a2) - m / arc0.r);
-      }
-      f.NcXSuuchi[k] = end.x;
-      f.NcYSuuchi[k] = end.y;
-      if (2 * m >= chord) --f.NcPathKosuu;
-    }
-  }
+  const Pt first = start_of(f.LoopGenzai[0]);
+  const ContourEntry at =
+      closed ? InnerLoopEntry(f, lead) : ContourEntry{centre_of(first), centre_of(first)};
+  const LoopJouhouRecord h = traced_header(f, at, closed);
+  const LoopRecord& e0 = f.LoopGenzai[0];
+  // The micro-joint is left only on a dotted first element at most half as long as it.
+  if (closed && (e0.Senshu != 2 || (e0.Shurui == kLoopLine && 2 * f.NcMJointNagasa > chord_of(e0))))
+    f.NcMJointNagasa = 0;
+  AppendInnerContour(f, h, f.LoopGenzai, f.NcMJointNagasa);
+  ShowTightLeads(f);
   finish(f);
 }
 
 void NcGaikeiEnPathSet(Form1& f) {
   f.Text1->SetText("ループだ ");
   f.NcMJointNagasa = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
+  const double lead = read_lead(f);
   const std::int32_t c = f.EnKouho[0];
-  const Pt centre{f.EnCX[c], f.EnCY[c]};
-  const double r = f.EnR[c], lead = lead_in(f);
-  const bool ccw = !IsClockwiseMachine(f.NcKishu);
-  const double first = static_cast<float>(ccw ? kPi / 4 : 3 * kPi / 4);
-  // Entered where the lead fits beside what lies around the part.
-  const ScrapInUse scrap(f);
-  const std::vector<std::int32_t> own{-c};
-  const std::vector<LeadSpot> spots = CircleLeadSpots(centre_of(centre), r, first, ccw, &own);
-  const LeadChoice fit = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, spots);
-  const int turn = spots[static_cast<std::size_t>(std::max(fit.spot, 0))].element;
-  const double theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
-  if (fit.tight) note_tight(f, centre.x - r, centre.y - r, centre.x + r, centre.y + r, fit.near);
-  pierce_and_lead_in(f, on_circle(centre, r + fit.length, theta), on_circle(centre, r, theta), 1);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
-  const double m = f.NcMJointNagasa;
-  const long long k = append(f, on_circle(centre, r, theta + m / r));
-  f.NcHankei[k] = r;
-  f.NcKaishiKaku[k] = theta;
-  f.NcKakudo[k] = m / r - 2 * kPi;
-  if (!IsClockwiseMachine(f.NcKishu)) rapid(f, {centre.x + r + 5, centre.y + r});
-  else rapid(f, {centre.x - r - 5, centre.y + r});
+  // Cut as the automatic path cuts a round part: in the machine's sense, entered where its
+  // lead fits.
+  const EnAnaRecord part{f.EnCX[c], f.EnCY[c], c, f.EnR[c], f.EnSenshu[c]};
+  AppendRoundPart(f, part, lead, f.NcMJointNagasa);
+  ShowTightLeads(f);
   f.PenIro = kRed;
   finish(f);
 }
 
 void NcAnaEnPathSet(Form1& f) {
+  const double lead = read_lead(f);
   const std::int32_t c = f.EnKouho[0];
-  const Pt centre{f.EnCX[c], f.EnCY[c]};
-  const double r = f.EnR[c];
-  bool tight = false;
-  const double lead =
-      HoleLead(*ScrapInUse(f), f.NcKishu, centre_of(centre), r, lead_in(f), -c, tight);
-  if (tight)
-    note_tight(f, centre.x - r, centre.y - r, centre.x + r, centre.y + r, {centre.x + r, centre.y});
-  pierce_and_lead_in(f, {centre.x + r - lead, centre.y}, {centre.x + r, centre.y}, 4);
-  if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;
-  const double m = f.NcMJointNagasa;
-  const long long k = append(f, {centre.x + r * std::cos(m / r), centre.y - r * std::sin(m / r)});
-  f.NcHankei[k] = r;
-  f.NcKaishiKaku[k] = 0;
-  f.NcKakudo[k] = 2 * kPi - m / r;
+  // Cut as the automatic path cuts a hole: one more hole of its size, by the machine's own
+  // hole program, its lead the longest that fits.
+  Slots<EnAnaRecord> group(2);
+  group[0] = {f.EnCX[c], f.EnCY[c], c, f.EnR[c], f.EnSenshu[c]};
+  AppendHoleGroup(f, group, lead);
+  ShowTightLeads(f);
   finish(f);
 }
 

@@ -6,6 +6,8 @@
 #include "base/numeric.h"
 #include "interaction/value_focus.h"
 #include "model/stores.h"
+#include "nc/contour_entry.h"
+#include "nc/lead_in.h"
 #include "nc/nc_path.h"
 #include "nc/nc_start.h"
 #include "outline/measure.h"
@@ -21,8 +23,6 @@
 namespace vn {
 
 namespace {
-
-std::int16_t nc_direction(const Form1& f) { return IsClockwiseMachine(f.NcKishu) ? -1 : 0; }
 
 // The traced outline started on the picked element for the lead-in and kept in the loop store
 // as the part's outer contour.
@@ -90,13 +90,17 @@ void NcHenkan(Form1& f) {
   const ConversionSteps& steps = conversion_steps();
   steps.build(f);
   steps.show(f);
-  f.NcTokeiFlag = nc_direction(f);
+  f.NcTokeiFlag = NcTokeiFlagOf(f.NcKishu);
 }
 
 void NcKrick(Form1& f, double x, double y) {
+  f.NcAproachNagasa = TypedLeadIn(f);
+  // The part clicked is entered as the automatic path enters it, its leads fitted beside its
+  // neighbours.
+  const CuttingScrapHeld scrap(f);
   EnSentak(f, x, y);
   SenSentak(f, x, y);
-  f.NcTokeiFlag = nc_direction(f);
+  f.NcTokeiFlag = NcTokeiFlagOf(f.NcKishu);
   const std::int32_t k = f.EnKouho[0];
   if (k != 0) {
     const bool full = is_full_circle_entry(f, k);
@@ -114,6 +118,7 @@ void NcKrick(Form1& f, double x, double y) {
     TextxSet(f);
   }
   f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
+  ShowTightLeads(f);
 }
 
 void LoopKrickJunbi(Form1& f, double x, double y) {

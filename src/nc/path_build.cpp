@@ -10,7 +10,9 @@
 
 #include "base/runtime_error.h"
 #include "model/geometry.h"
+#include "nc/contour_entry.h"
 #include "nc/lead_in.h"
+#include "nc/path_build.h"
 #include "nc/nc_path.h"
 #include "state/form1.h"
 #include "state/kinds.h"
@@ -27,6 +29,13 @@ bool near(double x, double y, double px, double py) {
 }
 
 class PathBuilder {
+  friend void vn::AppendOuterContour(Form1&, const LoopJouhouRecord&, const Slots<LoopRecord>&,
+                                     double, double);
+  friend void vn::AppendInnerContour(Form1&, const LoopJouhouRecord&, const Slots<LoopRecord>&,
+                                     float);
+  friend void vn::AppendRoundPart(Form1&, const EnAnaRecord&, double, double);
+  friend void vn::AppendHoleGroup(Form1&, const Slots<EnAnaRecord>&, double);
+
  public:
   PathBuilder(Form1& f, double lead, float joint)
       : f_(f), lead_(lead), joint_(joint), scrap_(f) {}
@@ -207,148 +216,135 @@ class PathBuilder {
   }
 
   // The lead of a hole runs in from its point of largest x along its radius; one length serves
-  // every hole of a size (the programs cut them all by one sub-program), the longest up to the
-  // typed lead and the radius that keeps clear of whatever lies in each of them.
-  double hole_lead(const Slots<EnAnaRecord>& group, double r0) {
-    double l = r0 < lead_ ? r0 : lead_;
+  // every hole of a size (the programs cut them all by one sub-program).
+  void hole_group(const Slots<EnAnaRecord>& group) {
+    const auto n = static_cast<std::int16_t>(f_.NcAnaKeiKazu + 1);
+    const double r0 = group[0].Hankei;
+    f_.NcAnaKei[n] = 2 * r0;
+    f_.NcAnaJouken[n] = HoleGroupLead(f_, *scrap_, group, lead_);
     for (long long m = 0; m <= group.Upper() && m <= kHoleGroupMembers; ++m) {
       const EnAnaRecord& h = group[m];
       if (h.Bangou == 0) break;
-      bool tight = false;
-      l = HoleLead(*scrap_, f_.NcKishu, {h.X, h.Y}, h.Hankei, l, -h.Bangou, tight);
-      if (tight)
-        f_.NcLeadTight.push_back(TightLeadNote(h.X - h.Hankei, h.Y - h.Hankei, h.X + h.Hankei,
-                                               h.Y + h.Hankei, {h.X + h.Hankei, h.Y}));
+      const long long k = rapid(h.X + h.Hankei - f_.NcAnaJouken[n], h.Y);
+      f_.NcAnaBangou[k] = static_cast<std::int16_t>(10 * n);
     }
-    return l;
+    f_.NcPathByte[n] = group[0].Senshu;
+    f_.NcAnaKeiKazu = n;
   }
 
   void holes() {
     for (std::size_t g = 0; g < f_.MidoriEnHyou.size(); ++g) {
       const Slots<EnAnaRecord>& group = f_.MidoriEnHyou[g];
       if (group.empty() || group[0].Bangou == 0) break;
-      const auto n = static_cast<std::int16_t>(f_.NcAnaKeiKazu + 1);
-      const double r0 = group[0].Hankei;
-      f_.NcAnaKei[n] = 2 * r0;
-      f_.NcAnaJouken[n] = hole_lead(group, r0);
-      for (long long m = 0; m <= group.Upper() && m <= kHoleGroupMembers; ++m) {
-        const EnAnaRecord& h = group[m];
-        if (h.Bangou == 0) break;
-        const long long k = rapid(h.X + h.Hankei - f_.NcAnaJouken[n], h.Y);
-        f_.NcAnaBangou[k] = static_cast<std::int16_t>(10 * n);
-      }
-      f_.NcPathByte[n] = group[0].Senshu;
-      f_.NcAnaKeiKazu = n;
+      hole_group(group);
     }
   }
 
   void inner_contours() {
     each_entry(f_.MidoriLoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
-      const LoopRecord& e0 = row[0];
-      const bool closed = h.TojiFlag != TojiFlag::Open;
-      rapid(h.AproachX, h.AproachY);
-      straight(h.KaishiX, h.KaishiY, closed ? NcShurui::InnerLeadIn : NcShurui::OpenInner);
-      double o = 0;
-      long long k = 0;
-      if (!closed) {
-        k = element(e0);
-      } else if (e0.Shurui != kLoopArc) {
-        k = straight(e0.OwariX, e0.OwariY);
-      } else {
-        o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
-        k = opening_arc(e0, o);
-      }
-      f_.NcPathByte[k] = e0.Senshu;
-      for (std::int32_t n = 1; n < h.YousoKazu; ++n) f_.NcPathByte[element(row[n])] = row[n].Senshu;
-      if (!closed) return;
-      const float span = chord(e0);
-      double j = joint_of(e0);
-      k = straight(h.KaishiX, h.KaishiY);
-      f_.NcPathByte[k] = e0.Senshu;
-      if (e0.Shurui != kLoopArc) {
-        if (static_cast<float>(2 * j) > span) j = 0;
-        shorten_line(k, e0, h.KaishiX, h.KaishiY, j);
-        return;
-      }
-      const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
-      settle_closing_arc(k, e0, o, j, backward, span);
+      inner_contour(h, row);
     });
   }
 
-  // Where a round part is entered and how long its lead is: at 45 degrees (135 on the clockwise
-  // machines) when the lead fits there, else shortened, else turned to the nearest angle, in
-  // steps of five degrees, where it fits. The angle comes back in `theta`.
-  LeadChoice circle_lead(const EnAnaRecord& c, double first, bool ccw, double& theta) {
-    const double r = c.Hankei;
-    const std::vector<std::int32_t> own{-c.Bangou};
-    const std::vector<LeadSpot> spots = CircleLeadSpots({c.X, c.Y}, r, first, ccw, &own);
-    const LeadChoice choice = ChooseLead(*scrap_, LeadKind::Outer, f_.NcKishu, lead_, spots);
-    if (choice.tight)
-      f_.NcLeadTight.push_back(TightLeadNote(c.X - r, c.Y - r, c.X + r, c.Y + r, choice.near));
-    const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
-    theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
-    return choice;
+  void inner_contour(const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
+    const LoopRecord& e0 = row[0];
+    const bool closed = h.TojiFlag != TojiFlag::Open;
+    rapid(h.AproachX, h.AproachY);
+    straight(h.KaishiX, h.KaishiY, closed ? NcShurui::InnerLeadIn : NcShurui::OpenInner);
+    double o = 0;
+    long long k = 0;
+    if (!closed) {
+      k = element(e0);
+    } else if (e0.Shurui != kLoopArc) {
+      k = straight(e0.OwariX, e0.OwariY);
+    } else {
+      o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
+      k = opening_arc(e0, o);
+    }
+    f_.NcPathByte[k] = e0.Senshu;
+    for (std::int32_t n = 1; n < h.YousoKazu; ++n) f_.NcPathByte[element(row[n])] = row[n].Senshu;
+    if (!closed) return;
+    const float span = chord(e0);
+    double j = joint_of(e0);
+    k = straight(h.KaishiX, h.KaishiY);
+    f_.NcPathByte[k] = e0.Senshu;
+    if (e0.Shurui != kLoopArc) {
+      if (static_cast<float>(2 * j) > span) j = 0;
+      shorten_line(k, e0, h.KaishiX, h.KaishiY, j);
+      return;
+    }
+    const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
+    settle_closing_arc(k, e0, o, j, backward, span);
   }
 
   // A circle of radius 0 is no part: it is skipped (the automatic path says how many).
   void circular_parts() {
-    const bool ccw = !IsClockwiseMachine(f_.NcKishu);
-    const double first = ccw ? kPi / 4 : 9.42477796076937 / 4;
     for (long long i = 0; i <= f_.EnAnaList.Upper(); ++i) {
       const EnAnaRecord& c = f_.EnAnaList[i];
       if (c.Bangou == 0) break;
-      const double r = c.Hankei;
-      if (r == 0) continue;
-      double theta = first;
-      const LeadChoice lead = circle_lead(c, first, ccw, theta);
-      rapid(c.X + (r + lead.length) * std::cos(theta), c.Y + (r + lead.length) * std::sin(theta));
-      straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), NcShurui::OuterLeadIn);
-      const double j = f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F;
-      const double end = ccw ? theta - j / r : theta + j / r;
-      const long long k = straight(c.X + r * std::cos(end), c.Y + r * std::sin(end));
-      f_.NcHankei[k] = r;
-      f_.NcKaishiKaku[k] = theta;
-      f_.NcKakudo[k] = ccw ? kTwoPi - j / r : -kTwoPi + j / r;
-      if (ccw) rapid(c.X + r + 5, c.Y + r);
-      else rapid(c.X - r - 5, c.Y + r);
+      if (c.Hankei == 0) continue;
+      round_part(c, f_.EnSenshu[c.Bangou] == 2 ? joint_ : 0.0F);
     }
+  }
+
+  // A round part cut once round in the machine's sense from where it is entered, ended the
+  // joint j short of its entry.
+  void round_part(const EnAnaRecord& c, double j) {
+    const bool ccw = !IsClockwiseMachine(f_.NcKishu);
+    const double r = c.Hankei;
+    double theta = 0;
+    const LeadChoice lead = RoundPartEntry(f_, *scrap_, c, lead_, theta);
+    rapid(c.X + (r + lead.length) * std::cos(theta), c.Y + (r + lead.length) * std::sin(theta));
+    straight(c.X + r * std::cos(theta), c.Y + r * std::sin(theta), NcShurui::OuterLeadIn);
+    const double end = ccw ? theta - j / r : theta + j / r;
+    const long long k = straight(c.X + r * std::cos(end), c.Y + r * std::sin(end));
+    f_.NcHankei[k] = r;
+    f_.NcKaishiKaku[k] = theta;
+    f_.NcKakudo[k] = ccw ? kTwoPi - j / r : -kTwoPi + j / r;
+    if (ccw) rapid(c.X + r + 5, c.Y + r);
+    else rapid(c.X - r - 5, c.Y + r);
   }
 
   void outer_contours() {
     each_entry(f_.LoopStore, [&](const LoopJouhouRecord& h, const Slots<LoopRecord>& row) {
-      const LoopRecord& e0 = row[0];
-      const bool arc = e0.Shurui == kLoopArc;
-      rapid(h.AproachX, h.AproachY);
-      straight(h.KaishiX, h.KaishiY, 1);
-      double o = 0;
-      if (arc && !(e0.OwariX == h.KaishiX && e0.OwariY == h.KaishiY)) {
-        o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
-        if (359.9992 < o && o < 360.0008) o = 0;
-        opening_arc(e0, o);
-      }
-      for (std::int32_t n = 1; n < h.YousoKazu; ++n) f_.NcPathByte[element(row[n])] = row[n].Senshu;
-      const float span = chord(e0);
-      const double j = joint_of(e0);
-      if (!arc) {
-        const long long k = straight(h.KaishiX, h.KaishiY);
-        f_.NcPathByte[k] = e0.Senshu;
-        if (!(static_cast<float>(2 * j) >= span)) shorten_line(k, e0, h.KaishiX, h.KaishiY, j);
-      } else if (!near(e0.OwariX, e0.OwariY, h.KaishiX, h.KaishiY)) {
-        const long long k = straight(h.KaishiX, h.KaishiY);
-        f_.NcPathByte[k] = e0.Senshu;
-        const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
-        settle_closing_arc(k, e0, o, j, backward, span);
-      } else {
-        // Entered at its end: the closing piece is the whole of element 0.
-        const long long k = element(e0);
-        f_.NcPathByte[k] = e0.Senshu;
-        o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
-        if (0 < j && j < span) shorten_arc(k, e0, o, j, !forward(e0));
-        else if (span < j) take_back();
-      }
-      if (!IsClockwiseMachine(f_.NcKishu)) rapid(h.Xmax + lead_ + 3, h.Ymax);
-      else rapid(h.Xmin - lead_ - 3, h.Ymax);
+      outer_contour(h, row, joint_of(row[0]));
     });
+  }
+
+  // An outer contour from its pierce point round to its entry, ended the joint j short of it,
+  // and the move off it.
+  void outer_contour(const LoopJouhouRecord& h, const Slots<LoopRecord>& row, double j) {
+    const LoopRecord& e0 = row[0];
+    const bool arc = e0.Shurui == kLoopArc;
+    rapid(h.AproachX, h.AproachY);
+    straight(h.KaishiX, h.KaishiY, 1);
+    double o = 0;
+    if (arc && !(e0.OwariX == h.KaishiX && e0.OwariY == h.KaishiY)) {
+      o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
+      if (359.9992 < o && o < 360.0008) o = 0;
+      opening_arc(e0, o);
+    }
+    for (std::int32_t n = 1; n < h.YousoKazu; ++n) f_.NcPathByte[element(row[n])] = row[n].Senshu;
+    const float span = chord(e0);
+    if (!arc) {
+      const long long k = straight(h.KaishiX, h.KaishiY);
+      f_.NcPathByte[k] = e0.Senshu;
+      if (!(static_cast<float>(2 * j) >= span)) shorten_line(k, e0, h.KaishiX, h.KaishiY, j);
+    } else if (!near(e0.OwariX, e0.OwariY, h.KaishiX, h.KaishiY)) {
+      const long long k = straight(h.KaishiX, h.KaishiY);
+      f_.NcPathByte[k] = e0.Senshu;
+      const bool backward = closing_arc(k, e0, h.KaishiX, h.KaishiY, o);
+      settle_closing_arc(k, e0, o, j, backward, span);
+    } else {
+      // Entered at its end: the closing piece is the whole of element 0.
+      const long long k = element(e0);
+      f_.NcPathByte[k] = e0.Senshu;
+      o = entry_angle(f_, e0.Bangou, h.KaishiX, h.KaishiY);
+      if (0 < j && j < span) shorten_arc(k, e0, o, j, !forward(e0));
+      else if (span < j) take_back();
+    }
+    if (!IsClockwiseMachine(f_.NcKishu)) rapid(h.Xmax + lead_ + 3, h.Ymax);
+    else rapid(h.Xmin - lead_ - 3, h.Ymax);
   }
 };
 
@@ -363,6 +359,24 @@ double length_in(const TextBox* box, const char* caption) {
 }
 
 }  // namespace
+
+void AppendOuterContour(Form1& f, const LoopJouhouRecord& h, const Slots<LoopRecord>& row,
+                        double lead, double joint) {
+  PathBuilder(f, lead, 0).outer_contour(h, row, joint);
+}
+
+void AppendInnerContour(Form1& f, const LoopJouhouRecord& h, const Slots<LoopRecord>& row,
+                        float joint) {
+  PathBuilder(f, 0, joint).inner_contour(h, row);
+}
+
+void AppendRoundPart(Form1& f, const EnAnaRecord& c, double lead, double joint) {
+  PathBuilder(f, lead, 0).round_part(c, joint);
+}
+
+void AppendHoleGroup(Form1& f, const Slots<EnAnaRecord>& group, double lead) {
+  PathBuilder(f, lead, 0).hole_group(group);
+}
 
 void NcPathSakusei(Form1& f) {
   const double lead = length_in(f.Texty, "切込長");

@@ -356,7 +356,7 @@ void PickOutlinePart(Form1& f, const PartSteps& steps) {
     return;
   }
   f.lblStatus->SetCaption("外形がループ");
-  f.NcTokeiFlag = IsClockwiseMachine(f.NcKishu) ? -1 : 0;
+  f.NcTokeiFlag = NcTokeiFlagOf(f.NcKishu);
   LoopHoukouSet(f);
   if (steps.keep != nullptr) steps.keep(f);
   LoopNaiSentak(f);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/scrap_region.h"
+#include "state/kinds.h"
 #include "state/loop_element.h"
 #include "state/slots.h"
 
@@ -90,6 +91,11 @@ namespace NcTokeiFlag {
 enum : std::int16_t { CounterClockwise = 0, Clockwise = -1 };
 static_assert(CounterClockwise == 0 && Clockwise == -1);
 }  // namespace NcTokeiFlag
+
+// The direction the machine `code` cuts its outer contours in.
+inline std::int16_t NcTokeiFlagOf(std::uint8_t code) {
+  return IsClockwiseMachine(code) ? NcTokeiFlag::Clockwise : NcTokeiFlag::CounterClockwise;
+}
 
 inline constexpr long long kLoopStoreSlots = 1000;      // outer and inner outlines: 0..1000
 inline constexpr long long kMarkingStoreSlots = 5000;   // marking chains: 0..5000

@@ -155,9 +155,16 @@ TEST_F(LeadScrap, APickedPartIsPiercedOffItsNeighbourToo) {
       f.Textx->SetText("0");
       f.Texty->SetText(l.lead);
       Click(p.x, p.y);
-      ASSERT_GE(Count(), 3);
+      ASSERT_GE(Count(), 1);
       ASSERT_EQ(f.NcIdou[1], 1);
-      const Vec2 pierce{f.NcXSuuchi[1], f.NcYSuuchi[1]}, entry{f.NcXSuuchi[2], f.NcYSuuchi[2]};
+      // A hole is cut by the hole program: from its pierce point along +x by its lead.
+      const bool hole = f.NcAnaBangou[1] != 0;
+      if (!hole) {
+        ASSERT_GE(Count(), 3);
+      }
+      const Vec2 pierce{f.NcXSuuchi[1], f.NcYSuuchi[1]};
+      const Vec2 entry = hole ? Vec2{pierce.x + f.NcAnaJouken[f.NcAnaBangou[1] / 10], pierce.y}
+                              : Vec2{f.NcXSuuchi[2], f.NcYSuuchi[2]};
       EXPECT_GT(distance(pierce, entry), 0) << what;
       for (int k = 0; k <= 100; ++k) {
         const Vec2 q = pierce + (k / 100.0) * (entry - pierce);

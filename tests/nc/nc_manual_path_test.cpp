@@ -13,7 +13,7 @@ namespace vn::test::nc_manual_path_test {
 namespace {
 
 constexpr double kTol = 1e-9;
-const double kQ = static_cast<float>(kPiT / 4);  // the outer circle's entry angle, single
+const double kQ = kPiT / 4;  // the outer circle's entry angle, as the automatic path takes it
 
 class ManualPath;
 
@@ -145,7 +145,8 @@ std::vector<PathCase> Cases() {
        50,
        9.8,
        {Rapid(50, 13), Lead(50, 10, 1), ArcCut(40, 0, 10, kPiT / 2, kPiT / 2), Cut(60, 0),
-        ArcCut(50 + 10 * std::cos(kPiT / 2 - 0.2), 10 * std::sin(kPiT / 2 - 0.2), 10, 0, kPiT / 2),
+        ArcCut(50 + 10 * std::cos(kPiT / 2 - 0.2), 10 * std::sin(kPiT / 2 - 0.2), 10, 0,
+               kPiT / 2 - 0.2),
         Rapid(66, 10)}},
       {"D shape on its arc, 2M equal to the chord: the closing arc ends at the entry",
        [](ManualPath& m) { m.DShape(kYellowC); },
@@ -165,7 +166,8 @@ std::vector<PathCase> Cases() {
        9.8,
        {Rapid(50, 13), Lead(50, 10, 1), ArcCut(40, 0, 10, kPiT / 2, kPiT / 2), Cut(60, 0),
         Rapid(66, 10)}},
-      {"dotted green D shape on its arc, 2M equal to the chord: no closing arc",
+      // As the automatic path cuts it, and as an outer outline of the same shape is cut.
+      {"dotted green D shape on its arc, 2M equal to the chord: the closing arc ends at the entry",
        [](ManualPath& m) {
          m.Arc(50, 0, 10, 0, 180, kGreenC, 2);
          m.PlainLine(40, 0, 60, 0, kGreenC, 2);
@@ -175,7 +177,9 @@ std::vector<PathCase> Cases() {
        "3",
        50,
        9.8,
-       {Rapid(50, 7), Lead(50, 10, 4), ArcCut(40, 0, 10, kPiT / 2, kPiT / 2), Cut(60, 0)}},
+       {Rapid(50, 7), Lead(50, 10, 4), ArcCut(40, 0, 10, kPiT / 2, kPiT / 2), Cut(60, 0),
+        ArcCut(50, 10, 10, 0, kPiT / 2)}},
+      // Counter-clockwise on the machines that cut so, as the automatic path cuts it.
       {"cyan circle, code 1, dotted, M 2",
        [](ManualPath& m) { m.Arc(0, 0, 10, 0, 360, kCyanC, 2); },
        1,
@@ -184,7 +188,7 @@ std::vector<PathCase> Cases() {
        0,
        10,
        {Rapid(c45, s45), Lead(10 * std::cos(kQ), 10 * std::sin(kQ), 1),
-        ArcCut(10 * std::cos(kQ + 0.2), 10 * std::sin(kQ + 0.2), 10, kQ, 0.2 - 2 * kPiT),
+        ArcCut(10 * std::cos(kQ - 0.2), 10 * std::sin(kQ - 0.2), 10, kQ, 2 * kPiT - 0.2),
         Rapid(15, 10)}},
       {"cyan circle, code 1, solid: the whole turn back to the entry",
        [](ManualPath& m) { m.Arc(0, 0, 10, 0, 360, kCyanC); },
@@ -194,15 +198,17 @@ std::vector<PathCase> Cases() {
        0,
        10,
        {Rapid(c45, s45), Lead(10 * std::cos(kQ), 10 * std::sin(kQ), 1),
-        ArcCut(10 * std::cos(kQ), 10 * std::sin(kQ), 10, kQ, -2 * kPiT), Rapid(15, 10)}},
+        ArcCut(10 * std::cos(kQ), 10 * std::sin(kQ), 10, kQ, 2 * kPiT), Rapid(15, 10)}},
       {"cyan circle, code 6: entry at 135 degrees, parking on the left",
        [](ManualPath& m) { m.Arc(0, 0, 10, 0, 360, kCyanC, 2); }, 6, "2", "3", 0, 10,
        [] {
-         const double q = static_cast<float>(3 * kPiT / 4);
+         const double q = 3 * kPiT / 4;
          return std::vector<Element>{
              Rapid(13 * std::cos(q), 13 * std::sin(q)), Lead(10 * std::cos(q), 10 * std::sin(q), 1),
              ArcCut(10 * std::cos(q), 10 * std::sin(q), 10, q, -2 * kPiT), Rapid(-15, 10)};
        }()},
+      // A hole is one more hole of its size, cut by the machine's hole program as the
+      // automatic path cuts it: the path holds the move to its pierce point.
       {"green circle of radius 2: the lead-in cut to the radius",
        [](ManualPath& m) { m.Arc(0, 0, 2, 0, 360, kGreenC); },
        1,
@@ -210,15 +216,15 @@ std::vector<PathCase> Cases() {
        "3",
        0,
        2,
-       {Rapid(0, 0), Lead(2, 0, 4), ArcCut(2, 0, 2, 0, 2 * kPiT)}},
-      {"green dotted circle right after the set-up: no micro-joint from the x box",
+       {Rapid(0, 0)}},
+      {"green dotted circle right after the set-up",
        [](ManualPath& m) { m.Arc(0, 0, 5, 0, 360, kGreenC, 2); },
        1,
        "2",
        "3",
        0,
        5,
-       {Rapid(2, 0), Lead(5, 0, 4), ArcCut(5, 0, 5, 0, 2 * kPiT)}},
+       {Rapid(2, 0)}},
       {"magenta circle: marked once round",
        [](ManualPath& m) { m.Arc(0, 0, 5, 0, 360, kMagentaC); },
        1,
@@ -451,10 +457,13 @@ TEST_F(ManualPath, TheLeadInLiesOutsideAnOuterAndInsideAnInnerOutline) {
       f.Textx->SetText("0");
       f.Texty->SetText("3");
       Click(c.click_x, c.click_y);
-      ASSERT_GE(Count(), 2);
+      ASSERT_GE(Count(), 1);
       ASSERT_EQ(f.NcIdou[1], 1);
       EXPECT_EQ(InsideDrawing(f.NcXSuuchi[1], f.NcYSuuchi[1]), !c.outer)
           << "pierce at " << f.NcXSuuchi[1] << ", " << f.NcYSuuchi[1];
+      // A hole is cut by the hole program from the move to its pierce point.
+      if (f.NcAnaBangou[1] != 0) continue;
+      ASSERT_GE(Count(), 2);
       EXPECT_EQ(f.NcShurui[2], c.outer ? 1 : 4);
     }
   }

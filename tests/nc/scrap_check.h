@@ -119,4 +119,129 @@ inline int ExpectCutsInScrap(const std::vector<Move>& moves, const std::vector<B
   return cuts;
 }
 
+// How far p lies from the part's edges: its outline, its cut-outs, its round holes, a disc's
+// circle. Every edge bounds the part's material, so for a point off the material this is how
+// far the material is.
+inline double EdgeDistance(const Body& b, Vec2 p) {
+  double d = 1e300;
+  for (const auto& [c, r] : b.round_holes) d = std::min(d, std::fabs(distance(p, c) - r));
+  if (b.outline.outer().empty()) return std::min(d, std::fabs(distance(p, b.centre) - b.radius));
+  const SPoint q(p.x, p.y);
+  d = std::min(d, sbg::distance(q, sbg::model::linestring<SPoint>(b.outline.outer().begin(),
+                                                                 b.outline.outer().end())));
+  for (const auto& inner : b.outline.inners())
+    d = std::min(d, sbg::distance(q, sbg::model::linestring<SPoint>(inner.begin(), inner.end())));
+  return d;
+}
+
+// How near the cuts may come to another part's material: the half kerf the leads keep, less
+// what the program's three decimals may take off.
+inline constexpr double kHalfKerf = 0.1 - 0.002;
+
+// One contour the program must cut: a part's outline, cut-out or hole, by its box; `outer` when
+// the part's material lies inside it.
+struct Contour {
+  double xmin, ymin, xmax, ymax;
+  bool outer;
+};
+
+// The cuts of the program against the parts' true material, each as the back-plot plays it:
+// - every contour of `contours` is cut once, by one cut that reaches all four sides of its box
+//   (the leads of an inner one inside it);
+// - the kerf lies in the scrap: the cut runs an outer contour counter-clockwise on the machines
+//   that compensate to its right (codes 0-4), clockwise on the others, an inner contour or a
+//   hole counter-clockwise on all (compensated to its left);
+// - every point of every cut, pierce, leads and arcs included, keeps the half kerf from the
+//   material of every part but the one it cuts, and the pierce from that one's too.
+inline void ExpectCleanCuts(const std::vector<Move>& moves, const std::vector<Body>& bodies,
+                            const std::vector<Contour>& contours, int code,
+                            const std::string& what) {
+  const std::vector<PeerCut> cuts = PeerCuts(moves);
+  EXPECT_EQ(cuts.size(), contours.size()) << what << ": one cut for each contour";
+  int failures = 0;
+  std::vector<int> cut_of(contours.size(), 0);
+  for (const PeerCut& c : cuts) {
+    const Vec2 pierce{c.moves.front().x1, c.moves.front().y1};
+    std::vector<Vec2> points{pierce};
+    for (const Move& m : c.moves)
+      for (const Vec2& p : MoveSamples(m)) points.push_back(p);
+    // The contour this cut is: an inner one whose box is the box of the cut (its leads lie
+    // inside it), else the smallest outer one whose box the cut reaches on all four sides.
+    double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
+    for (const Vec2& p : points) {
+      xmin = std::min(xmin, p.x), xmax = std::max(xmax, p.x);
+      ymin = std::min(ymin, p.y), ymax = std::max(ymax, p.y);
+    }
+    int which = -1;
+    for (std::size_t k = 0; k < contours.size() && which < 0; ++k) {
+      const Contour& t = contours[k];
+      if (!t.outer && std::fabs(xmin - t.xmin) < 0.002 && std::fabs(xmax - t.xmax) < 0.002 &&
+          std::fabs(ymin - t.ymin) < 0.002 && std::fabs(ymax - t.ymax) < 0.002)
+        which = static_cast<int>(k);
+    }
+    for (std::size_t k = 0; k < contours.size() && which < 0; ++k) {
+      const Contour& t = contours[k];
+      if (!t.outer) continue;
+      bool left = false, right = false, bottom = false, top = false;
+      for (const Vec2& p : points) {
+        left = left || std::fabs(p.x - t.xmin) < 0.002;
+        right = right || std::fabs(p.x - t.xmax) < 0.002;
+        bottom = bottom || std::fabs(p.y - t.ymin) < 0.002;
+        top = top || std::fabs(p.y - t.ymax) < 0.002;
+      }
+      if (!(left && right && bottom && top)) continue;
+      // Not a contour round it: that one's box lies outside the cut's on every side.
+      if (xmin < t.xmin - 0.002 && xmax > t.xmax + 0.002 && ymin < t.ymin - 0.002 &&
+          ymax > t.ymax + 0.002)
+        continue;
+      which = static_cast<int>(k);
+    }
+    if (which < 0) {
+      ADD_FAILURE() << what << ": the cut pierced at (" << pierce.x << ", " << pierce.y
+                    << ") is no whole contour";
+      continue;
+    }
+    ++cut_of[static_cast<std::size_t>(which)];
+    const Contour& t = contours[static_cast<std::size_t>(which)];
+    // The sense it runs in: the signed area of its points.
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) area += cross(points[i], points[i + 1]);
+    area += cross(points.back(), points.front());
+    EXPECT_EQ(area > 0, !t.outer || code <= 4)
+        << what << ": the contour (" << t.xmin << ", " << t.ymin << ")-(" << t.xmax << ", "
+        << t.ymax << ") runs the wrong way round, its kerf in the part";
+    // The part the cut belongs to: the one whose edge its longest move runs along.
+    const Move* longest = &c.moves.front();
+    auto length = [](const Move& m) {
+      return m.arc() ? Dist(m.x1, m.y1, m.cx, m.cy) : Dist(m.x1, m.y1, m.x2, m.y2);
+    };
+    for (const Move& m : c.moves)
+      if (length(m) > length(*longest)) longest = &m;
+    const std::vector<Vec2> along = MoveSamples(*longest);
+    const Vec2 mid = along[along.size() / 2];
+    const Body* own = &bodies.front();
+    for (const Body& b : bodies)
+      if (EdgeDistance(b, mid) < EdgeDistance(*own, mid)) own = &b;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const Vec2 p = points[i];
+      for (const Body& b : bodies) {
+        const bool in = InBody(b, p);
+        const bool near = (&b != own || i == 0) && EdgeDistance(b, p) < kHalfKerf;
+        if (!in && !near) continue;
+        if (++failures <= 5)
+          ADD_FAILURE() << what << ": the cut pierced at (" << pierce.x << ", " << pierce.y
+                        << ") passes (" << p.x << ", " << p.y << ") "
+                        << (in ? "inside " : "within the half kerf of ") << b.name << ", "
+                        << EdgeDistance(b, p) << " from its edge";
+        break;
+      }
+    }
+  }
+  for (std::size_t k = 0; k < contours.size(); ++k)
+    EXPECT_EQ(cut_of[k], 1) << what << ": the contour (" << contours[k].xmin << ", "
+                            << contours[k].ymin << ")-(" << contours[k].xmax << ", "
+                            << contours[k].ymax << ") is cut " << cut_of[k] << " times";
+  if (failures > 5) ADD_FAILURE() << what << ": " << failures - 5 << " more points too near";
+}
+
 }  // namespace vn::test

@@ -212,7 +212,7 @@ void NcLoopPathSet(Form1& f) {
       const double out = Atn2(entry.y - arc1.c.y, entry.x - arc1.c.x);
       const double in = Atn2(arc1.c.y - entry.y, arc1.c.x - entry.x);
       if (meets(entry, arc1.as)) theta = out;
-      else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) theta = in;
+      else if (IsKomatsuMachine(code) && !IsClockwiseMachine(code)) theta = in;
       else if (!IsClockwiseMachine(code)) theta = in - kPi / 2;
       else theta = out;
     }
@@ -274,7 +274,7 @@ void NcLoopPathSet(Form1& f) {
 
 void NcNaikeiPathSet(Form1& f) {
   f.NcMJointNagasa =
-      typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
+      typed_joint(f, IsMitsubishiMachine(f.NcKishu) && !IsClockwiseMachine(f.NcKishu));
   if (!trace_from_pick(f)) return;
   const double lead = lead_in(f);
   const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interaction/command_reset.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 #include "interaction/box_arming.h"
 #include "edit/transform.h"
@@ -25,9 +26,9 @@ void NcSetteiHyouji(Form1& f) {
   zukeibackcolorreset(f);
   NcPathClear(f);
   SaigaCls(f);
-  const bool komatsu = IsKomatsuMachine(f.NcKishu);
+  const std::string lead(MachineRowOf(f.NcKishu).lead_in_text);
   ShowBoxes(f, {{&Form1::Textx, &Form1::lblx, "Mジョイント", "0"},
-                {&Form1::Texty, &Form1::lbly, "切込長", komatsu ? "8" : "3"},
+                {&Form1::Texty, &Form1::lbly, "切込長", lead.c_str()},
                 {&Form1::Textr, &Form1::lblr, "NC番号", "1000"},
                 {&Form1::TextMoji, nullptr, nullptr, ""}});
   TextMojiHaba(f, 0.1);

@@ -10,6 +10,7 @@
 #include "interaction/command_reset.h"
 #include "annotate/commands/dimension.h"
 #include "annotate/commands/text.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 #include "app/keyboard.h"
 #include "app/keyboard_steps.h"
@@ -109,8 +110,7 @@ void ctrl_key(Form1& f) {
     f.IdouCtrlFlag = true;
   if (f.GroopMode == GroopMode::Group) f.GroopCtrlFlag = true;
   if (f.MojiMode == MojiMode::Outline) outline_ctrl_key(f);
-  if (f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::MitsubishiHvpClockwise)
-    f.NcGyakuFlag = true;
+  if (MachineRowOf(f.NcKishu).ctrl_clockwise_holes) f.NcGyakuFlag = true;
 }
 
 void set_text_box(Form1& f, const std::string& text) { f.TextMoji->SetText(text); }
@@ -131,9 +131,8 @@ void f5_key(Form1& f) {
       f.IdouMode == IdouMode::MoveRotateCopy)
     f.F5Flag = true;
   if (f.NcMode != NcMode::None) {
-    if (f.NcKishu == NcKishu::Shibuya) set_text_box(f, "M06");
-    else if (f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi)
-      set_text_box(f, "m99");
+    const std::string_view word = MachineRowOf(f.NcKishu).f5_text;
+    if (!word.empty()) set_text_box(f, std::string(word));
   }
 }
 

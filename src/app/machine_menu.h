@@ -1,6 +1,6 @@
 // The cutting-machine menu "レーザ選択": its thirteen items, their captions, and the handlers
 // that choose a machine (mark the item with "●", set the machine code, write the machine's
-// label into the prompt box).
+// label into the prompt box). A machine item is its machine's row (state/dialect.h).
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,7 @@ struct MachineMenuItem {
   std::string_view other_caption;    // when another item is chosen
   std::string_view prompt;           // written into Text1; empty: Text1 keeps its text
   std::string_view greeting_suffix;  // what start-up appends to the greeting
+  bool clockwise;                    // the machine cuts its outer contours clockwise
 };
 
 // The thirteen items in menu order (the two sub-menu heads included).

@@ -1,73 +1,116 @@
-#include <array>
+#include <vector>
 
 #include "app/machine_menu.h"
+#include "base/assert.h"
+#include "state/dialect.h"
+#include "state/kinds.h"
 
 namespace vn {
 
 namespace {
 
-// The un-chosen caption of the Komatsu head is written without its direction once another
-// machine has been chosen; every other item goes back to its start caption.
-const MachineMenuItem kItems[] = {
-    {"mnuMitubisi", Member<&MainFormControls::mnuMitubisi>(), "mnuR", 1, -1, "　　三菱", "●三菱",
-     "　　三菱", "三菱レーザ", "NCは三菱です"},
-    {"mnuHV2", Member<&MainFormControls::mnuHV2>(), "mnuR", 5, -1, "　　三菱(HV2-R)",
-     "●三菱( HV2-R)", "　　三菱(HV2-R)", "三菱レーザ(HV2-R)",
-     "NCは三菱( HV2-R)です外形は時計回りです"},
-    {"mnu40CFL", Member<&MainFormControls::mnu40CFL>(), "mnuR", 0, 1, "　　三菱(40CF反時計回り)",
-     "●三菱( 40CF反時計回り)", "　　三菱(40CF反時計回り)", "三菱レーザ(40CF).Ctrlで丸穴右回り", ""},
-    {"mnuHVP", Member<&MainFormControls::mnuHVP>(), "mnuR", 0, 0, "　　三菱(HVP35CX)",
-     "●三菱( HVP35CX)", "　　三菱(HVP35CX)", "三菱レーザ(HVP35CX).Ctrlで丸穴右回り",
-     "NCは三菱( HVP35CX)です"},
-    {"mnuHVPR", Member<&MainFormControls::mnuHVPR>(), "mnuR", 9, -1, "　　三菱(HVP35CX)時計回り",
-     "●三菱( HVP35CX)時計回り", "　　三菱(HVP35CX)時計回り",
-     "三菱レーザ(HVP35CX)時計回り.Ctrlで丸穴右回り", "NCは三菱( HVP35CX)時計回り"},
-    {"mnuSibuya3530", Member<&MainFormControls::mnuSibuya3530>(), "mnuR", -1, -1,
-     "　　渋谷SPL3530C", " ●渋谷SPL3530C", "　　渋谷SPL3530C", "", ""},
-    {"mnuSibuyaHantokei", Member<&MainFormControls::mnuSibuyaHantokei>(), "mnuSibuya3530", 2, -1,
-     "反時計回り", "●反時計回り", "反時計回り", "渋谷SPL3530反時計回り", "NCは渋谷(反時計回り)"},
-    {"mnuSibuyaTokei", Member<&MainFormControls::mnuSibuyaTokei>(), "mnuSibuya3530", 6, -1,
-     "時計周り", " ●時計回り", "時計周り", "渋谷SPL3530時計回り", "NCは渋谷(時計回り)"},
-    {"mnuKomatu", Member<&MainFormControls::mnuKomatu>(), "mnuR", -1, -1, "　こまつTFP3051反時計",
-     "●コマツTFP3051反時計", "　コマツTFP3051", "", ""},
-    {"mnuKomatuSubari", Member<&MainFormControls::mnuKomatuSubari>(), "mnuKomatu", 3, -1,
-     "サブ有り", "●サブ有", "サブ有り", "", "NCはコマツTFP3051反時計サブ有りです"},
-    {"mnuKomatuSubNasi", Member<&MainFormControls::mnuKomatuSubNasi>(), "mnuKomatu", 4, -1,
-     "サブなし", "●サブ無", "サブなし", "コマツTFP3051サブ無",
-     "NCはコマツTFP3051反時計サブ無しです"},
-    {"mnuKomatuTokeisabunasi", Member<&MainFormControls::mnuKomatuTokeisabunasi>(), "mnuR", 8, -1,
-     "　コマツ時計回りサブ無", "●コマツ時計回りサブ無", "　コマツ時計回りサブ無",
-     "コマツTFP3051時計回りサブ無し", "NCはコマツTFP3051時計サブ無しです"},
-    {"mnuKomatuTokeiSubari", Member<&MainFormControls::mnuKomatuTokeiSubari>(), "mnuR", 7, -1,
-     "　コマツ時計回りサブ有", "●コマツ時計回りサブ有", "　コマツ時計回りサブ有",
-     "コマツTFP3051時計回りサブ有", "NCはコマツTFP3051時計サブ有りです"},
+// The menu's controls in its order. A machine item's code, 40CF flag, captions and prompt are
+// its machine's row (state/dialect.h), found by the item's name; the two sub-menu heads have
+// their own captions. The un-chosen caption of the Komatsu head is written without its
+// direction once another machine has been chosen.
+struct MenuControl {
+  std::string_view name;
+  MainControlMember member;
+  std::string_view parent;
+  // A sub-menu head's captions: at start, chosen, not chosen. Empty for a machine item.
+  std::string_view start_caption, chosen_caption, other_caption;
 };
+
+const MenuControl kControls[] = {
+    {"mnuMitubisi", Member<&MainFormControls::mnuMitubisi>(), "mnuR", "", "", ""},
+    {"mnuHV2", Member<&MainFormControls::mnuHV2>(), "mnuR", "", "", ""},
+    {"mnu40CFL", Member<&MainFormControls::mnu40CFL>(), "mnuR", "", "", ""},
+    {"mnuHVP", Member<&MainFormControls::mnuHVP>(), "mnuR", "", "", ""},
+    {"mnuHVPR", Member<&MainFormControls::mnuHVPR>(), "mnuR", "", "", ""},
+    {"mnuSibuya3530", Member<&MainFormControls::mnuSibuya3530>(), "mnuR", "　　渋谷SPL3530C",
+     " ●渋谷SPL3530C", "　　渋谷SPL3530C"},
+    {"mnuSibuyaHantokei", Member<&MainFormControls::mnuSibuyaHantokei>(), "mnuSibuya3530", "",
+     "", ""},
+    {"mnuSibuyaTokei", Member<&MainFormControls::mnuSibuyaTokei>(), "mnuSibuya3530", "", "", ""},
+    {"mnuKomatu", Member<&MainFormControls::mnuKomatu>(), "mnuR", "　こまつTFP3051反時計",
+     "●コマツTFP3051反時計", "　コマツTFP3051"},
+    {"mnuKomatuSubari", Member<&MainFormControls::mnuKomatuSubari>(), "mnuKomatu", "", "", ""},
+    {"mnuKomatuSubNasi", Member<&MainFormControls::mnuKomatuSubNasi>(), "mnuKomatu", "", "", ""},
+    {"mnuKomatuTokeisabunasi", Member<&MainFormControls::mnuKomatuTokeisabunasi>(), "mnuR", "",
+     "", ""},
+    {"mnuKomatuTokeiSubari", Member<&MainFormControls::mnuKomatuTokeiSubari>(), "mnuR", "", "",
+     ""},
+};
+
+// The row entry of a machine item, and its row; nullptr for a sub-menu head.
+const MachineMenuEntry* entry_of(std::string_view name, const MachineRow** row) {
+  for (const MachineRow& r : MachineRows()) {
+    for (const MachineMenuEntry* e : {&r.menu, &r.menu_model}) {
+      if (!e->item.empty() && e->item == name) {
+        *row = &r;
+        return e;
+      }
+    }
+  }
+  return nullptr;
+}
+
+std::vector<MachineMenuItem> build_items() {
+  std::vector<MachineMenuItem> items;
+  for (const MenuControl& c : kControls) {
+    MachineMenuItem i{c.name, c.member, c.parent, -1, -1, c.start_caption, c.chosen_caption,
+                      c.other_caption, "", "", false};
+    const MachineRow* row = nullptr;
+    if (const MachineMenuEntry* e = entry_of(c.name, &row)) {
+      // A row names the place of its item; the controls above are listed in that order.
+      VN_ASSERT(e->position == static_cast<int>(items.size()));
+      i.code = row->code;
+      i.sets_40cf = e->sets_40cf;
+      i.start_caption = e->start_caption;
+      i.chosen_caption = e->chosen_caption;
+      i.other_caption = e->other_caption;
+      i.prompt = e->prompt;
+      i.greeting_suffix = e->greeting_suffix;
+      i.clockwise = row->clockwise;
+    }
+    items.push_back(i);
+  }
+  return items;
+}
+
+const std::vector<MachineMenuItem>& items() {
+  static const std::vector<MachineMenuItem> built = build_items();
+  return built;
+}
 
 }  // namespace
 
-std::span<const MachineMenuItem> MachineMenuItems() { return kItems; }
+std::span<const MachineMenuItem> MachineMenuItems() { return items(); }
 
 const MachineMenuItem* FindMachineMenuItem(std::string_view name) {
-  for (const auto& i : kItems) {
+  for (const auto& i : items()) {
     if (i.name == name) return &i;
   }
   return nullptr;
 }
 
 const MachineMenuItem& MachineItemForCode(int code) {
-  if (code == NcKishu::MitsubishiHvp) return *FindMachineMenuItem("mnuHVP");
-  for (const auto& i : kItems) {
-    if (i.code == code) return i;
-  }
-  return *FindMachineMenuItem("mnuMitubisi");
+  // The item of the code's row: code 0 runs the HVP35CX item, not the 40CF one.
+  const std::uint8_t machine = NcKishu::Mitsubishi;
+  const MachineRow& row =
+      MachineRowOf(IsMachineCode(code) ? static_cast<std::uint8_t>(code) : machine);
+  return *FindMachineMenuItem(row.menu.item);
 }
 
 void MachineCaptionsAfterChoice(std::string_view chosen, std::span<std::string_view> out) {
+  // A counter-clockwise item in a sub-menu marks its head too.
   std::string_view head;
-  if (chosen == "mnuSibuyaHantokei") head = "mnuSibuya3530";
-  if (chosen == "mnuKomatuSubari" || chosen == "mnuKomatuSubNasi") head = "mnuKomatu";
-  for (std::size_t k = 0; k < std::size(kItems) && k < out.size(); ++k) {
-    const auto& i = kItems[k];
+  if (const MachineMenuItem* c = FindMachineMenuItem(chosen);
+      c != nullptr && c->code >= 0 && !c->clockwise && c->parent != "mnuR")
+    head = c->parent;
+  const auto& all = items();
+  for (std::size_t k = 0; k < all.size() && k < out.size(); ++k) {
+    const auto& i = all[k];
     out[k] = (i.name == chosen || (!head.empty() && i.name == head)) ? i.chosen_caption
                                                                      : i.other_caption;
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/stored_flag.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 #include "model/colors.h"
 #include "app/machine_menu.h"
@@ -262,7 +263,7 @@ void load_steps(Form1& f) {
   std::string greeting = Greeting(n);
   std::uint8_t code = read_setting(f, "SENTAK", "Vurev", 1);
   f.NcKishu = code;
-  if (code > NcKishu::MitsubishiHvpClockwise) {
+  if (!IsMachineCode(code)) {
     f.NcKishu = NcKishu::Mitsubishi;
     mnuMitubisi_Click(f);
   } else {

@@ -19,6 +19,7 @@
 #include "platform/dialog_units.h"
 #include "platform/error_trap.h"
 #include "platform/ui.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -501,7 +502,7 @@ FormNcTime::FormNcTime(Form1& f) {
       SibuyaJoukenSet(f, d);
     };
   form.Activate = [&f, &d] {
-    NcTextSet(d, f.NcKishu == NcKishu::KomatsuNoSub ? d.TextKomatu : d.TxtT);
+    NcTextSet(d, MachineRowOf(f.NcKishu).conditions_focus_acode ? d.TextKomatu : d.TxtT);
   };
   form.QueryUnload = [&f, &d](int& cancel, int) {
     if (!speeds_usable(f, d)) cancel = 1;
@@ -625,7 +626,7 @@ void mnuNC_Click(Form1& f) {
   // A window that went away without its close still hands its values over, as every close does.
   if (!d.HandedOver && d.form.Unload) d.form.RequestClose(1);
   f.ui->Unload(d.form);
-  if (f.NcKishu == NcKishu::Shibuya)
+  if (MachineRowOf(f.NcKishu).conditions_d_prompt)
     f.Text1->SetText("内形 D" + f.NcDUchi + "  外形 D" + f.NcDSoto);
 }
 

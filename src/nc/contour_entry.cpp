@@ -61,7 +61,7 @@ void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
   double turn = 0;
   if (near_arc_start(f, arc, entry)) {
     turn = !IsClockwiseMachine(code) ? kPi : kRightAngle;
-  } else if (code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub) {
+  } else if (IsKomatsuMachine(code) && !IsClockwiseMachine(code)) {
     turn = 0;
   } else if (!IsClockwiseMachine(code)) {
     turn = -kRightAngle;

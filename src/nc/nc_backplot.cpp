@@ -10,6 +10,7 @@
 #include "files/dxf/dxf.h"
 #include "model/geometry.h"
 #include "model/tables.h"
+#include "nc/dialect.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_read.h"
@@ -230,15 +231,15 @@ class Walk {
   }
 
   bool punch_start() {
-    const std::uint8_t code = f_.NcKishu;
+    const PunchReading reading = MachineRowOf(f_.NcKishu).punch_reading;
     // Every Mitsubishi writer puts a punch as the cutting macro followed at once by the beam
     // off, so each of their machines reads it as a punch.
-    if (IsMitsubishiMachine(code)) {
+    if (reading == PunchReading::MacroBeamOff) {
       if (NcBlockHas(at(p_ + 1), "M121")) {
         NcTenPrint(f_);
         return true;
       }
-    } else if (code == NcKishu::Shibuya) {
+    } else if (reading == PunchReading::SmallCircle) {
       if (punch_circle(at(p_ + 2)) || punch_circle(at(p_ + 1))) {
         f_.PenX1 -= 0.5;
         NcTenPrint(f_);
@@ -509,20 +510,10 @@ void NcFileRead(Form1& f, const std::string& text) {
   bool longer = false;
   const std::int32_t count = NcFileYomikomi(Cp932ToUtf8(text), f.NcGyou, f.NcNamae, &longer);
 
+  // A machine code without a reader draws nothing.
   NcWalkEnd end;
-  switch (f.NcKishu) {
-    case NcKishu::MitsubishiHvp:
-    case NcKishu::Mitsubishi:
-    case NcKishu::MitsubishiHv2Clockwise:
-    case NcKishu::MitsubishiHvpClockwise: end = NcFilePrintMitubisi(f, count); break;
-    case NcKishu::Shibuya:
-    case NcKishu::ShibuyaClockwise: end = NcFilePrintSibuya(f, count); break;
-    case NcKishu::KomatsuSub:
-    case NcKishu::KomatsuNoSub:
-    case NcKishu::KomatsuClockwiseSub:
-    case NcKishu::KomatsuClockwiseNoSub: end = NcFilePrintKomatu(f, count); break;
-    default: break;  // a machine code without a reader draws nothing
-  }
+  if (const MakerCode* maker = MakerCodeOf(MachineRowOf(f.NcKishu).maker))
+    end = maker->back_plot(f, count);
   // A program cut at the reader's limit has no end word in what was read: the limit is the news.
   std::string note =
       longer ? "NCプログラムが読み込める" + std::to_string(f.NcGyou.Upper() + 1) +

@@ -21,21 +21,25 @@
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
 #include "platform/error_trap.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 
 namespace vn {
 
 namespace {
 
-// The words of the outer contours: counter-clockwise machines compensate right, enter and
-// leave by clockwise arcs and build a straight contour's closing arc from its right.
+// The words of the contours, from the machine's row: counter-clockwise machines compensate
+// their outer contours right, enter and leave them by clockwise arcs and build a straight
+// contour's closing arc from its right; the clockwise ones the other way round.
 struct KomatsuSense {
-  const char* outer_comp;  // "G42" or "G41"
-  const char* outer_arc;   // "G02" or "G03"
+  explicit KomatsuSense(const MachineRow& row)
+      : outer_comp(row.outer_compensation), inner_comp(row.inner_compensation),
+        outer_arc(row.outer_arc), side(row.clockwise ? 1 : -1) {}
+  std::string outer_comp;  // "G42" or "G41"
+  std::string inner_comp;  // the inner contours' and holes' compensation
+  std::string outer_arc;   // "G02" or "G03"
   double side;             // -1 right of the last line, +1 left
 };
-constexpr KomatsuSense kCounterClockwise{"G42", "G02", -1};
-constexpr KomatsuSense kClockwise{"G41", "G03", 1};
 
 enum class End { None, Hole, Inner, Outer };
 
@@ -239,7 +243,7 @@ class FlatWriter : KomatsuRun {
     hand(outer_start(NcLoopNagasa(f_, static_cast<std::int32_t>(e + 1))));
     take_points(e);
     outer_lead_ = taken_lead();
-    const std::string comp = std::string("G01") + d_.outer_comp + "X";
+    const std::string comp = "G01" + d_.outer_comp + "X";
     if (lead_in_line(e)) {
       hand(comp + to(e));
     } else {
@@ -252,7 +256,7 @@ class FlatWriter : KomatsuRun {
 
   void inner_lead_in(long long e) override {
     inner_approach(e);
-    hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
+    hand("G01" + d_.inner_comp + "X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + to(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     pending_ = End::Inner;
   }
@@ -274,7 +278,7 @@ class FlatWriter : KomatsuRun {
     sy_ = p0y_;
     const float lead = coordinate(c);
     NcAproach1(k_, p0x_, p0y_, sx_, sy_, lead);
-    hand("G01G41X" + k_.NcAproachX + "Y" + k_.NcAproachY);
+    hand("G01" + d_.inner_comp + "X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     hand("G03X" + xe + "Y" + Y(e) + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     const double r = d / 2;
     const float z = static_cast<float>(Divide(2.5, r));
@@ -403,7 +407,7 @@ class SubWriter : KomatsuRun {
   void inner_lead_in(long long e) override {
     inner_approach(e);
     const std::string i = k_.NcAproachI, j = k_.NcAproachJ;
-    hand("G41");
+    hand(d_.inner_comp);
     block("G01", k_.NcAproachX, k_.NcAproachY);
     block("G03", X(e), Y(e), i, j);
     pending_ = End::Inner;
@@ -446,7 +450,7 @@ class SubWriter : KomatsuRun {
     hand(inner_start(static_cast<float>(kPi * f_.NcAnaKei[k])));
     NcAproach1(k_, 0, 0, lh, 0, lead);
     const float ax = coordinate(k_.NcAproachX);
-    sub("G41");
+    sub(d_.inner_comp);
     sub("G01X" + k_.NcAproachX + "Y" + k_.NcAproachY);
     sub("G03X" + K(lh - ax) + "Y" + k_.NcAproachJ + "I" + k_.NcAproachI + "J" + k_.NcAproachJ);
     sub("G03X" + K(cz - r) + "Y" + K(-sz) + "I-" + K(r));
@@ -487,9 +491,10 @@ void with_subs(Form1& f, NcProgramText& t, const KomatsuSense& d) {
 
 }  // namespace
 
-void NcKomatuSubNasi(Form1& f, NcProgramText& t) { flat(f, t, kCounterClockwise); }
-void NcKomatuTokeiSubNasi(Form1& f, NcProgramText& t) { flat(f, t, kClockwise); }
-void NcKomatuSubari(Form1& f, NcProgramText& t) { with_subs(f, t, kCounterClockwise); }
-void NcKomatuTokeiSubari(Form1& f, NcProgramText& t) { with_subs(f, t, kClockwise); }
+void NcKomatu(Form1& f, NcProgramText& t, const MachineRow& row) {
+  const KomatsuSense d(row);
+  if (row.sub_programs) with_subs(f, t, d);
+  else flat(f, t, d);
+}
 
 }  // namespace vn

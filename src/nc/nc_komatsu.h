@@ -11,6 +11,7 @@
 namespace vn {
 
 struct Form1;
+struct MachineRow;
 class NcProgramText;
 
 // The block writer's fields, its memory of the last motion block, the lines handed to it and
@@ -51,12 +52,13 @@ void NcGyouTsuikaSub(NcProgramText& t, NcKomatsuKit& k, const std::string& line)
 std::string NcZeroKesu(const std::string& fraction);
 
 // The arcs between a pierce point P1 and the point P2 where a contour starts and ends, for a
-// lead-in P1-P2 of length L; results into k's NcAproach texts. The machine code decides the
-// side of the outer contours' arcs (up to 6 counter-clockwise, from 7 clockwise).
+// lead-in P1-P2 of length L; results into k's NcAproach texts. The cutting direction of the
+// machine code's row decides the side of the outer contours' arcs.
 // NcAproach1: the lead-in turning left into an inner contour or hole, tangent point A and the
 // centre offset from A.
 void NcAproach1(NcKomatsuKit& k, float x1, float y1, float x2, float y2, float l);
-// NcAproach2: the outer contour's lead-in: A on the left up to code 6, on the right from 7.
+// NcAproach2: the outer contour's lead-in: A on the left on a counter-clockwise machine, on the
+// right on a clockwise one.
 void NcAproach2(NcKomatsuKit& k, std::uint8_t code, float x1, float y1, float x2, float y2,
                 float l);
 // NcAproach3: the inner contour's or hole's lead-out: the arc from P2 to A (offset from P2),
@@ -73,12 +75,9 @@ float NcLoopNagasa(Form1& f, std::int32_t start);
 // The first hole size of the same diameter as size k (k itself when there is none before it).
 std::int32_t NcAnaDouituBangou(Form1& f, std::int32_t k);
 
-// The Komatsu programs without sub-programs (codes 4, 8) and with them (codes 3, 7). A run-time
-// error shows the writer's box (or that of the routine it met it in) and raises
+// The Komatsu programs, with sub-programs or without as the machine's row has it, in its words.
+// A run-time error shows the writer's box (or that of the routine it met it in) and raises
 // NcProgramFailed: no program is handed on.
-void NcKomatuSubNasi(Form1& f, NcProgramText& t);
-void NcKomatuTokeiSubNasi(Form1& f, NcProgramText& t);
-void NcKomatuSubari(Form1& f, NcProgramText& t);
-void NcKomatuTokeiSubari(Form1& f, NcProgramText& t);
+void NcKomatu(Form1& f, NcProgramText& t, const MachineRow& row);
 
 }  // namespace vn

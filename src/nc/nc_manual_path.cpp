@@ -213,7 +213,7 @@ void NcLoopPathSet(Form1& f) {
 
 void NcNaikeiPathSet(Form1& f) {
   f.NcMJointNagasa =
-      typed_joint(f, f.NcKishu == NcKishu::MitsubishiHvp || f.NcKishu == NcKishu::Mitsubishi);
+      typed_joint(f, IsMitsubishiMachine(f.NcKishu) && !IsClockwiseMachine(f.NcKishu));
   const double lead = read_lead(f);
   // An inner outline is traced counter-clockwise on every machine, as the collectors of the
   // automatic path trace it, whatever the outer outline clicked before left behind.

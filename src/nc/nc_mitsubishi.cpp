@@ -10,32 +10,34 @@
 #include "nc/nc_program.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 
 namespace vn {
 
 namespace {
 
-// What the two machine families differ in.
+// The words the machines differ in, from the machine's row; the 40CF flag chooses the marking
+// macro, and on the machines that follow it with "M110", that too.
 struct MitsubishiDialect {
-  const char* line2;
-  const char* line3;
-  const char* marking;
-  bool m110;          // "M110" after the marking macro
-  const char* outer;  // the outer contour's lead-in block
+  std::string line2;
+  std::string line3;
+  std::string marking;
+  bool m110;                  // "M110" after the marking macro
+  std::string outer;          // the outer contour's lead-in block
+  std::string inner;          // the inner contour's lead-in block
+  std::string hole;           // a hole's lead-in block, counter-clockwise
 };
 
-MitsubishiDialect counter_clockwise(const Form1& f) {
-  const bool code0 = f.NcKishu == NcKishu::MitsubishiHvp;
-  return {code0 ? "#501=107" : "#501=106", "#502=109",
-          code0 ? (f.NcKishu40CF == NcKishu40CF::Model40CF ? "M98P9119" : "M98P9080") : "M98P9012", f.NcKishu40CF == NcKishu40CF::Model40CF,
-          "G01G42X"};
-}
-
-MitsubishiDialect clockwise(const Form1& f) {
-  const bool code9 = f.NcKishu == NcKishu::MitsubishiHvpClockwise;
-  return {code9 ? "#501=107" : "#501=109", code9 ? "#502=109" : "#502=112",
-          code9 ? "M98P9080" : "M98P9019", false, "G01G41X"};
+MitsubishiDialect dialect_of(const Form1& f, const MachineRow& row) {
+  const bool model_40cf = f.NcKishu40CF == NcKishu40CF::Model40CF;
+  return {std::string(row.line_501),
+          std::string(row.line_502),
+          std::string(model_40cf ? row.marking_40cf : row.marking),
+          model_40cf && row.m110_with_40cf,
+          "G01" + std::string(row.outer_compensation) + "X",
+          "G01" + std::string(row.inner_compensation) + "X",
+          "G09G01" + std::string(row.inner_compensation) + "X"};
 }
 
 class MitsubishiWriter {
@@ -121,7 +123,7 @@ class MitsubishiWriter {
         add("G01G40X" + to);
       } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
         add("M98P9010");
-        add("G01G41X" + to);
+        add(d_.inner + to);
       } else if (NcHolds(kind, NcShurui::OpenInner)) {
         add("M98P9010");
         add("G01G40X" + to);
@@ -145,7 +147,7 @@ class MitsubishiWriter {
     add("G91");
     add("M98P9010");
     if (f_.NcPathByte[k] != 1) add(t_.NcAnaCode);
-    add(std::string(clockwise_holes ? "G09G01G42X" : "G09G01G41X") +
+    add((clockwise_holes ? std::string("G09G01G42X") : d_.hole) +
         NcKeta3Magnitude(f_.NcAnaJouken[k]));
     const double r = f_.NcAnaKei[k] / 2;
     if (joint > 0 && r > 0) {
@@ -181,13 +183,8 @@ class MitsubishiWriter {
 
 }  // namespace
 
-void NcMitubisiHantokei(Form1& f, NcProgramText& t) {
-  const MitsubishiDialect d = counter_clockwise(f);
-  MitsubishiWriter(f, t, d).Run();
-}
-
-void NcMitubisiTokei(Form1& f, NcProgramText& t) {
-  const MitsubishiDialect d = clockwise(f);
+void NcMitubisi(Form1& f, NcProgramText& t, const MachineRow& row) {
+  const MitsubishiDialect d = dialect_of(f, row);
   MitsubishiWriter(f, t, d).Run();
 }
 

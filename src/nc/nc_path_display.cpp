@@ -10,6 +10,7 @@
 #include "nc/nc_start.h"
 #include "platform/controls.h"
 #include "platform/surface.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -35,7 +36,7 @@ void NcAnaPrint(Form1& f, long long i) {
   const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
   SenHdcPrint(f, x, y, x + lead, y, kRed, 0);
   double end = 360;
-  if (g > 0 && IsMitsubishiMachine(f.NcKishu) && d > 0) end = 360 - g * 360 / (kPi * d);
+  if (g > 0 && MachineRowOf(f.NcKishu).typed_joint && d > 0) end = 360 - g * 360 / (kPi * d);
   arc(f, x + lead - d / 2, y, d / 2, kHoleColour, 0, end);
 }
 

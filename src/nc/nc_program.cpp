@@ -8,8 +8,8 @@
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "nc/dialect.h"
 #include "nc/nc_codes.h"
-#include "nc/nc_komatsu.h"
 #include "nc/nc_path.h"
 #include "nc/nc_program.h"
 #include "nc/nc_writers.h"
@@ -158,19 +158,9 @@ std::vector<std::string> NcProgramBuild(Form1& f) {
   // not the first one's body followed by the second's.
   f.NcGyou.Fresh(kNcLineSlots);
   NcProgramText t(f.NcGyou);
-  switch (f.NcKishu) {
-    case NcKishu::MitsubishiHvp:
-    case NcKishu::Mitsubishi: NcMitubisiHantokei(f, t); break;
-    case NcKishu::MitsubishiHv2Clockwise:
-    case NcKishu::MitsubishiHvpClockwise: NcMitubisiTokei(f, t); break;
-    case NcKishu::Shibuya:
-    case NcKishu::ShibuyaClockwise: NcSibuya(f, t); break;
-    case NcKishu::KomatsuSub: NcKomatuSubari(f, t); break;
-    case NcKishu::KomatsuNoSub: NcKomatuSubNasi(f, t); break;
-    case NcKishu::KomatsuClockwiseSub: NcKomatuTokeiSubari(f, t); break;
-    case NcKishu::KomatsuClockwiseNoSub: NcKomatuTokeiSubNasi(f, t); break;
-    default: break;  // a machine code without a writer writes nothing, and the save refuses it
-  }
+  // A machine code without a writer writes nothing, and the save refuses it.
+  const MachineRow& row = MachineRowOf(f.NcKishu);
+  if (const MakerCode* maker = MakerCodeOf(row.maker)) maker->write(f, t, row);
   const long long n = t.Length();
   if (t.Dropped() || n > kNcProgramMaxLines)
     RaiseError(kErrOverflow, "NCプログラムが" + std::to_string(kNcProgramMaxLines) +

@@ -63,7 +63,7 @@ std::string NcWalkEndNote(const NcWalkEnd& end);
 
 // The back-plot walkers over the first `count` lines of NcGyou, as the reader counted them: the
 // origin block "G92", the first rapid, then the dialect's words: cut and marking sections,
-// sub-program calls and punches. The machine code NcKishu decides the punch starts. No line
+// sub-program calls and punches. The row of NcKishu decides the punch starts. No line
 // past the last one read is looked at.
 NcWalkEnd NcFilePrintMitubisi(Form1& f, std::int32_t count);
 NcWalkEnd NcFilePrintSibuya(Form1& f, std::int32_t count);

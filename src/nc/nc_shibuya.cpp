@@ -9,6 +9,7 @@
 #include "nc/nc_path.h"
 #include "nc/nc_writers.h"
 #include "platform/controls.h"
+#include "state/dialect.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -19,7 +20,9 @@ bool has_f(const std::string& line) { return line.find_first_of("Ff") != std::st
 
 class ShibuyaWriter {
  public:
-  ShibuyaWriter(Form1& f, NcProgramText& t) : f_(f), t_(t) {}
+  ShibuyaWriter(Form1& f, NcProgramText& t, const MachineRow& row)
+      : f_(f), t_(t), outer_("G01" + std::string(row.outer_compensation) + "X"),
+        inner_("G01" + std::string(row.inner_compensation) + "X") {}
 
   void Run() {
     t_.NcMaeFGyou.clear();
@@ -44,6 +47,8 @@ class ShibuyaWriter {
  private:
   Form1& f_;
   NcProgramText& t_;
+  const std::string outer_;  // the outer contour's lead-in block
+  const std::string inner_;  // the inner contours' and holes' lead-in block
   std::string start_;
 
   void add(std::string line) { NcSibuyaFGyou(t_, std::move(line)); }
@@ -66,7 +71,7 @@ class ShibuyaWriter {
       if (NcHolds(kind, NcShurui::OuterLeadIn)) {
         add("T4F" + f_.NcKousoku + "D" + f_.NcDSoto);
         add(start_);
-        add((f_.NcKishu == NcKishu::Shibuya ? "G01G42X" : "G01G41X") + to);
+        add(outer_ + to);
       } else if (NcHolds(kind, NcShurui::Marking)) {
         add("T7F4000D0");
         add("M04");
@@ -74,7 +79,7 @@ class ShibuyaWriter {
       } else if (NcHolds(kind, NcShurui::InnerLeadIn)) {
         add("T4F" + f_.NcChuusoku + "D" + f_.NcDUchi);
         add(start_);
-        add("G01G41X" + to);
+        add(inner_ + to);
       } else if (NcHolds(kind, NcShurui::OpenInner)) {
         add("T4F" + f_.NcChuusoku + "D0");
         add(start_);
@@ -101,7 +106,7 @@ class ShibuyaWriter {
     NcSibuyaAnaGyou(f_, t_, f_.NcAnaKei[k]);
     add(t_.NcAnaCode);
     add(start_);
-    add("G01G41X" + NcKeta3Set(LeadingNumber(X(i)) + f_.NcAnaJouken[k]));
+    add(inner_ + NcKeta3Set(LeadingNumber(X(i)) + f_.NcAnaJouken[k]));
     add("G03I-" + NcKeta3Magnitude(f_.NcAnaKei[k] / 2));
     add("M05");
   }
@@ -142,6 +147,8 @@ void NcSibuyaAnaGyou(Form1& f, NcProgramText& t, double diameter) {
   else t.NcAnaCode = "T3F" + f.NcChuusoku + "D" + f.NcDUchi;
 }
 
-void NcSibuya(Form1& f, NcProgramText& t) { ShibuyaWriter(f, t).Run(); }
+void NcSibuya(Form1& f, NcProgramText& t, const MachineRow& row) {
+  ShibuyaWriter(f, t, row).Run();
+}
 
 }  // namespace vn

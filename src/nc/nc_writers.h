@@ -10,6 +10,7 @@
 namespace vn {
 
 struct Form1;
+struct MachineRow;
 
 // The longest program that is saved, in lines; a longer one is refused as a whole, since a
 // machine given a program without its end would stop mid-sheet with the beam state unknown.
@@ -72,10 +73,9 @@ void NcAnaMcodeSet(NcProgramText& t, double diameter);
 // The speed line of a round hole of the diameter into t.NcAnaCode.
 void NcSibuyaAnaGyou(Form1& f, NcProgramText& t, double diameter);
 
-// The writers of machine codes 0 and 1, 5 and 9, 2 and 6. Each writes nothing when there is no
-// path.
-void NcMitubisiHantokei(Form1& f, NcProgramText& t);
-void NcMitubisiTokei(Form1& f, NcProgramText& t);
-void NcSibuya(Form1& f, NcProgramText& t);
+// The writers of the Mitsubishi and the Shibuya machines, in the words of the machine's row.
+// Each writes nothing when there is no path.
+void NcMitubisi(Form1& f, NcProgramText& t, const MachineRow& row);
+void NcSibuya(Form1& f, NcProgramText& t, const MachineRow& row);
 
 }  // namespace vn

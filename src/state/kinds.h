@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "state/dialect.h"  // the machine predicates, the rows' shorthand
+
 namespace vn {
 
 // The figure command armed by the figure buttons and the figure menu.
@@ -409,8 +411,8 @@ namespace DxfStockMode {
 enum : std::int16_t { None = 0, Reading = -1 };
 }  // namespace DxfStockMode
 
-// The cutting machine (the machine menu's choice, kept in the settings file as its number). The
-// codes from 5 up cut outer contours clockwise; the others counter-clockwise.
+// The cutting machine (the machine menu's choice, kept in the settings file as its number). What
+// each code stands for is its row in state/dialect.h.
 namespace NcKishu {
 enum : std::uint8_t {
   MitsubishiHvp = 0,  // Mitsubishi HVP35CX, and the 40CF counter-clockwise
@@ -429,19 +431,5 @@ static_assert(MitsubishiHvp == 0 && Mitsubishi == 1 && Shibuya == 2 && KomatsuSu
               KomatsuClockwiseSub == 7 && KomatsuClockwiseNoSub == 8 &&
               MitsubishiHvpClockwise == 9);
 }  // namespace NcKishu
-
-// Outer contours cut clockwise on these machines.
-inline bool IsClockwiseMachine(std::uint8_t code) {
-  return code >= NcKishu::MitsubishiHv2Clockwise;
-}
-// The Mitsubishi machines: the ones that take a micro-joint from the x box and a path offset.
-inline bool IsMitsubishiMachine(std::uint8_t code) {
-  return code == NcKishu::MitsubishiHvp || code == NcKishu::Mitsubishi ||
-         code == NcKishu::MitsubishiHv2Clockwise || code == NcKishu::MitsubishiHvpClockwise;
-}
-inline bool IsKomatsuMachine(std::uint8_t code) {
-  return code == NcKishu::KomatsuSub || code == NcKishu::KomatsuNoSub ||
-         code == NcKishu::KomatsuClockwiseSub || code == NcKishu::KomatsuClockwiseNoSub;
-}
 
 }  // namespace vn

@@ -205,9 +205,12 @@ TEST_F(Mitsubishi, HeaderVariablesMarkingMacroAndOuterLeadInOfEachMachine) {
       {0, 0, "#501=107", "#502=109", {"M98P9080"}, "G01G42X"},
       {0, 1, "#501=107", "#502=109", {"M98P9119", "M110"}, "G01G42X"},
       {1, 0, "#501=106", "#502=109", {"M98P9012"}, "G01G42X"},
+      // The 40CF flag outlives a change to code 1: its marking macro stays, "M110" follows.
+      {1, 1, "#501=106", "#502=109", {"M98P9012", "M110"}, "G01G42X"},
       {5, 0, "#501=109", "#502=112", {"M98P9019"}, "G01G41X"},
       {5, 1, "#501=109", "#502=112", {"M98P9019"}, "G01G41X"},
       {9, 0, "#501=107", "#502=109", {"M98P9080"}, "G01G41X"},
+      {9, 1, "#501=107", "#502=109", {"M98P9080"}, "G01G41X"},
   };
   for (const auto& c : cases) {
     const std::string at = "code " + std::to_string(c.code) + " 40CF " + std::to_string(c.cf40);

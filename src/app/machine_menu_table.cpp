@@ -62,8 +62,8 @@ std::vector<MachineMenuItem> build_items() {
                       c.other_caption, "", "", false};
     const MachineRow* row = nullptr;
     if (const MachineMenuEntry* e = entry_of(c.name, &row)) {
-      // A row names the place of its item; the controls above are listed in that order.
-      VN_ASSERT(e->position == static_cast<int>(items.size()));
+      VN_ASSERT(e->position == static_cast<int>(items.size()),
+                "a row names the place of its item; the controls above are listed in that order");
       i.code = row->code;
       i.sets_40cf = e->sets_40cf;
       i.start_caption = e->start_caption;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
@@ -94,7 +95,7 @@ void MidoriLoopStock(Form1& f, std::int32_t& open) {
       const double s0 = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
       double m = (s0 + e) / 2;
       if (s0 > e) m += 180;
-      const double a = m / 180 * kPi;
+      const double a = RadiansDividedFirst(m);
       ex = cx + r * std::cos(a);
       ey = cy + r * std::sin(a);
       // Towards its centre when the arc runs counter-clockwise, away from it when clockwise.

@@ -86,13 +86,13 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
     // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
     // outline the other way round, so the same radius would pierce inside the part.
     const double out = !IsClockwiseMachine(f.NcKishu) ? lead : -lead;
-    if (runs_ccw) pierce = toward(c, r + out, e * kPi / 180);
-    else if (runs_cw) pierce = toward(c, r - out, s * kPi / 180);
+    if (runs_ccw) pierce = toward(c, r + out, Radians(e));
+    else if (runs_cw) pierce = toward(c, r - out, Radians(s));
     return;
   }
   double m = (s + e) / 2;
   if (s > e) m += 180;
-  const double a = m * kPi / 180;
+  const double a = Radians(m);
   entry = toward(c, r, a);
   double radius = r;
   if (runs_ccw) radius = !IsClockwiseMachine(f.NcKishu) ? r + lead : r - lead;
@@ -106,7 +106,7 @@ double travel_length(const Form1& f, const LoopRecord& e) {
   const std::int32_t a = e.Bangou;
   double span = f.EnShuuryouKaku[a] - f.EnKaishiKaku[a];
   while (span <= 0) span += 360;
-  return f.EnR[a] * span * kPi / 180;
+  return Radians(f.EnR[a] * span);
 }
 
 // Whether the traced loop runs counter-clockwise: its corners enclose a positive area.
@@ -139,7 +139,7 @@ LeadSpot spot_on(const Form1& f, bool loop_ccw, std::int32_t k, double q, double
     const double from = std::atan2(e.HajimeY - c.y, e.HajimeX - c.x);
     double span = f.EnShuuryouKaku[arc] - f.EnKaishiKaku[arc];
     while (span <= 0) span += 360;
-    const double at = from + (ccw ? 1 : -1) * q * span * kPi / 180;
+    const double at = from + Radians((ccw ? 1 : -1) * q * span);
     s.entry = {c.x + r * std::cos(at), c.y + r * std::sin(at)};
     s.arrive = ccw ? Vec2{-std::sin(at), std::cos(at)} : Vec2{std::sin(at), -std::cos(at)};
   }

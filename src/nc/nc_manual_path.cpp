@@ -364,7 +364,7 @@ void NcGaikeiEnPathSet(Form1& f) {
   const std::vector<LeadSpot> spots = CircleLeadSpots(centre_of(centre), r, first, ccw, &own);
   const LeadChoice fit = ChooseLead(*scrap, LeadKind::Outer, f.NcKishu, lead, spots);
   const int turn = spots[static_cast<std::size_t>(std::max(fit.spot, 0))].element;
-  const double theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
+  const double theta = turn == 0 ? first : first + Radians(turn * 5);
   if (fit.tight) note_tight(f, centre.x - r, centre.y - r, centre.x + r, centre.y + r, fit.near);
   pierce_and_lead_in(f, on_circle(centre, r + fit.length, theta), on_circle(centre, r, theta), 1);
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;

@@ -286,7 +286,7 @@ class PathBuilder {
     if (choice.tight)
       f_.NcLeadTight.push_back(TightLeadNote(c.X - r, c.Y - r, c.X + r, c.Y + r, choice.near));
     const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
-    theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
+    theta = turn == 0 ? first : first + Radians(turn * 5);
     return choice;
   }
 

@@ -300,7 +300,7 @@ void block_line(DxfOut& o, const SunpouPoint& q, const SunpouPoint& r) {
 // one above the lower one. The number comes last: a reader that keeps one text a block keeps
 // the last one, whose height is the dimension's text size.
 void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
-  const double a = d.A * kPi / 180;
+  const double a = Radians(d.A);
   const SinCos t = exact_sin_cos(a);
   const double x = d.P2.X + d.C * t.cos, y = d.P2.Y + d.C * t.sin;
   const bool turned = kind == SunpouShurui::Vertical || kind == SunpouShurui::Diameter ||
@@ -316,7 +316,7 @@ void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
   const DxfSunpouHyouji shown = DxfSunpouHyoujiOf(kind, d);
   const double h = d.Bairitu;
   if (!shown.upper.empty() || !shown.lower.empty()) {
-    const double r = (turned ? turn : 0) * kPi / 180;
+    const double r = Radians(turned ? turn : 0);
     const double along = SunpouKousaKyori(kind, shown.text, h);
     const SinCos u = exact_sin_cos(r);
     const double bx = x + along * u.cos, by = y + along * u.sin;
@@ -335,7 +335,7 @@ void DxfEachSunpouBlock(
   for (int kind : kKindOrder) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
       fn(kind, d, "*D" + std::to_string(f.DxfBlockBangou));
     }

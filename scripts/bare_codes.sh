@@ -9,7 +9,12 @@
 #  - state: a state code passed as a number to a routine that takes states (JoutaiOkikae(f, 6, 1));
 #  - colour: a local colour constant that repeats a colour base/color.h names (in src/);
 #  - pi: π written out as a number or taken from the standard library outside src/base/;
-#  - degrees: a local degree/radian conversion routine outside src/base/.
+#  - degrees: a local degree/radian conversion routine outside src/base/;
+#  - by-hand: a degree/radian conversion written out (180 and a pi multiplied or divided, as in
+#    a * kPi / 180 or kPi / 180) in src/ outside src/base/, which has the named conversions;
+#  - joutai: the state of a table row (a member named plainly Joutai) compared with a number;
+#  - assign: a bare number stored into a mode, kind, code or flag member (f.SenKesuMode = 1) in
+#    src/; the names of the values are beside the member or in state/state_codes.h.
 # Counts, indices and geometry are other names and are not listed; so are the measures whose
 # names happen to end like a code (MEASURES below).
 # Usage: scripts/bare_codes.sh [--count | --check] [--root DIR]
@@ -122,6 +127,24 @@ degrees() {
     grep -P '^\S+-[0-9]+-\s*return\b.*180' | grep -iP 'pa?i' | sed -E 's/^([^:]*)-([0-9]+)-/\1:\2:/' || true
 }
 
+by_hand() {
+  # 180 as an operand of * or /, and a pi as one too, on a line that is not a comment.
+  local pi='(?:\b(?:kPi|kFullPi|pi|M_PI)\b|\bPai\(\))'
+  outside_base | xargs grep -HnP '^(?:(?!//).)*?(?:[*/]\s*180(?:\.0)?(?![\d.])|(?<![\w.])180(?:\.0)?\s*[*/])' |
+    grep -P "^[^:]+:[0-9]+:(?:(?!//).)*?(?:[*/]\s*\(?\s*${pi}|${pi}\s*[*/])" || true
+}
+
+joutai() {
+  # row.Joutai == 2, 3 != p->Joutai: the row states are named in state/state_codes.h.
+  files | xargs grep -HnP "(?:\.|->)Joutai(?:\[[^]]*\])?${OP}|(?<![\w.])-?[0-9]+\s*(==|!=|<=|>=|<|>)\s*[\w.]+(?:\.|->)Joutai\b" || true
+}
+
+assigns() {
+  # f.SenKesuMode = 1: a bare number stored into a coded member.
+  src_files | xargs grep -HnP "(?:\.|->)(?:${NAME}|Joutai)(?:\[[^]]*\]|\([^()]*\))?\s*=\s*-?[0-9]+(?:\.[0-9]+)?\s*[;,)]" |
+    grep -vP "${MEASURES}" || true
+}
+
 list() {
   codes | sed 's/^/code: /'
   flags | sed "/static_assert/d" | sed 's/^/flag: /'
@@ -129,6 +152,9 @@ list() {
   colours | sed 's/^/colour: /'
   pis | sed 's/^/pi: /'
   degrees | sed 's/^/degrees: /'
+  by_hand | sed 's/^/by-hand: /'
+  joutai | sed 's/^/joutai: /'
+  assigns | sed 's/^/assign: /'
 }
 
 found() { list | sed "/static_assert/d" | sort -t: -k2,2 -k3,3n -u; }

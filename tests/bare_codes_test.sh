@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # scripts/bare_codes.sh finds each kind of bare number in a fixture that has one of each, at its
-# line, and nothing in a file that uses the names.
+# line, and nothing in the files that use the names nor in base/.
 set -uo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 FIX=$ROOT/tests/fixtures/bare_codes
@@ -23,9 +23,18 @@ expect code 11
 expect flag 12
 expect state 13
 expect pi 14
-if grep -q "clean_test.cpp" <<<"$out"; then
-  echo "found in the file that uses the names:"
-  grep "clean_test.cpp" <<<"$out"
+expect by-hand 15  # a * kPi / 180
+expect by-hand 16  # the other order, the full pi
+expect by-hand 17  # back to degrees with the run-time pi
+expect by-hand 18  # a local one-degree constant
+expect by-hand 19  # pi and 180 apart in one product
+expect joutai 20
+expect joutai 21  # the number first
+expect assign 22
+expect assign 23  # a row's plain Joutai
+if grep -qE "clean_(test|angles).cpp|src/base/" <<<"$out"; then
+  echo "found in the files that use the names (or in base/, which holds them):"
+  grep -E "clean_(test|angles).cpp|src/base/" <<<"$out"
   status=1
 fi
 if bash "$ROOT/scripts/bare_codes.sh" --root "$FIX" --check >/dev/null; then

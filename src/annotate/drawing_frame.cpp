@@ -164,7 +164,7 @@ void ZumenWakuSakusei(Form1& f, double x0, double y0, double width) {
 
 void mnuWaku_Click(Form1& f) {
   zukeibackcolorreset(f);
-  f.HyouMode = 2;
+  f.HyouMode = kHyouModeFrame;
   FormExShowModal(f);
   if (f.BuhinHyouKazu == 0) {
     f.BuhinHyouKazu = 8;

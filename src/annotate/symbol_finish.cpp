@@ -58,7 +58,7 @@ int side_of(double px, double py, double x1, double y1, double x2, double y2) {
 }
 
 double direction_degrees(double x1, double y1, double x2, double y2) {
-  double a = std::atan2(y2 - y1, x2 - x1) * 180 / kPi;
+  double a = Degrees(std::atan2(y2 - y1, x2 - x1));
   if (a < 0) a += 360;
   return a;
 }
@@ -85,14 +85,14 @@ void SiageKigouSet(Form1& f) {
   const double fx = f.SuisenAshiX, fy = f.SuisenAshiY;
   double angle = f.SenKakudo;
   if (side != 2) angle += 180;
-  SiageKigouPrint(f, angle * kPi / 180, fx, fy);
+  SiageKigouPrint(f, Radians(angle), fx, fy);
 }
 
 void SiageKigouPrint(Form1& f, double s, double x0, double y0) {
   const SymbolFrame fr{s, x0, y0};
   const double S = f.SiageTakasa;
   const int N = f.SiageKazu;
-  const double a = s * 180 / kPi;
+  const double a = Degrees(s);
   f.SenKakudo = a;
   if (N == 0) {
     local_arc(f, fr, S, 0, S, a + 30, a + 180);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "base/numeric.h"
@@ -51,8 +52,8 @@ void draw_shape_arc(Surface* target, double cx, double cy, double r, double a1, 
   if (target == nullptr) return;
   double sweep = a2 - a1;
   if (sweep < 0) sweep += 360;
-  target->MoveTo(ToInt32(cx + r * std::cos(a1 * pi / 180)),
-                 ToInt32(cy - r * std::sin(a1 * pi / 180)));
+  target->MoveTo(ToInt32(cx + r * std::cos(RadiansWith(a1, pi))),
+                 ToInt32(cy - r * std::sin(RadiansWith(a1, pi))));
   target->AngleArc(ToInt32(cx), ToInt32(cy), ToInt32(r), static_cast<float>(a1),
                    static_cast<float>(sweep));
 }
@@ -128,7 +129,7 @@ void WelYajirushiStock(Form1& f) {
   const double bx = f.BatuTenX[1], by = f.BatuTenY[1];
   store_line(f, x0, y0, bx, by);
   SenKakudoSeppen(f, x0, y0, bx, by);
-  const double s = f.SenKakudo * kPi / 180;
+  const double s = Radians(f.SenKakudo);
   const double ux = std::cos(s), uy = std::sin(s);
   const double nx = -std::sin(s), ny = std::cos(s);
   const double b1x = x0 + a * ux - a / 8 * nx, b1y = y0 + a * uy - a / 8 * ny;

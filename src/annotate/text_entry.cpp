@@ -88,7 +88,7 @@ void MaruMojiStock(Form1& f, double angle) {
     dy = -0.2 * H;
     f.MojiTakasa = H / 1.8;
   }
-  const double a = f.MojiKakudo * kPi / 180;
+  const double a = Radians(f.MojiKakudo);
   f.MojiX = x0 + dx * std::cos(a) - dy * std::sin(a);
   f.MojiY = y0 + dy * std::cos(a) + dx * std::sin(a);
   f.MojiFont = kInnerFont;

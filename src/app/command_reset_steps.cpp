@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 #include "select/pick_list_ops.h"
 #include "select/marked_sets.h"
@@ -156,14 +157,14 @@ StepFlow solid_picks_clear(Form1& f, E&) {
   f.PatQKouhoKazu = 0;
   f.PatQKouhoNo = 0;
   f.Kataban3D = Kataban3D::None;
-  f.KyokumenShurui = 0;
+  f.KyokumenShurui = kKyokumenShuruiNone;
   f.KyokumenTenkaiHouhou = KyokumenTenkaiHouhou::None;
   f.Ryouiki3DKrick1 = 0;
   f.Ryouiki3DKrick2 = 0;
   f.Ryouiki3DKrick3 = 0;
   f.Kijun3DTen.fill(0);
   for (double& v : f.Idou3DTen) v = 0;
-  f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
+  f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = IdouDankai::None;
   return StepFlow::kGoOn;
 }
 

@@ -164,7 +164,7 @@ bool esc_composition(Form1& f) {
     return true;
   }
   if (f.SenKesuMode == SenKesuMode::Erase) {
-    f.SenKesuMode = 0;
+    f.SenKesuMode = SenKesuMode::Keep;
     En3Kesu(f);
     Sen3Kesu(f);
     Ten3Kesu(f);

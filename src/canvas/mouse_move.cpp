@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "canvas/pointer_rows.h"
 #include "interaction/command_reset.h"
 #include "interaction/event_rows.h"
@@ -49,7 +50,7 @@ void segment_band(Form1& f, float x, float y) {
   f.KaitenKaku = Degrees(f.SenbunKakudoRad);
   if (f.CtrlFlag == CtrlFlag::Held) {
     f.KaitenKaku = std::floor(f.KaitenKaku);
-    f.SenbunKakudoRad = f.KaitenKaku / 180 * kPi;
+    f.SenbunKakudoRad = RadiansDividedFirst(f.KaitenKaku);
     f.SenX1[0] = f.BatuTenSaigoX;
     f.SenY1[0] = f.BatuTenSaigoY;
     f.SenKakudoArr[0] = f.KaitenKaku;

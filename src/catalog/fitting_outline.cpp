@@ -3,6 +3,7 @@
 // points are then turned and moved onto the drawing by the end's direction.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "catalog/fitting_outline_parts.h"
 #include "catalog/pipe_route.h"
@@ -54,7 +55,7 @@ bool elbow(Form1& f, const PipeEndRecord& e, std::uint8_t s) {
     // The outline of the turn to the left (+y) by |w|; a turn to the right is its mirror image
     // in the pipe's axis, so both legs stay on the route's two pipes.
     const double side = w < 0 ? -1 : 1;
-    const float theta = static_cast<float>(std::fabs(w) / 180.0 * kPi);
+    const float theta = static_cast<float>(RadiansDividedFirst(std::fabs(w)));
     const float tau = static_cast<float>(r * std::tan(theta / 2.0));
     const double outer = static_cast<double>(r) + h, inner = static_cast<double>(r) - h;
     auto at = [&](int i, double x, double y) { put(f, i, x, side * y); };

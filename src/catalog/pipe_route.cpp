@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "catalog/piping_palette.h"
@@ -87,7 +88,7 @@ double heading(const Form1& f, std::int32_t e, std::uint8_t family) {
 }
 
 float cut_angle(float t2, float radius) {
-  return static_cast<float>(t2 * 180.0 / (radius * Pai()));
+  return static_cast<float>(DegreesOfArcLength(t2, radius, Pai()));
 }
 
 // The free-angle elbow: its centre-to-end length follows the turn of the centre line; a turn
@@ -392,7 +393,7 @@ void HaikanTenIdou(Form1& f, std::uint8_t n, std::uint8_t family, std::uint8_t e
 
 void HaikanTenKaiten(Form1& f, float x, float y, std::uint8_t n, double angle) {
   CheckIndex(n, static_cast<long long>(f.HaikanTen.size()) - 1);
-  const double a = angle / 180 * Pai();
+  const double a = RadiansDividedFirstWith(angle, Pai());
   const double c = std::cos(a), s = std::sin(a);
   for (std::uint8_t i = 0; i <= n; ++i) {
     PipePoint& p = f.HaikanTen[i];

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "catalog/pipe_route.h"
@@ -52,7 +53,7 @@ void arc_ends(const Form1& f, bool stored, double cx, double cy, double r, doubl
     ey = f.EnEY[i];
     return;
   }
-  const double k = Pai() / 180;
+  const double k = RadiansByDegreeOf(1, Pai());
   sx = cx + r * std::cos(a1 * k);
   sy = cy + r * std::sin(a1 * k);
   ex = cx + r * std::cos(a2 * k);
@@ -86,7 +87,7 @@ float bend_walls(Form1& f, std::int32_t i, std::int32_t k) {
   double sweep = a2 - a1;
   if (sweep <= 0) sweep += 360;
   sweep -= static_cast<double>(trim_start) + trim_end;
-  const float length = static_cast<float>(sweep * r / 180 * Pai());
+  const float length = static_cast<float>(RadiansDividedFirstWith(sweep * r, Pai()));
   const float h = HabaSet(f, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(k));
   double os_x, os_y, oe_x, oe_y, is_x, is_y, ie_x, ie_y;
   const bool outer = stock_arc(f, cx, cy, r + h, start, end);
@@ -107,8 +108,8 @@ void bend_label_place(const Form1& f, float& x, float& y, float& angle) {
     double a1 = f.EnKaishiKaku[c], a2 = f.EnShuuryouKaku[c];
     if (a2 <= a1) a2 += 360;
     const double mid = (a1 + a2) / 2;
-    x = static_cast<float>(f.EnCX[c] + f.EnR[c] * std::cos(mid * Pai() / 180));
-    y = static_cast<float>(f.EnCY[c] + f.EnR[c] * std::sin(mid * Pai() / 180));
+    x = static_cast<float>(f.EnCX[c] + f.EnR[c] * std::cos(RadiansWith(mid, Pai())));
+    y = static_cast<float>(f.EnCY[c] + f.EnR[c] * std::sin(RadiansWith(mid, Pai())));
     angle = static_cast<float>(std::fmod(mid + 90, 360.0));
     return;
   }

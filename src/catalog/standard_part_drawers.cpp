@@ -52,7 +52,7 @@ void ElboHaichi(Form1& f, double& x, double& y) {
   circle(f, cx, cy, R - ro, 0, theta);
   circle(f, cx, cy, R + ro, 0, theta);
   stock_line(f, x - ro, y, x + ro, y);
-  const double phi = kPi * theta / 180;
+  const double phi = Radians(theta);
   const double c = std::cos(phi), s = std::sin(phi);
   stock_line(f, cx + (R - ro) * c, cy + (R - ro) * s, cx + (R + ro) * c, cy + (R + ro) * s);
 }
@@ -90,8 +90,8 @@ void BoltHaichi(Form1& f, double& x, double& y) {
   stock_line(f, x, y + e / 2, x, y - e / 2);
   stock_line(f, x, y + e / 2, xq, y + e / 2);
   stock_line(f, end - c, y - r, end - c, y + r);
-  const double start = (kPi / 2 + beta) * 180 / kPi;
-  circle(f, qx, y, 1.5 * d, start, start + 2 * (kPi / 2 - beta) * 180 / kPi);
+  const double start = Degrees(kPi / 2 + beta);
+  circle(f, qx, y, 1.5 * d, start, start + Degrees(2 * (kPi / 2 - beta)));
   // The chamfer curves of the outer faces run through their first and middle points, which the
   // three-point arc takes from the first two point markers.
   auto three_point_arc = [&f](double x1, double y1, double x2, double y2, double x3, double y3) {

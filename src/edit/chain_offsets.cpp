@@ -41,7 +41,7 @@ bool runs_ccw(const Form1& f, std::int32_t arc, Vec2 start) {
 void side_from(Form1& f, std::uint8_t kind, std::int32_t n, Vec2 s, Vec2 e) {
   const Vec2 h{f.OffsetHoukouX, f.OffsetHoukouY};
   if (kind == kLoopLine) {
-    const double th = direction_deg(s, e) * kPi / 180;
+    const double th = Radians(direction_deg(s, e));
     const Vec2 m{(s.x + e.x) / 2, (s.y + e.y) / 2};
     const double v = offset_from_line(m, th, h);
     if (v < 0) f.OffsetGawa = OffsetGawa::Right;
@@ -69,8 +69,8 @@ void pick_record(Form1& f, const OffsetRecord& r, Vec2 at) {
 }
 
 void clear_lists(Form1& f) {
-  f.SenKesuMode = 0;
-  f.EnKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
+  f.EnKesuMode = EnKesuMode::Keep;
   SenhozonClear(f);
   EnhozonClear(f);
 }
@@ -113,7 +113,7 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end,
   if (r.Shurui == kLoopLine) {
     const double l = distance(from, to), a = distance(x, from), b = distance(x, to);
     const double t = (a + b <= l + 1e-6) ? 0.9 * a : 0.9 * l;
-    const double th = direction_deg(from, to) * kPi / 180;
+    const double th = Radians(direction_deg(from, to));
     return {from.x + t * std::cos(th), from.y + t * std::sin(th)};
   }
   const Vec2 c = circle_centre(f, r.Bangou);
@@ -125,9 +125,9 @@ Vec2 keep_pick(const Form1& f, const OffsetRecord& r, Vec2 x, bool at_end,
   sweep = std::fmod(sweep + 720, 360.0);
   double back = std::min(0.1 * sweep, kArcPickBack);
   if (other != nullptr) {
-    back = std::min(back, angle_apart(x - c, *other - c) * 180 / kPi / 4);
+    back = std::min(back, Degrees(angle_apart(x - c, *other - c)) / 4);
   }
-  const double w = (forward ? a_x - back : a_x + back) * kPi / 180;
+  const double w = Radians(forward ? a_x - back : a_x + back);
   return {c.x + f.EnR[r.Bangou] * std::cos(w), c.y + f.EnR[r.Bangou] * std::sin(w)};
 }
 
@@ -274,7 +274,7 @@ void OffsetLoopSakusei(Form1& f) {
     const std::int32_t n = r.Bangou;
     if (r.Shurui == kLoopLine) {
       const double th = direction_deg(pts[i].start, pts[i].end);
-      const double phi = (f.OffsetGawa == OffsetGawa::Right ? th - 90 : th + 90) * kPi / 180;
+      const double phi = Radians(f.OffsetGawa == OffsetGawa::Right ? th - 90 : th + 90);
       const double vx = d * std::cos(phi), vy = d * std::sin(phi);
       r.HajimeX += vx;
       r.HajimeY += vy;

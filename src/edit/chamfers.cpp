@@ -2,6 +2,7 @@
 // corner closed by a line, two lines or an arc about the corner.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "kernel/shapes.h"
@@ -43,14 +44,14 @@ double lap_angle(double r, double big) {
   const double h = std::fabs(r) / 2;
   const double k = big * big - h * h;
   if (k <= 0) return 180;  // the cut opposite the corner
-  return 2 * std::atan(h / std::sqrt(k)) * 180 / kPi;
+  return Degrees(2 * std::atan(h / std::sqrt(k)));
 }
 
 // A side cut back from the corner p by the length d: a line along itself, a circle by the arc
 // of that length.
 Vec2 cut_back(Form1& f, const CornerSide& s, Vec2 p, double d) {
   if (!s.circle) return cut_back_line(f, s.n, s.pick, p, d);
-  return cut_back_circle(f, s.n, s.pick, p, d * 180 / (kPi * f.EnR[s.n]));
+  return cut_back_circle(f, s.n, s.pick, p, DegreesOfArcLength(d, f.EnR[s.n], kPi));
 }
 
 // A side cut back for a lap of radius r about the corner p: a line by r, a circle by the chord r.
@@ -111,7 +112,7 @@ void SenSenKakugiri(Form1& f) {
   // Each notch side runs through its cut point perpendicular to the line it starts on.
   auto side = [&](std::int32_t n, Vec2 c, double& a, double& b) {
     a = std::fmod(f.SenKakudoArr[n] + 90, 180.0);
-    b = a == 90 ? c.x : c.y - std::tan(a * kPi / 180) * c.x;
+    b = a == 90 ? c.x : c.y - std::tan(Radians(a)) * c.x;
   };
   const Vec2 k1{f.KiriTen1X, f.KiriTen1Y}, k2{f.KiriTen2X, f.KiriTen2Y};
   double a1, b1, a2, b2;

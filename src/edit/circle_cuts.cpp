@@ -2,6 +2,7 @@
 // the fence that lists the entities it crosses for the edit commands.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "kernel/line_ends.h"
 #include "kernel/shapes.h"
@@ -40,7 +41,7 @@ bool EnKoutenCut(Form1& f, double x, double y) {
       return false;
     }
     const Vec2 p = nearer_found_point(f, click);
-    f.EnKesuMode = 1;
+    f.EnKesuMode = EnKesuMode::Erase;
     f.SenKouhoKazu = 0;
     f.EnKouhoKazu = 1;
     f.EnKouho[0] = c;
@@ -129,7 +130,7 @@ void StrechSenStock(Form1& f, double x1, double y1, double x2, double y2, std::i
   f.SenSenshu[i] = line_type;
   f.SenWhiteFlag[i] = WhiteFlag::Shown;
   ++f.SenSaigo;
-  SenClipPrint(f, px1, py1, px2, py2, colour, line_type, angle / 180 * kPi);
+  SenClipPrint(f, px1, py1, px2, py2, colour, line_type, RadiansDividedFirst(angle));
   f.Sen3Flag = MarkDisplay::Shown;
 }
 
@@ -148,7 +149,7 @@ void StrechSen(Form1& f, double dx, double dy) {
     }
     SenKakudoSeppen(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2);
     f.MugenSenFlag = MugenSenFlag::Ordinary;
-    f.SenKesuMode = 1;
+    f.SenKesuMode = SenKesuMode::Erase;
     SenIroPrint(f, n, f.HaikeiIroL);
     f.PenIro = f.SenIro[n];
     StrechSenStock(f, f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenIro, f.MugenSenFlag, f.SenKakudo,

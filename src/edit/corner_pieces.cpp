@@ -150,8 +150,8 @@ bool arc_by_turn(double d, double wrap, double a, double b, double& start, doubl
 bool lines_meet(double a1, double b1, double a2, double b2, Vec2& out) {
   const bool v1 = a1 == 90 || a1 == 270;
   const bool v2 = a2 == 90 || a2 == 270;
-  const double t1 = std::tan(a1 * kPi / 180);
-  const double t2 = std::tan(a2 * kPi / 180);
+  const double t1 = std::tan(Radians(a1));
+  const double t2 = std::tan(Radians(a2));
   if (v1 && v2) return false;
   if (v1) {
     out = {b1, t2 * b1 + b2};
@@ -193,7 +193,7 @@ void cut_both_to_corner(Form1& f, const CornerSide& s1, const CornerSide& s2, Ve
 
 void blank_picked_lines(Form1& f) {
   SenhozonWhite(f);
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   f.MugenSenFlag = MugenSenFlag::Ordinary;
 }
 
@@ -204,8 +204,8 @@ void corner_to_crossing(Form1& f, bool with_line, const CornerSide& s1, const Co
 Vec2 take_corner(Form1& f, bool with_line) {
   if (with_line) SenhozonWhite(f);
   EnhozonWhite(f);
-  if (with_line) f.SenKesuMode = 1;
-  f.EnKesuMode = 1;
+  if (with_line) f.SenKesuMode = SenKesuMode::Erase;
+  f.EnKesuMode = EnKesuMode::Erase;
   nearer_to_slot0(f, {f.EnhozonX[0], f.EnhozonY[0]});
   const Vec2 p = found_point(f, 0);
   if (with_line) f.MugenSenFlag = MugenSenFlag::Ordinary;

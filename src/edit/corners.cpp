@@ -36,7 +36,7 @@ Vec2 two_line_centre(const Form1& f, std::int32_t l1, std::int32_t l2, Vec2 p1, 
       out[0] = b - r;
       out[1] = b + r;
     } else {
-      const double c = std::fabs(std::cos(a * kPi / 180));
+      const double c = std::fabs(std::cos(Radians(a)));
       out[0] = b + r / c;
       out[1] = b - r / c;
     }
@@ -237,9 +237,9 @@ void SenEnMaru(Form1& f) {
   const Vec2 pl = line_pick(f, 0), pc = circle_pick(f, 0);
   const Candidate k = cs[choose_candidate(cs, pl, pc)];
   SenhozonWhite(f);
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   EnhozonWhite(f);
-  f.EnKesuMode = 1;
+  f.EnKesuMode = EnKesuMode::Erase;
   f.MugenSenFlag = MugenSenFlag::Ordinary;
   // The crossing of the line and the circle nearer the line's pick, if they meet.
   f.TenKensakuSu = 0;
@@ -288,7 +288,7 @@ void EnEnMaru(Form1& f) {
   const Vec2 p1 = circle_pick(f, 0), p2 = circle_pick(f, 1);
   const Candidate k = cs[choose_candidate(cs, p1, p2)];
   EnhozonWhite(f);
-  f.EnKesuMode = 1;
+  f.EnKesuMode = EnKesuMode::Erase;
   const Vec2 a = circle_centre(f, c1), b = circle_centre(f, c2);
   const double at1 = direction_deg(a, k.t1);
   f.BatuTenX[9] = store_arc_side(f, c1, at1 - direction_deg(a, p1), at1, at1);
@@ -346,7 +346,7 @@ void LoopMaruKado(Form1& f) {
   f.Senhozon[0] = 0;
   f.Senhozon[1] = 0;
   f.SenhozonKazu = 0;
-  f.SenKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
   pick_element_as_line(f, e10);
   f.BatuTenY[9] = f.BatuTenY[10];
 }

@@ -33,7 +33,7 @@ double distance(SunpouPoint a, SunpouPoint b) { return std::hypot(a.X - b.X, a.Y
 
 // The direction from a to b in degrees, 0 <= d < 360.
 double direction(SunpouPoint a, SunpouPoint b) {
-  double d = Atn2(b.Y - a.Y, b.X - a.X) * 180 / kPi;
+  double d = Degrees(Atn2(b.Y - a.Y, b.X - a.X));
   if (d < 0) d += 360;
   return d;
 }
@@ -106,7 +106,7 @@ void SunpouHeikouIdou(Form1& f, double dx, double dy) {
   // A move frees the records it moved from; only after the walk, so that a number freed here
   // is not handed to a later dimension of the same walk while the list still names it.
   if (f.IdouMode == IdouMode::Copy) return;
-  for (const Listed* l : moved) f.SunpouHyou(l->kind, l->number).Joutai = 0;
+  for (const Listed* l : moved) f.SunpouHyou(l->kind, l->number).Joutai = kJoutaiErased;
 }
 
 void SunpouDaisyou(Form1& f, double sx, double sy, double value_factor) {

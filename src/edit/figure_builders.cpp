@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "base/angle_orders.h"
 #include "select/value_rows.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
@@ -68,7 +69,7 @@ void NagasaSenStock(Form1& f) {
   f.PenX1 = f.KijunTenX;
   f.PenY1 = f.KijunTenY;
   Sen3Kakutei(f);
-  const double t = f.NagasaSenKakudo / 180 * kPi;
+  const double t = RadiansDividedFirst(f.NagasaSenKakudo);
   f.PenX2 = f.PenX1 + len * std::cos(t);
   f.PenY2 = f.PenY1 + len * std::sin(t);
   const double ex = f.PenX2, ey = f.PenY2;
@@ -94,7 +95,7 @@ void SessenNagasaSen(Form1& f) {
   f.PenCX = cx;
   f.PenCY = cy;
   f.PenR = r;
-  const double t = (f.NagasaSenKakudo + 90) / 180 * kPi;
+  const double t = RadiansDividedFirst(f.NagasaSenKakudo + 90);
   const double x1 = cx + r * std::cos(t), y1 = cy + r * std::sin(t);
   const double x2 = cx - r * std::cos(t), y2 = cy - r * std::sin(t);
   const double qx = f.EnhozonX[0], qy = f.EnhozonY[0];
@@ -111,7 +112,7 @@ void FrangiAnaStock(Form1& f) {
   f.PenKaishiKaku = 0;
   f.PenShuuryouKaku = 360;
   const double step = kTwoPi / n;
-  const double start = f.ZukeiKakudo * kPi / 180;
+  const double start = Radians(f.ZukeiKakudo);
   f.KaitenKaku = start;
   const double r = f.PenR;
   const double half = f.FrangiPCD / 2;
@@ -126,7 +127,7 @@ void ZukeiHairetsu(Form1& f) {
   const double ny = RoundHalfEven(BoxNumber(f.Textx2));
   const double px = BoxNumber(f.Texty);
   const double py = BoxNumber(f.Texty2);
-  const double th = BoxNumber(f.textk) / 180 * kPi;
+  const double th = RadiansDividedFirst(BoxNumber(f.textk));
   if (nx <= 0 || ny < 1 || (nx == 1 && ny == 1)) return;
   std::int32_t copied = 0;
   // A failing copy is passed over and the next one runs.
@@ -164,7 +165,7 @@ void PaternZukeiPrint(Form1& f, std::uint8_t n, std::uint8_t mode) {
         store_side(f, x1, y1, x2, y2);
       } else {
         SenKakudoSeppen(f, x1, y1, x2, y2);
-        SenClipPrint(f, x1, y1, x2, y2, colour, line_type, f.SenKakudo / 180 * kPi);
+        SenClipPrint(f, x1, y1, x2, y2, colour, line_type, RadiansDividedFirst(f.SenKakudo));
       }
     }
   }

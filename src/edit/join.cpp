@@ -111,8 +111,8 @@ void join_chain(Form1& f) {
   }
   SenhozonWhite(f);
   EnhozonWhite(f);
-  f.SenKesuMode = 1;
-  f.EnKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
+  f.EnKesuMode = EnKesuMode::Erase;
   for (std::int32_t j = 0; j < n; ++j) {
     // An element that met neither neighbour stays as it is rather than being stored twice.
     if (!joined[j]) continue;
@@ -130,8 +130,8 @@ void join_chain(Form1& f) {
       f.PenR = f.EnR[e.Bangou];
       f.PenIro = f.EnIro[e.Bangou];
       f.PenSenshu = f.EnSenshu[e.Bangou];
-      const double a1 = Atn2(pts[j].start.y - c.y, pts[j].start.x - c.x) * 180 / kPi;
-      const double a2 = Atn2(pts[j].end.y - c.y, pts[j].end.x - c.x) * 180 / kPi;
+      const double a1 = Degrees(Atn2(pts[j].start.y - c.y, pts[j].start.x - c.x));
+      const double a2 = Degrees(Atn2(pts[j].end.y - c.y, pts[j].end.x - c.x));
       const float g2 = 2 * g;
       const bool forward = std::fabs(pts[j].start.x - f.EnSX[e.Bangou]) < g2 &&
                            std::fabs(pts[j].start.y - f.EnSY[e.Bangou]) < g2;

@@ -31,7 +31,7 @@ Vec2 edit_circle_pick(const Form1& f, std::int32_t k) { return {f.Enhozon2X[k], 
 // place: the line is left as it was instead. False when nothing was replaced.
 bool replace_line(Form1& f, std::int32_t n, Vec2 keep, Vec2 to) {
   if (distance(keep, to) < kShortestLine) return false;
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   SenIroPrint(f, n, f.HaikeiIroL);
   f.PenSenshu = f.SenSenshu[n];
   f.PenIro = f.SenIro[n];
@@ -78,7 +78,7 @@ void SenchouShusei(Form1& f) {
     const SenKakudoSeppenResult r = SenKakudoSeppen(keep.x, keep.y, other.x, other.y);
     const double len = r.SenNagasa + t;
     if (len <= 0) continue;  // the line would vanish: left as it was
-    const double th = r.SenKakudo * kPi / 180;
+    const double th = Radians(r.SenKakudo);
     replace_line(f, n, keep, {keep.x + len * std::cos(th), keep.y + len * std::sin(th)});
   }
 }
@@ -96,7 +96,7 @@ void SenchouShuseiSen(Form1& f) {
       for (std::int32_t old : replaced)
         for (std::int32_t j = 0; j <= f.Senhozon2Kazu - 1; ++j)
           if (f.Senhozon2[j] == old) f.Senhozon2[j] = 0;
-      f.SenKesuMode = 0;
+      f.SenKesuMode = SenKesuMode::Keep;
       Senhozon2Clear(f);
       break;
     }
@@ -192,7 +192,7 @@ void load_arc_pen(Form1& f, std::int32_t c) {
 }
 
 void blank_arc(Form1& f, std::int32_t c) {
-  f.EnKesuMode = 1;
+  f.EnKesuMode = EnKesuMode::Erase;
   EnIroPrint(f, c, f.HaikeiIroL);
 }
 
@@ -264,7 +264,7 @@ void EnkoShuseiKouten(Form1& f, std::int32_t i) {
   f.PenIro = f.EnIro[c];
   f.PenSenshu = f.EnSenshu[c];
   if (f.TenKensakuSu == 0) {
-    f.EnKesuMode = 0;
+    f.EnKesuMode = EnKesuMode::Keep;
     Enhozon2Clear(f);
     f.KousaSenKazu = 0;
     f.SyuseiDankai = SyuseiDankai::NothingPicked;
@@ -312,7 +312,7 @@ void EnkoTanShusei(Form1& f, std::int32_t i) {
     }
   }
   if (s == e) {
-    f.EnKesuMode = 0;
+    f.EnKesuMode = EnKesuMode::Keep;
     Enhozon2Clear(f);
     return;
   }

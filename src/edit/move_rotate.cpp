@@ -2,6 +2,7 @@
 // the cursor, and a placement stores the moved and turned copy. Also select-all.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "select/dimension_lists.h"
 #include "select/dimension_number.h"
 #include "state/form1.h"
@@ -98,7 +99,7 @@ void IdouKaitenSen(Form1& f, std::int32_t i, double angle, std::int32_t colour) 
     return;
   }
   // The clipping runs along the turned line, so its direction is the turned one.
-  SenClipPrint(f, x1, y1, x2, y2, colour, 0, (f.SenKakudoArr[i] + angle) / 180 * kPi);
+  SenClipPrint(f, x1, y1, x2, y2, colour, 0, RadiansDividedFirst(f.SenKakudoArr[i] + angle));
 }
 
 void IdouKaitenEn(Form1& f, std::int32_t i, double angle, std::int32_t colour) {

@@ -24,7 +24,7 @@ void radius_message(Form1& f) {
 
 void SenOffset(Form1& f, std::int32_t n, double side_x, double side_y, double d) {
   SuisenAshi(f, n, side_x, side_y);
-  const double th = direction_deg({f.SuisenAshiX, f.SuisenAshiY}, {side_x, side_y}) * kPi / 180;
+  const double th = Radians(direction_deg({f.SuisenAshiX, f.SuisenAshiY}, {side_x, side_y}));
   const double ux = d * std::cos(th), uy = d * std::sin(th);
   set_pen_line(f, f.SenX1[n] + ux, f.SenY1[n] + uy, f.SenX2[n] + ux, f.SenY2[n] + uy);
   f.OffsetHoukouX += ux;
@@ -113,7 +113,7 @@ void OffsetRyougawa(Form1& f) {
     const std::int32_t l = f.Senhozon[0];
     SuisenAshi(f, l, f.SenhozonX[0], f.SenhozonY[0]);
     const Vec2 foot{f.SuisenAshiX, f.SuisenAshiY};
-    const double a = (f.SenKakudoArr[l] + 90) * kPi / 180;
+    const double a = Radians(f.SenKakudoArr[l] + 90);
     const double nx = d * std::cos(a), ny = d * std::sin(a);
     SenOffset(f, l, foot.x + nx, foot.y + ny, d);
     SenOffset(f, l, foot.x - nx, foot.y - ny, d);

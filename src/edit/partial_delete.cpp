@@ -80,7 +80,7 @@ void cut_listed_lines(Form1& f, const LineBoundary& first, const LineBoundary& s
       f.Senhozon2[k] = 0;
       continue;
     }
-    f.SenKesuMode = 1;
+    f.SenKesuMode = SenKesuMode::Erase;
     SenIroPrint(f, n, f.HaikeiIroL);
     BubunSenStock(f, p1.x, p1.y, p2.x, p2.y, f.Senhozon2X[k], f.Senhozon2Y[k], n);
   }
@@ -208,7 +208,7 @@ void cut_listed_circles(Form1& f, Boundary first, Boundary second) {
 
 void clear_boundary_circles_keeping_mode(Form1& f) {
   const double mode = f.EnKesuMode;
-  f.EnKesuMode = 0;
+  f.EnKesuMode = EnKesuMode::Keep;
   EnhozonClear(f);
   f.EnKesuMode = mode;
 }
@@ -247,7 +247,7 @@ void BubunEnCut(Form1& f, double x1, double y1, double x2, double y2, std::int32
     }
   const double tp = direction_deg(centre, pick);
   const double ta = std::fmin(t1, t2), tb = std::fmax(t1, t2);
-  f.EnKesuMode = 1;
+  f.EnKesuMode = EnKesuMode::Erase;
   f.PenCX = centre.x;
   f.PenCY = centre.y;
   f.PenR = f.EnR[c];
@@ -263,7 +263,7 @@ void BubunEnCut(Form1& f, double x1, double y1, double x2, double y2, std::int32
     EnStock(f);
   };
   if (p == 0 || q == 0) {
-    f.EnKesuMode = 0;
+    f.EnKesuMode = EnKesuMode::Keep;
     Enhozon2Clear(f);
     return;
   }
@@ -364,7 +364,7 @@ void SenbunKoutenKeisan(Form1& f, std::int32_t i, std::int32_t j) {
   const double bi = f.SenSeppenArr[i], bj = f.SenSeppenArr[j];
   const bool vi = ai == 90 || ai == 270, vj = aj == 90 || aj == 270;
   const bool hi = ai == 0 || ai == 180, hj = aj == 0 || aj == 180;
-  const double ti = std::tan(ai * kPi / 180), tj = std::tan(aj * kPi / 180);
+  const double ti = std::tan(Radians(ai)), tj = std::tan(Radians(aj));
   double x, y;
   if (hj && vi) {
     x = f.SenX1[i];

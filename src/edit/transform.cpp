@@ -99,7 +99,7 @@ class MirrorGeometry : public CopyGeometry {
     const double h = r.Takasa;
     double w = (group ? b + 2 : b) * h * 0.5 * r.HabaHi;
     if (!group && r.Text == "○") w = h;
-    const double a = ToInt32(r.Kakudo) * kPi / 180;
+    const double a = Radians(ToInt32(r.Kakudo));
     x = r.X + w * std::cos(a);
     y = r.Y + w * std::sin(a);
     point(f, j, x, y);

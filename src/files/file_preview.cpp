@@ -134,8 +134,8 @@ void draw_arc(const PreviewView& v, Surface& sf, const IowEnRecord& r) {
   pen(sf, r.Iro, r.Senshu);
   const int cx = d.x(r.CX), cy = d.y(r.CY);
   const int rad = PixelRound(d.s * r.R);
-  sf.MoveTo(PixelRound(cx + rad * std::cos(a0 * kPi / 180)),
-            PixelRound(cy - rad * std::sin(a0 * kPi / 180)));
+  sf.MoveTo(PixelRound(cx + rad * std::cos(Radians(a0))),
+            PixelRound(cy - rad * std::sin(Radians(a0))));
   sf.AngleArc(cx, cy, rad, static_cast<float>(a0), static_cast<float>(sweep));
 }
 
@@ -287,8 +287,8 @@ void PicEnPrint(const PreviewView& v, Surface& sf, double cx, double cy, double 
   const int x = d.x(cx), y = d.y(cy);
   const int rad = PixelRound(d.s * r);
   const auto arc = [&](double from, double to) {
-    sf.MoveTo(PixelRound(x + rad * std::cos(from * kPi / 180)),
-              PixelRound(y - rad * std::sin(from * kPi / 180)));
+    sf.MoveTo(PixelRound(x + rad * std::cos(Radians(from))),
+              PixelRound(y - rad * std::sin(Radians(from))));
     sf.AngleArc(x, y, rad, static_cast<float>(from), static_cast<float>(to - from));
   };
   if (a0 < a1) {

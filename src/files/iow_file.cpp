@@ -301,7 +301,7 @@ void write_rest(const Form1& f, ByteWriter& w) {
   for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       IowSunpouRecord r;
       r.Kind = static_cast<std::int16_t>(kind);
       r.A = d.A;
@@ -649,8 +649,8 @@ bool iowsunpoufileout(Form1& f, ByteReader& r) {
   {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       SunpouRecord& s = f.SunpouHyou(d.Kind, n);
-      if (s.Joutai != 0) continue;
-      s.Joutai = 1;
+      if (s.Joutai != kJoutaiErased) continue;
+      s.Joutai = kJoutaiPlain;
       s.A = d.A;
       s.B = d.B;
       SunpouPoint* p[8] = {&s.P1, &s.P2, &s.P3, &s.P4, &s.P5, &s.P6, &s.P7, &s.P8};

@@ -92,8 +92,8 @@ void add_arc(Box& b, const Form1& f, long long i) {
   if (a1 < 0) a1 += 360;
   double sweep = a1 - a0;
   if (sweep <= 0) sweep += 360;
-  b.add(cx + r * std::cos(a0 * kPi / 180), cy + r * std::sin(a0 * kPi / 180));
-  b.add(cx + r * std::cos(a1 * kPi / 180), cy + r * std::sin(a1 * kPi / 180));
+  b.add(cx + r * std::cos(Radians(a0)), cy + r * std::sin(Radians(a0)));
+  b.add(cx + r * std::cos(Radians(a1)), cy + r * std::sin(Radians(a1)));
   const double ax[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
   for (int k = 0; k < 4; ++k) {
     double d = k * 90.0 - a0;

@@ -452,7 +452,7 @@ bool UnDoDrawingEmpty(const Form1& f) {
     if (f.JMojiTable[i].Joutai > kJoutaiErased) return false;
   for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind)
     for (int n = 1; n <= kSunpouNumberUpper; ++n)
-      if (f.SunpouHyou(kind, n).Joutai == 1) return false;
+      if (f.SunpouHyou(kind, n).Joutai == kJoutaiPlain) return false;
   for (int b = 1; b <= kLastUserBlock; ++b)
     if (f.Block3DTable[b].Joutai == Block3DJoutai::Shown) return false;
   return true;

@@ -58,7 +58,7 @@ void SetsuEnTenNisen(Form1& f) {
     const auto f1 = circles::foot_on(f, l1, p), f2 = circles::foot_on(f, l2, p);
     const double d1 = Atn2(f1.p.y - p.y, f1.p.x - p.x), d2 = Atn2(f2.p.y - p.y, f2.p.x - p.x);
     // Both feet in one direction: the point is not between the lines.
-    if (std::fabs(d1 - d2) * 180 / kPi < 1e-6) return false;
+    if (Degrees(std::fabs(d1 - d2)) < 1e-6) return false;
     const double r = circles::dist(f1.p, f2.p) / 2;
     if (!(r > 0)) return false;
     const Vec2 m{(f1.p.x + f2.p.x) / 2, (f1.p.y + f2.p.y) / 2};

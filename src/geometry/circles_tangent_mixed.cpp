@@ -87,7 +87,7 @@ void JikuSetsuEnKeisan(Form1& f, Vec2 o, double ri, double psi, double yq, doubl
 }
 
 double frame_angle(Vec2 from, Vec2 to) {
-  return (SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270) * kPi / 180;
+  return Radians(SenKakudoSeppen(from.x, from.y, to.x, to.y).SenKakudo - 270);
 }
 
 // Circles touching circle j where the ray from Cj through Ci leaves it, and touching circle i.

@@ -20,7 +20,7 @@ void store_far_ends(Form1& f) {
   f.MugenSenFlag = MugenSenFlag::Construction;
   const double a = f.SenKakudo;
   const double k = std::fmod(RoundHalfEven(a), 180.0);
-  const double t = std::tan(a * kPi / 180);
+  const double t = std::tan(Radians(a));
   if (k < 45 || k > 135) {
     f.PenX1 = -kFar;
     f.PenX2 = kFar;
@@ -50,7 +50,7 @@ void MugenSenStock(Form1& f) {
 void KakudoSenStock(Form1& f, double a) {
   Sen3Kakutei(f);
   En3Kakutei(f);
-  const double r = a * kPi / 180;
+  const double r = Radians(a);
   const double x = f.BatuTenSaigoX;
   const double y = f.BatuTenSaigoY;
   SenKakudoSeppen(f, x, y, x + 100 * std::cos(r), y + 100 * std::sin(r));

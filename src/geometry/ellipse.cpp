@@ -103,7 +103,7 @@ void DaenStock(Form1& f) {
   if (t0 < 0) t0 += kTwoPi;
   if (t1 < 0) t1 += kTwoPi;
   const double a = BoxNumber(f.Textx2), b = BoxNumber(f.Texty2);
-  const double theta = Round15(BoxNumber(f.textk) * kPi / 180);
+  const double theta = Round15(Radians(BoxNumber(f.textk)));
   const double cx = BoxNumber(f.Textx), cy = BoxNumber(f.Texty);
   double n = BoxNumber(f.Textbun);
   if (n > kMaxPieces) n = kMaxPieces;

@@ -60,7 +60,7 @@ void EnTenBunkatsu(Form1& f) {
       const double step = (e - s) / parts;
       for (double i = 0; i <= parts; i += 1) {
         if (full && i == parts) break;
-        const double a = (s + i * step) * kPi / 180;
+        const double a = Radians(s + i * step);
         store_point(f, f.EnCX[c] + f.EnR[c] * std::cos(a), f.EnCY[c] + f.EnR[c] * std::sin(a));
       }
     }

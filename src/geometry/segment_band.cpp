@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
@@ -26,7 +27,7 @@ std::string angle_text(double a) { return FormatGeneral(std::floor(a * 1000) / 1
 // Line entry 0 := from (x, y) at angle a (degrees) to the foot of the perpendicular from the
 // cursor (cx, cy) on that direction.
 void snapped_scratch(Form1& f, double x, double y, double a, double cx, double cy) {
-  const double r = a / 180 * kPi;
+  const double r = RadiansDividedFirst(a);
   f.SenX1[0] = x;
   f.SenY1[0] = y;
   f.SenX2[0] = x + 100 * std::cos(r);
@@ -56,7 +57,7 @@ void SegmentPointBandMove(Form1& f, double x, double y) {
   SegmentBandLine(f, f.BatuTenSaigoX, f.BatuTenSaigoY, f.PenX2, f.PenY2);
   f.PenX2 = x;
   f.PenY2 = y;
-  double a = Atn2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX) * 180 / kPi;
+  double a = Degrees(Atn2(f.PenY2 - f.BatuTenSaigoY, f.PenX2 - f.BatuTenSaigoX));
   if (f.CtrlFlag == CtrlFlag::Held) {
     a = std::floor(a);
     snapped_scratch(f, f.BatuTenSaigoX, f.BatuTenSaigoY, a, x, y);
@@ -71,12 +72,12 @@ void SessenGomuSen(Form1& f, double px, double py) {
   f.PenX1 = px;
   f.PenY1 = py;
   TenEnSessen(f);
-  double a = Atn2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2) * 180 / kPi;
+  double a = Degrees(Atn2(f.PenY1 - f.PenY2, f.PenX1 - f.PenX2));
   if (f.CtrlFlag == CtrlFlag::Held) {
     a = SnapTangentAngle(a);
     const std::int32_t c = f.EnKouho[0];
     if (c > 0 && c <= f.EnSaigo) {
-      const double phi = kPi * a / 180;
+      const double phi = Radians(a);
       const double qx = f.EnCX[c] + f.EnR[c] * std::cos(phi + kPi / 2);
       const double qy = f.EnCY[c] + f.EnR[c] * std::sin(phi + kPi / 2);
       snapped_scratch(f, qx, qy, a, px, py);

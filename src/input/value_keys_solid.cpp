@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/numeric.h"
+#include "base/stored_flag.h"
 #include "bom/table_editor.h"
 #include "catalog/steel_sections.h"
 #include "interaction/value_boxes.h"
@@ -547,7 +548,7 @@ StepFlow solid_edit_y_step(Form1& f, BoxEnter& e) {
 
 StepFlow solid_move_r_step(Form1& f, BoxEnter&) {
   f.Idou3DTen[8] = number(f.Textr);
-  f.Idou3DNyuuryokuFlag = -1;
+  f.Idou3DNyuuryokuFlag = StoredFlag::On;
   TextxSet(f);
   if (f.Shinki3DHyoujiJoutai == HyoujiJoutai3D::Shown) Senstock3D00(f);
   Block3D3Kakutei(f);

@@ -4,6 +4,7 @@
 
 #include "base/runtime_error.h"
 #include "platform/ui.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 
 #include <string>
@@ -28,7 +29,7 @@ void HaikeiSenEnKesu(Form1& f) {
 
 void SakuzuScratchClear(Form1& f) {
   f.SuusikiKekka = std::string();
-  f.TenkaiTakasaKijun = 0;
+  f.TenkaiTakasaKijun = TenkaiTakasaKijun::Unset;
   f.SenKakudo = 0;
   f.SenSeppen = 0;
   f.PenCX = f.PenCY = 0;

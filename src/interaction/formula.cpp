@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -68,12 +69,12 @@ enum class Function { kAcos, kAsin, kSin, kCos, kTan, kAtn };
 
 double function_value(Function fn, double x) {
   switch (fn) {
-    case Function::kSin: return std::sin(x / 180 * kPi);
-    case Function::kCos: return std::cos(x / 180 * kPi);
-    case Function::kTan: return std::tan(x / 180 * kPi);
-    case Function::kAcos: return ArcCos(x) * 180 / kPi;
-    case Function::kAsin: return ArcSin(x) * 180 / kPi;
-    case Function::kAtn: return Atn2(x, 1.0) * 180 / kPi;
+    case Function::kSin: return std::sin(RadiansDividedFirst(x));
+    case Function::kCos: return std::cos(RadiansDividedFirst(x));
+    case Function::kTan: return std::tan(RadiansDividedFirst(x));
+    case Function::kAcos: return Degrees(ArcCos(x));
+    case Function::kAsin: return Degrees(ArcSin(x));
+    case Function::kAtn: return Degrees(Atn2(x, 1.0));
   }
   return 0.0;
 }

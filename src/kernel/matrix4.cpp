@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 
 namespace vn {
-
-namespace {
-constexpr double kRadPerDeg = kFullPi / 180;
-}
 
 Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
   Matrix4 r;
@@ -67,7 +64,8 @@ Matrix4 rotation_matrix(double degrees, double x, double y, double z) {
   x /= len;
   y /= len;
   z /= len;
-  const double c = std::cos(degrees * kRadPerDeg), s = std::sin(degrees * kRadPerDeg);
+  const double c = std::cos(RadiansByDegreeOf(degrees, kFullPi)),
+               s = std::sin(RadiansByDegreeOf(degrees, kFullPi));
   const double k = 1 - c;
   m.at(0, 0) = x * x * k + c;
   m.at(0, 1) = x * y * k - z * s;
@@ -95,7 +93,7 @@ Vec3 xyz_turn_angles(const Matrix4& r) {
     c = 0;
     a = std::atan2(r.at(1, 0) * (sb > 0 ? 1 : -1), r.at(1, 1));
   }
-  return {a / kRadPerDeg, b / kRadPerDeg, c / kRadPerDeg};
+  return {DegreesByDegreeOf(a, kFullPi), DegreesByDegreeOf(b, kFullPi), DegreesByDegreeOf(c, kFullPi)};
 }
 
 }  // namespace vn

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 
 namespace vn {
@@ -11,7 +12,7 @@ namespace {
 
 // Direction of v in degrees, 0 <= a < 360.
 double direction_degrees(Vec2 v) {
-  double a = angle_of(v) * 180 / Pai();
+  double a = DegreesWith(angle_of(v), Pai());
   if (a < 0) a += 360;
   if (a >= 360) a -= 360;
   return a;
@@ -106,8 +107,8 @@ Moments segment_moments(Vec2 a, Vec2 b) {
 
 Moments arc_moments(const Arc& a, bool reversed) {
   const double pi = Pai();
-  const double sw = sweep(a) * pi / 180;
-  const double t1 = (reversed ? a.end : a.start) * pi / 180;
+  const double sw = RadiansWith(sweep(a), pi);
+  const double t1 = RadiansWith(reversed ? a.end : a.start, pi);
   const double t2 = reversed ? t1 - sw : t1 + sw;
   const double cx = a.centre.x, cy = a.centre.y, r = a.r;
   const double s1 = std::sin(t1), s2 = std::sin(t2), c1 = std::cos(t1), c2 = std::cos(t2);
@@ -142,8 +143,8 @@ double segment_second(Vec2 a, Vec2 b, double y0) {
 
 double arc_second(const Arc& a, bool reversed, double y0) {
   const double pi = Pai();
-  const double sw = sweep(a) * pi / 180;
-  const double t1 = (reversed ? a.end : a.start) * pi / 180;
+  const double sw = RadiansWith(sweep(a), pi);
+  const double t1 = RadiansWith(reversed ? a.end : a.start, pi);
   const double t2 = reversed ? t1 - sw : t1 + sw;
   const double k = a.centre.y - y0, r = a.r;
   // With y - y0 = k + r sin t and dx = -r sin t dt the share is the integral of

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/numeric.h"
+
 namespace vn {
 
 namespace {
@@ -48,7 +50,7 @@ namespace {
 // Points checked inside each piece besides its ends and middle.
 constexpr int kChecks = 16;
 // Arcs of at most a quarter turn: short enough that the checked points stand for the piece.
-constexpr double kMostSweep = 1.5707963267948966;
+constexpr double kMostSweep = kFullPi / 2;
 constexpr int kMostDepth = 48;
 
 struct Fitter {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/cp932.h"
 #include "model/stores.h"
 #include "state/form1.h"
@@ -52,7 +53,7 @@ bool on_arc(double a, double s, double e) {
 
 void widen_text(Form1& f, std::int32_t i) {
   const JMojiRecord& m = f.JMojiTable[i];
-  const double a = m.Kakudo / 180 * kPi;
+  const double a = RadiansDividedFirst(m.Kakudo);
   const double n = static_cast<double>(Utf8CharCount(m.Text));
   const double xe = m.X + n * m.Takasa * std::cos(a);
   if (xe > f.HaniXmax) f.HaniXmax = xe;

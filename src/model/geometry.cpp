@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "kernel/intersect.h"
@@ -22,7 +23,7 @@ double direction_degrees(double dx, double dy) {
   } else {
     a = std::atan(dy / dx);
   }
-  double deg = 180 * (a / kPi);
+  double deg = DegreesDividedFirst(a);
   if (deg < 0) deg += 360;
   return deg;
 }

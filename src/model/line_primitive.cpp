@@ -137,7 +137,7 @@ void SenPrintInFrame(Form1& f, std::int32_t i, std::int32_t colour, const LineFr
 void SenPrintLeftDrawn(Form1& f, std::int32_t i) {
   take_print_values(f, i);
   device_mapping(f);
-  f.SenPrintFlag = -1;
+  f.SenPrintFlag = PrintFlag::Drew;
 }
 
 void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,

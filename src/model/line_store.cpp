@@ -1,6 +1,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/angle_orders.h"
 #include "base/stored_flag.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
@@ -108,7 +109,7 @@ void line_entry(Form1& f, bool draw) {
 
   f.PenIro = f.SenIro[i];
   f.PrintSenshu = f.SenSenshu[i];
-  f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+  f.SenPrintKakudo = RadiansDividedFirst(f.SenKakudoArr[i]);
   if (draw)
     SenClipPrint(f, row.ox1, row.oy1, row.ox2, row.oy2, f.PenIro, f.PrintSenshu, f.SenPrintKakudo);
   f.Sen3Flag = MarkDisplay::Shown;

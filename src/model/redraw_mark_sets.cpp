@@ -1,5 +1,6 @@
 #include "model/redraw_mark_sets.h"
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/colors.h"
@@ -212,7 +213,7 @@ void GroopBackPrint(Form1& f, std::uint8_t g) {
     f.SenPrintY1 = f.SenY1[i];
     f.SenPrintX2 = f.SenX2[i];
     f.SenPrintY2 = f.SenY2[i];
-    f.SenPrintKakudo = f.SenKakudoArr[i] / 180 * kPi;
+    f.SenPrintKakudo = RadiansDividedFirst(f.SenKakudoArr[i]);
     SenClipPrint(f, f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.HaikeiIroL, 0,
                  f.SenPrintKakudo);
   }

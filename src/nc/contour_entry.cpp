@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "kernel/vec.h"
@@ -86,13 +87,13 @@ void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
     // Outward on the machines that cut counter-clockwise; the clockwise machines trace the
     // outline the other way round, so the same radius would pierce inside the part.
     const double out = !IsClockwiseMachine(f.NcKishu) ? lead : -lead;
-    if (runs_ccw) pierce = toward(c, r + out, e * kPi / 180);
-    else if (runs_cw) pierce = toward(c, r - out, s * kPi / 180);
+    if (runs_ccw) pierce = toward(c, r + out, Radians(e));
+    else if (runs_cw) pierce = toward(c, r - out, Radians(s));
     return;
   }
   double m = (s + e) / 2;
   if (s > e) m += 180;
-  const double a = m * kPi / 180;
+  const double a = Radians(m);
   entry = toward(c, r, a);
   double radius = r;
   if (runs_ccw) radius = !IsClockwiseMachine(f.NcKishu) ? r + lead : r - lead;
@@ -106,7 +107,7 @@ double travel_length(const Form1& f, const LoopRecord& e) {
   const std::int32_t a = e.Bangou;
   double span = f.EnShuuryouKaku[a] - f.EnKaishiKaku[a];
   while (span <= 0) span += 360;
-  return f.EnR[a] * span * kPi / 180;
+  return Radians(f.EnR[a] * span);
 }
 
 // Whether the traced loop runs counter-clockwise: its corners enclose a positive area.
@@ -139,7 +140,7 @@ LeadSpot spot_on(const Form1& f, bool loop_ccw, std::int32_t k, double q, double
     const double from = std::atan2(e.HajimeY - c.y, e.HajimeX - c.x);
     double span = f.EnShuuryouKaku[arc] - f.EnKaishiKaku[arc];
     while (span <= 0) span += 360;
-    const double at = from + (ccw ? 1 : -1) * q * span * kPi / 180;
+    const double at = from + Radians((ccw ? 1 : -1) * q * span);
     s.entry = {c.x + r * std::cos(at), c.y + r * std::sin(at)};
     s.arrive = ccw ? Vec2{-std::sin(at), std::cos(at)} : Vec2{std::sin(at), -std::cos(at)};
   }
@@ -249,7 +250,7 @@ ContourEntry InnerLoopEntry(Form1& f, double lead) {
     ex = (e0.HajimeX + e0.OwariX) / 2;
     ey = (e0.HajimeY + e0.OwariY) / 2;
     const double a =
-        (SenKakudoSeppen(e0.HajimeX, e0.HajimeY, e0.OwariX, e0.OwariY).SenKakudo + 90) / 180 * kPi;
+        RadiansDividedFirst(SenKakudoSeppen(e0.HajimeX, e0.HajimeY, e0.OwariX, e0.OwariY).SenKakudo + 90);
     u = {std::cos(a), std::sin(a)};
   } else {
     const std::int32_t arc = e0.Bangou;
@@ -257,7 +258,7 @@ ContourEntry InnerLoopEntry(Form1& f, double lead) {
     const double s0 = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
     double m = (s0 + e) / 2;
     if (s0 > e) m += 180;
-    const double a = m / 180 * kPi;
+    const double a = RadiansDividedFirst(m);
     ex = cx + r * std::cos(a);
     ey = cy + r * std::sin(a);
     // Towards its centre when the arc runs counter-clockwise, away from it when clockwise.
@@ -284,7 +285,7 @@ LeadChoice RoundPartEntry(Form1& f, const ScrapRegion& scrap, const EnAnaRecord&
   if (choice.tight)
     f.NcLeadTight.push_back(TightLeadNote(c.X - r, c.Y - r, c.X + r, c.Y + r, choice.near));
   const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
-  theta = turn == 0 ? first : first + turn * 5 * kPi / 180;
+  theta = turn == 0 ? first : first + Radians(turn * 5);
   return choice;
 }
 

@@ -1,4 +1,5 @@
 #include "nc/lead_in.h"
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kDegree = kPi / 180;
 // How much of a lead's end at the entry point is not held against the walls: the entry lies
 // on the contour itself, and the walls that meet there are the contour's own.
 constexpr double kEntryTrim = 0.06;
@@ -77,7 +77,8 @@ ScrapRegion DrawingScrap(const Form1& f) {
     if (c != kYellow && c != kGreen && c != kCyan) continue;
     double from = f.EnKaishiKaku[i], to = f.EnShuuryouKaku[i];
     if (to - from >= 360 || to == from) to = from + 360;
-    scrap.AddArc({f.EnCX[i], f.EnCY[i]}, f.EnR[i], from * kDegree, to * kDegree, true, -i);
+    scrap.AddArc({f.EnCX[i], f.EnCY[i]}, f.EnR[i], RadiansByDegreeOf(from, kPi),
+                RadiansByDegreeOf(to, kPi), true, -i);
   }
   return scrap;
 }
@@ -106,7 +107,7 @@ std::vector<std::pair<Vec2, Vec2>> LeadSweep(LeadKind kind, std::uint8_t code, V
       arc_chords(fr, 0.65, 0.35, side * a_tangent, 0, out);
     }
     const LeadFrame closing(closing_from, entry);
-    if (closing.l > 0) arc_chords(closing, 0.4, 0.6, 0, -side * kDegree * 90, out);
+    if (closing.l > 0) arc_chords(closing, 0.4, 0.6, 0, RadiansByDegreeOf(-side, kPi) * 90, out);
     return out;
   }
   // In: from the tangent point on the right, turning left into the contour. Out: on round
@@ -277,12 +278,12 @@ std::vector<LeadSpot> CircleLeadSpots(Vec2 c, double r, double first, bool ccw,
   std::vector<LeadSpot> spots;
   for (int k = 0; k < 72; ++k) {
     const int turn = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-    const double a = first + turn * 5 * kDegree;
+    const double a = first + RadiansByDegreeOf(turn * 5, kPi);
     LeadSpot s;
     s.out = {std::cos(a), std::sin(a)};
     s.entry = c + r * s.out;
     s.arrive = ccw ? Vec2{-s.out.y, s.out.x} : Vec2{s.out.y, -s.out.x};
-    s.along = std::abs(turn) * 5 * kDegree * r;
+    s.along = RadiansByDegreeOf(std::abs(turn) * 5, kPi) * r;
     s.element = turn;
     s.own = own;
     spots.push_back(s);

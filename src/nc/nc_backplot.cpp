@@ -388,7 +388,7 @@ void NcG03Print(Form1& f, const std::string& block) { absolute_arc(f, block, tru
 void NcEnChuushinHosei(Form1& f, double ex, double ey, double sx, double sy, double gx,
                        double gy) {
   const double mx = (sx + ex) / 2, my = (sy + ey) / 2;
-  const double theta = direction(ex, ey, sx, sy) * kPi / 180;
+  const double theta = Radians(direction(ex, ey, sx, sy));
   const double u = (ex - mx) * std::cos(theta) + (ey - my) * std::sin(theta);
   const double r = f.PenR;
   const double d = r * r - u * u;

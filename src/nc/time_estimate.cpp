@@ -51,7 +51,7 @@ bool sharp_corner(const Form1& f, long long i) {
   if (f.NcHankei[i + 1] == 0) {
     const double a2 =
         Atn2(f.NcYSuuchi[i + 1] - f.NcYSuuchi[i], f.NcXSuuchi[i + 1] - f.NcXSuuchi[i]);
-    d = whole_degrees_mod(std::fabs(a2 - a1) * 180 / kPi);
+    d = whole_degrees_mod(Degrees(std::fabs(a2 - a1)));
   } else {
     // An arc leaves its start at right angles to its radius, a quarter turn ahead of its start
     // angle in the sense it is cut: counter-clockwise arcs turn left of the radius, clockwise

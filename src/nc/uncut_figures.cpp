@@ -133,7 +133,7 @@ std::vector<std::vector<Vec2>> uncut_chains(const Form1& f) {
       const std::int32_t i = e.index;
       const double s = f.EnKaishiKaku[i], t = f.EnShuuryouKaku[i];
       const double span = s > t ? t + 360 - s : t - s;
-      const double mid = (s + span / 2) * kPi / 180;
+      const double mid = Radians(s + span / 2);
       pts.push_back({f.EnCX[i] + f.EnR[i] * std::cos(mid), f.EnCY[i] + f.EnR[i] * std::sin(mid)});
     }
   }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "nest/nesting.h"
 #include "platform/error_trap.h"
@@ -22,7 +23,7 @@ ErrorBoxFormatter trapped_in(const char* name) {
 
 void ImtoKaiten(Form1& f, double angle) {
   RunUnderErrorTrap(f.ui, trapped_in("ImtoKaiten"), [&] {
-    const double th = angle / 180 * kPi;
+    const double th = RadiansDividedFirst(angle);
     const double c = std::cos(th), s = std::sin(th);
     const double cx = f.NestCx, cy = f.NestCy;
     for (std::int32_t i = 0; i <= f.ImtoKazu; ++i) {

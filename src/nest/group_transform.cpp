@@ -76,7 +76,7 @@ void GroopKesu(Form1& f, std::int32_t g) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
     if (f.EnJoutai[i] == g) f.EnJoutai[i] = kJoutaiErased, changed = true;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = 0, changed = true;
+    if (f.JMojiTable[i].Joutai == g) f.JMojiTable[i].Joutai = kJoutaiErased, changed = true;
   if (changed) ++f.HenkouKaunta;
 }
 

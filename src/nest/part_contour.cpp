@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "kernel/vec.h"
 #include "model/geometry.h"
@@ -298,11 +299,11 @@ void ImtoLoopSet(Form1& f, std::int32_t row, std::int32_t count, NestContourOf o
     // stretch the steps of a 14 degree arc to 7 degrees each).
     std::int32_t n = std::abs(ToInt32(std::ceil((en - s) / step - 1e-9)));
     if (n < 2) n = 2;
-    const double da = std::fabs(en - s) / n / 180 * kPi;
+    const double da = RadiansDividedFirst(std::fabs(en - s) / n);
     const bool forward = std::fabs(e.OwariX - f.EnEX[c]) < kArcEndTolerance &&
                          std::fabs(e.OwariY - f.EnEY[c]) < kArcEndTolerance;
     // Walked forward from the start angle, backward from the end angle.
-    const double s_rad = s / 180 * kPi, e_rad = en / 180 * kPi;
+    const double s_rad = RadiansDividedFirst(s), e_rad = RadiansDividedFirst(en);
     ArcSteps& a = arcs[static_cast<std::size_t>(i)];
     a = forward ? ArcSteps{true, {cx, cy}, r, s_rad, s_rad + n * da, da, n}
                 : ArcSteps{true, {cx, cy}, r, e_rad, s_rad, -da, n};

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "state/pen_set.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -134,7 +135,7 @@ void HatchingSet(Form1& f) {
   empty_crossings(f);
   const double typed_angle = BoxNumber(f.Texty);
   const double a = std::fmod(RoundHalfEven(typed_angle), 180.0);
-  const double th = a / 180 * kPi;
+  const double th = RadiansDividedFirst(a);
   const double n = BoxNumber(f.Textx);
   if (n < 1) return;
   LoopMinMax(f, 0);
@@ -155,7 +156,7 @@ void HatchingSet(Form1& f) {
       const double c = f.HaniYmin + i * std::fabs(d / std::cos(th));
       set_scratch(f, f.HaniXmin - 1, c - ypos, f.HaniXmax + 1, c - yneg);
     }
-    f.SenKakudoArr[0] = Atn2(f.SenY2[0] - f.SenY1[0], f.SenX2[0] - f.SenX1[0]) * 180 / kPi;
+    f.SenKakudoArr[0] = Degrees(Atn2(f.SenY2[0] - f.SenY1[0], f.SenX2[0] - f.SenX1[0]));
     const std::int32_t count = SousaKoutenSet(f);
     if (count % 2 != 0) continue;
     if (count > 2) order_along_scan_line(f, count);

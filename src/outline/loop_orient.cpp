@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/angle_orders.h"
 #include "state/pen_set.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -109,7 +110,7 @@ void LoopYousoOkuri(Form1& f) {
 }
 
 void LoopMinMax(Form1& f, double angle) {
-  const double th = angle / 180 * kPi;
+  const double th = RadiansDividedFirst(angle);
   const double c = std::cos(th), s = std::sin(th);
   auto tx = [&](double x, double y) { return x * c + y * s; };
   auto ty = [&](double x, double y) { return -x * s + y * c; };

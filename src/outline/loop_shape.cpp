@@ -14,7 +14,7 @@ namespace vn {
 namespace {
 
 constexpr double kOnPoint = 0.0008;
-constexpr double kChordStep = 2 * kPi / 180;
+constexpr double kChordStep = Radians(2);
 
 // Whether the loop element runs its arc counter-clockwise: it starts where the arc starts.
 bool runs_forward(const Form1& f, const LoopRecord& e) {
@@ -48,7 +48,7 @@ ArcSpan arc_span(const Form1& f, std::int32_t a) {
 
 // Whether the direction of q from the arc's centre lies on the arc.
 bool on_span(const ArcSpan& s, Vec2 q) {
-  double off = std::atan2(q.y - s.c.y, q.x - s.c.x) * 180 / kPi - s.from;
+  double off = Degrees(std::atan2(q.y - s.c.y, q.x - s.c.x)) - s.from;
   while (off < 0) off += 360;
   while (off >= 360) off -= 360;
   return off <= s.span;
@@ -89,7 +89,7 @@ int LoopPointSide(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t co
     const ArcSpan s = arc_span(f, e.Bangou);
     const double r = std::fabs(s.r);
     if (!(distance(p, s.c) < r)) continue;
-    const double mid = (s.from + s.span / 2) * kPi / 180;
+    const double mid = Radians(s.from + s.span / 2);
     const Vec2 m{s.c.x + r * std::cos(mid), s.c.y + r * std::sin(mid)};
     const double bulge = cross(b - a, m - a);
     const bool chordless = distance(a, b) <= tol;
@@ -146,7 +146,7 @@ double LoopRayReach(const Form1& f, const Slots<LoopRecord>& loop, std::int32_t 
     const double s = f.EnKaishiKaku[a], end = f.EnShuuryouKaku[a];
     for (const double t : {-b - root, -b + root}) {
       const Vec2 x = p + t * u;
-      double ang = std::atan2(x.y - c.y, x.x - c.x) * 180 / kPi;
+      double ang = Degrees(std::atan2(x.y - c.y, x.x - c.x));
       if (ang < 0) ang += 360;
       // The arc runs counter-clockwise from its start angle to its end angle.
       double span = end - s, off = ang - s;

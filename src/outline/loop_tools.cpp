@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -32,7 +33,7 @@ void LoopSentaku(Form1& f) {
     if (e.Shurui == kLoopLine) {
       f.SenJoutai[n] = kJoutaiSelected;
       SenClipPrint(f, f.SenX1[n], f.SenY1[n], f.SenX2[n], f.SenY2[n], f.HaikeiIroL, 0,
-                   f.SenKakudoArr[n] / 180 * kPi);
+                   RadiansDividedFirst(f.SenKakudoArr[n]));
     } else if (e.Shurui == kLoopArc) {
       f.EnJoutai[n] = kJoutaiSelected;
       double cx = f.EnCX[n], cy = f.EnCY[n], r = f.EnR[n];
@@ -62,7 +63,7 @@ void ZenchouHyouji(Form1& f, double x, double y) {
       f.MojiY = f.SenY1[n];
     } else if (e.Shurui == kLoopArc) {
       const double s = f.EnKaishiKaku[n], en = f.EnShuuryouKaku[n], r = f.EnR[n];
-      total += (s < en ? en - s : en + 360 - s) * kPi * r / 180;
+      total += ArcLengthOfDegrees(s < en ? en - s : en + 360 - s, r);
       f.MojiX = e.OwariX;
       f.MojiY = e.OwariY;
     }
@@ -106,7 +107,7 @@ void ChuusinSenSet(Form1& f) {
     return;
   }
   const double cx = f.EnCX[k], cy = f.EnCY[k], r = f.EnR[k];
-  const double beta = kPi * ((f.EnKaishiKaku[k] + f.EnShuuryouKaku[k]) / 2) / 180;
+  const double beta = Radians((f.EnKaishiKaku[k] + f.EnShuuryouKaku[k]) / 2);
   f.PenCX = cx;
   f.PenCY = cy;
   f.PenR = r;
@@ -134,7 +135,7 @@ void HeikouChuusinSen(Form1& f) {
   const double p1x = f.SenX1[l1], p1y = f.SenY1[l1];
   if (r1 == r2) {
     // A copy of l2 moved half way towards l1's first end.
-    const double th = a2 / 180 * kPi;
+    const double th = RadiansDividedFirst(a2);
     const double nx = -std::sin(th), ny = std::cos(th);
     const double d = (p1x - f.SenX1[l2]) * nx + (p1y - f.SenY1[l2]) * ny;
     f.MugenSenFlag = f.SenMugen[l2];
@@ -143,7 +144,7 @@ void HeikouChuusinSen(Form1& f) {
     return;
   }
   // The crossing of the two infinite lines.
-  const double t1 = a1 / 180 * kPi, t2 = a2 / 180 * kPi;
+  const double t1 = RadiansDividedFirst(a1), t2 = RadiansDividedFirst(a2);
   const double ux = std::cos(t1), uy = std::sin(t1), vx = std::cos(t2), vy = std::sin(t2);
   const double den = ux * vy - uy * vx;
   if (den == 0) return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "select/snap.h"
@@ -77,7 +78,7 @@ double Heron(double x0, double y0, double x1, double y1, double x2, double y2) {
 void HoKo(Form1& f, double px, double py, double x1, double y1, double x2, double y2,
           std::uint8_t& side) {
   SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double th = f.SenKakudo / 180 * kPi;
+  const double th = RadiansDividedFirst(f.SenKakudo);
   const double xm = (x1 + x2) / 2, ym = (y1 + y2) / 2;
   const double v = offset_from_line({xm, ym}, th, {px, py});
   side = v > 0 ? 2 : (v < 0 ? 1 : 0);
@@ -107,7 +108,7 @@ void LoopMensekiJuusin(Form1& f) {
     double a2 = f.EnShuuryouKaku[k];
     if (a1 > a2) a2 += 360;
     const double w = a2 - a1;
-    const double alpha = kPi * (w / 2) / 180;
+    const double alpha = Radians(w / 2);
     const double p = kPi * r * r * w / 360;
     double q = Heron(cx, cy, f.EnSX[k], f.EnSY[k], f.EnEX[k], f.EnEY[k]);
     if (w > 180) q = -q;

@@ -73,7 +73,7 @@ void SunpouInsatu(Form1& f) {
   for (std::int16_t kind = 1; kind <= kSunpouKindUpper; ++kind) {
     for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       double x = 0, y = 0;
       number_position(d, kind, x, y);
       if (!InsatuHaniNai(f, x, y)) continue;

@@ -115,7 +115,7 @@ void print_points(Form1& f, Printer& p) {
 void print_texts(Form1& f, std::uint8_t kuro) {
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     const JMojiRecord& t = f.JMojiTable[i];
-    if (t.Joutai <= 0) continue;
+    if (t.Joutai <= kJoutaiErased) continue;
     load_current_text(f, t);
     f.MojiFont = t.Font;
     f.MojiIro = InsatuIro(t.Iro, kuro);

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
 #include "platform/error_trap.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -32,7 +34,7 @@ class RingList {
     while (static_cast<long long>(u) > cleared_) {
       const auto c = static_cast<std::size_t>(++cleared_);
       b_.PatX[c] = 0, b_.PatY[c] = 0, b_.PatHankei[c] = 0, b_.PatKaishiKaku[c] = 0;
-      b_.PatKakudo[c] = 0, b_.PatKakouShurui[c] = 0, b_.PatIdou[c] = PatIdou::Cut;
+      b_.PatKakudo[c] = 0, b_.PatKakouShurui[c] = kPatCut, b_.PatIdou[c] = PatIdou::Cut;
       if (c <= static_cast<std::size_t>(kPatSubMax)) b_.PatSubBangou[c] = 0;
     }
     return u;
@@ -114,7 +116,7 @@ void BunkatuEnSakusei(PatternBuffers& b, double n, double alpha0, double delta, 
   const double pi = kPi;
   // The ring's angles divide by 180 before they take pi, which keeps the tab angles of its
   // stored outlines to the last bit (Radians multiplies first).
-  const double a0 = alpha0 / 180 * kPi, dl = delta / 180 * kPi, th = theta / 180 * kPi;
+  const double a0 = RadiansDividedFirst(alpha0), dl = RadiansDividedFirst(delta), th = RadiansDividedFirst(theta);
   const double h = th / 2;
   const EndCorners right = end_corners(a, bb, h, e);
   const EndCorners left = end_corners(a, bb, h, d0);

@@ -3,6 +3,7 @@
 // holes or one scribe mark after the other, and "終(続の後押す)" builds the whole flange.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "base/stored_flag.h"
@@ -124,7 +125,7 @@ void cmdfranjie_Click(Form1& f, Form3& d) {
     d.SubCX[r] = PatBoxNumber(d, "Textx");
     d.SubCY[r] = PatBoxNumber(d, "Texty");
     d.SubNagasa[r] = PatBoxNumber(d, "textk");
-    d.SubKakudo[r] = PatBoxNumber(d, "texte") / 180 * kPi;
+    d.SubKakudo[r] = RadiansDividedFirst(PatBoxNumber(d, "texte"));
     if (d.SubShuruiSentaku == PatSubShurui::Scribe) {
       // A scribe mark of length L at the inclination, centred on the typed point.
       const double l = d.SubNagasa[r], t = d.SubKakudo[r];

@@ -20,6 +20,7 @@
 #include "platform/error_trap.h"
 #include "platform/option_column.h"
 #include "platform/ui.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -378,7 +379,7 @@ void mnuview_Click(Form1& f, Form3& d) {
     for (d.LoopI = 0; d.LoopI <= 200; ++d.LoopI) {
       const auto i = static_cast<std::size_t>(d.LoopI);
       d.PatX[i] = 0, d.PatY[i] = 0, d.PatHankei[i] = 0, d.PatKaishiKaku[i] = 0;
-      d.PatKakudo[i] = 0, d.PatKakouShurui[i] = 0, d.PatIdou[i] = PatIdou::Cut, d.PatSubBangou[i] = 0;
+      d.PatKakudo[i] = 0, d.PatKakouShurui[i] = kPatCut, d.PatIdou[i] = PatIdou::Cut, d.PatSubBangou[i] = 0;
     }
     for (d.LoopI = 0; d.LoopI <= 20; ++d.LoopI) {
       const auto i = static_cast<std::size_t>(d.LoopI);

@@ -1,5 +1,6 @@
 // The dialog's two resets of the front of its tables.
 #include "pattern/pattern_buffers.h"
+#include "state/cleared_codes.h"
 
 namespace vn {
 
@@ -8,7 +9,7 @@ void PatTenClear(PatternBuffers& b) {
   for (b.LoopI = 0; b.LoopI <= 200; ++b.LoopI) {
     const auto i = static_cast<std::size_t>(b.LoopI);
     b.PatX[i] = 0, b.PatY[i] = 0, b.PatHankei[i] = 0, b.PatKaishiKaku[i] = 0;
-    b.PatKakudo[i] = 0, b.PatKakouShurui[i] = 0, b.PatIdou[i] = PatIdou::Cut, b.PatSubBangou[i] = 0;
+    b.PatKakudo[i] = 0, b.PatKakouShurui[i] = kPatCut, b.PatIdou[i] = PatIdou::Cut, b.PatSubBangou[i] = 0;
   }
 }
 

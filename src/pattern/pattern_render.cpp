@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
@@ -14,8 +15,6 @@
 namespace vn {
 
 namespace {
-
-constexpr double kToDeg = 180.0 / kPi;
 
 // An arc counter-clockwise from `from` to `to` (radians) in the colour; `to` below `from` runs
 // through 0.
@@ -33,7 +32,8 @@ void preview_arc(Surface& s, double cx, double cy, double r, double from, double
   s.SetForeColor(colour);
   s.MoveTo(static_cast<int>(std::lround(ix + ir * std::cos(f))),
            static_cast<int>(std::lround(iy - ir * std::sin(f))));
-  s.AngleArc(ix, iy, ir, static_cast<float>(f * kToDeg), static_cast<float>(sweep * kToDeg));
+  s.AngleArc(ix, iy, ir, static_cast<float>(DegreesByRadianOf(f, kPi)),
+                 static_cast<float>(DegreesByRadianOf(sweep, kPi)));
   s.SetForeColor(fore);
 }
 
@@ -188,7 +188,7 @@ void draw_figure(PatternState& out, PatternBuffers& b, Surface& s, double haba, 
       const double cx = x0 - r * std::cos(st), cy = y0 - r * std::sin(st);
       colour = kPatYellow;
       if (w < 0) {
-        const double from = (st + w) * 180 / kPi, to = st * 180 / kPi;
+        const double from = Degrees(st + w), to = Degrees(st);
         if (st > kTwoPi) {
           colour = kPatYellow;
           preview_arc(s, cx, cy, r, st + w, kTwoPi, colour);
@@ -200,7 +200,7 @@ void draw_figure(PatternState& out, PatternBuffers& b, Surface& s, double haba, 
         append_arc(out, cx, cy, r, from, to, colour);
       } else {
         colour = (w == kTwoPi && st - kHalfPi < 0.00001) ? kPatCyan : kPatYellow;
-        const double from = st * 180 / kPi, to = (st + w) * 180 / kPi;
+        const double from = Degrees(st), to = Degrees(st + w);
         if (st + w > kTwoPi) {
           preview_arc(s, cx, cy, r, st, kTwoPi, colour);
           preview_arc(s, cx, cy, r, 0, st + w - kTwoPi, colour);
@@ -218,7 +218,7 @@ void SetsumeiZuPrint(PatternBuffers& b, Surface& s, double l, Ui* ui) {
     for (b.PatYousoNo = 0;; ++b.PatYousoNo) {
       const std::size_t i = PatIndex(b.PatYousoNo, kPatSubMax);
       if (b.SetumeiMoji[i].empty()) break;
-      const double a = b.SetumeiKaku[i] * kPi / 180, c = std::cos(a), sn = std::sin(a);
+      const double a = Radians(b.SetumeiKaku[i]), c = std::cos(a), sn = std::sin(a);
       const double x1 = b.SetumeiX1[i], y1 = b.SetumeiY1[i];
       const double x2 = b.SetumeiX2[i], y2 = b.SetumeiY2[i];
       const double r = b.SetumeiHikidasi[i];

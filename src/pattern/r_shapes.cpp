@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "pattern/figure_entries.h"
@@ -55,7 +56,7 @@ void RkataZukeiSakusei(PatternBuffers& d, double a, double r) {
 
 void Rkata2ZukeiSakusei(PatternBuffers& d, double a, double b, double w, double k, double& s) {
   const double pi = kPi;
-  s = s * pi / 180;
+  s = RadiansWith(s, pi);
   const double c = std::cos(s), n = std::sin(s);
   const double x2 = a + k * n + b * c, y2 = -w * c;
   const double x3 = x2 - w * n;

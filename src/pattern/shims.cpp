@@ -16,7 +16,7 @@ void SimZukeiSakusei(Form3& d, double a, double b, double d0, int n, double k, d
   const double pi = kPi;
   PatJump(d, 1, a + 3, k - b);
   PatLine(d, 2, a, k - b);
-  d.PatKakouShurui[2] = 1;
+  d.PatKakouShurui[2] = kPatLeadIn;
   PatLine(d, 3, a, -k);
   PatLine(d, 4, a - k, 0);
   PatLine(d, 5, k, 0);
@@ -125,7 +125,7 @@ void Shim2Sakusei(Form3& d, double a, double b, double d0, double k) {
   const double pi = kPi;
   PatJump(d, 1, a - k + 3, -b);
   PatLine(d, 2, a - k, -b);
-  d.PatKakouShurui[2] = 1;
+  d.PatKakouShurui[2] = kPatLeadIn;
   PatLine(d, 3, a - k, d0 - b - k);
   PatArc(d, 4, a, d0 - b, k, pi, -pi / 2);
   PatLine(d, 5, a, 0);

@@ -22,7 +22,7 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   PatTenClear(b);
   PatSubClear(b);
   // The teeth are bent by s: their developed length reaches the diameter a2.
-  const double a2 = bb + Divide(a - bb, std::cos(s * kPi / 180));
+  const double a2 = bb + Divide(a - bb, std::cos(Radians(s)));
   a = a2;
   const double base = t + e - d0 / 2;     // the tongue's base line, left uncut
   const double tip = base - u - 0.2 * t;  // the tongue's free end, cut across

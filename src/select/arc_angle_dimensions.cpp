@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "select/dimension_kinds.h"
 #include "select/dimension_number.h"
 #include "select/dimension_records.h"
@@ -39,7 +40,7 @@ void EnkoSunpouSet(Form1& f, double x, double y, std::int32_t n) {
   const double c = std::hypot(x - cx, y - cy);
   double span = e - s;
   if (span < 0) span += 360;
-  const double length = dimension_value(kPi * span * r / 180);
+  const double length = dimension_value(ArcLengthOfDegrees(span, r));
   SunpouShinkiStock(f, kind,
                     {a, s, cx + c * std::cos(Radians(s)), cy + c * std::sin(Radians(s)), cx, cy,
                      f.EnEX[n], f.EnEY[n], f.EnSX[n], f.EnSY[n], cx + c * std::cos(Radians(e)),

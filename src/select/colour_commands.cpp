@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/angle_orders.h"
 #include "base/assert.h"
 #include "interaction/command_reset.h"
 #include "state/form1.h"
@@ -143,7 +144,7 @@ void EnIroHenkan(Form1& f, std::uint8_t line_type) {
 
 void SenIroOkikae(Form1& f, std::uint8_t line_type) {
   const std::int32_t n = f.ZukeiNo;
-  f.SenPrintKakudo = f.SenKakudoArr[n] / 180 * kPi;
+  f.SenPrintKakudo = RadiansDividedFirst(f.SenKakudoArr[n]);
   SenClipPrint(f, f.SenX1[n], f.SenY1[n], f.SenX2[n], f.SenY2[n], f.HaikeiIroL, 0,
                f.SenPrintKakudo);
   f.SenIro[n] = f.GenzaiIro;

@@ -42,7 +42,7 @@ void end_list(Form1& f, Slots<std::int32_t>& list, std::uint8_t& state) {
   for (int e = 0; e <= kSunpouListUpper; ++e) {
     if (list[e] <= 199) continue;
     if (state == 2 && split_listed(f, list[e]))
-      f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).Joutai = 0;
+      f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).Joutai = kJoutaiErased;
     list[e] = 0;
   }
   state = 0;
@@ -160,7 +160,7 @@ void SunpouKensaku(Form1& f, double x, double y) {
   for (std::int16_t kind = 1; kind <= kSunpouKindUpper; ++kind) {
     for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       const Vec2 at = number_anchor(d, kind);
       const double ox = at.x, oy = at.y;
       const double angle = number_on_arc(kind) ? d.A - 90 : d.B;

@@ -135,7 +135,7 @@ void SunpouSuujiPrint(Form1& f, std::int16_t kind, double size, std::int32_t num
   f.MojiTakasa = 50 * size;
   const double hw = f.MojiTakasa * MojiByteSu(t) / 4;
   if (SunpouMojiHanten(f.MojiKakudo)) f.MojiKakudo += 180;
-  f.MojiKaitenKaku = f.MojiKakudo * kPi / 180;
+  f.MojiKaitenKaku = Radians(f.MojiKakudo);
   SunpouSuujiIchi(f, kind, size, number, colour, hw, t);
   f.MojiText = t;
 }
@@ -207,14 +207,14 @@ void SunpouKousaPrint(Form1& f, std::int16_t kind, double, std::int32_t number, 
 void SunpouRePrint(Form1& f) {
   for (std::int16_t kind = 1; kind <= kSunpouKindUpper; ++kind) {
     const SunpouRecord& p = f.SunpouHyou(kind, 0);
-    if (f.SunpouKariHyouji == 1 && p.Joutai == 1 && f.Sunpou2Hyouji == 0) {
+    if (f.SunpouKariHyouji == 1 && p.Joutai == kJoutaiPlain && f.Sunpou2Hyouji == 0) {
       f.SunpouBangou = 0;
       f.PenIro = f.SunpouMojiIro;
       suujikakusaub(f, kind, p.Bairitu / 40, 0, f.PenIro);
     }
     for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       f.SunpouBangou = n;
       f.PenIro = f.SunpouMojiIro;
       suujikakusaub(f, kind, d.Bairitu / 40, n, f.PenIro);

@@ -84,7 +84,7 @@ std::string SunpouChiMojiText(const std::string& value) {
 
 std::int32_t SunpouAkiBangou(Form1& f, std::int16_t kind) {
   for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n)
-    if (f.SunpouHyou(kind, n).Joutai == 0) return n;
+    if (f.SunpouHyou(kind, n).Joutai == kJoutaiErased) return n;
   f.Text1->SetText(std::to_string(kind) + "の寸法表示数が200を超えました");
   return 200;
 }
@@ -120,7 +120,7 @@ void SunpouKariStock(Form1& f, std::string& text, std::int16_t kind, double a, d
   const std::string moji = prefix.empty() ? suffix : prefix + "," + suffix;
 
   SunpouRecord& d = f.SunpouHyou(kind, 0);
-  d.Joutai = 1;
+  d.Joutai = kJoutaiPlain;
   d.A = a;
   d.B = b;
   d.P1 = {p1x, p1y};
@@ -272,10 +272,10 @@ std::int32_t SunpouKakutei(Form1& f, std::int16_t kind) {
   f.SunpouSuujiSize = src.Bairitu / 40;
   for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
     SunpouRecord& d = f.SunpouHyou(kind, n);
-    if (d.Joutai != 0) continue;
+    if (d.Joutai != kJoutaiErased) continue;
     f.SunpouKakuteiBangou = n;
     d = src;
-    d.Joutai = 1;
+    d.Joutai = kJoutaiPlain;
     return n;
   }
   return 200;
@@ -334,7 +334,7 @@ void SunpouWhite(Form1& f, std::int16_t kind, std::int32_t number) {
   SunpouRecord& d = f.SunpouHyou(kind, number);
   f.SunpouSuujiSize = d.Bairitu / 40;
   SunpouSuujiKetaPrint(f, kind, f.SunpouSuujiSize, number, f.HaikeiIroL);
-  d.Joutai = 2;
+  d.Joutai = kJoutaiSelected;
   const std::int32_t code = code_of(kind, number);
   erase_coded<LineTraits>(f, code, [&](std::int32_t i) {
     f.SenWhiteFlag[i] = WhiteFlag::Blanked;
@@ -359,7 +359,7 @@ void SunpouPrint(Form1& f, std::int16_t kind, std::int32_t number) {
   const auto v = WholeNumber(f.TxtBairitu->Text());
   if (v && *v > 0) d.Bairitu = *v;
   SunpouHyoujiKind(f, kind, number, f.PenIro);
-  f.SunpouHyou(kind, number).Joutai = 1;
+  f.SunpouHyou(kind, number).Joutai = kJoutaiPlain;
 }
 
 void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
@@ -396,7 +396,7 @@ void SunpouZukeiKesu(Form1& f, std::int16_t kind, std::int32_t number) {
 
 void SunpouJissunStock(Form1& f, std::int16_t kind, std::int32_t number) {
   SunpouRecord& d = f.SunpouHyou(kind, number);
-  d.Joutai = 1;
+  d.Joutai = kJoutaiPlain;
   d.ChiMoji = SunpouChiMojiText(FormatGeneral(d.P6.X));
   f.Sunpou2Hyouji = 1;
 }
@@ -414,7 +414,7 @@ void SunpouJissunSet(Form1& f) {
     if (kind == SunpouShurui::Angle) {
       // An angle has no other value to go back to: it is shown again as it was, so that the
       // next clearing of the list does not take it for one blanked to be deleted.
-      f.SunpouHyou(kind, number).Joutai = 1;
+      f.SunpouHyou(kind, number).Joutai = kJoutaiPlain;
       f.Sunpou2Hyouji = 1;
     } else {
       SunpouJissunStock(f, kind, number);
@@ -451,7 +451,7 @@ void sunpouallhyoji(Form1& f) {
   RunUnderErrorTrap(f.ui, DimensionErrorBox("sunpouallhyoji", kind), [&] {
     for (kind = SunpouShurui::Horizontal; kind <= kSunpouKindUpper; ++kind) {
       for (std::int32_t n = 1; n <= kSunpouNumberUpper; ++n) {
-        if (f.SunpouHyou(kind, n).Joutai != 1) continue;
+        if (f.SunpouHyou(kind, n).Joutai != kJoutaiPlain) continue;
         f.SunpouBangou = n;
         f.PenIro = kCyan;
         SunpouHyoujiKind(f, kind, f.SunpouBangou, f.PenIro);

@@ -104,13 +104,13 @@ void SunpouSuujiZenKesu(Form1& f) {
   for (int kind = 1; kind <= kSunpouKindUpper; ++kind) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       f.SunpouShurui = static_cast<std::int16_t>(kind);
       f.SunpouBangou = n;
       f.PenIro = f.SunpouMojiIro;
       f.MojiTakasa = d.Bairitu / 40;
       suujikakusaub(f);
-      d.Joutai = 0;
+      d.Joutai = kJoutaiErased;
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/table_traits.h"
@@ -55,7 +56,7 @@ void GroopSenStock(Form1& f, double x1, double y1, double x2, double y2, std::in
   SenKakudoSeppen(f, x1, y1, x2, y2);
   f.SenKakudoArr[i] = Round15(f.SenKakudo);
   f.SenSeppenArr[i] = Round15(f.SenSeppen);
-  SenClipPrint(f, x1, y1, x2, y2, colour, line_type, f.SenKakudoArr[i] / 180 * kPi);
+  SenClipPrint(f, x1, y1, x2, y2, colour, line_type, RadiansDividedFirst(f.SenKakudoArr[i]));
   f.Groop3000Mode = Groop3000Mode::Shown;
   f.SenWhiteFlag[i] = WhiteFlag::Shown;
   ++f.SenSaigo;
@@ -87,10 +88,10 @@ void GroopEnStock(Form1& f, double cx, double cy, double r, double& start, doubl
   f.EnZentaiKaku[i] = seam;
   f.EnKaishiKaku[i] = Round15(start);
   f.EnShuuryouKaku[i] = Round15(end);
-  f.EnSX[i] = cx + r * std::cos(start / 180 * kPi);
-  f.EnSY[i] = cy + r * std::sin(start / 180 * kPi);
-  f.EnEX[i] = cx + r * std::cos(end / 180 * kPi);
-  f.EnEY[i] = cy + r * std::sin(end / 180 * kPi);
+  f.EnSX[i] = cx + r * std::cos(RadiansDividedFirst(start));
+  f.EnSY[i] = cy + r * std::sin(RadiansDividedFirst(start));
+  f.EnEX[i] = cx + r * std::cos(RadiansDividedFirst(end));
+  f.EnEY[i] = cy + r * std::sin(RadiansDividedFirst(end));
   f.EnSenshu[i] = line_type;
   f.EnIro[i] = colour;
   f.EnWhiteFlag[i] = WhiteFlag::Shown;

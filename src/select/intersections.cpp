@@ -57,7 +57,7 @@ bool splits_segment(const Form1& f, std::int32_t g, double px, double py) {
 
 // Lists line g as the one to erase when the picked lines are cleared, blanks it and splits it.
 void cut_listed_line(Form1& f, std::int32_t g, double px, double py) {
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   f.SenKouhoKazu = 1;
   f.SenKouho[0] = g;
   SenhozonStock(f, px, py);
@@ -71,7 +71,7 @@ void cut_listed_line(Form1& f, std::int32_t g, double px, double py) {
 void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   f.TenKensakuSu = 0;
   f.KoutenSenjouFlag = false;
-  f.KoutenNaibuFlag = 0;
+  f.KoutenNaibuFlag = StoredFlag::Off;
 
   const LineCrossing x = intersect_lines(line_segment(f, i), line_segment(f, j));
   if (!x.meets) return;
@@ -81,7 +81,7 @@ void SenSenKouten(Form1& f, std::int32_t i, std::int32_t j) {
   if (!CrossingFlagsWanted(f)) return;
   const double t = x.t, len = x.length;
   if (x.apart()) {
-    f.KoutenNaibuFlag = 0;
+    f.KoutenNaibuFlag = StoredFlag::Off;
     f.KoutenSenjouFlag = false;
   } else {
     f.KoutenSenjouFlag = t >= -1e-6 && t <= len + 1e-6;

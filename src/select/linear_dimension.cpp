@@ -23,7 +23,7 @@ namespace {
 // foot itself is projected with exact axis directions, so that a click at the height of a
 // measured point gives that point exactly.
 SunpouPoint foot_on(Form1& f, const SunpouPoint& p, double angle, double x, double y) {
-  double c = std::cos(angle * kPi / 180), s = std::sin(angle * kPi / 180);
+  double c = std::cos(Radians(angle)), s = std::sin(Radians(angle));
   const double quarter = std::fmod(angle, 90.0);
   if (quarter == 0) {
     const int q = static_cast<int>(std::fmod(angle / 90.0, 4.0) + 4) % 4;
@@ -72,7 +72,7 @@ void extension_line(Form1& f, std::int16_t kind, std::int32_t number, std::int32
 
 void SunpouNobiSet(Form1& f, float x1, float y1, float x2, float y2) {
   SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double t = f.SenKakudo * kPi / 180;
+  const double t = Radians(f.SenKakudo);
   f.NobiX = static_cast<float>(std::cos(t) * f.SunpouSize / 2);
   f.NobiY = static_cast<float>(std::sin(t) * f.SunpouSize / 2);
 }
@@ -111,7 +111,7 @@ void HeikouSunpouSet(Form1& f, double x, double y) {
     if (p3.X == p4.X) {
       b = 90;
     } else {
-      b = Atn2(p4.Y - p3.Y, p4.X - p3.X) * 180 / kPi;
+      b = Degrees(Atn2(p4.Y - p3.Y, p4.X - p3.X));
       if (b < 0) b += 360;
     }
   }

@@ -200,18 +200,18 @@ void Enhozon2Clear(Form1& f) { clear_circles(f, edit_circles(f)); }
 
 void SenhozonReset(Form1& f) {
   forget_with_candidates(picked_lines(f), line_candidates(f));
-  f.SenKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
 }
 
 void SenhozonReset2(Form1& f) {
   forget(picked_lines(f));
   f.SenKouhoKazu = 0;
-  f.SenKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
 }
 
 void EnhozonReset(Form1& f) {
   forget_with_candidates(picked_circles(f), circle_candidates(f));
-  f.EnKesuMode = 0;
+  f.EnKesuMode = EnKesuMode::Keep;
   f.GenzaiEn = 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/command_queries.h"
@@ -26,7 +27,7 @@ constexpr int kKouhoLast = 200;
 // Distance from (x, y) to the infinite line through (x1, y1) at `deg` degrees; left in PenR,
 // the point in PenCX, PenCY.
 double line_distance(Form1& f, double x1, double y1, double deg, double x, double y) {
-  const double a = deg / 180 * kPi;
+  const double a = RadiansDividedFirst(deg);
   f.PenCX = x;
   f.PenCY = y;
   f.PenR = std::fabs(-(x - x1) * std::sin(a) + (y - y1) * std::cos(a));
@@ -192,7 +193,7 @@ void MojiSentak(Form1& f, double x, double y) {
     const double n = MojiByteSu(m.Text);
     const double w = static_cast<float>(n * m.Takasa * 0.5 * m.HabaHi);
     // The point in the text's own axes: turned about the origin by minus the text's angle.
-    const double a = -f.MojiKakudo / 180.0 * kPi;
+    const double a = RadiansDividedFirst(-f.MojiKakudo);
     const double dx = x - f.MojiX, dy = y - f.MojiY;
     const double kx = f.MojiX + dx * std::cos(a) - dy * std::sin(a);
     const double ky = f.MojiY + dx * std::sin(a) + dy * std::cos(a);
@@ -231,14 +232,14 @@ void SenJouhouHyouji(Form1& f, double x, double y) {
   f.KrickY[0] = d1 < d2 ? f.SenY1[line] : f.SenY2[line];
   f.PenIro = 0xFF00FF;
   SenClipPrint(f, f.SenX1[line], f.SenY1[line], f.SenX2[line], f.SenY2[line], f.PenIro,
-               f.SenSenshu[line], f.SenKakudoArr[line] / 180 * kPi);
+               f.SenSenshu[line], RadiansDividedFirst(f.SenKakudoArr[line]));
 }
 
 void SenTenHanteiSub(Form1& f, std::int32_t n, double px, double py) {
   const double keep[4] = {f.PenX1, f.PenY1, f.PenX2, f.PenY2};
   const double x1 = f.SenX1[n], y1 = f.SenY1[n], x2 = f.SenX2[n], y2 = f.SenY2[n];
   SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double t = f.SenKakudo / 180 * kPi;
+  const double t = RadiansDividedFirst(f.SenKakudo);
   const double c = std::cos(t), s = std::sin(t);
   const double u = (px - x1) * c + (py - y1) * s;
   const double v = (py - y1) * c - (px - x1) * s;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/stored_flag.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
 #include "state/command_queries.h"
@@ -187,7 +188,7 @@ void SessenKensaku(Form1& f, double x, double y) {
                                             // direction touches the circle
       if (hit) {
         take_pen_circle();
-        const double a = f.SuisenKakudo * kPi / 180;
+        const double a = Radians(f.SuisenKakudo);
         set_pen_line(f, cx + r * std::cos(a), cy + r * std::sin(a), cx - r * std::cos(a),
                      cy - r * std::sin(a));
         if (distance(x, y, f.PenX1, f.PenY1) < distance(x, y, f.PenX2, f.PenY2))
@@ -346,7 +347,7 @@ void TenKensaku(Form1& f, double x, double y) {
 }
 
 void Ten3DKensaku(Form1& f, double x, double y) {
-  f.Ten3DKensakuFlag = 0;
+  f.Ten3DKensakuFlag = kTen3DNotFound;
   for (int b = 1; b <= kLastUserBlock; ++b) {
     const Block3DRecord& rec = f.Block3DTable[b];
     if (rec.Kata != BlockKata::Point) continue;

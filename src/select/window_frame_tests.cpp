@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
@@ -9,8 +10,6 @@
 namespace vn {
 
 namespace {
-
-constexpr double kDeg = kPi / 180.0;
 
 // Is the angle a (degrees) on the arc running counter-clockwise from s to e?
 bool on_sweep(double a, double s, double e) {
@@ -39,7 +38,7 @@ bool SenWakuKoutenHantei(const WakuRect& w, double x1, double y1, double x2, dou
   const double dy = y2 - y1;
   if (dx == 0 && dy == 0) return inside_closed(w, x1, y1);
   // Direction to a micro-degree in [0, 180), so that nearly axis-parallel lines count as such.
-  double deg = std::atan2(dy, dx) / kDeg;
+  double deg = DegreesByDegreeOf(std::atan2(dy, dx), kPi);
   if (deg < 0) deg += 360;
   double reduced = std::fmod(RoundHalfEven(deg * 1e6), 180e6) / 1e6;
   if (reduced < 0) reduced += 180;
@@ -80,8 +79,10 @@ bool EnWakuKoutenHantei(const WakuRect& w, double cx, double cy, double r, doubl
   cy = Round15(cy);
   r = Round15(r);
   // The arc's ends inside (or on) the window: the arc meets it.
-  const double sx = cx + r * std::cos(start_deg * kDeg), sy = cy + r * std::sin(start_deg * kDeg);
-  const double ex = cx + r * std::cos(end_deg * kDeg), ey = cy + r * std::sin(end_deg * kDeg);
+  const double sx = cx + r * std::cos(RadiansByDegreeOf(start_deg, kPi)),
+               sy = cy + r * std::sin(RadiansByDegreeOf(start_deg, kPi));
+  const double ex = cx + r * std::cos(RadiansByDegreeOf(end_deg, kPi)),
+               ey = cy + r * std::sin(RadiansByDegreeOf(end_deg, kPi));
   const bool full = end_deg - start_deg >= 360 - 1e-9;
   if (inside_closed(w, sx, sy) || inside_closed(w, ex, ey)) return true;
   // Otherwise the arc meets the window exactly when it reaches one of the four sides: a curve
@@ -104,7 +105,7 @@ bool EnWakuKoutenHantei(const WakuRect& w, double cx, double cy, double r, doubl
       if (along < s.lo || along > s.hi) continue;
       const double px = s.vertical ? s.at : along;
       const double py = s.vertical ? along : s.at;
-      double a = std::atan2(py - cy, px - cx) / kDeg;
+      double a = DegreesByDegreeOf(std::atan2(py - cy, px - cx), kPi);
       if (a < 0) a += 360;
       if (full || on_sweep(a, start_deg, end_deg)) return true;
     }

@@ -1,5 +1,6 @@
 #include "select/window_select.h"
 
+#include "base/angle_orders.h"
 #include "select/groups.h"
 
 #include <algorithm>
@@ -22,8 +23,6 @@ namespace vn {
 
 namespace {
 
-constexpr double kDeg = kPi / 180.0;
-
 bool is_group(std::int32_t s) { return IsGroopCode(s); }
 bool is_dimension(std::int32_t s) { return s > kSunpouCodeBase && s <= kSunpouCodeLast; }
 
@@ -37,8 +36,8 @@ struct Window {
 Window window_of(const Form1& f) { return {f.GamenHidari, f.GamenMigi, f.GamenUe, f.GamenShita}; }
 
 void point_at(const Form1& f, std::int32_t i, double deg, double& x, double& y) {
-  x = f.EnCX[i] + f.EnR[i] * std::cos(deg * kDeg);
-  y = f.EnCY[i] + f.EnR[i] * std::sin(deg * kDeg);
+  x = f.EnCX[i] + f.EnR[i] * std::cos(RadiansByDegreeOf(deg, kPi));
+  y = f.EnCY[i] + f.EnR[i] * std::sin(RadiansByDegreeOf(deg, kPi));
 }
 
 // The five samples from start to end strictly inside.

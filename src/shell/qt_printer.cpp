@@ -299,8 +299,8 @@ void QtPrinter::Arc(double cx, double cy, double r, std::int32_t color, double s
   const double rx = std::fabs(r * DevicePerUnitX()), ry = std::fabs(r * DevicePerUnitY());
   const QRectF box(ToDeviceX(cx) - rx, ToDeviceY(cy) - ry, 2 * rx, 2 * ry);
   // Qt's angles are sixteenths of a degree, counter-clockwise as seen.
-  const double sweep = std::clamp((end - start) * 180 / kPi, -360.0, 360.0);
-  p.drawArc(box, static_cast<int>(std::lround(start * 180 / kPi * 16)),
+  const double sweep = std::clamp(Degrees(end - start), -360.0, 360.0);
+  p.drawArc(box, static_cast<int>(std::lround(Degrees(start) * 16)),
             static_cast<int>(std::lround(sweep * 16)));
 }
 

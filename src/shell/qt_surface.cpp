@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "shell/pixel_lines.h"
 #include "platform/system.h"
@@ -736,11 +737,9 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
 
 namespace {
 
-constexpr double kDegree = kPi / 180;
-
 // The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
 int arc_chords(int radius, float sweep) {
-  return std::clamp(static_cast<int>(std::abs(sweep) * kDegree * radius / 3.0) + 1, 1, 4000);
+  return std::clamp(static_cast<int>(RadiansByDegreeOf(std::abs(sweep), kPi) * radius / 3.0) + 1, 1, 4000);
 }
 
 }  // namespace
@@ -752,14 +751,14 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
   out.clear();
   out.push_back(PixelPoint{x0, y0});
   for (int i = 0; i <= n; ++i) {
-    const double a = (s + (e - s) * i / n) * kDegree;
+    const double a = RadiansByDegreeOf(s + (e - s) * i / n, kPi);
     const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
     if (q != out.back()) out.push_back(q);
   }
 }
 
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
-  const double k = kDegree;
+  const double k = RadiansByDegreeOf(1, kPi);
   double s = start, e = static_cast<double>(start) + sweep;
   const int n = arc_chords(radius, sweep);
   // Wholly outside the image (the circle's box and the current position): nothing to draw; the

@@ -28,6 +28,7 @@
 #include "solid/solid_unfolding.h"
 #include "solid/temp_points.h"
 #include "solid/view_regions.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 #include "state/state_codes.h"
 #include "select/value_rows.h"
@@ -135,7 +136,7 @@ void move_copy(Form1& f, const Click& c) {
     vector_point(f, c.x, c.y);
   } else if (c.right) {
     f.Ryouiki3DFlag = Ryouiki3DFlag::Pending;
-    f.ShoumenIdouDankai = f.HeimenIdouDankai = f.SokumenIdouDankai = 0;
+    f.ShoumenIdouDankai = f.HeimenIdouDankai = f.SokumenIdouDankai = IdouDankai::None;
     for (double& v : f.Idou3DTen) v = 0;
     zukeibackcolorreset(f);
   }

@@ -10,6 +10,7 @@
 #include "solid/solid_display.h"
 #include "solid/solid_step.h"
 #include "solid/transform/copy_selected.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -31,16 +32,16 @@ void Idou3DTenSet(Form1& f, double x, double y) {
     }
   };
   if (x < 0 && y > 0) {
-    f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
+    f.ShoumenIdouDankai = f.SokumenIdouDankai = IdouDankai::None;
     take(f.HeimenIdouDankai, -x, 0, y);
   } else if (x < 0 && y < 0) {
-    f.HeimenIdouDankai = f.SokumenIdouDankai = 0;
+    f.HeimenIdouDankai = f.SokumenIdouDankai = IdouDankai::None;
     take(f.ShoumenIdouDankai, -x, -y, 0);
   } else if (x > 0 && y < 0) {
-    f.ShoumenIdouDankai = f.HeimenIdouDankai = 0;
+    f.ShoumenIdouDankai = f.HeimenIdouDankai = IdouDankai::None;
     take(f.SokumenIdouDankai, 0, -y, x);
   } else if (x > 0 && y > 0) {
-    f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = 0;
+    f.HeimenIdouDankai = f.ShoumenIdouDankai = f.SokumenIdouDankai = IdouDankai::None;
   }
   if (f.Ryouiki3DFlag == Ryouiki3DFlag::Completed)
     for (int k = 0; k < 3; ++k) t[6 + k] = t[3 + k] - t[k];

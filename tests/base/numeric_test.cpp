@@ -1,3 +1,4 @@
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 
 #include <gtest/gtest.h>
@@ -351,6 +352,42 @@ TEST(Pi, TwoValuesInUse) {
   EXPECT_EQ(kPi, 3.14159265358979);
   EXPECT_EQ(Pai(), std::atan(1.0) * 4);
   EXPECT_NE(kPi, Pai());
+}
+
+// Each conversion computes the order its name says, to the last bit, for the angles drawings hold.
+TEST(Degrees, EachConversionKeepsItsOrder) {
+  const double pai = Pai();
+  for (const double a : {0.0, 1.0, -1.0, 2.5, 30.0, 45.0, 89.999, 90.0, 123.456789, -270.0, 359.5,
+                         1e-7, 0.7853981633974475, 3.0e5}) {
+    SCOPED_TRACE(a);
+    EXPECT_EQ(Radians(a), a * kPi / 180);
+    EXPECT_EQ(Degrees(a), a * 180 / kPi);
+    EXPECT_EQ(RadiansDividedFirst(a), a / 180 * kPi);
+    EXPECT_EQ(DegreesDividedFirst(a), a / kPi * 180);
+    EXPECT_EQ(RadiansWith(a, kFullPi), a * kFullPi / 180);
+    EXPECT_EQ(RadiansWith(a, pai), a * pai / 180);
+    EXPECT_EQ(DegreesWith(a, kFullPi), a * 180 / kFullPi);
+    EXPECT_EQ(RadiansDividedFirstWith(a, kFullPi), a / 180 * kFullPi);
+    EXPECT_EQ(RadiansByDegreeOf(a, kPi), a * (kPi / 180));
+    EXPECT_EQ(DegreesByDegreeOf(a, kFullPi), a / (kFullPi / 180));
+    EXPECT_EQ(DegreesByRadianOf(a, kPi), a * (180 / kPi));
+    EXPECT_EQ(ArcLengthOfDegrees(a, 7.3), a * kPi * 7.3 / 180);
+    EXPECT_EQ(DegreesOfArcLength(a, 7.3, kPi), a * 180 / (kPi * 7.3));
+  }
+}
+
+// The orders are not interchangeable: among the whole degrees some round apart in the last bit,
+// which is why a routine names the order it was written with.
+TEST(Degrees, OrdersDifferInTheLastBit) {
+  int divided_first = 0, by_degree = 0, full_pi = 0;
+  for (int d = 1; d <= 360; ++d) {
+    divided_first += RadiansDividedFirst(d) != Radians(d);
+    by_degree += RadiansByDegreeOf(d, kPi) != Radians(d);
+    full_pi += RadiansWith(d, kFullPi) != Radians(d);
+  }
+  EXPECT_GT(divided_first, 0);
+  EXPECT_GT(by_degree, 0);
+  EXPECT_EQ(full_pi, 360);  // the two pis are apart by far more than a rounding
 }
 
 }  // namespace

@@ -246,7 +246,7 @@ TEST_F(CuttingPlan, MenuRunsTheBillAndDrawsThePlanOfTheDrawingsSteel) {
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
     if (f.SenJoutai[i] == kJoutaiNew) f.SenJoutai[i] = kJoutaiPlain;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai == 3) f.JMojiTable[i].Joutai = 1;
+    if (f.JMojiTable[i].Joutai == kJoutaiNew) f.JMojiTable[i].Joutai = kJoutaiPlain;
   ui.AnswerModal([](Form& form) {
     static_cast<OptionButton*>(form.Find("OptKYes"))->Press();
     static_cast<CommandButton*>(form.Find("CMDGO"))->Press();

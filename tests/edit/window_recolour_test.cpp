@@ -55,7 +55,7 @@ Drawing find(const Form1& f) {
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
     if (f.EnJoutai[i] != kJoutaiErased && f.EnCY[i] == 20) d.circle = i;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-    if (f.JMojiTable[i].Joutai != 0 && f.JMojiTable[i].Text == "AB") d.text = i;
+    if (f.JMojiTable[i].Joutai != kJoutaiErased && f.JMojiTable[i].Text == "AB") d.text = i;
   return d;
 }
 

@@ -99,8 +99,8 @@ long long AddText(Form1& f, const std::string& text, double x, double y, std::in
 int AddDimension(Form1& f, int kind, double x0) {
   for (int n = 1; n <= 199; ++n) {
     SunpouRecord& d = f.SunpouHyou(kind, n);
-    if (d.Joutai != 0) continue;
-    d.Joutai = 1;
+    if (d.Joutai != kJoutaiErased) continue;
+    d.Joutai = kJoutaiPlain;
     d.A = 90;
     d.B = 12.5;
     d.P1 = {x0, 1};

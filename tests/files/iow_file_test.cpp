@@ -142,7 +142,7 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
   AddCircle(f, 0, 0, 1000000, 0, 360);
   AddPoint(f, 0, 0, 5001);  // a solid's projection
   AddText(f, "消", 0, 0, 0);
-  f.SunpouHyou(1, 5).Joutai = 2;  // blanked dimension
+  f.SunpouHyou(1, 5).Joutai = kJoutaiSelected;  // blanked dimension
   f.Block3DTable[3].Joutai = Block3DJoutai::New;  // a new solid not yet committed
   EXPECT_EQ(IowFileBytes(f).size(), 34u);
 }
@@ -331,7 +331,7 @@ TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
   EmptyDrawing(f);
   AddDimension(f, 3, 0);
   AddDimension(f, 3, 0);
-  for (int n = 1; n <= 199; ++n) f.SunpouHyou(5, n).Joutai = 1;  // kind 5 is full
+  for (int n = 1; n <= 199; ++n) f.SunpouHyou(5, n).Joutai = kJoutaiPlain;  // kind 5 is full
   RawFile r;
   r.dimension(3);
   r.dimension(5);  // no number left in its kind: left out, and named
@@ -731,7 +731,7 @@ TEST(IowFile, ADamagedOrForeignFileIsReportedKeepsOnlyValidRecordsAndIsNotAdopte
     // No dimension with a number beyond reason was stored.
     for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind)
       for (int n = 1; n <= 199; ++n)
-        if (f.SunpouHyou(kind, n).Joutai != 0) {
+        if (f.SunpouHyou(kind, n).Joutai != kJoutaiErased) {
           const SunpouRecord& d = f.SunpouHyou(kind, n);
           EXPECT_TRUE(std::isfinite(d.P7.Y) && std::abs(d.P7.Y) < 1e9 &&
                       std::isfinite(d.Bairitu) && std::abs(d.P2.X) < 1e9);

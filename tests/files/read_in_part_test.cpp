@@ -15,6 +15,8 @@
 #include "drawing_fixture.h"
 #include "files/binary_io.h"
 #include "files/file_open.h"
+#include "state/kinds.h"
+#include "state/state_codes.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "files/iow_records.h"
@@ -122,8 +124,8 @@ struct User : FileWindow {
   }
   int dimensions() const {
     int n = 0;
-    for (int kind = 1; kind <= 8; ++kind)
-      for (int k = 1; k <= 199; ++k) n += f->SunpouHyou(kind, k).Joutai == 1;
+    for (int kind = SunpouShurui::Horizontal; kind <= SunpouShurui::Width; ++kind)
+      for (int k = 1; k <= 199; ++k) n += f->SunpouHyou(kind, k).Joutai == kJoutaiPlain;
     return n;
   }
 };
@@ -193,7 +195,7 @@ TEST(ReadInPart, EachFileReadInPartIsNamedAndNeverSavedOver) {
     EXPECT_NE(u.text1().find("読めた図形だけ"), std::string::npos) << u.text1();
     // Lines of the file (the solids' projections are lines of state 5000 + n, not counted).
     long long lines = 0;
-    for (long long i = 1; i <= u.f->SenSaigo; ++i) lines += u.f->SenJoutai[i] == 1;
+    for (long long i = 1; i <= u.f->SenSaigo; ++i) lines += u.f->SenJoutai[i] == kJoutaiPlain;
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(u.f->EnSaigo, c.circles);
     EXPECT_EQ(u.dimensions(), c.dimensions);
@@ -227,7 +229,7 @@ TEST(ReadInPart, AFileReadWholeIsTheDrawingsFile) {
   v.open(file);
   EXPECT_TRUE(v.ui.messages.empty()) << v.only_box();
   long long lines = 0;
-  for (long long i = 1; i <= v.f->SenSaigo; ++i) lines += v.f->SenJoutai[i] == 1;
+  for (long long i = 1; i <= v.f->SenSaigo; ++i) lines += v.f->SenJoutai[i] == kJoutaiPlain;
   EXPECT_EQ(lines, 8);
   EXPECT_EQ(v.f->EnSaigo, 1);
   EXPECT_EQ(v.dimensions(), 1);

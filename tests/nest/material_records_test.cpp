@@ -39,7 +39,7 @@ class MaterialRecords : public NestSheet {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       if (f.EnJoutai[i] == kJoutaiNew) f.EnJoutai[i] = kJoutaiPlain;
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-      if (f.JMojiTable[i].Joutai == 3) f.JMojiTable[i].Joutai = 1;
+      if (f.JMojiTable[i].Joutai == kJoutaiNew) f.JMojiTable[i].Joutai = kJoutaiPlain;
     ZaiSakusei(f);
   }
   bool AnyGroup() const {
@@ -48,7 +48,7 @@ class MaterialRecords : public NestSheet {
     for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
       if (f.EnJoutai[i] >= kGroopFirst && f.EnJoutai[i] <= kGroopLast) return true;
     for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
-      if (f.JMojiTable[i].Joutai >= 10 && f.JMojiTable[i].Joutai <= 199) return true;
+      if (f.JMojiTable[i].Joutai >= kGroopFirst && f.JMojiTable[i].Joutai <= kGroopLast) return true;
     return false;
   }
 };

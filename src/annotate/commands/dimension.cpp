@@ -65,9 +65,9 @@ void dimension_reset(Form1& f) {
   f.Sunpou2Hyouji = 0;
   f.Sunpou3Hyouji = 0;
   for (int kind = 1; kind <= kSunpouKindUpper; ++kind) {
-    f.SunpouHyou(kind, 0).Joutai = 0;
+    f.SunpouHyou(kind, 0).Joutai = kJoutaiErased;
     for (int n = 0; n <= kSunpouNumberUpper; ++n) {
-      if (f.SunpouHyou(kind, n).Joutai == 2) f.SunpouHyou(kind, n).Joutai = 0;
+      if (f.SunpouHyou(kind, n).Joutai == kJoutaiSelected) f.SunpouHyou(kind, n).Joutai = kJoutaiErased;
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "annotate/commands/text.h"
+#include "base/angle_orders.h"
 #include "select/dimension_lists.h"
 #include "annotate/symbol_weld.h"
 #include "annotate/text_entry.h"
@@ -114,7 +115,7 @@ StepFlow leader_text_block(Form1& f, MouseDownPress& p) {
       const std::int32_t c = f.EnKouho[0];
       const double cx = f.EnCX[c], cy = f.EnCY[c], r = f.EnR[c];
       SenKakudoSeppen(f, cx, cy, p.X, p.Y);
-      const double a = f.SenKakudo / 180 * kPi;
+      const double a = RadiansDividedFirst(f.SenKakudo);
       add_point(f, cx + r * std::cos(a), cy + r * std::sin(a), false);
     } else {
       pick_text(f, p.X, p.Y);

@@ -200,7 +200,7 @@ StepFlow middle_click(Form1& f, double x, double y) {
     const double cx = f.EnCX[c], cy = f.EnCY[c], r = f.EnR[c];
     const double d = std::hypot(cx - px, cy - py);
     SenKakudoSeppen(f, px, py, cx, cy);
-    const double a = f.SenKakudo * kPi / 180;
+    const double a = Radians(f.SenKakudo);
     const double e = std::hypot(picked_x(f, 0, c) - px, picked_y(f, 0, c) - py);
     const double t = std::fabs(std::fabs(r - d) - e) < std::fabs((r + d) - e) ? d - r : d + r;
     BatuTenStock(f, px + t * std::cos(a), py + t * std::sin(a));
@@ -233,7 +233,7 @@ StepFlow middle_click(Form1& f, double x, double y) {
     const double fx = f.SuisenAshiX, fy = f.SuisenAshiY;
     BatuTenStock(f, fx, fy);
     SenKakudoSeppen(f, cx, cy, fx, fy);
-    const double a = f.SenKakudo * kPi / 180;
+    const double a = Radians(f.SenKakudo);
     const double ux = std::cos(a), uy = std::sin(a);
     const double t = (picked_x(f, 0, c) - cx) * ux + (picked_y(f, 0, c) - cy) * uy;
     const double s = t > 0 ? r : -r;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/stored_flag.h"
 #include "develop/compose/bend_table.h"
@@ -204,7 +205,7 @@ void second_click(Form1& f, Pt q) {
   f.GouseiItaatu = f.GoItaatu[13];
   f.GouseiKyori = f.GoKyori[13];
   f.GouseiMageKaku = LeadingNumber(f.Textr->Text());
-  const double theta = f.GouseiMageKaku / 180 * kPi;
+  const double theta = RadiansDividedFirst(f.GouseiMageKaku);
   const double t = f.GouseiItaatu;
   const double dd = f.GouseiKyori;
 
@@ -250,7 +251,7 @@ void second_click(Form1& f, Pt q) {
   const double psi = Atn2(other.y - jj.y, other.x - jj.x);
   // The copy is turned by the exact angle: a rounded turn would leave the joined edge skewed
   // against the base edge. The whole degrees stay in GroopKaitenKaku for those who read it.
-  const double turn = (phi - psi) / kPi * 180;
+  const double turn = DegreesDividedFirst(phi - psi);
   f.GroopKaitenKaku = ToInt32(turn);
   GroopKaitenIdouKaku(f, group, turn, j.v.x - jj.x, j.v.y - jj.y, jj.x, jj.y);
 
@@ -274,7 +275,7 @@ void compose(Form1& f, double x, double y) {
 }  // namespace
 
 void GouseiIdouTenXY(const Form1& f, double& x, double& y) {
-  const double theta = f.GouseiMageKaku / 180 * kPi;
+  const double theta = RadiansDividedFirst(f.GouseiMageKaku);
   const double d = strip_width(f.GouseiItaatu, f.GouseiKyori, theta);
   x = f.GouseiTenX + d * std::cos(f.GouseiKijunKaku);
   y = f.GouseiTenY + d * std::sin(f.GouseiKijunKaku);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "develop/compose/composition.h"
 #include "model/geometry.h"
@@ -125,7 +126,7 @@ bool fold(Form1& f) {
   const double w = fr.into(BlockPoint(f, n + kThicknessOffset, 1)).z;
   const Vec3 m0 = point_of(buf.IdouSen3D, 0), m1 = point_of(buf.IdouSen3D, 1);
   const double epsilon = Atn2(m1.y - m0.y, m1.x - m0.x);
-  const double theta = f.GouseiMageKaku / 180 * kPi;
+  const double theta = RadiansDividedFirst(f.GouseiMageKaku);
   Block3DKaitenZ(f, m, epsilon, theta, m0.x, m0.y, m0.z, w);
   TenkaiBlockKaiten(f, m, fr.beta, fr.gamma, fr.delta, fr.origin.x, fr.origin.y, fr.origin.z);
   return true;
@@ -229,7 +230,7 @@ bool GroopSen3DHenkan(Form1& f, std::int32_t g, int b, double a) {
     block.Chouten[v + 1].Code = static_cast<std::int16_t>(segments);
     const std::uint8_t tag = IroBangou(f, f.EnIro[i]);
     for (std::int32_t k = 0; k <= segments; ++k) {
-      const double angle = (s + k * span / segments) / 180 * kPi;
+      const double angle = RadiansDividedFirst(s + k * span / segments);
       const double px = f.EnCX[i] + f.EnR[i] * std::cos(angle);
       const double py = f.EnCY[i] + f.EnR[i] * std::sin(angle);
       ++v;
@@ -338,7 +339,7 @@ void Tenkai3DSenOut(Form1& f) {
   const Block3DPoint angles = work.Chouten[kAngleSlot];
   const double x0 = work.Chouten[kOffsetSlot].X, y0 = work.Chouten[kOffsetSlot].Y;
   const bool thick = work.Hankei > 0;
-  const double a = -angles.X * kPi / 180, bb = angles.Y * kPi / 180, c = -angles.Z * kPi / 180;
+  const double a = Radians(-angles.X), bb = Radians(angles.Y), c = Radians(-angles.Z);
   for (int b = 0; b <= kDevelopBlockLast; ++b) {
     const int count = f.Block3DTable[b].ChoutenKazu;
     for (int i = 1; i <= count; ++i) {

@@ -3,18 +3,18 @@
 // pipe (and previews the pair in 3D). The two checks share one set of remembered values.
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 
 namespace vn {
 
 namespace {
-
-constexpr double kDeg = kPi / 180;
 
 void fill_sketch(SketchState& z) {
   struct Step {
@@ -33,13 +33,13 @@ void fill_sketch(SketchState& z) {
     z.SetumeiX[i] = s.x;
     z.SetumeiY[i] = s.y;
     if (i > 0 && s.style == -1) z.SetumeiIdou[i] = SetumeiIdou::Move;
-    if (s.style == 3) z.SetumeiSenSyurui[i] = 3;
+    if (s.style == 3) z.SetumeiSenSyurui[i] = kDrawStyleDashDot;
     ++i;
   }
   // The main pipe in plan: an arc about (500, -80) from the move's end at (600, -80).
   z.SetumeiHankei[16] = 100;
   z.SetumeiKaishiKaku[16] = 0;
-  z.SetumeiEnkoKaku[16] = 342 * kDeg;
+  z.SetumeiEnkoKaku[16] = RadiansByDegreeOf(342, kPi);
   z.SetumeiTenKazu = 23;
   z.SetumeiHaba = 2000;
   z.SetumeiYohaku = 5;

@@ -7,6 +7,7 @@
 #include "develop/dialog/form2.h"
 #include "develop/dialog/kind_rows.h"
 #include "develop/dialog/kind_set_up.h"
+#include "platform/surface.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -33,9 +34,9 @@ void mnuQT_Click(Form1& f, Form2& d) {
   SketchState& z = d.sketch;
   z.SetumeiX[0] = 0, z.SetumeiY[0] = 0;
   z.SetumeiIdou[1] = SetumeiIdou::Move, z.SetumeiX[1] = 100, z.SetumeiY[1] = -200;
-  z.SetumeiSenSyurui[2] = 3, z.SetumeiX[2] = 900, z.SetumeiY[2] = -200;
+  z.SetumeiSenSyurui[2] = kDrawStyleDashDot, z.SetumeiX[2] = 900, z.SetumeiY[2] = -200;
   z.SetumeiIdou[3] = SetumeiIdou::Move, z.SetumeiX[3] = 500, z.SetumeiY[3] = 0;
-  z.SetumeiSenSyurui[4] = 3, z.SetumeiX[4] = 500, z.SetumeiY[4] = -400;
+  z.SetumeiSenSyurui[4] = kDrawStyleDashDot, z.SetumeiX[4] = 500, z.SetumeiY[4] = -400;
   z.SetumeiTenKazu = 4;
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);

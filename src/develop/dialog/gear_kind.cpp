@@ -238,7 +238,7 @@ void GearTeniKeisan(Form2& d) {
   const double s = (z1 + z2) * (involute(aw) - involute(a0)) / (2 * std::tan(a0));
   const double x1 = s * z2 / (z1 + z2), x2 = s - x1;
   set_number(w.TxtT, y);
-  set_number(w.TXTBUN, 180 * aw / kPi);
+  set_number(w.TXTBUN, Degrees(aw));
   set_number(w.txts1, round5(x1));
   set_number(w.txts2, round5(x2));
 }

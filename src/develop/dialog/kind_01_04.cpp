@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "base/stored_flag.h"
@@ -34,8 +35,8 @@ bool bad_u1(const IkeiMemory& m) { return bad_angle(m.U1); }
 bool bad_u2(const IkeiMemory& m) { return bad_angle(m.U2); }
 // Openings so steep that they meet or cross on one side leave no shell there.
 bool no_shell_on_a_side(const IkeiMemory& m) {
-  const IkeiSideHeights sides = IkeiSides(m.SD, m.D, m.H, m.U1 / 180 * kPi, m.U2 / 180 * kPi,
-                                          m.S1 / 180 * kPi, m.S2 / 180 * kPi);
+  const IkeiSideHeights sides = IkeiSides(m.SD, m.D, m.H, RadiansDividedFirst(m.U1), RadiansDividedFirst(m.U2),
+                                          RadiansDividedFirst(m.S1), RadiansDividedFirst(m.S2));
   return !(sides.h0 > 0) || !(sides.hpi > 0);
 }
 

@@ -32,7 +32,7 @@ DivisionRange cut_counts(const EnsuicutMemory& m) { return {m.U2 != 0 ? 12.0 : 2
 // At the cone's side angle the cut runs parallel to the generator at the origin and never meets
 // it.
 bool cut_misses_the_cone(const EnsuicutMemory& m) {
-  const double alpha = std::atan(2 * m.H / (m.D - m.SD)) * 180 / kPi;
+  const double alpha = Degrees(std::atan(2 * m.H / (m.D - m.SD)));
   return m.U2 >= alpha || m.U2 < 0;
 }
 bool end_before_start(const EnsuicutMemory& m) { return m.S2 <= m.S1; }

@@ -11,6 +11,7 @@
 #include "develop/dialog/kind_set_up.h"
 #include "develop/dialog/sketch.h"
 #include "model/geometry.h"
+#include "state/cleared_codes.h"
 #include "state/form1.h"
 
 namespace vn {
@@ -173,8 +174,8 @@ void set_up(Form2& d, const KindText& k) {
 }
 
 void corner_option(Form1& f, const Form2Window& w) {
-  if (w.option("Optk1")->Value()) f.KakuKakuKijun = 1;
-  if (w.option("Optk2")->Value()) f.KakuKakuKijun = 2;
+  if (w.option("Optk1")->Value()) f.KakuKakuKijun = KakuKakuKijun::PipeRadius;
+  if (w.option("Optk2")->Value()) f.KakuKakuKijun = KakuKakuKijun::RoundCut;
 }
 
 // Outer dimensions typed with a negative thickness: each side face's plate lies inside the

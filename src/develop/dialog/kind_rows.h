@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/stored_flag.h"
 #include "develop/dialog/form2.h"
@@ -124,7 +125,7 @@ namespace kind_rows_detail {
 inline double hand_over_number(const TextBox& box, HandOverForm form) {
   const double x = LeadingNumber(box.Text());
   switch (form) {
-    case HandOverForm::kRadians: return x / 180 * kPi;
+    case HandOverForm::kRadians: return RadiansDividedFirst(x);
     case HandOverForm::kWholeText: return WholeNumber(box.Text()).value_or(0);
     case HandOverForm::kFloor: return std::floor(x);
     default: return x;

@@ -1,5 +1,6 @@
 #include "develop/dialog/kind_set_up.h"
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "develop/dialog/form2.h"
 #include "develop/kind_table.h"
@@ -7,10 +8,6 @@
 #include "state/form1.h"
 
 namespace vn {
-
-namespace {
-constexpr double kRadiansPerDegree = kPi / 180;
-}  // namespace
 
 Surface& BeginKindSetUp(Form2& d, std::uint8_t kind, bool bold) {
   d.w->form.SetCaption(TenkaiKindOf(kind)->caption);
@@ -138,8 +135,8 @@ void SketchPath::step(double x, double y, int idou, double r, double start, doub
   z_.SetumeiY[n_] = y;
   z_.SetumeiIdou[n_] = idou;
   z_.SetumeiHankei[n_] = r;
-  z_.SetumeiKaishiKaku[n_] = start * kRadiansPerDegree;
-  z_.SetumeiEnkoKaku[n_] = sweep * kRadiansPerDegree;
+  z_.SetumeiKaishiKaku[n_] = RadiansByDegreeOf(start, kPi);
+  z_.SetumeiEnkoKaku[n_] = RadiansByDegreeOf(sweep, kPi);
   z_.SetumeiSenSyurui[n_] = style;
 }
 

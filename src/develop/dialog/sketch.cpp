@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "platform/surface.h"
@@ -12,7 +13,6 @@ namespace vn {
 namespace {
 
 constexpr std::int32_t kLightGreen = Rgb(85, 255, 85);
-constexpr double kDeg = kPi / 180;
 
 int step_colour(double code) {
   if (code == 2) return kRed;
@@ -38,7 +38,8 @@ void arc(Surface& s, double cx, double cy, double r, double from, double to) {
   const int ir = static_cast<int>(std::lround(pr));
   s.MoveTo(static_cast<int>(std::lround(ix + ir * std::cos(from))),
            static_cast<int>(std::lround(iy - ir * std::sin(from))));
-  s.AngleArc(ix, iy, ir, static_cast<float>(from / kDeg), static_cast<float>(sweep / kDeg));
+  s.AngleArc(ix, iy, ir, static_cast<float>(DegreesByDegreeOf(from, kPi)),
+              static_cast<float>(DegreesByDegreeOf(sweep, kPi)));
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ void SetumeiZuPrint(Surface& s, const SketchState& z, double ratio) {
 void SetumeiMojiPrint(Surface& s, const SketchState& z) {
   const double e = z.SetumeiHojoNagasa;
   for (int i = 0; i < kSketchPoints && !z.SetumeiMojiRetu[i].empty(); ++i) {
-    const double t = z.SetumeiMojiKakudo[i] * kDeg;
+    const double t = RadiansByDegreeOf(z.SetumeiMojiKakudo[i], kPi);
     const double l = z.SetumeiHikidasi[i];
     const double x1 = z.SetumeiMojiX1[i], y1 = z.SetumeiMojiY1[i];
     const double x2 = z.SetumeiMojiX2[i], y2 = z.SetumeiMojiY2[i];
@@ -125,7 +126,7 @@ void SetumeiMojiPrint(Surface& s, const SketchState& z) {
     } else if (l == 0) {
       SketchPrintAt(s, x1, y1, z.SetumeiMojiRetu[i]);
     } else {
-      const double p = t + z.SetumeiHikidasiKaku[i] * kDeg;
+      const double p = t + RadiansByDegreeOf(z.SetumeiHikidasiKaku[i], kPi);
       s.Line(x1, y1, x1 + l * ux, y1 + l * uy, kCyan);
       s.Line(x1, y1, x1 + l * std::cos(p), y1 + l * std::sin(p), kCyan);
       SketchPrintAt(s, x1 + l / 1.5 * std::cos(p), y1 + l / 1.5 * std::sin(p),
@@ -139,7 +140,7 @@ void SetumeiZuClear(SketchState& z) {
     z.SetumeiMojiX1[i] = z.SetumeiMojiY1[i] = z.SetumeiMojiX2[i] = z.SetumeiMojiY2[i] = 0;
     z.SetumeiMojiKakudo[i] = z.SetumeiHikidasi[i] = 0;
     z.SetumeiMojiRetu[i].clear();
-    z.SetumeiSenSyurui[i] = 0;
+    z.SetumeiSenSyurui[i] = kDrawStyleSolid;
   }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/color.h"
 #include "develop/arc_chain.h"
@@ -284,7 +285,7 @@ void draw_round_cut_corners(Form1& f, const Bucket& k) {
   const double rp = k.rp, up = k.up;
   const double q_bl = k.A / 2 - rp * cot - rp / sin_a, q_tl = k.SA / 2 - up * cot - up / sin_a;
   const double q_bu = k.AX / 2 + rp * cot - rp / sin_a, q_tu = k.ao / 2 + up * cot - up / sin_a;
-  const double a = k.alpha / kPi * 180;
+  const double a = DegreesDividedFirst(k.alpha);
   const double top_back = k.DY + k.SB - up;
   f.PenIro = kGreen;
   plan_arc(f, -q_bl, rp, rp, a + 90, 270);
@@ -308,7 +309,7 @@ void draw_pipe_corners(Form1& f, const Developed& d) {
   StoreArcChain(f, mirror(d.pt_back));
   StoreArcChain(f, mirror(d.pb_back));
   // Bend angles for the press brake: to the nearest thousandth of a degree.
-  auto degrees = [](double bend) { return ThousandthsText(bend / kPi * 180); };
+  auto degrees = [](double bend) { return ThousandthsText(DegreesDividedFirst(bend)); };
   f.Text1->SetText("下辺曲げ角度＝" + degrees(d.bend_front) + "　上辺曲げ角度＝" +
                    degrees(d.bend_back));
 }

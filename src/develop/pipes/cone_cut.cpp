@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/arc_chain.h"
@@ -32,7 +33,7 @@ void EnsuicutTenkaizu(Form1& f) {
   const double tan_alpha = 2 * h / d;
   const double ca = std::cos(alpha);
   const double fan_deg = ca * (s2 - s1);
-  const double fan = fan_deg / 180 * kPi;
+  const double fan = RadiansDividedFirst(fan_deg);
   const double step = fan / n;
   const double rho0 = (sd / 2) / ca + (t / 2) * std::tan(alpha);
 
@@ -46,7 +47,7 @@ void EnsuicutTenkaizu(Form1& f) {
   const double gap = tan_alpha - tan_u;
   std::vector<double> len(n + 1);
   for (int i = 0; i <= n; ++i) {
-    const double phi = (s1 + i * (s2 - s1) / n) / 180 * kPi;
+    const double phi = RadiansDividedFirst(s1 + i * (s2 - s1) / n);
     const double across = tan_alpha - std::cos(phi) * tan_u;
     const double from_apex = across > 0 ? d / 2 * gap / (ca * across) : d / 2 / ca;
     len[i] = from_apex - (sd / 2) / ca;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "model/stores.h"
@@ -63,7 +64,7 @@ void draw_plan(Form1& f, double n, double r) {
   set_pen_arc(f, cx, cy, r, start, end);
   EnStock(f);
   for (double a : {start, end}) {
-    const double rad = a / 180 * kPi;
+    const double rad = RadiansDividedFirst(a);
     segment(f, cx, cy, cx + r * std::cos(rad), cy + r * std::sin(rad));
   }
 }

@@ -3,6 +3,7 @@
 // cutting allowance between neighbours.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/development.h"
@@ -50,7 +51,7 @@ void EbiTenkaizu(Form1& f) {
   // Every piece is made of the pipe piece's computation, which needs quarter points.
   if (2 * f.TenkaiBunkatu.Number() < 4) return;
   f.TenkaiS1 = 0;
-  const double theta = s / (2 * n - 2) / 180 * kPi;
+  const double theta = RadiansDividedFirst(s / (2 * n - 2));
   const double hp = 2 * r * std::tan(theta);
 
   // Neighbouring cuts differ in shape with the inner-and-outer basis, which therefore always

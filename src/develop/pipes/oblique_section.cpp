@@ -57,9 +57,9 @@ void EntouDanmenTenkaizu(Form1& f) {
 
   Text1Haba(f, 0.25);
   f.Text1->SetText("　パイプ中心長さ " + FormatGeneral(kept(centre_length, 100)) + "\r\n" +
-                   ":  パイプ切る角度 " + FormatGeneral(kept(alpha * 180 / kPi, 100)) + "\r\n" +
+                   ":  パイプ切る角度 " + FormatGeneral(kept(Degrees(alpha), 100)) + "\r\n" +
                    ":  パイプ捩れ角度（右から見て時計回りが-） " +
-                   FormatGeneral(kept(beta * 180 / kPi, 1000)));
+                   FormatGeneral(kept(Degrees(beta), 1000)));
 }
 
 }  // namespace vn

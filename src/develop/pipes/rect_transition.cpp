@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "base/color.h"
 #include "develop/development.h"
@@ -310,7 +311,7 @@ void draw_round_cut_plan_arcs(Form1& f, const Inputs& in, const std::array<Corne
 }
 
 // A bend angle for the press brake: to the nearest thousandth of a degree, not the last bits.
-std::string degrees(double beta) { return ThousandthsText(beta / kPi * 180); }
+std::string degrees(double beta) { return ThousandthsText(DegreesDividedFirst(beta)); }
 
 void draw_pipe_plan_arcs(Form1& f, const std::array<Corner, 4>& cs) {
   f.PenIro = kGreen;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/arc_chain.h"
@@ -76,7 +77,7 @@ void EnsuiEdaTenkaizu(Form1& f) {
   g.h = h;
   g.tan_psi = tan_psi;
   g.u = f.TenkaiU1;
-  const double fa = f.TenkaiU2 * kPi / 180;
+  const double fa = Radians(f.TenkaiU2);
   g.tan_f = std::tan(fa);
   g.cos_f = std::cos(fa);
   g.k = -g.tan_f;
@@ -126,7 +127,7 @@ void EnsuiEdaTenkaizu(Form1& f) {
   store_line(f, 0, 0, 0, -rc);
   for (int q : {q2, q1, q3}) store_line(f, 0, 0, hole[q].x, hole[q].y);
   f.PenIro = kYellow;
-  const double sa = std::sin(half / 180 * kPi), ca = std::cos(half / 180 * kPi);
+  const double sa = std::sin(RadiansDividedFirst(half)), ca = std::cos(RadiansDividedFirst(half));
   store_line(f, 0, 0, -rc * sa, -rc * ca);
   store_line(f, 0, 0, rc * sa, -rc * ca);
   set_pen_arc(f, 0, 0, rc, 270 - half, 270 + half);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "develop/development.h"
@@ -59,7 +60,7 @@ void Manhole1Tenkaizu(Form1& f) {
   std::vector<double> y(n + 1);
   for (int i = 0; i <= n; ++i) y[i] = down_to_shell(r, l, c + r2 * std::sin(i * delta));
   const double x_end = 2 * n * s + w + h - 4 * r2;
-  const double theta_w = arcsin(c / r) * 180 / kPi;
+  const double theta_w = Degrees(arcsin(c / r));
 
   f.PenIro = kYellow;
   line(f, 0, 0, 0, l);
@@ -126,7 +127,7 @@ void Manhole2Tenkaizu(Form1& f) {
 void HisashiTenkaizu(Form1& f) {
   const double r = f.TenkaiSD, w = f.TenkaiD, l = f.TenkaiH, r2 = f.TenkaiU1;
   const double b = f.TenkaiS2, t = f.TenkaiItaatu;
-  const double theta = f.TenkaiS1 / 180 * kPi;
+  const double theta = RadiansDividedFirst(f.TenkaiS1);
   const int n = divisions(f);
   if (n == 0 || !(std::cos(theta) > 0)) return;
   const double cos_t = std::cos(theta), tan_t = std::tan(theta);

@@ -4,6 +4,7 @@
 // 180 - S give the same rib.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "develop/development.h"
 #include "model/stores.h"
@@ -14,15 +15,15 @@ namespace vn {
 
 void RibTenkaizu(Form1& f) {
   const double h = f.TenkaiSD, l = f.TenkaiD;
-  const double s = f.TenkaiU1 / 180.0 * kPi, a = f.TenkaiU2 / 180.0 * kPi;
+  const double s = RadiansDividedFirst(f.TenkaiU1), a = RadiansDividedFirst(f.TenkaiU2);
   const double across = std::hypot(std::sin(s) * std::cos(a), std::sin(a));
   const double along = std::cos(s) * std::cos(a);
   // The principal value of the arc tangent; an edge square to the base when the quotient has no
   // denominator (the numerator is then 1).
-  double t = along == 0 ? 90 : std::atan(across / along) / kPi * 180;
+  double t = along == 0 ? 90 : DegreesDividedFirst(std::atan(across / along));
   if (std::cos(s) < 0) t = 180 - t;
   const double psi = 90 - t;
-  const double apex_x = h * std::tan(psi / 180 * kPi);
+  const double apex_x = h * std::tan(RadiansDividedFirst(psi));
 
   f.PenIro = 65535;
   set_pen_line(f, 0, 0, l, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "develop/arc_chain.h"
 #include "develop/development.h"
@@ -31,7 +32,7 @@ void sector(Form1& f, double sd, double d1, double p) {
   EnStock(f);
   set_pen_arc(f, 0, 0, dout / 2, 0, theta);
   EnStock(f);
-  const double c = std::cos(theta / 180 * kPi), s = std::sin(theta / 180 * kPi);
+  const double c = std::cos(RadiansDividedFirst(theta)), s = std::sin(RadiansDividedFirst(theta));
   set_pen_line(f, di / 2 * c, di / 2 * s, dout / 2 * c, dout / 2 * s);
   SenStock(f);
   set_pen_line(f, di / 2, 0, dout / 2, 0);

@@ -141,7 +141,7 @@ void run_check(Form1& f) {
   const double dy = f.DouituP1Y - f.DouituP0Y;
   const double a1 = reference_direction(f, f.DouituKrickSen[0], f.DouituP0X, f.DouituP0Y);
   const double a2 = reference_direction(f, f.DouituKrickSen[1], f.DouituP1X, f.DouituP1Y);
-  const std::int32_t theta = ToInt32((a1 - a2) * 180 / kPi);
+  const std::int32_t theta = ToInt32(Degrees(a1 - a2));
 
   f.GroopKaitenKaku = theta;
   GroopKaitenIdou(f, g2, -dx, -dy, f.DouituP1X, f.DouituP1Y);

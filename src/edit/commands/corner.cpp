@@ -260,7 +260,7 @@ void MizoCut(Form1& f) {
     return;
   }
   const double th = Atn2(e.y - s.y, e.x - s.x);
-  const double deg = th * 180 / kPi;
+  const double deg = Degrees(th);
   const double v = offset_from_line(s, th, {f.OffsetHoukouX, f.OffsetHoukouY});
   const double sigma = v > 0 ? 1.0 : -1.0;
   const double depth = sigma * t;
@@ -269,7 +269,7 @@ void MizoCut(Form1& f) {
     return Vec2{f.KaitenTenX, f.KaitenTenY};
   };
   SenhozonWhite(f);
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   f.MugenSenFlag = MugenSenFlag::Ordinary;
   auto piece = [&](Vec2 p, Vec2 q) { store_line_piece(f, n, p, q); };
   const Vec2 near0 = at(a - h, 0), far0 = at(a + h, 0);
@@ -329,8 +329,8 @@ void round_r_row(Form1& f) {
 // ---- Esc
 
 void corner_esc(Form1& f) {
-  f.SenKesuMode = 0;
-  f.EnKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
+  f.EnKesuMode = EnKesuMode::Keep;
   En3Kesu(f);
   Sen3Kesu(f);
   EnhozonClear(f);

@@ -341,8 +341,8 @@ StepFlow selection_block(Form1& f, MouseDownPress& p) {
       const std::int32_t c = f.SenKouho[0];
       if (!unmark_entry(f, f.SenJoutai, f.SenSaigo, c)) {
         if (Block3DRecord* b = solid_of(f, f.SenJoutai[c]);
-            b != nullptr && (b->Joutai == 2 || b->Joutai == 3))
-          b->Joutai = 1;
+            b != nullptr && (b->Joutai == Block3DJoutai::Selected || b->Joutai == Block3DJoutai::New))
+          b->Joutai = Block3DJoutai::Shown;
       }
     }
     SenhozonClear(f);
@@ -362,8 +362,8 @@ StepFlow selection_block(Form1& f, MouseDownPress& p) {
       } else if (IsGroopNewCode(s) || IsGroopSelectedCode(s)) {
         unmark_group(f, f.TenJoutai, f.TenSaigo, s);
       } else if (Block3DRecord* b = solid_of(f, s);
-                 b != nullptr && (b->Joutai == 2 || b->Joutai == 3)) {
-        b->Joutai = 1;
+                 b != nullptr && (b->Joutai == Block3DJoutai::Selected || b->Joutai == Block3DJoutai::New)) {
+        b->Joutai = Block3DJoutai::Shown;
         f.PenIro = b->Iro;
         Block3DIroPrint(f, s - kBlockCodeBase, f.PenIro);
       }
@@ -418,7 +418,7 @@ StepFlow selection_block(Form1& f, MouseDownPress& p) {
       f.Groopkk = s;
       mark_group(f, s);
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr) {
-      b->Joutai = 2;  // a point of a solid marks the solid
+      b->Joutai = Block3DJoutai::Selected;  // a point of a solid marks the solid
     }
   }
   MojiSentak(f, x, y);
@@ -539,7 +539,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       f.Kesu3DFlag = Kesu3DFlag::MarksErasing;
       f.EnkoSenshu = 0;
       Block3DIroPrint(f, n, f.HaikeiIroL);
-      b->Joutai = 3;
+      b->Joutai = Block3DJoutai::New;
     }
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/assert.h"
 #include "state/form1.h"
 #include "select/dimension_lists.h"
@@ -137,7 +138,7 @@ StepFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
   }
   if (f.Senhozon2[0] != 0) {
     if (on_point) {
-      f.SenKesuMode = 1;
+      f.SenKesuMode = SenKesuMode::Erase;
       f.Senhozon[0] = f.Senhozon2[0];
       f.Groopkk = f.Senhozon2[0];
       BatuTenClear(f);
@@ -157,7 +158,7 @@ StepFlow cut_at_crossings(Form1& f, MouseDownPress& p) {
     const std::int32_t c = f.Enhozon2[0];
     const double px = f.TenKensakuX[0], py = f.TenKensakuY[0];
     EnhozonClear(f);
-    f.EnKesuMode = 1;
+    f.EnKesuMode = EnKesuMode::Erase;
     f.Enhozon[0] = c;
     EnhozonWhite(f);
     f.TaishouEn = c;
@@ -178,14 +179,14 @@ void cut_at_point(Form1& f, MouseDownPress& p) {
   Enhozon2Reset(f);
   take_under_click(f, p);
   if (f.Senhozon[0] != 0) {
-    f.SenKesuMode = 1;
+    f.SenKesuMode = SenKesuMode::Erase;
     SenhozonWhite(f);
     f.Groopkk = f.Senhozon[0];
     BatuTenClear(f);
     SenTenSetsudan(f, p.X, p.Y, f.Groopkk);
     value_keys::prompt(f, "線を切った");
   } else if (f.Enhozon[0] != 0) {
-    f.EnKesuMode = 1;
+    f.EnKesuMode = EnKesuMode::Erase;
     EnhozonWhite(f);
     f.TaishouEn = f.Enhozon[0];
     EnTenCut(f, p.X, p.Y, f.TaishouEn);
@@ -237,7 +238,7 @@ void length_change(Form1& f, MouseDownPress& p) {
       f.Textx->SetText(ThousandthsText(a));
       SetLabelCaption(f.lbly, "弧長");
       show_box(f.lbly, f.Texty, true);
-      f.Texty->SetText(ThousandthsText(a * f.EnR[c] * kPi / 180));
+      f.Texty->SetText(ThousandthsText(Radians(a * f.EnR[c])));
     }
     TextxSet(f);
     if (line || circle) f.SyuseiDankai = SyuseiDankai::FirstPicked;
@@ -283,9 +284,9 @@ void stretch(Form1& f, MouseDownPress& p) {
   if (p.Button != kRightButton) return;
   const double dx = BoxNumber(f.Textx), dy = BoxNumber(f.Texty);
   if (dx != 0 || dy != 0) {
-    f.SenKesuMode = 1;
+    f.SenKesuMode = SenKesuMode::Erase;
     SenhozonWhite(f);
-    f.EnKesuMode = 1;
+    f.EnKesuMode = EnKesuMode::Erase;
     EnhozonWhite(f);
     f.TenKesuMode = TenKesuMode::Erase;
     TenhozonWhite(f);
@@ -339,7 +340,7 @@ void trim_fence_end(Form1& f) {
 void stretch_frame_end(Form1& f, float x, float y) {
   Joutai2Kakutei(f);
   Senhozon2Clear(f);
-  f.SenKesuMode = 1;
+  f.SenKesuMode = SenKesuMode::Erase;
   SenhozonClear(f);
   EnhozonClear(f);
   TenhozonClear(f);
@@ -359,7 +360,7 @@ void line_length_x_row(Form1& f) {
 void arc_length_x_row(Form1& f, double v) {
   // The arc length the typed angle gives on the picked arc, offered in the y box.
   const double r = f.EnR[f.Enhozon2[0]];
-  value_keys::show(f.Texty, FormatGeneral(std::floor(v * r / 180 * kPi * 1000000) / 1000000));
+  value_keys::show(f.Texty, FormatGeneral(std::floor(RadiansDividedFirst(v * r) * 1000000) / 1000000));
   TextySet(f);
   value_keys::prompt(f,
                      "修正角度で円弧を修正する場合は其のまま[Enter]キーをクリックせよ｡ \r\n"
@@ -370,7 +371,7 @@ void arc_length_y_row(Form1& f, double v) {
   // The typed arc length becomes the arc angle in degrees (five decimals) for the change.
   const double r = f.EnR[f.Enhozon2[0]];
   if (r > 0) {
-    value_keys::show(f.Textx, std::floor(v * 180 / kPi / r * 100000 + 0.5) / 100000);
+    value_keys::show(f.Textx, std::floor(Degrees(v) / r * 100000 + 0.5) / 100000);
     EnkoShusei(f);
   }
   TextxSet(f);
@@ -389,8 +390,8 @@ void stretch_y_row(Form1& f) {
 // ---- Esc
 
 void trim_esc(Form1& f) {
-  f.SenKesuMode = 0;
-  f.EnKesuMode = 0;
+  f.SenKesuMode = SenKesuMode::Keep;
+  f.EnKesuMode = EnKesuMode::Keep;
   f.TenKesuMode = TenKesuMode::Keep;
   En3Kesu(f);
   Sen3Kesu(f);

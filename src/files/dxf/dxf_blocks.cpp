@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "state/form1.h"
 #include "files/dxf/dxf_ocs.h"
@@ -141,12 +142,12 @@ void read_text(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {
   if (!ext.world()) {
     // Its base line's start and direction in the block's own plane.
     const DxfAffine m = ext.map(z);
-    const double a = t.angle / 180 * kFullPi;
+    const double a = RadiansDividedFirstWith(t.angle, kFullPi);
     double dx, dy, ux, uy;
     m.apply(t.x, t.y, t.x, t.y);
     m.vec(std::cos(a), std::sin(a), dx, dy);
     m.vec(-std::sin(a), std::cos(a), ux, uy);
-    t.angle = std::atan2(dy, dx) * 180 / kFullPi;
+    t.angle = DegreesWith(std::atan2(dy, dx), kFullPi);
     t.height *= std::hypot(ux, uy);
   }
   b.texts.push_back(std::move(t));

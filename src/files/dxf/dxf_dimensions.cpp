@@ -101,7 +101,7 @@ bool inside_sweep(double a, double s, double e) {
 bool along_its_points(const DxfSunpouRecord& d) {
   const double dx = d.p14x - d.p13x, dy = d.p14y - d.p13y;
   if (!(std::hypot(dx, dy) > 0)) return false;
-  const double t = d.angle * kPi / 180;
+  const double t = Radians(d.angle);
   const Vec2 u{std::cos(t), std::sin(t)};
   const Vec2 w{dx, dy};
   return std::fabs(cross(u, w)) < 1e-9 * std::hypot(dx, dy);
@@ -153,7 +153,7 @@ void aligned(Form1& f, const DxfSunpouRecord& d, double width) {
 }
 
 Vec2 line_direction(const Form1& f, std::int32_t i) {
-  const double a = f.SenKakudoArr[i] * kPi / 180;
+  const double a = Radians(f.SenKakudoArr[i]);
   return {std::cos(a), std::sin(a)};
 }
 
@@ -222,7 +222,7 @@ bool angle_of_lines(Form1& f, const DxfSunpouRecord& d, double width) {
 // Whether the direction of a from c is the direction `degrees`.
 bool same_direction(Vec2 c, Vec2 a, double degrees) {
   const Vec2 u = a - c;
-  const double t = degrees * kPi / 180;
+  const double t = Radians(degrees);
   const Vec2 e{std::cos(t), std::sin(t)};
   return std::hypot(u.x, u.y) > 0 && std::fabs(std::atan2(cross(u, e), dot(u, e))) < 1e-6;
 }

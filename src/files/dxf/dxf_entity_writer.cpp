@@ -55,7 +55,7 @@ const char* line_type_name(std::uint8_t t) {
 
 // The distance of the point from line i taken as infinite, by its stored direction.
 double line_distance(const Form1& f, std::int32_t i, double x, double y) {
-  const double a = f.SenKakudoArr[i] * kPi / 180;
+  const double a = Radians(f.SenKakudoArr[i]);
   return std::fabs((x - f.SenX1[i]) * std::sin(a) - (y - f.SenY1[i]) * std::cos(a));
 }
 
@@ -187,13 +187,13 @@ std::int32_t line_through_both(const Form1& f, const SunpouPoint& a, const Sunpo
 bool width_comes_back(const Form1& f, const SunpouRecord& d) {
   const std::int32_t i = line_through_both(f, d.P1, d.P4);
   if (i == 0) return false;
-  const double a = f.SenKakudoArr[i] * kPi / 180;
+  const double a = Radians(f.SenKakudoArr[i]);
   const double t = (d.P3.X - f.SenX1[i]) * std::cos(a) + (d.P3.Y - f.SenY1[i]) * std::sin(a);
   return near(f.SenX1[i] + t * std::cos(a), f.SenY1[i] + t * std::sin(a), d.P4.X, d.P4.Y);
 }
 
 void dimension(Form1& f, DxfOut& o, int kind, const SunpouRecord& d, const std::string& block) {
-  const double a = d.A * kPi / 180, b = d.B * kPi / 180;
+  const double a = Radians(d.A), b = Radians(d.B);
   const SinCos ta = exact_sin_cos(a), tb = exact_sin_cos(b);
   const double tx = d.P2.X + d.C * ta.cos, ty = d.P2.Y + d.C * ta.sin;
   const SunpouPoint on_b{d.P2.X + d.C * tb.cos, d.P2.Y + d.C * tb.sin};
@@ -312,7 +312,7 @@ void DxfMojiHozon(Form1& f, DxfOut& o) {
   for (std::int32_t i = 1; i <= f.MojiKazu && i <= f.JMojiTable.Upper(); ++i) {
     const JMojiRecord& m = f.JMojiTable[i];
     if (!written(m.Joutai)) continue;
-    const double a = m.Kakudo * kPi / 180, h = m.Takasa;
+    const double a = Radians(m.Kakudo), h = m.Takasa;
     o.line("TEXT");
     o.pair("8", "0");
     o.pair(" 62", colour_number(m.Iro, ColourOf::Text));

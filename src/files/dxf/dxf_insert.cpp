@@ -42,6 +42,7 @@
 
 #include <sys/mman.h>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "state/form1.h"
@@ -71,7 +72,7 @@ using Affine = DxfAffine;
 // The map of one INSERT: block point p goes to ins + R(angle) S(xs, ys) (p - base).
 Affine insert_map(double ix, double iy, double xs, double ys, double angle_deg, double bx,
                   double by) {
-  const double t = angle_deg / 180 * kFullPi;
+  const double t = RadiansDividedFirstWith(angle_deg, kFullPi);
   const double cs = std::cos(t), sn = std::sin(t);
   Affine m;
   m.a = xs * cs;
@@ -163,7 +164,7 @@ bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, doub
     if (sweep <= 0) sweep += 360;
     const double half = sweep * kFullPi / 360;
     if (!(half < kFullPi / 2 && out.r * (1 - std::cos(half)) < kDxfStraightArc)) return false;
-    const double s = out.a0 * kFullPi / 180, e = out.a1 * kFullPi / 180;
+    const double s = RadiansWith(out.a0, kFullPi), e = RadiansWith(out.a1, kFullPi);
     sink.line(out.cx + out.r * std::cos(s), out.cy + out.r * std::sin(s),
               out.cx + out.r * std::cos(e), out.cy + out.r * std::sin(e));
     return true;
@@ -249,19 +250,19 @@ bool store_spline(Sink& sink, const Affine& m, const DxfPointList& sp) {
   return true;
 }
 
-double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kFullPi; }
+double degrees_of(double x, double y) { return DegreesWith(std::atan2(y, x), kFullPi); }
 
 // A text: its baseline start through the map, its direction and height from the mapped
 // baseline and upward vectors. The stored origin is the top-left corner.
 void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
-  const double a = t.angle / 180 * kFullPi;
+  const double a = RadiansDividedFirstWith(t.angle, kFullPi);
   double x0, y0, dx, dy, ux, uy;
   m.apply(t.x, t.y, x0, y0);
   m.vec(std::cos(a), std::sin(a), dx, dy);
   m.vec(-std::sin(a), std::cos(a), ux, uy);
   const std::int32_t angle = static_cast<std::int32_t>(std::nearbyint(degrees_of(dx, dy)));
   const double height = t.height * std::hypot(ux, uy);
-  const double phi = angle / 180.0 * kFullPi;
+  const double phi = RadiansDividedFirstWith(angle, kFullPi);
   f.MojiHabaHi = t.width;
   JMojiStock(f, angle, x0 - height * std::sin(phi), y0 + height * std::cos(phi), height, t.text);
 }
@@ -382,7 +383,7 @@ void copy_offset(const DxfInsertArray& a, double angle_deg, std::int32_t col, st
     dy = v;
     return;
   }
-  const double t = angle_deg / 180 * kFullPi;
+  const double t = RadiansDividedFirstWith(angle_deg, kFullPi);
   const double cs = std::cos(t), sn = std::sin(t);
   dx = u * cs - v * sn;
   dy = u * sn + v * cs;
@@ -1050,7 +1051,7 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
       f.SenKakudo = c.direction.SenKakudo;
       f.SenSeppen = c.direction.SenSeppen;
       f.SenNagasa = c.direction.SenNagasa;
-      f.SenPrintKakudo = c.kakudo / 180 * kPi;
+      f.SenPrintKakudo = RadiansDividedFirst(c.kakudo);
       f.Sen3Flag = MarkDisplay::Shown;
     }
     if (c.arc_tried) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 
 namespace vn {
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kArcDivisions = 96;  // pieces of a whole turn when an arc is drawn as lines
 
-double degrees_of(double x, double y) { return std::atan2(y, x) * 180 / kFullPi; }
+double degrees_of(double x, double y) { return DegreesWith(std::atan2(y, x), kFullPi); }
 
 struct V3 {
   double x, y, z;
@@ -88,8 +89,8 @@ bool DxfArcIsFull(double a0, double a1) {
 }
 
 DxfArcEnds DxfEndsOf(const DxfArc& arc) {
-  return {std::cos(arc.a0 / 180 * kFullPi), std::sin(arc.a0 / 180 * kFullPi),
-          std::cos(arc.a1 / 180 * kFullPi), std::sin(arc.a1 / 180 * kFullPi)};
+  return {std::cos(RadiansDividedFirstWith(arc.a0, kFullPi)), std::sin(RadiansDividedFirstWith(arc.a0, kFullPi)),
+          std::cos(RadiansDividedFirstWith(arc.a1, kFullPi)), std::sin(RadiansDividedFirstWith(arc.a1, kFullPi))};
 }
 
 DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
@@ -118,8 +119,8 @@ DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends) 
 }
 
 std::vector<double> DxfArcPoints(const DxfAffine& m, const DxfArc& arc) {
-  const double t0 = arc.a0 / 180 * kFullPi;
-  double t1 = arc.full ? t0 + 2 * kFullPi : arc.a1 / 180 * kFullPi;
+  const double t0 = RadiansDividedFirstWith(arc.a0, kFullPi);
+  double t1 = arc.full ? t0 + 2 * kFullPi : RadiansDividedFirstWith(arc.a1, kFullPi);
   while (t1 <= t0) t1 += 2 * kFullPi;
   const int n = std::max(1, static_cast<int>(std::ceil(kArcDivisions * (t1 - t0) / (2 * kFullPi))));
   std::vector<double> pts;

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf_colour.h"
@@ -333,7 +334,7 @@ class Preview {
     const int cx = view_.px(p.cx), cy = view_.py(p.cy);
     const double rr = view_.s() * p.r;
     const int r = static_cast<int>(std::lround(rr));
-    const double t = a0 / 180 * kFullPi;
+    const double t = RadiansDividedFirstWith(a0, kFullPi);
     pic_.MoveTo(static_cast<int>(std::lround(cx + rr * std::cos(t))),
                 static_cast<int>(std::lround(cy - rr * std::sin(t))));
     pic_.AngleArc(cx, cy, r, static_cast<float>(a0), static_cast<float>(a1 - a0));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_reader_internal.h"
@@ -82,7 +83,7 @@ DxfArc DxfPieceArc(const CurvePiece& piece) {
   arc.cx = c.x;
   arc.cy = c.y;
   arc.r = distance(c, piece.a);
-  auto degrees = [&c](Vec2 p) { return std::atan2(p.y - c.y, p.x - c.x) * 180 / kFullPi; };
+  auto degrees = [&c](Vec2 p) { return DegreesWith(std::atan2(p.y - c.y, p.x - c.x), kFullPi); };
   const bool ccw = cross(piece.m - piece.a, piece.b - piece.m) > 0;
   arc.a0 = degrees(ccw ? piece.a : piece.b);
   arc.a1 = degrees(ccw ? piece.b : piece.a);

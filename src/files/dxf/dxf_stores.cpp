@@ -196,7 +196,7 @@ DxfStored huge_arc(Form1& f, double cx, double cy, double r, double a1, double a
   double sweep = std::fmod(a2 - a1, 360.0);
   if (sweep <= 0) sweep += 360;
   if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return DxfStored::OutOfReach;
-  const double s = a1 * kPi / 180, e = a2 * kPi / 180;
+  const double s = Radians(a1), e = Radians(a2);
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   set_pen_line(f, cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
                cy + r * std::sin(e));
@@ -230,7 +230,7 @@ DxfStored DxfEnStock(Form1& f) {
     a1 = 0;
     a2 = 360;
   }
-  const double s = a1 * kPi / 180, e = a2 * kPi / 180;
+  const double s = Radians(a1), e = Radians(a2);
   append_circle(f, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
                 cx + r * std::cos(e), cy + r * std::sin(e));
   return DxfStored::Stored;
@@ -316,7 +316,7 @@ DxfStored DxfBulgeEnko(Form1& f) {
   if (st == 0) return DxfStored::Nothing;
   const double r = h / st;
   SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double alpha = (f.SenKakudo + 90) * kPi / 180;
+  const double alpha = Radians(f.SenKakudo + 90);
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double cx = mx + r * ct * std::cos(alpha);
   const double cy = my + r * ct * std::sin(alpha);

@@ -93,12 +93,12 @@ void DxfTextEntity(DxfReading& rd, const DxfEntity& e) {
     // direction are brought into the drawing's plane, the height by how the plane's upward
     // direction is seen.
     const DxfAffine m = ext.map(z);
-    const double a = f.SenKakudo * kPi / 180.0;
+    const double a = Radians(f.SenKakudo);
     double dx, dy, ux, uy;
     m.apply(f.MojiX, f.MojiY, f.MojiX, f.MojiY);
     m.vec(std::cos(a), std::sin(a), dx, dy);
     m.vec(-std::sin(a), std::cos(a), ux, uy);
-    f.SenKakudo = std::atan2(dy, dx) * 180.0 / kPi;
+    f.SenKakudo = Degrees(std::atan2(dy, dx));
     f.MojiTakasa *= std::hypot(ux, uy);
   }
   if (!DxfTextStock(f)) rd.stored(e.name, DxfStored::OutOfReach);
@@ -109,7 +109,7 @@ bool DxfTextStock(Form1& f) {
   f.MojiY -= f.HaniYmin;
   if (outside_range(f.MojiX, f.MojiY)) return false;
   const double h = f.MojiTakasa;
-  const double a = f.SenKakudo * kPi / 180.0;
+  const double a = Radians(f.SenKakudo);
   // The table keeps the top-left corner; the file gives the start of the base line.
   append_text(f, f.MojiX - h * std::sin(a), f.MojiY + h * std::cos(a),
               f.MojiText == "○" ? "@HG正楷書体-PRO" : "ＭＳ ゴシック");
@@ -139,7 +139,7 @@ void DxfMTextEntity(DxfReading& rd, const DxfEntity& e) {
   f.MojiText = DxfCodesToSigns(content);
   if (dy == 0) f.SenKakudo = 0;
   else if (dx == 0) f.SenKakudo = 90;
-  else f.SenKakudo = std::atan(dy / dx) * 180.0 / kPi;
+  else f.SenKakudo = Degrees(std::atan(dy / dx));
   f.MojiHabaHi = 1.0;
   if (!DxfMTextGyou(f)) rd.stored("MTEXT", DxfStored::OutOfReach);
 }

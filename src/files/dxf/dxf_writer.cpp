@@ -12,6 +12,7 @@
 #include "state/form1.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "state/state_codes.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
 #include "model/extents.h"
@@ -314,9 +315,9 @@ NumberPlace number_place(int kind, const SunpouRecord& d, double h) {
   p.degrees = std::fmod(p.degrees, 360.0);
   if (p.degrees < 0) p.degrees += 360;
   if (std::fabs(p.degrees - 360) < 1e-9) p.degrees = 0;
-  const SinCos u = exact_sin_cos(p.degrees * kPi / 180);
+  const SinCos u = exact_sin_cos(Radians(p.degrees));
   if (on_arc) {
-    const SinCos a = exact_sin_cos(d.A * kPi / 180);
+    const SinCos a = exact_sin_cos(Radians(d.A));
     p.x = d.P2.X + d.C * a.cos;
     p.y = d.P2.Y + d.C * a.sin;
   } else {
@@ -346,7 +347,7 @@ NumberPlace number_place(int kind, const SunpouRecord& d, double h) {
 void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
   const double h = d.Bairitu;
   const NumberPlace at = number_place(kind, d, h);
-  const SinCos u = exact_sin_cos(at.degrees * kPi / 180);
+  const SinCos u = exact_sin_cos(Radians(at.degrees));
   const auto text = [&](double tx, double ty, double th, const std::string& t, int align) {
     block_entity(o, "TEXT", tx, ty);
     o.real(" 40", th);
@@ -364,7 +365,7 @@ void block_texts(DxfOut& o, int kind, const SunpouRecord& d) {
     // The canvas measures the deviations' place from the number's anchor, before any code
     // moves the number.
     const bool on_arc = kind == SunpouShurui::ArcLength || kind == SunpouShurui::Angle;
-    const SinCos a = exact_sin_cos(d.A * kPi / 180);
+    const SinCos a = exact_sin_cos(Radians(d.A));
     const double ax = on_arc ? d.P2.X + d.C * a.cos : d.P2.X;
     const double ay = on_arc ? d.P2.Y + d.C * a.sin : d.P2.Y;
     const double along = SunpouKousaKyori(kind, shown.text, h);
@@ -384,7 +385,7 @@ void DxfEachSunpouBlock(
   for (int kind : kKindOrder) {
     for (int n = 1; n <= kSunpouNumberUpper; ++n) {
       const SunpouRecord& d = f.SunpouHyou(kind, n);
-      if (d.Joutai != 1) continue;
+      if (d.Joutai != kJoutaiPlain) continue;
       f.DxfBlockBangou = static_cast<std::int16_t>(f.DxfBlockBangou + 1);
       fn(kind, d, "*D" + std::to_string(f.DxfBlockBangou));
     }

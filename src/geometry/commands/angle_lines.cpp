@@ -36,7 +36,7 @@ void SessenKakudoSen(Form1& f) {
   f.PenCY = cy;
   f.PenR = r;
   const double a = value(f);
-  const double t = kPi * (a + 90) / 180;
+  const double t = Radians(a + 90);
   set_pen_line(f, cx + r * std::cos(t), cy + r * std::sin(t), cx - r * std::cos(t),
                cy - r * std::sin(t));
   // The touching point on the side where the circle was picked.

@@ -248,7 +248,7 @@ void angle_line_press(Form1& f, const MouseDownPress& p) {
     // The line of this angle touching the circle on the side where it was picked.
     const std::int32_t c = f.EnKouho[0];
     f.TaishouEn = c;
-    const double r = (a + 90) * kPi / 180;
+    const double r = Radians(a + 90);
     const double qx = f.EnhozonKazu > 0 ? f.EnhozonX[0] : f.MouseDownX;
     const double qy = f.EnhozonKazu > 0 ? f.EnhozonY[0] : f.MouseDownY;
     const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
@@ -370,7 +370,7 @@ void parallel_press(Form1& f, const MouseDownPress& p) {
   // The parallel touching the circle on the side where it was picked.
   const std::int32_t c = f.EnKouho[0];
   const double a = f.SenKakudoArr[ref];
-  const double r = (a + 90) * kPi / 180;
+  const double r = Radians(a + 90);
   const double x1 = f.EnCX[c] + f.EnR[c] * std::cos(r), y1 = f.EnCY[c] + f.EnR[c] * std::sin(r);
   const double x2 = f.EnCX[c] - f.EnR[c] * std::cos(r), y2 = f.EnCY[c] - f.EnR[c] * std::sin(r);
   const bool first = std::hypot(x1 - p.X, y1 - p.Y) <= std::hypot(x2 - p.X, y2 - p.Y);

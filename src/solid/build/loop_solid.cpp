@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "model/primitives.h"
 #include "model/stores.h"
@@ -236,7 +237,7 @@ void LoopRittaiTenSet(Form1& f) {
                              std::fabs(f.EnEY[c] - el.OwariY) < kEndTolerance;
         for (int k = 1; k <= a - 1; ++k) {
           next_vertex(v);
-          const double th = (forward ? s + k * step : t - k * step) / 180 * kPi;
+          const double th = RadiansDividedFirst(forward ? s + k * step : t - k * step);
           blk.Chouten[v].Tag = static_cast<std::uint8_t>(e);
           place(f, r, v, f.EnCX[c] + f.EnR[c] * std::cos(th), f.EnCY[c] + f.EnR[c] * std::sin(th),
                 st.colour, st.line_type, Msg::ArcStep);

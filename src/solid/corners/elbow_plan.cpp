@@ -96,7 +96,7 @@ bool Ebikan3DSet(Form1& f, float od, double r, double n, float t) {
   Block3DRecord& w = f.Block3DTable[kEbikanBlock];
   put_vertex(w, kArcStart, c);
   put_vertex(w, kArcCentre, {c.x - r * std::tan(h / 2), r});
-  const double sd = sc * 180 / kPi, hd = h * 180 / kPi;
+  const double sd = Degrees(sc), hd = Degrees(h);
   w.Chouten[kArcStart].Z = static_cast<float>(right ? 90 + sd - hd : 270 + sd);
   w.Chouten[kArcCentre].Z = static_cast<float>(right ? 90 + sd : 270 + sd + hd);
 

@@ -141,7 +141,7 @@ void build_elbow(Form1& f, int n, const CornerFrame& fr, double r, double rp, do
   b.Joutai = Block3DJoutai::New;
   f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
   b.AnaFlag = BlockFlag::No;
-  set_slot(b.Chouten[kElbowSizesSlot], {r, 2 * rp, h * 180 / kPi});
+  set_slot(b.Chouten[kElbowSizesSlot], {r, 2 * rp, Degrees(h)});
   BLOCK0DRAW(f, static_cast<std::uint8_t>(n));
 }
 

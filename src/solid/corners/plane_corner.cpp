@@ -35,7 +35,7 @@ bool BendIsStraight(double h) { return std::fabs(h) < 0.0001 || std::fabs(kPi - 
 
 std::string BendAngleText(double h) {
   // To the nearest thousandth: a right angle computed a hair short must read 90, not 89.999.
-  return "曲がり角度" + ThousandthsText(h * 180 / kPi) + "度";
+  return "曲がり角度" + ThousandthsText(Degrees(h)) + "度";
 }
 
 bool LobsterPolyline(double xc, double r, double h, int pieces, double e, Vec2 far_b,

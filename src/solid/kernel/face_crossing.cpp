@@ -160,7 +160,7 @@ void MenNaiTenHantei(Form1& f, double px, double py) {
         } else if (horizontal) {
           hit = std::fabs(s) < 0.1;
         } else {
-          const double x0 = -s / std::tan(th * kPi / 180);
+          const double x0 = -s / std::tan(Radians(th));
           hit = pass == Right ? x0 >= -0.1 : x0 <= 0.1;
         }
       } else if (vertical) {
@@ -219,7 +219,7 @@ void Setsudan3DMenSet(Form1& f, std::int32_t a, std::int32_t b, int n) {
   }
 
   const double x0 = frame.Chouten[0].X;
-  const double phi = theta * kPi / 180;
+  const double phi = Radians(theta);
   const double C = 1000000 * std::cos(phi), S = 1000000 * std::sin(phi);
   const Vec3 square[6] = {{x0, 0, 0},
                           {x0 + C, S, 1000000},

@@ -149,8 +149,8 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
       cut = -bend;
     }
     // Straight on from the previous line: no bend to twist.
-    row.Nejire = rho < kMeet ? 0 : twist * 180 / kPi;
-    row.KiriHajime = cut * 180 / kPi / 2;
+    row.Nejire = rho < kMeet ? 0 : Degrees(twist);
+    row.KiriHajime = Degrees(cut) / 2;
   }
   if (j < count) {
     const Vec3 m = s.RenketuSenTen[j + 1][1];
@@ -163,7 +163,7 @@ bool build_piece(Form1& f, PipeScratch& s, int j, double inner, double outer, in
     }
     finish = {len, std::tan(bend / 2), Atn2(m.z, m.y)};
     const double side = Sign(m.y);
-    row.KiriOwari = Atn2(side * rho, m.x - len) * 180 / kPi / 2;
+    row.KiriOwari = Degrees(Atn2(side * rho, m.x - len)) / 2;
   } else {
     row.KiriOwari = 0;
     row.Nejire = 0;

@@ -1,6 +1,7 @@
 // The elbow on a pipe shape: the shape's ring swept about the bend axis in 19 equal steps.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "model/geometry.h"
 #include "platform/controls.h"
@@ -41,7 +42,7 @@ void Elbo3DSakusei(Form1& f) {
     return;
   }
   const double radius = BoxNumber(f.Texty), angle = BoxNumber(f.Textr);
-  const double step = angle / kSteps / 180 * kPi;
+  const double step = RadiansDividedFirst(angle / kSteps);
 
   // The ring laid flat about its centre: point 1 on +x, point 25 on the +y side.
   const Vec3 c = slot_point(pipe.Chouten[kAxisFirstSlot]);

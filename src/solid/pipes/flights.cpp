@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "kernel/vec.h"
 #include "model/geometry.h"
@@ -240,7 +241,7 @@ void PipeElbo3DSetuzoku(Form1& f) {
 
   const ElbowFrame fr = elbow_frame(f, elbow);
   const Vec3 sizes = slot_point(elbow.Chouten[kElbowSizesSlot]);
-  const double bend = sizes.x, tube = sizes.y / 2, sector = sizes.z / 180 * Pai();
+  const double bend = sizes.x, tube = sizes.y / 2, sector = RadiansDividedFirstWith(sizes.z, Pai());
   Block3DRecord& helix = f.Block3DTable[kFirstScratchBlock];
   std::vector<Strip> strips;
   bool laid = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "model/new_solid.h"
 #include "model/geometry.h"
@@ -47,7 +48,7 @@ void Kaitentai3DSakusei(Form1& f, float angle) {
     set_slot(scratch.Chouten[k], t.into(slot_point(profile.Chouten[k])));
 
   Block3DRecord& work = f.Block3DTable[0];
-  const double step = angle / 60.0 / 180.0 * kPi;
+  const double step = RadiansDividedFirst(angle / 60.0);
   for (int i = 0; i < kProfilePoints; ++i) {
     const Vec3 p = slot_point(scratch.Chouten[i + 1]);
     const float alpha = static_cast<float>(Atn2(p.y, p.z));

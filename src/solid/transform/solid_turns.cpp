@@ -163,7 +163,7 @@ Vec3 slot_point(const Block3DRecord& b, int j) {
 }  // namespace
 
 void Block3DKaitenJiku(Form1& f) {
-  const double theta = f.KaitenKaku * kPi / 180;
+  const double theta = Radians(f.KaitenKaku);
   f.KaitenKaku = theta;
   const int c = f.Senhozon3D[0];
   int p = 0, q = 0;
@@ -177,8 +177,8 @@ void Block3DKaitenJiku(Form1& f) {
 }
 
 void MitorizuJiku(Form1& f) {
-  const double k = -BoxNumber(f.textk) * kPi / 180;
-  const double t = BoxNumber(f.Texty) * kPi / 180;
+  const double k = Radians(-BoxNumber(f.textk));
+  const double t = Radians(BoxNumber(f.Texty));
   Block3DHani(f);
   if (NoSolidMeasured(f)) return;
   Block3DRecord& axis = f.Block3DTable[150];

@@ -6,6 +6,7 @@
 // along (−cos w, sin w, 0), away from the cone.
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "kernel/right_angles.h"
 #include "state/form1.h"
@@ -58,7 +59,7 @@ void EnsuiSoukanSet(Form1& f, Form4& w) {
   b.h = s.TakasaH = f.TenkaiH;
   const double t = s.ItaatuT = f.TenkaiItaatu;
   b.u = s.KakudoA = f.TenkaiU1;
-  s.KakudoB = f.TenkaiU2 / 180 * kPi;
+  s.KakudoB = RadiansDividedFirst(f.TenkaiU2);
   b.w = exact_sin_cos(s.KakudoB);
   // A vertical or a level branch, or a cone without a base, has no meeting curve to show.
   if (b.w.cos == 0 || d <= 0 || b.w.sin == 0) return;

@@ -128,8 +128,8 @@ void ScrewDraw(Form1& f, Form4& w) {
 void RibSet(Form1& f, Form4& w) {
   PreviewStore& s = w.store;
   const double h = f.TenkaiSD, len = f.TenkaiD;
-  const SinCos dir = exact_sin_cos(f.TenkaiU1 * kPi / 180);
-  const SinCos lean = exact_sin_cos(f.TenkaiU2 * kPi / 180);
+  const SinCos dir = exact_sin_cos(Radians(f.TenkaiU1));
+  const SinCos lean = exact_sin_cos(Radians(f.TenkaiU2));
   const double t = len / 10;
   s.IdouHaba = static_cast<float>(h / 10);
   // A post lying flat has no horizontal section to stand the rib on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/angle_orders.h"
 #include "base/numeric.h"
 #include "kernel/measure.h"
 #include "kernel/right_angles.h"
@@ -130,7 +131,7 @@ void HisashiSet(Form1& f, Form4& w) {
   s.TakasaH = len;
   s.HankeiA = r;
   s.ItaatuT = t;
-  const SinCos slope = exact_sin_cos(f.TenkaiS1 / 180 * kPi);
+  const SinCos slope = exact_sin_cos(RadiansDividedFirst(f.TenkaiS1));
   const double tan_s = Divide(slope.sin, slope.cos);
   s.IdouHaba = static_cast<float>(hw / 10);
   const double reach = hw - b;

@@ -30,7 +30,7 @@ double rad(double d) { return d * 3.14159265358979 / 180; }
 std::vector<std::int32_t> used(const Form1& f, std::int16_t kind) {
   std::vector<std::int32_t> n;
   for (std::int32_t i = 1; i <= 199; ++i)
-    if (f.SunpouHyou(kind, i).Joutai == 1) n.push_back(i);
+    if (f.SunpouHyou(kind, i).Joutai == kJoutaiPlain) n.push_back(i);
   return n;
 }
 

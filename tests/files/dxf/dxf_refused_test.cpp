@@ -321,7 +321,7 @@ TEST(DxfRefused, AnAlignedDimensionWrittenAsARotatedOneIsMadeAndOneWithoutItsGeo
   int made = 0;
   for (std::int32_t i = 1; i <= 199; ++i) {
     const SunpouRecord& d = w.f->SunpouHyou(3, i);
-    if (d.Joutai != 1) continue;
+    if (d.Joutai != kJoutaiPlain) continue;
     ++made;
     EXPECT_NEAR(LeadingNumber(d.ChiMoji), 50, 1e-9);  // from (0, 0) to (30, 40)
   }

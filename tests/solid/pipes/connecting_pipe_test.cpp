@@ -83,7 +83,7 @@ class ConnectingPipeTest : public SolidTest {
   }
   int StateFive() const {
     int n = 0;
-    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == 5;
+    for (int k = 1; k <= kLastUserBlock; ++k) n += f.Block3DTable[k].Joutai == Block3DJoutai::Chained;
     return n;
   }
 };

@@ -94,6 +94,20 @@ std::vector<Layout> layouts() {
                   BoxBody("the plate", 21.5, 21.5, 120, 70)},
                  {{0, 0, 200, 120, true}, {20, 20, 180, 100, false}, {21.5, 21.5, 120, 70, true}},
                  {{70, 21.5}, {180, 60}, {100, 0}}});
+  // The same frame with the plate half a millimetre off two sides of the cut-out: the cut-out
+  // stays one closed contour, entered from inside itself, by hand as by the automatic path.
+  out.push_back({"a plate 0.5 inside a frame's cut-out on two sides, lead 5",
+                 "5",
+                 [](EntryRule& t) {
+                   t.Box(0, 0, 200, 120, kYellowC);
+                   t.Box(20, 20, 180, 100, kGreenC);
+                   t.Box(20.5, 20.5, 120, 70, kYellowC);
+                 },
+                 {OutlineBody("the frame", {{0, 0}, {200, 0}, {200, 120}, {0, 120}},
+                              {{{20, 20}, {180, 20}, {180, 100}, {20, 100}}}),
+                  BoxBody("the plate", 20.5, 20.5, 120, 70)},
+                 {{0, 0, 200, 120, true}, {20, 20, 180, 100, false}, {20.5, 20.5, 120, 70, true}},
+                 {{120, 45}, {180, 60}, {100, 0}}});
   {
     Body plate = BoxBody("the plate", 0, 0, 160, 160);
     plate.round_holes.push_back({{80, 80}, 53});

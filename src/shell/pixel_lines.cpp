@@ -71,6 +71,15 @@ class Stroke {
  private:
   // Cuts the line to the image and a pixel around it; true when nothing of it is left.
   bool cut(double& x1, double& y1, double& x2, double& y2);
+  // One pixel per step along the major axis (rows for a steep line, columns for a shallow one),
+  // from the 26.6 ends (a1, b1) to (a2, b2) given as (major, minor); true when it set a pixel.
+  template <bool kSteep>
+  bool along_major(int a1, int b1, int a2, int b2, int caps, Pixel& last);
+  // The pixel at major step a, minor position b (16.16 fixed point).
+  template <bool kSteep>
+  static Pixel pixel_at(int a, int b) {
+    return kSteep ? Pixel{b >> 16, a} : Pixel{a, b >> 16};
+  }
   void put(int x, int y) const {
     if (x < 0 || x >= rows_.width || y < rows_.row_begin || y >= rows_.row_end) return;
     rows_.bits[static_cast<std::ptrdiff_t>(y) * rows_.stride + x] = pixel_;
@@ -140,6 +149,57 @@ bool Stroke::cut(double& x1, double& y1, double& x2, double& y2) {
   return false;
 }
 
+template <bool kSteep>
+bool Stroke::along_major(int a1, int b1, int a2, int b2, int caps, Pixel& last) {
+  int dir = kSteep ? kTopToBottom : kLeftToRight;
+  const bool swapped = a1 > a2;
+  if (swapped) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+    caps = swapped_caps(caps);
+    dir = kSteep ? kBottomToTop : kRightToLeft;
+  }
+  const int step = fixed_ratio(b2 - b1, a2 - a1);
+  int b = b1 * 1024;
+  if ((last_dir_ ^ (kSteep ? kVerticalMask : kHorizontalMask)) == dir)
+    caps |= swapped ? kCapEnd : kCapBegin;
+  widen_by_caps(caps, a1, a2, b, step);
+  int a = (a1 + 32) >> 6, as = (a2 + 32) >> 6;
+  const int round = step > 0 ? 32 : 0;
+  if (a == as) return false;
+  b += (((a * 64) + round - a1) * step) >> 6;
+  Pixel first = pixel_at<kSteep>(a, b);
+  last = pixel_at<kSteep>(as - 1, b + (as - a - 1) * step);
+  if (swapped) std::swap(first, last);
+  const bool axis_aligned = std::abs(step) < (1 << 14);
+  join(
+      first, dir, axis_aligned,
+      [&] {
+        if (swapped) {
+          --as;
+        } else {
+          ++a;
+          b += step;
+        }
+      },
+      [&] {
+        if (swapped) {
+          ++as;
+        } else {
+          --a;
+          b -= step;
+        }
+      });
+  last_dir_ = dir;
+  last_axis_aligned_ = axis_aligned;
+  do {
+    const Pixel p = pixel_at<kSteep>(a, b);
+    put(p.x, p.y);
+    b += step;
+  } while (++a < as);
+  return true;
+}
+
 bool Stroke::line(double rx1, double ry1, double rx2, double ry2, int caps) {
   bool drew = std::fabs(rx2 - rx1) + std::fabs(ry2 - ry1) >= 1.0;
   if (cut(rx1, ry1, rx2, ry2)) return true;
@@ -147,102 +207,10 @@ bool Stroke::line(double rx1, double ry1, double rx2, double ry2, int caps) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   Pixel last = last_;
   if (dx < dy) {
-    // Steep: one pixel per row.
-    int dir = kTopToBottom;
-    const bool swapped = y1 > y2;
-    if (swapped) {
-      std::swap(y1, y2);
-      std::swap(x1, x2);
-      caps = swapped_caps(caps);
-      dir = kBottomToTop;
-    }
-    const int step = fixed_ratio(x2 - x1, y2 - y1);
-    int x = x1 * 1024;
-    if ((last_dir_ ^ kVerticalMask) == dir) caps |= swapped ? kCapEnd : kCapBegin;
-    widen_by_caps(caps, y1, y2, x, step);
-    int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (y != ys) {
-      x += (((y * 64) + round - y1) * step) >> 6;
-      Pixel first{x >> 16, y};
-      last = {(x + (ys - y - 1) * step) >> 16, ys - 1};
-      if (swapped) std::swap(first, last);
-      const bool axis_aligned = std::abs(step) < (1 << 14);
-      join(
-          first, dir, axis_aligned,
-          [&] {
-            if (swapped) {
-              --ys;
-            } else {
-              ++y;
-              x += step;
-            }
-          },
-          [&] {
-            if (swapped) {
-              ++ys;
-            } else {
-              --y;
-              x -= step;
-            }
-          });
-      last_dir_ = dir;
-      last_axis_aligned_ = axis_aligned;
-      do {
-        put(x >> 16, y);
-        x += step;
-      } while (++y < ys);
-      drew = true;
-    }
+    if (along_major<true>(y1, x1, y2, x2, caps, last)) drew = true;
   } else {
-    // Shallow: one pixel per column.
     if (dx == 0) return true;
-    int dir = kLeftToRight;
-    const bool swapped = x1 > x2;
-    if (swapped) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-      caps = swapped_caps(caps);
-      dir = kRightToLeft;
-    }
-    const int step = fixed_ratio(y2 - y1, x2 - x1);
-    int y = y1 * 1024;
-    if ((last_dir_ ^ kHorizontalMask) == dir) caps |= swapped ? kCapEnd : kCapBegin;
-    widen_by_caps(caps, x1, x2, y, step);
-    int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (x != xs) {
-      y += (((x * 64) + round - x1) * step) >> 6;
-      Pixel first{x, y >> 16};
-      last = {xs - 1, (y + (xs - x - 1) * step) >> 16};
-      if (swapped) std::swap(first, last);
-      const bool axis_aligned = std::abs(step) < (1 << 14);
-      join(
-          first, dir, axis_aligned,
-          [&] {
-            if (swapped) {
-              --xs;
-            } else {
-              ++x;
-              y += step;
-            }
-          },
-          [&] {
-            if (swapped) {
-              ++xs;
-            } else {
-              --x;
-              y -= step;
-            }
-          });
-      last_dir_ = dir;
-      last_axis_aligned_ = axis_aligned;
-      do {
-        put(x, y >> 16);
-        y += step;
-      } while (++x < xs);
-      drew = true;
-    }
+    if (along_major<false>(x1, y1, x2, y2, caps, last)) drew = true;
   }
   last_ = last;
   return drew;

@@ -126,11 +126,25 @@ std::uint64_t mapped_bytes() {
   return 0;
 }
 
+// The address sanitizer (scripts/sanitize.sh) keeps its own allocator, which ends the process
+// when an address-space limit is reached instead of letting new throw.
+#if defined(__SANITIZE_ADDRESS__)
+#define VN_DXF_MEMORY_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VN_DXF_MEMORY_TEST_UNDER_ASAN 1
+#endif
+#endif
+
 // Memory that runs out for real, past every estimate (the watch given all the memory there is,
 // the process held to 48 MB more address space than it has): said as such, with the file, and
 // the drawing as it was before the read, its lines and their count; nothing of the file is
 // adopted. In a child process, whose limit the test's own process never sees.
 TEST(DxfMemory, MemoryRunningOutOnTheWayIsSaidAsSuchAndTheReadTakenOut) {
+#ifdef VN_DXF_MEMORY_TEST_UNDER_ASAN
+  GTEST_SKIP() << "the address sanitizer's own allocator stops the process when the address "
+                  "space runs out, where the program's allocator throws";
+#endif
   FileWindow w;
   const std::string file = w.path("texts.dxf");
   {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "full_disk.h"
 #include "files/binary_io.h"
 #include "files/file_open.h"
 #include "state/kinds.h"
@@ -273,29 +274,6 @@ TEST(ReadInPart, ASaveIntoAMissingFolderSaysWhichFolder) {
   EXPECT_EQ(u.f->FileMei, u.path("mine.iow"));
   EXPECT_FALSE(fs::exists(folder));
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
-// full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lower = old_;
-    lower.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lower);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_signal_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit old_{};
-  void (*old_signal_)(int) = nullptr;
-};
 
 // ファイル名を付けて保存 over a drawing saved before, on a disk that is full: the box names the
 // file and says the disk is full and that the old file stands, in words; the old file is whole.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "drawing_fixture.h"
+#include "full_disk.h"
 #include "files/binary_io.h"
 #include "files/dxf/dxf.h"
 #include "files/file_open.h"
@@ -313,29 +314,6 @@ TEST(Undo, ASnapshotTheReaderWouldNotReadWholeIsRefusedAndTheDrawingStays) {
     }
   }
 }
-
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as on a
-// full disk.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lower = old_;
-    lower.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &lower);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_signal_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-
- private:
-  rlimit old_{};
-  void (*old_signal_)(int) = nullptr;
-};
 
 std::vector<std::string> files_in(const fs::path& folder) {
   std::vector<std::string> names;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "base/utf8.h"
+
 namespace vn {
 
 namespace {
@@ -32,18 +34,18 @@ class Converter {
     while (left > 0) {
       char* dst = buf;
       size_t room = sizeof buf;
-      size_t r = iconv(cd_, &src, &left, &dst, &room);
+      const size_t r = iconv(cd_, &src, &left, &dst, &room);
+      const int error = errno;
       out.append(buf, dst - buf);
       if (r == static_cast<size_t>(-1)) {
-        if (errno == E2BIG) continue;
-        // EILSEQ or EINVAL: replace one character and go on.
+        if (error == E2BIG) continue;
+        // EILSEQ or EINVAL: replace one character and go on. UTF-8 input skips the whole
+        // character, or one byte that is none (it must not take the bytes after it along), or
+        // the sequence the end cut off.
         out.append(replacement);
         size_t skip = 1;
-        if (utf8_input) {
-          unsigned char c = static_cast<unsigned char>(*src);
-          skip = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-          if (skip > left) skip = left;
-        }
+        if (utf8_input)
+          skip = error == EINVAL ? left : DecodeUtf8(std::string_view(src, left), 0).length;
         src += skip;
         left -= skip;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -109,8 +111,7 @@ int Cp932ByteLength(std::string_view utf8) {
 
 int Utf8CharCount(std::string_view utf8) {
   int n = 0;
-  for (unsigned char c : utf8)
-    if ((c & 0xC0) != 0x80) ++n;
+  for (std::size_t i = 0; i < utf8.size(); i += DecodeUtf8(utf8, i).length) ++n;
   return n;
 }
 

@@ -25,12 +25,16 @@ Utf8Char DecodeUtf8(std::string_view s, std::size_t at) {
   const unsigned char c = byte(0);
   if (c < 0x80) return {c, 1, true};
   const std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (n == 0 || at + n > s.size() || (n == 2 && c < 0xC2)) return {};
+  if (n == 0 || at + n > s.size()) return {};
   char32_t code = c & (0xFF >> (n + 1));
   for (std::size_t k = 1; k < n; ++k) {
     if ((byte(k) & 0xC0) != 0x80) return {};
     code = (code << 6) | (byte(k) & 0x3F);
   }
+  // The shortest form only (an over-long slash or NUL must not pass for one), no surrogate
+  // halves and nothing beyond U+10FFFF: the sequences UTF-8 itself allows.
+  constexpr char32_t kLeast[5] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kLeast[n] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return {};
   return {code, n, true};
 }
 

@@ -13,8 +13,8 @@ void AppendUtf8(std::string& out, char32_t code_point);
 
 // The character that starts at byte `at` of `s`: its code point and its length in bytes. A
 // sequence that is no UTF-8 (a stray continuation byte, a lead byte without its continuation
-// bytes, an over-long two-byte form, a sequence cut off by the end) is one byte long and not
-// `valid`, so that a caller stepping by `length` always moves on.
+// bytes, an over-long form, a surrogate half, a code beyond U+10FFFF, a sequence cut off by the
+// end) is one byte long and not `valid`, so that a caller stepping by `length` always moves on.
 struct Utf8Char {
   char32_t code = 0;
   std::size_t length = 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/stored_flag.h"
+#include "base/utf8.h"
 #include "state/form1.h"
 #include "base/numeric.h"
 #include "geometry/circles.h"
@@ -100,12 +101,7 @@ void arc_chain(Form1& f, const double* px, const double* py) {
 std::vector<std::string> characters_of(const std::string& s) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t len = 1;
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    if (i + len > s.size()) len = s.size() - i;
+    const std::size_t len = DecodeUtf8(s, i).length;
     out.push_back(s.substr(i, len));
     i += len;
   }

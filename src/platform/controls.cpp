@@ -9,6 +9,7 @@
 
 #include "base/cp932.h"
 #include "base/scoped_set.h"
+#include "base/utf8.h"
 #include "platform/error_trap.h"
 
 namespace vn {
@@ -35,12 +36,8 @@ void show_out_of_memory() {
 size_t byte_offset(const std::string& s, int chars) {
   if (chars <= 0) return 0;
   int n = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (n == chars) return i;
-      ++n;
-    }
-  }
+  for (size_t i = 0; i < s.size(); i += DecodeUtf8(s, i).length, ++n)
+    if (n == chars) return i;
   return s.size();
 }
 

@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "base/ascii.h"
+#include "base/utf8.h"
 
 extern char** environ;
 
@@ -64,11 +65,7 @@ namespace {
 std::vector<std::string> folded_chars(const std::string& s) {
   std::vector<std::string> out;
   for (size_t i = 0; i < s.size();) {
-    size_t n = 1;
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    if (c >= 0xF0) n = 4;
-    else if (c >= 0xE0) n = 3;
-    else if (c >= 0xC0) n = 2;
+    const size_t n = DecodeUtf8(s, i).length;
     std::string ch = s.substr(i, n);
     if (n == 1) ch[0] = LowerAscii(ch[0]);
     out.push_back(ch);

@@ -31,7 +31,9 @@ TEST(Utf8, CharacterCounts) {
     const char* text;
     int chars;
   } cases[] = {{"", 0},     {"ABCD", 4}, {"\xC2\xB0", 1},
-               {"寸法", 2}, {"R10ｱ", 4}, {"\xF0\x9F\x94\xA9x", 2}};
+               {"寸法", 2}, {"R10ｱ", 4}, {"\xF0\x9F\x94\xA9x", 2},
+               // A byte that is no character counts as one, as it is shown as one sign.
+               {"x\x80y", 3}, {"\xE5" "AB", 3}};
   for (auto c : cases) EXPECT_EQ(Utf8CharCount(c.text), c.chars) << c.text;
 }
 
@@ -44,6 +46,11 @@ TEST(Cp932, DamagedInputDoesNotStopTheConversion) {
   EXPECT_NE(back.find("\xEF\xBF\xBD"), std::string::npos);
   // A character outside CP932 becomes '?'.
   EXPECT_EQ(Utf8ToCp932("a😀b"), "a?b");
+  // A byte that is no UTF-8 becomes one '?' and takes none of the characters after it along; a
+  // character the end cuts off becomes one '?'.
+  EXPECT_EQ(Utf8ToCp932("\xE3" "AB"), "?AB");
+  EXPECT_EQ(Utf8ToCp932("\xE5\xAF" "A\xE5\xAF\xB8"), "??A\x90\xA1");
+  EXPECT_EQ(Utf8ToCp932("x\xE5\xAF"), "x?");
 }
 
 TEST(ErrorBox, TheTwoForms) {

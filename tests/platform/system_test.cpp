@@ -88,6 +88,9 @@ TEST(Files, WildcardListingIgnoresCaseAndDeleteAndCopyWork) {
   EXPECT_EQ(ListFiles(home.path(), "*.*").size(), 5u);
   EXPECT_TRUE(WildcardMatch("?面.iow", "図面.iow"));
   EXPECT_FALSE(WildcardMatch("*.iow", "a.iowx"));
+  // A name whose bytes are no UTF-8 (Latin-1, from another system) still shows its extension.
+  EXPECT_TRUE(WildcardMatch("*.iow", "caf\xE9.iow"));
+  EXPECT_TRUE(WildcardMatch("???.iow", "\xE9t\xE9.iow"));
   EXPECT_TRUE(CopyFile(home.path() / "a.IOW", home.path() / "b.iow"));
   EXPECT_EQ(read_file(home.path() / "b.iow"), "a.IOW");
   EXPECT_FALSE(CopyFile(home.path() / "missing", home.path() / "x"));

@@ -88,25 +88,18 @@ std::string cp1252_to_utf8(std::string_view s) {
   return out;
 }
 
-// Invalid UTF-8 sequences become U+FFFD so that the text stays valid inside the program.
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// Each byte that is no part of a UTF-8 character becomes U+FFFD, so that the text stays valid
+// inside the program.
 std::string clean_utf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    bool ok = n > 0 && i + n <= s.size();
-    for (std::size_t k = 1; ok && k < n; ++k)
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) ok = false;
-    if (ok && n == 2 && c < 0xC2) ok = false;
-    if (ok) {
-      out.append(s.substr(i, n));
-      i += n;
-    } else {
-      out += "\xEF\xBF\xBD";
-      ++i;
-    }
+  for (std::size_t i = 0; i < s.size();) {
+    const Utf8Char ch = DecodeUtf8(s, i);
+    if (ch.valid) out.append(s.substr(i, ch.length));
+    else out += kReplacement;
+    i += ch.length;
   }
   return out;
 }
@@ -117,8 +110,6 @@ std::string iconv_to_utf8(const std::string& from, std::string_view s) {
   if (!ToUtf8From(from.c_str(), s, out)) return clean_utf8(s);
   return out;
 }
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
 
 std::size_t replacements(std::string_view s) {
   std::size_t n = 0;

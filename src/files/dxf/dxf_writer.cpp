@@ -12,6 +12,7 @@
 #include "state/form1.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "base/utf8.h"
 #include "state/state_codes.h"
 #include "files/atomic_write.h"
 #include "files/dxf/dxf.h"
@@ -34,9 +35,10 @@ constexpr int kKindOrder[8] = {
     SunpouShurui::ArcLength,  SunpouShurui::Angle,    SunpouShurui::Diameter, SunpouShurui::Radius};
 
 // Characters CP932 cannot hold are written as \U+XXXX, which DXF readers decode; control
-// characters (a line end inside a text would break the file apart) in the caret form ^J.
+// characters (a line end inside a text would break the file apart) in the caret form ^J. A byte
+// that is no part of a UTF-8 character is written as "?" on its own, so that it takes none of
+// the characters after it with it.
 std::string encode_value(std::string_view utf8) {
-  std::string safe;
   bool plain = true;
   for (char c : utf8) {
     unsigned char u = static_cast<unsigned char>(c);
@@ -44,42 +46,26 @@ std::string encode_value(std::string_view utf8) {
   }
   if (plain) return std::string(utf8);
   std::string out;
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char c = static_cast<unsigned char>(utf8[i]);
-    if (c < 0x20) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Utf8Char ch = DecodeUtf8(utf8, i);
+    if (ch.valid && ch.code < 0x20) {
       out += '^';
-      out += static_cast<char>(c + 64);
-      ++i;
-      continue;
-    }
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-      continue;
-    }
-    std::size_t n = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    if (i + n > utf8.size()) n = utf8.size() - i;
-    std::string_view ch = utf8.substr(i, n);
-    std::string enc = Utf8ToCp932(ch);
-    if (enc == "?" || enc.empty()) {
-      std::uint32_t cp = 0;
-      if (n == 2) cp = ((c & 0x1F) << 6) | (utf8[i + 1] & 0x3F);
-      else if (n == 3) cp = ((c & 0x0F) << 12) | ((utf8[i + 1] & 0x3F) << 6) | (utf8[i + 2] & 0x3F);
-      else if (n == 4)
-        cp = ((c & 0x07) << 18) | ((utf8[i + 1] & 0x3F) << 12) | ((utf8[i + 2] & 0x3F) << 6) |
-             (utf8[i + 3] & 0x3F);
-      char buf[16];
-      if (cp > 0 && cp <= 0xFFFF) {
-        std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(cp));
-        out += buf;
-      } else {
-        out += '?';
-      }
-    } else {
+      out += static_cast<char>(ch.code + 64);
+    } else if (ch.valid && ch.code < 0x80) {
+      out += static_cast<char>(ch.code);
+    } else if (!ch.valid) {
+      out += '?';
+    } else if (const std::string enc = Utf8ToCp932(utf8.substr(i, ch.length));
+               !enc.empty() && enc != "?") {
       out += enc;
+    } else if (ch.code <= 0xFFFF) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "\\U+%04X", static_cast<unsigned>(ch.code));
+      out += buf;
+    } else {
+      out += '?';
     }
-    i += n;
+    i += ch.length;
   }
   return out;
 }

@@ -376,6 +376,65 @@ TEST(DxfTextCodecs, OtherCodePagesKeepTheTextReadable) {
   EXPECT_EQ(DxfDecodeText(DxfCodecFor("", "ANSI_9999"), "d\xc3\xa9j\xff"), "déj\xEF\xBF\xBD");
 }
 
+// Bytes that are no UTF-8 character, each read as one U+FFFD with the text around it kept, and
+// named as lost: a surrogate half and over-long forms (which would smuggle in a slash or a NUL)
+// as much as a stray byte. The sequences UTF-8 allows at the edges of those ranges stay.
+TEST(DxfTextCodecs, EachByteThatIsNoUtf8CharacterReadsAsOneReplacementSign) {
+  const DxfTextCodec utf8 = DxfCodecFor("AC1027", "");
+  const std::string r = "\xEF\xBF\xBD";
+  const struct Case {
+    const char* what;
+    std::string raw;
+    std::string read;
+  } cases[] = {
+      {"a surrogate half", "a\xED\xA0\x80z", "a" + r + r + r + "z"},
+      {"an over-long two-byte slash", "a\xC0\xAFz", "a" + r + r + "z"},
+      {"an over-long three-byte slash", "a\xE0\x80\xAFz", "a" + r + r + r + "z"},
+      {"an over-long four-byte NUL", "a\xF0\x80\x80\x80z", "a" + r + r + r + r + "z"},
+      {"a code beyond U+10FFFF", "a\xF4\x90\x80\x80z", "a" + r + r + r + r + "z"},
+      {"a lead byte before plain text", "a\xE6" "AB", "a" + r + "AB"},
+      {"a character cut off by the end", "a\xE6\x97", "a" + r + r},
+  };
+  for (const Case& c : cases) {
+    bool lost = false;
+    EXPECT_EQ(DxfDecodeText(utf8, c.raw, &lost), c.read) << c.what;
+    EXPECT_TRUE(lost) << c.what;
+  }
+  for (const char* ok : {"\xED\x9F\xBF", "\xEE\x80\x80", "\xF4\x8F\xBF\xBF", "\xC2\x80"}) {
+    bool lost = false;
+    EXPECT_EQ(DxfDecodeText(utf8, std::string("a") + ok, &lost), std::string("a") + ok);
+    EXPECT_FALSE(lost);
+  }
+}
+
+// The writer's text values in CP932: a character CP932 lacks as its \U+ escape, one beyond the
+// escape's four digits as "?", and a byte that is no character as one "?" that leaves the
+// characters after it alone (it once took them along into an escape of its own making: the
+// lead byte of a kanji before "AB" came out as the escape of あ, an over-long slash as a slash).
+TEST(DxfWriterText, TextValuesInCp932WithEscapesAndOneSignPerBrokenByte) {
+  const struct Case {
+    const char* what;
+    std::string utf8;
+    std::string written;
+  } cases[] = {
+      {"plain", "AB 1", "AB 1"},
+      {"kanji in CP932", "寸法", "\x90\xA1\x96\x40"},
+      {"a control character", "a\tb", "a^Ib"},
+      {"outside CP932", "한", "\\U+D55C"},
+      {"beyond four hexadecimal digits", "a🔩b", "a?b"},
+      {"a lead byte before plain text", "\xE3" "AB", "?AB"},
+      {"an over-long slash", "\xC0\xAF", "??"},
+      {"a surrogate half", "\xED\xA0\x80", "???"},
+      {"a stray continuation byte", "x\x80y", "x?y"},
+      {"a character cut off by the end", "x\xE5\xAF", "x??"},
+  };
+  for (const Case& c : cases) {
+    DxfOut o;
+    o.text("1", c.utf8);
+    EXPECT_EQ(o.buf, "1\r\n" + c.written + "\r\n") << c.what;
+  }
+}
+
 class DxfWriterFile : public ::testing::Test {
  protected:
   test::TempHome home;

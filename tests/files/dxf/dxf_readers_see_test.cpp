@@ -1,7 +1,8 @@
 // What other programs see of the DXF files the program writes, checked through the readers
 // themselves: dimension numbers stand upright where the canvas writes them, a text typed with
 // sign codes reads the same on the canvas and in every reader, coordinates read back as the
-// very values the drawing holds, and a small dashed arc is drawn by LibreCAD.
+// very values the drawing holds, and a small dashed arc is drawn by LibreCAD where LibreCAD
+// draws it from any file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -365,9 +366,9 @@ long dark_pixels(const std::filesystem::path& pdf, const std::filesystem::path& 
 
 // LibreCAD draws what the writer gives it: a small dashed arc (radius 7.5 at (-20, 110)) on its
 // own and in a plate 300 wide, each printed fitted to the page by LibreCAD's headless dxf2pdf,
-// leaves ink; the same drawing without the arc leaves less. (LibreCAD dashes with patterns of
-// its own, sized on the paper: in a plate some 2000 wide the arc is a millimetre on the page
-// and LibreCAD leaves it out, whatever dash lengths or line-type scale the file gives.)
+// leaves ink; the same drawing without the arc leaves less. (In a drawing some thousands wide
+// the arc is shorter than half of LibreCAD's dash on the paper, and LibreCAD leaves it out of
+// any file: the next test.)
 TEST(DxfReadersSee, LibreCadDrawsASmallDashedArc) {
   ASSERT_EQ(std::system("command -v librecad >/dev/null 2>&1"), 0)
       << "LibreCAD is not installed: bash scripts/deps.sh installs librecad";
@@ -407,6 +408,92 @@ TEST(DxfReadersSee, LibreCadDrawsASmallDashedArc) {
     ASSERT_GE(with, 0);
     ASSERT_GE(without, 0);
     EXPECT_GT(with - without, plate ? 50 : 500) << with << " against " << without;
+  }
+}
+
+// LibreCAD sizes an arc's dashes on the paper with patterns of its own, picked by the line
+// type's name (DASHED: 12 mm on, 6 mm off), whatever the file's table or line-type scale says.
+// Its dash loop (RS_Arc::drawVisible in LibreCAD 2.2) draws a dash only while
+// `fabs(t2 - a2) < limit`, where t2 is the angle at which the dash ends, a2 the arc's end and
+// limit its sweep: a dash that starts before the arc and ends more than one sweep past its end
+// is dropped, and the loop, already past the end, stops with nothing drawn. A file without
+// paper limits is printed on A4 upright, fitted by the drawing's width (210 mm); the arc of
+// radius 7.5 and 270 degrees is then 7.5 * 210 / width * 3 pi / 2 mm long on the paper: up to a
+// width of some 620 it is dashed, then one dash covers all of it, and once the dash is longer
+// than twice the arc (a width of 1,237, and up to 20 more for where the pattern starts) it
+// leaves no ink. ezdxf's own file of the same drawing shows that no file avoids it, and ours
+// draws exactly what ezdxf's does at every width.
+TEST(DxfReadersSee, LibreCadLeavesOutAnArcUnderHalfADashOnPaperFromEzdxfsFileAsFromOurs) {
+  ASSERT_EQ(std::system("command -v librecad >/dev/null 2>&1"), 0)
+      << "LibreCAD is not installed: bash scripts/deps.sh installs librecad";
+  test::TempHome home;
+  enum class Seen { Dashed, Whole, Nothing };
+  const struct Case {
+    int width;
+    Seen seen;
+  } cases[] = {{400, Seen::Dashed},    {1000, Seen::Whole},   {1200, Seen::Whole},
+               {1320, Seen::Nothing}, {1600, Seen::Nothing}, {2000, Seen::Nothing}};
+  std::vector<std::string> names;
+  const auto ezdxf = [&](const std::string& name, int width, const char* linetype, bool arc) {
+    const std::string spec = std::to_string(width) + "," + linetype + (arc ? ",1" : ",0");
+    EXPECT_TRUE(test::RunPeer("smallarc", home.path() / (name + ".dxf"), spec)) << name;
+    names.push_back(name);
+  };
+  const auto ours = [&](const std::string& name, int width) {
+    auto f = test::NewForm();
+    f->PenCX = -20, f->PenCY = 110, f->PenR = 7.5, f->PenKaishiKaku = 0;
+    f->PenShuuryouKaku = 270, f->PenIro = 0xFF, f->Senshu = 2;
+    DxfEnStock(*f);
+    const double w = width;
+    for (const double x : {-20 - w / 2, -20 + w / 2 - 1}) {
+      f->PenX1 = x, f->PenY1 = 110, f->PenX2 = x + 1, f->PenY2 = 110, f->PenIro = 0xFF;
+      f->Senshu = 0;
+      DxfSenStock(*f);
+    }
+    f->FileMei = (home.path() / (name + ".dxf")).string();
+    DxfFileHozon(*f);
+    names.push_back(name);
+  };
+  for (const Case& c : cases) {
+    const std::string w = std::to_string(c.width);
+    ezdxf("ezdxf_dashed_" + w, c.width, "DASHED", true);
+    ezdxf("ezdxf_solid_" + w, c.width, "CONTINUOUS", true);
+    ezdxf("ezdxf_specks_" + w, c.width, "CONTINUOUS", false);
+    ours("ours_dashed_" + w, c.width);
+  }
+  // One run prints every file to a PDF of its own.
+  std::string cmd = "cd '" + home.path().string() +
+                    "' && QT_QPA_PLATFORM=offscreen timeout 300 librecad dxf2pdf -a";
+  for (const std::string& n : names) cmd += " '" + n + ".dxf'";
+  ASSERT_EQ(std::system((cmd + " >/dev/null 2>&1").c_str()), 0);
+  const auto ink = [&](const std::string& name) {
+    const long dark = dark_pixels(home.path() / (name + ".pdf"), home.path() / name);
+    EXPECT_GE(dark, 0) << name;
+    return dark;
+  };
+  for (const Case& c : cases) {
+    const std::string w = std::to_string(c.width);
+    SCOPED_TRACE("a drawing " + w + " wide");
+    const long specks = ink("ezdxf_specks_" + w);
+    const long solid = ink("ezdxf_solid_" + w) - specks;
+    const long dashed = ink("ezdxf_dashed_" + w) - specks;
+    const long ours_dashed = ink("ours_dashed_" + w) - specks;
+    ASSERT_GT(solid, 20) << "the arc drawn solid leaves ink at every width";
+    switch (c.seen) {
+      case Seen::Dashed:
+        EXPECT_GT(dashed, solid / 2) << dashed << " of " << solid;
+        EXPECT_LT(dashed, solid * 9 / 10) << dashed << " of " << solid;
+        break;
+      case Seen::Whole:
+        EXPECT_NEAR(dashed, solid, 3);
+        break;
+      case Seen::Nothing:
+        EXPECT_LE(dashed, 3) << "LibreCAD now draws the arc under half a dash: " << dashed
+                             << " of " << solid << " (a LibreCAD newer than 2.2 may have mended "
+                             << "its dash loop; then our file must leave ink too)";
+        break;
+    }
+    EXPECT_NEAR(ours_dashed, dashed, 3) << "our file against ezdxf's";
   }
 }
 

@@ -39,6 +39,12 @@
                                    else the insertion point), its height and its text as shown;
                                    each block's rows after a line "DIM" with its block name
   ezdxf_peer.py time FILE          read FILE and print the seconds it took
+  ezdxf_peer.py smallarc FILE W,LT,ARC write a release-12 drawing of two specks (lines of length
+                                   1) at y 110 whose outer ends lie W apart, centred on x -20,
+                                   and, when ARC is 1, an arc of radius 7.5 at (-20, 110) from 0
+                                   to 270 degrees in the line type LT (DASHED or CONTINUOUS);
+                                   its paper limits those of A4 upright, the paper LibreCAD
+                                   gives a file without them, as the program's own
   ezdxf_peer.py splines FILE OUT  write SPLINEs given by control points (a clamped cubic, a
                                    rational quarter circle, a quintic with uneven knots, an
                                    unclamped quadratic, a polyline of degree 1, a cubic with a
@@ -615,6 +621,20 @@ def splines(path, out):
         f.write("\n".join(" ".join(r) for r in rows) + "\n")
 
 
+def smallarc(path, spec):
+    import ezdxf
+    width, linetype, arc = spec.split(",")
+    w = float(width)
+    doc = ezdxf.new("R12", setup=True)
+    msp = doc.modelspace()
+    if arc == "1":
+        msp.add_arc((-20, 110), 7.5, 0, 270, dxfattribs={"linetype": linetype})
+    msp.add_line((-20 - w / 2, 110), (-20 - w / 2 + 1, 110))
+    msp.add_line((-20 + w / 2 - 1, 110), (-20 + w / 2, 110))
+    doc.layouts.active_layout().page_setup(size=(210, 297), margins=(0, 0, 0, 0), units="mm")
+    doc.saveas(path)
+
+
 if __name__ == "__main__":
     cmd = sys.argv[1]
     if cmd == "check":
@@ -645,6 +665,8 @@ if __name__ == "__main__":
         outlines(sys.argv[2], sys.argv[3])
     elif cmd == "splines":
         splines(sys.argv[2], sys.argv[3])
+    elif cmd == "smallarc":
+        smallarc(sys.argv[2], sys.argv[3])
     elif cmd == "time":
         timed(sys.argv[2])
     else:

@@ -40,14 +40,13 @@
 #include <unordered_map>
 #include <vector>
 
-#include <sys/mman.h>
-
 #include "base/angle_orders.h"
 #include "base/color.h"
 #include "base/numeric.h"
 #include "state/form1.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
+#include "platform/os_files.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_ocs.h"
@@ -1389,7 +1388,7 @@ void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) 
     const std::uintptr_t from =
         (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
     const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(v.data()) + bytes) & ~(kLarge - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    if (to > from) sys::AdviseLargePages(reinterpret_cast<void*>(from), to - from);
   });
 }
 

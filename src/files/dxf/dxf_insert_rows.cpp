@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "base/angle_orders.h"
@@ -16,6 +17,14 @@ namespace vn::dxf_insert {
 
 namespace {
 
+// One row into a chunk's columns: the values in the order of the columns (LineColumn,
+// ArcColumn).
+template <std::size_t N>
+void push_row(std::array<std::vector<double>, N>& columns, std::initializer_list<double> values) {
+  std::size_t k = 0;
+  for (double v : values) columns[k++].push_back(v);
+}
+
 // The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
 struct RowSink {
   RowChunk& c;
@@ -25,13 +34,7 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    for (const auto& [column, v] : {std::pair{kX1, r.x1},
-                                    {kY1, r.y1},
-                                    {kX2, r.x2},
-                                    {kY2, r.y2},
-                                    {kKakudo, r.kakudo},
-                                    {kSeppen, r.seppen}})
-      c.lines[column].push_back(v);
+    push_row(c.lines, {r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
     c.line_kept = true;
     c.direction = r.direction;
     c.kakudo = r.kakudo;
@@ -43,17 +46,8 @@ struct RowSink {
     c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     const EnStockRow& r = c.arc_row;
     if (!r.stored) return;
-    for (const auto& [column, v] : {std::pair{kCx, r.cx},
-                                    {kCy, r.cy},
-                                    {kR, r.r},
-                                    {kStart, r.stored_start},
-                                    {kEnd, r.stored_end},
-                                    {kSeam, r.stored_seam},
-                                    {kSx, r.sx},
-                                    {kSy, r.sy},
-                                    {kEx, r.ex},
-                                    {kEy, r.ey}})
-      c.arcs[column].push_back(v);
+    push_row(c.arcs, {r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
+                      r.ex, r.ey});
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
@@ -221,36 +215,34 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
         append_visible(list, count, static_cast<std::int32_t>(i));
     });
   };
+  // What the line and the circle tables take alike: the state, the look and the white flag of
+  // each new row, the values in the order of the chunk's columns, and the visible list.
+  auto table = [&](auto& joutai, auto& iro, auto& senshu, auto& white, const StockLook& look,
+                   long long from, long long to, auto list,
+                   std::initializer_list<Slots<double>*> columns, Slots<std::int32_t>& visible,
+                   std::int32_t& count) {
+    fill(joutai, from, to, kJoutaiNew);
+    fill(iro, from, to, look.colour);
+    fill(senshu, from, to, look.type);
+    fill(white, from, to, WhiteFlag::Shown);
+    int field = 0;
+    for (Slots<double>* column : columns) rows(*column, from, list, field++);
+    shown(visible, count, from, to);
+  };
   if (lines > 0) {
-    fill(f.SenJoutai, l0, l_end, kJoutaiNew);
     fill(f.SenMugen, l0, l_end, static_cast<std::uint8_t>(MugenSenFlag::Ordinary));
-    fill(f.SenIro, l0, l_end, b.line_look.colour);
-    fill(f.SenSenshu, l0, l_end, b.line_look.type);
-    fill(f.SenWhiteFlag, l0, l_end, WhiteFlag::Shown);
-    rows(f.SenX1, l0, &RowChunk::lines, kX1);
-    rows(f.SenY1, l0, &RowChunk::lines, kY1);
-    rows(f.SenX2, l0, &RowChunk::lines, kX2);
-    rows(f.SenY2, l0, &RowChunk::lines, kY2);
-    rows(f.SenKakudoArr, l0, &RowChunk::lines, kKakudo);
-    rows(f.SenSeppenArr, l0, &RowChunk::lines, kSeppen);
-    shown(f.SenHyoujiList, f.SenHyoujiKazu, l0, l_end);
+    // In the order of LineColumn.
+    table(f.SenJoutai, f.SenIro, f.SenSenshu, f.SenWhiteFlag, b.line_look, l0, l_end,
+          &RowChunk::lines,
+          {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2, &f.SenKakudoArr, &f.SenSeppenArr},
+          f.SenHyoujiList, f.SenHyoujiKazu);
   }
   if (arcs > 0) {
-    fill(f.EnJoutai, a0, a_end, kJoutaiNew);
-    fill(f.EnIro, a0, a_end, b.arc_look.colour);
-    fill(f.EnSenshu, a0, a_end, b.arc_look.type);
-    fill(f.EnWhiteFlag, a0, a_end, WhiteFlag::Shown);
-    rows(f.EnCX, a0, &RowChunk::arcs, kCx);
-    rows(f.EnCY, a0, &RowChunk::arcs, kCy);
-    rows(f.EnR, a0, &RowChunk::arcs, kR);
-    rows(f.EnKaishiKaku, a0, &RowChunk::arcs, kStart);
-    rows(f.EnShuuryouKaku, a0, &RowChunk::arcs, kEnd);
-    rows(f.EnZentaiKaku, a0, &RowChunk::arcs, kSeam);
-    rows(f.EnSX, a0, &RowChunk::arcs, kSx);
-    rows(f.EnSY, a0, &RowChunk::arcs, kSy);
-    rows(f.EnEX, a0, &RowChunk::arcs, kEx);
-    rows(f.EnEY, a0, &RowChunk::arcs, kEy);
-    shown(f.EnHyoujiList, f.EnHyoujiKazu, a0, a_end);
+    // In the order of ArcColumn.
+    table(f.EnJoutai, f.EnIro, f.EnSenshu, f.EnWhiteFlag, b.arc_look, a0, a_end, &RowChunk::arcs,
+          {&f.EnCX, &f.EnCY, &f.EnR, &f.EnKaishiKaku, &f.EnShuuryouKaku, &f.EnZentaiKaku, &f.EnSX,
+           &f.EnSY, &f.EnEX, &f.EnEY},
+          f.EnHyoujiList, f.EnHyoujiKazu);
   }
   // Before the batch being worked out meanwhile: its rows wait for these.
   std::vector<std::exception_ptr> errors(tasks.size());

@@ -185,13 +185,6 @@ struct InsertCall {
   const DxfInsertArray& array;
 };
 
-std::int32_t array_cols(const DxfInsertArray& a) {
-  return a.col_gap == 0 ? 1 : std::max(1, a.cols);
-}
-std::int32_t array_rows(const DxfInsertArray& a) {
-  return a.row_gap == 0 ? 1 : std::max(1, a.rows);
-}
-
 // The map of copy (col, row) of an INSERT of block c inside a placement through `parent`.
 Affine copy_map(const Affine& parent, const InsertCall& in, const DxfBlockRecord& c,
                 std::int32_t col, std::int32_t row) {

@@ -104,8 +104,8 @@ std::uint64_t own_arc_count(const DxfBlockRecord& b) {
 }
 
 std::uint64_t copies(const DxfInsertArray& a) {
-  const std::uint64_t cols = a.col_gap == 0 ? 1 : static_cast<std::uint64_t>(std::max(1, a.cols));
-  const std::uint64_t rows = a.row_gap == 0 ? 1 : static_cast<std::uint64_t>(std::max(1, a.rows));
+  const std::uint64_t cols = static_cast<std::uint64_t>(array_cols(a));
+  const std::uint64_t rows = static_cast<std::uint64_t>(array_rows(a));
   return cols * rows;
 }
 

@@ -3,6 +3,7 @@
 // store, and the copies of an INSERT's array.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -62,8 +63,15 @@ std::uint64_t own_count(const DxfBlockRecord& b);
 // Of what one block stores itself, the arcs and circles: its own and its polylines' bulged
 // segments (under a map that keeps circles circles; the others become lines).
 std::uint64_t own_arc_count(const DxfBlockRecord& b);
-// The copies an INSERT places: its columns and rows (a spacing of 0 puts every copy of that
+// The columns and the rows of copies an INSERT places (a spacing of 0 puts every copy of that
 // direction on the first, so it is placed once).
+inline std::int32_t array_cols(const DxfInsertArray& a) {
+  return a.col_gap == 0 ? 1 : std::max(1, a.cols);
+}
+inline std::int32_t array_rows(const DxfInsertArray& a) {
+  return a.row_gap == 0 ? 1 : std::max(1, a.rows);
+}
+// The copies an INSERT places: its columns and rows.
 std::uint64_t copies(const DxfInsertArray& a);
 // The move of copy (col, row) of an array INSERT turned by `angle_deg`: the spacing turns with
 // the insert and is not scaled.
@@ -73,8 +81,7 @@ void copy_offset(const DxfInsertArray& a, double angle_deg, std::int32_t col, st
 // Calls place(dx, dy) for each copy of an INSERT, in rows of columns; false stops.
 template <class Place>
 void for_each_copy(const DxfInsertArray& a, double angle_deg, Place place) {
-  const std::int32_t cols = a.col_gap == 0 ? 1 : std::max(1, a.cols);
-  const std::int32_t rows = a.row_gap == 0 ? 1 : std::max(1, a.rows);
+  const std::int32_t cols = array_cols(a), rows = array_rows(a);
   for (std::int32_t r = 0; r < rows; ++r)
     for (std::int32_t c = 0; c < cols; ++c) {
       double dx, dy;

@@ -158,10 +158,16 @@ void RowBatch::finish(Batch& b, KindCounts& refused) {
 }
 
 void RowBatch::append(Batch& b, std::size_t chunks) {
-  Form1& f = f_;
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
     lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
+  run_before_batches(column_tasks(b, chunks, lines, arcs));
+  leave_as_stores(b, chunks, lines, arcs);
+}
+
+std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t chunks,
+                                                          std::size_t lines, std::size_t arcs) {
+  Form1& f = f_;
   const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
   const long long l_end = l0 + static_cast<long long>(lines);
   const long long a_end = a0 + static_cast<long long>(arcs);
@@ -244,6 +250,10 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
            &f.EnSY, &f.EnEX, &f.EnEY},
           f.EnHyoujiList, f.EnHyoujiKazu);
   }
+  return tasks;
+}
+
+void RowBatch::run_before_batches(const std::vector<std::function<void()>>& tasks) {
   // Before the batch being worked out meanwhile: its rows wait for these.
   std::vector<std::exception_ptr> errors(tasks.size());
   TaskPool::Group group;
@@ -260,11 +270,14 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   pool_.Wait(group);
   for (const std::exception_ptr& e : errors)
     if (e) std::rethrow_exception(e);
+}
 
-  // The bounds and what the last stores leave in the pen variables, as if they had run here.
-  f.SenKazu = static_cast<std::int32_t>(l_end);
+void RowBatch::leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines,
+                               std::size_t arcs) {
+  Form1& f = f_;
+  f.SenKazu += static_cast<std::int32_t>(lines);
   f.SenSaigo += static_cast<std::int32_t>(lines);
-  f.EnKazu = static_cast<std::int32_t>(a_end);
+  f.EnKazu += static_cast<std::int32_t>(arcs);
   f.EnSaigo += static_cast<std::int32_t>(arcs);
   f.HenkouKaunta += static_cast<std::int32_t>(lines + arcs);
   int last_kept = 0;

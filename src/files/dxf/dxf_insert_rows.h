@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <vector>
 
 #include "files/dxf/dxf_chunks.h"
@@ -109,7 +110,16 @@ class RowBatch {
   void start(Batch& b);
   void work_out(Batch& b, std::size_t k);
   void finish(Batch& b, KindCounts& refused);
+  // Appends the rows of the first `chunks` chunks of b to the tables.
   void append(Batch& b, std::size_t chunks);
+  // One task per column of the tables that grows it by those rows.
+  std::vector<std::function<void()>> column_tasks(Batch& b, std::size_t chunks, std::size_t lines,
+                                                  std::size_t arcs);
+  // Runs the tasks before the batches waiting; an error of one is raised when all have run.
+  void run_before_batches(const std::vector<std::function<void()>>& tasks);
+  // The tables' bounds, and what the last stores leave in the pen variables, as if they had
+  // stored the rows one by one.
+  void leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines, std::size_t arcs);
 
   Form1& f_;
   // The batch being listed, and those listed before it still being worked out: while the

@@ -18,6 +18,23 @@ void write_file(const fs::path& p, const std::string& s) {
   out << s;
 }
 
+// A file of the given bytes in a folder of its own, open to read (-1 when it could not be).
+class OpenFile {
+ public:
+  OpenFile(const std::string& name, const std::string& bytes) : path_(home_.path() / name) {
+    write_file(path_, bytes);
+    EXPECT_EQ(OpenToRead(path_, fd_), 0);
+  }
+  ~OpenFile() { CloseFile(fd_); }
+  int fd() const { return fd_; }
+  const test::TempHome& home() const { return home_; }
+
+ private:
+  test::TempHome home_;
+  fs::path path_;
+  int fd_ = -1;
+};
+
 TEST(OsFiles, UniqueFileKeepsItsEndingAndNeverTakesANameTwice) {
   test::TempHome home;
   const std::string templ = (home.path() / ".plan.iow.XXXXXX.tmp").string();
@@ -44,11 +61,8 @@ TEST(OsFiles, UniqueFileKeepsItsEndingAndNeverTakesANameTwice) {
 }
 
 TEST(OsFiles, ReadsFromTheStartAndAtAnOffsetAndSaysWhatAFileIs) {
-  test::TempHome home;
-  const fs::path p = home.path() / "ten.txt";
-  write_file(p, "0123456789");
-  int fd = -1;
-  ASSERT_EQ(OpenToRead(p, fd), 0);
+  const OpenFile ten("ten.txt", "0123456789");
+  const int fd = ten.fd();
   FileFacts facts;
   ASSERT_TRUE(FactsOf(fd, facts));
   EXPECT_TRUE(facts.regular);
@@ -61,15 +75,16 @@ TEST(OsFiles, ReadsFromTheStartAndAtAnOffsetAndSaysWhatAFileIs) {
   EXPECT_EQ(ReadSome(fd, buf, 4), 4);
   EXPECT_EQ(std::string(buf, 4), "0123");
   EXPECT_EQ(ReadSomeAt(fd, buf, 4, 10), 0);  // the end
-  EXPECT_EQ(CloseFile(fd), 0);
 
-  ASSERT_EQ(OpenToRead(home.path(), fd), 0);
-  ASSERT_TRUE(FactsOf(fd, facts));
+  int folder = -1;
+  ASSERT_EQ(OpenToRead(ten.home().path(), folder), 0);
+  ASSERT_TRUE(FactsOf(folder, facts));
   EXPECT_TRUE(facts.folder);
   EXPECT_FALSE(facts.regular);
-  CloseFile(fd);
-  EXPECT_EQ(OpenToRead(home.path() / "missing.txt", fd), ENOENT);
-  EXPECT_EQ(fd, -1);
+  EXPECT_EQ(CloseFile(folder), 0);
+  int missing = 0;
+  EXPECT_EQ(OpenToRead(ten.home().path() / "missing.txt", missing), ENOENT);
+  EXPECT_EQ(missing, -1);
 }
 
 // flock locks belong to an open file, so two opens in one process stand for two programs.
@@ -108,17 +123,12 @@ TEST(OsFiles, PagesComeAsZerosAndReadAsZerosAgainWhenGivenBack) {
 }
 
 TEST(OsFiles, AFileStartIsMappedToRead) {
-  test::TempHome home;
-  const fs::path p = home.path() / "start.dxf";
-  write_file(p, "  0\nSECTION\n");
-  int fd = -1;
-  ASSERT_EQ(OpenToRead(p, fd), 0);
-  const char* start = MapFileStart(fd, 5);
+  const OpenFile dxf("start.dxf", "  0\nSECTION\n");
+  const char* start = MapFileStart(dxf.fd(), 5);
   ASSERT_NE(start, nullptr);
   AdviseSequential(start, 5);
   EXPECT_EQ(std::string(start, 5), "  0\nS");
   UnmapPages(start, 5);
-  CloseFile(fd);
 }
 
 TEST(OsFiles, ModeOfAnOldFileOrTheUsualOnes) {

@@ -1,6 +1,7 @@
 # Fails when a quoted #include of a folder of src/ goes to a folder of a higher layer, when
-# folders include each other round a loop of any length, or when a folder is missing from the
-# layer table (Layers.cmake). With -DEDGES_FILE=<file> it also writes there the includes from
+# folders include each other round a loop of any length, when a folder is missing from the
+# layer table (Layers.cmake), or when a header of the operating system is included outside the
+# platform layer and the shell. With -DEDGES_FILE=<file> it also writes there the includes from
 # one folder of the features layer into another, the edges between features that a review should
 # see grow, and prints them when they differ from the file's last contents (always, with
 # -DEDGES_PRINT=ON).
@@ -37,6 +38,11 @@ list(SORT files)
 if(NOT files)
   message(FATAL_ERROR "No sources under ${SRC_DIR}")
 endif()
+# The operating system's own headers (POSIX and Windows; not the C library's, which C++ has
+# too): only the platform layer and the shell stand on the system itself.
+set(os_headers "unistd|fcntl|sys/[A-Za-z0-9_/]+|dirent|dlfcn|pthread|spawn|sched|poll|termios|pwd|grp|netdb|netinet/[A-Za-z0-9_]+|arpa/[A-Za-z0-9_]+|semaphore|mqueue|aio|glob|fnmatch|wordexp|libgen|utime|syslog|ftw|strings|[Ww]indows")
+set(os_allowed platform shell)
+
 set(bad "")
 set(edges "")
 foreach(f IN LISTS files)
@@ -45,6 +51,14 @@ foreach(f IN LISTS files)
   if(NOT DEFINED rank_${from_key})
     list(APPEND bad "${f}: the folder ${from} is in no layer of cmake/Layers.cmake")
     continue()
+  endif()
+  if(NOT layer_${from_key} IN_LIST os_allowed)
+    file(STRINGS ${SRC_DIR}/${f} os_lines
+         REGEX "^[ \t]*#[ \t]*include[ \t]*<(${os_headers})\\.h>")
+    foreach(line IN LISTS os_lines)
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" header "${line}")
+      list(APPEND bad "${f}: includes ${header}, a header of the operating system, outside the platform layer")
+    endforeach()
   endif()
   file(STRINGS ${SRC_DIR}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line IN LISTS lines)

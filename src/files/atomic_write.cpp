@@ -1,11 +1,5 @@
 #include "files/atomic_write.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,9 +11,9 @@
 #include <system_error>
 #include <thread>
 #include <utility>
-#include <vector>
 
 #include "base/runtime_error.h"
+#include "platform/os_files.h"
 #include "platform/system.h"
 
 namespace vn {
@@ -88,16 +82,11 @@ void remove_stale_temporaries(const std::filesystem::path& folder) {
     const std::string name = e.path().filename().string();
     if (!is_temp_name(name)) continue;
     if (!e.is_regular_file(ec) || e.is_symlink(ec)) continue;
-    const int fd = ::open(e.path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = sys::OpenLockedIfFree(e.path());
     if (fd < 0) continue;
-    struct stat held, named;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 &&
-        ::lstat(e.path().c_str(), &named) == 0 && held.st_ino == named.st_ino &&
-        held.st_dev == named.st_dev) {
-      const auto written = fs::last_write_time(e.path(), ec);
-      if (!ec && now - written >= kStaleAge) ::unlink(e.path().c_str());
-    }
-    ::close(fd);
+    const auto written = fs::last_write_time(e.path(), ec);
+    if (!ec && now - written >= kStaleAge) sys::RemoveFile(e.path());
+    sys::CloseFile(fd);
   }
 }
 
@@ -112,28 +101,16 @@ AtomicFile::AtomicFile(const std::filesystem::path& target, bool durable)
   hidden += '.';
   hidden.append(kTempRandomLength, 'X');
   hidden += kTempEnding;
-  std::string templ = (folder_of(target) / hidden).string();
-  std::vector<char> name(templ.begin(), templ.end());
-  name.push_back('\0');
-  fd_ = ::mkstemps(name.data(), static_cast<int>(kTempEnding.size()));
-  if (fd_ < 0) raise_errno(errno);
-  temp_.assign(name.data());
+  std::string name = (folder_of(target) / hidden).string();
+  if (const int err = sys::CreateUniqueFile(name, static_cast<int>(kTempEnding.size()), fd_))
+    raise_errno(err);
+  temp_ = std::move(name);
   // Held until the temporary is renamed or removed, on a descriptor of its own (the one written
   // through is closed before the rename, so that its errors are seen while the target is whole).
-  lock_fd_ = ::open(temp_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (lock_fd_ >= 0) ::flock(lock_fd_, LOCK_EX);
-  // mkstemp makes the file private; give it the old file's permissions, or the usual ones for
+  lock_fd_ = sys::OpenLocked(temp_);
+  // The unique file is made private; give it the old file's permissions, or the usual ones for
   // a new file.
-  struct stat st;
-  mode_t mode;
-  if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    mode = st.st_mode & 07777;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
-  ::fchmod(fd_, mode);
+  sys::GiveModeOf(fd_, target);
   buffer_.reserve(kBufferSize);
 }
 
@@ -143,11 +120,11 @@ AtomicFile::~AtomicFile() {
 
 void AtomicFile::discard() {
   if (fd_ >= 0) {
-    ::close(fd_);
+    sys::CloseFile(fd_);
     fd_ = -1;
   }
   if (!temp_.empty()) {
-    ::unlink(temp_.c_str());
+    sys::RemoveFile(temp_);
     temp_.clear();
   }
   release_lock();
@@ -155,7 +132,7 @@ void AtomicFile::discard() {
 
 void AtomicFile::release_lock() {
   if (lock_fd_ >= 0) {
-    ::close(lock_fd_);
+    sys::CloseFile(lock_fd_);
     lock_fd_ = -1;
   }
 }
@@ -166,16 +143,9 @@ void AtomicFile::flush_buffer() {
 }
 
 void AtomicFile::write_all(const char* p, std::size_t left) {
-  while (left > 0) {
-    ssize_t n = ::write(fd_, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      discard();
-      raise_errno(err);
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
+  if (const int err = sys::WriteAll(fd_, p, left)) {
+    discard();
+    raise_errno(err);
   }
 }
 
@@ -194,19 +164,17 @@ void AtomicFile::Write(const void* data, std::size_t size) {
 void AtomicFile::Commit() {
   if (fd_ < 0 || committed_) RaiseError(75, "パス名が無効です。");
   flush_buffer();
-  if (durable_ && ::fsync(fd_) != 0) {
-    int err = errno;
+  if (const int err = durable_ ? sys::SyncFile(fd_) : 0) {
     discard();
     raise_errno(err);
   }
   int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0) {
-    int err = errno;
+  if (const int err = sys::CloseFile(fd)) {
     discard();
     raise_errno(err);
   }
-  if (::rename(temp_.c_str(), target_.c_str()) != 0) {
+  if (std::rename(temp_.c_str(), target_.c_str()) != 0) {
     int err = errno;
     discard();
     raise_errno(err);
@@ -216,11 +184,7 @@ void AtomicFile::Commit() {
   committed_ = true;
   // Make the rename itself durable; a failure here no longer endangers either copy.
   if (!durable_) return;
-  int dfd = ::open(folder_of(target_).c_str(), O_RDONLY | O_DIRECTORY);
-  if (dfd >= 0) {
-    ::fsync(dfd);
-    ::close(dfd);
-  }
+  sys::SyncFolder(folder_of(target_));
 }
 
 void RefuseReadOnlyTarget(const std::filesystem::path& target) {
@@ -242,69 +206,64 @@ void AtomicWriteFile(const std::filesystem::path& target, std::string_view bytes
 namespace {
 
 // Opens a file to read; raises the errors ReadWholeFile names.
-int open_to_read(const std::filesystem::path& path, struct stat& st) {
-  int fd = ::open(path.c_str(), O_RDONLY);
-  if (fd < 0) {
-    int err = errno;
+int open_to_read(const std::filesystem::path& path, sys::FileFacts& st) {
+  int fd = -1;
+  if (const int err = sys::OpenToRead(path, fd)) {
     if (err == ENOENT) {
-      struct stat folder;
-      if (::stat(folder_of(path).c_str(), &folder) != 0) RaiseError(kErrPathNotFound);
+      std::error_code ec;
+      if (!std::filesystem::exists(folder_of(path), ec)) RaiseError(kErrPathNotFound);
       RaiseError(kErrFileNotFound);
     }
     if (err == ENOTDIR) RaiseError(kErrPathNotFound);
     RaiseError(75, "パス名が無効です。");
   }
   st = {};
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    ::close(fd);
+  if (sys::FactsOf(fd, st) && st.folder) {
+    sys::CloseFile(fd);
     RaiseError(75, "パス名が無効です。");
   }
   return fd;
 }
 
 // Reads the rest of an open file and closes it.
-std::string read_all(int fd, const struct stat& st) {
+std::string read_all(int fd, const sys::FileFacts& st) {
   std::string data;
   // Read straight into the result, growing it when the file turns out longer than it was.
   std::size_t have = 0;
-  data.resize(st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 1 << 16);
+  data.resize(st.size > 0 ? static_cast<std::size_t>(st.size) : 1 << 16);
   for (;;) {
     if (have == data.size()) data.resize(data.size() * 2);
-    ssize_t n = ::read(fd, data.data() + have, data.size() - have);
+    const long n = sys::ReadSome(fd, data.data() + have, data.size() - have);
     if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
+      sys::CloseFile(fd);
       RaiseError(57, "デバイス I/O エラーです。");
     }
     if (n == 0) break;
     have += static_cast<std::size_t>(n);
   }
   data.resize(have);
-  ::close(fd);
+  sys::CloseFile(fd);
   return data;
 }
 
 }  // namespace
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-  struct stat st;
+  sys::FileFacts st;
   int fd = open_to_read(path, st);
   return read_all(fd, st);
 }
 
 namespace {
 
-std::size_t page_size() { return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE)); }
+std::size_t page_size() { return sys::PageSize(); }
 
 // Reads up to `size` bytes at `offset` into `to`; the count read (short at the file's end).
 std::size_t read_at(int fd, char* to, std::size_t size, std::size_t offset) {
   std::size_t have = 0;
   while (have < size) {
-    const ssize_t n = ::pread(fd, to + have, size - have, static_cast<off_t>(offset + have));
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      RaiseError(57, "デバイス I/O エラーです。");
-    }
+    const long n = sys::ReadSomeAt(fd, to + have, size - have, offset + have);
+    if (n < 0) RaiseError(57, "デバイス I/O エラーです。");
     if (n == 0) break;
     have += static_cast<std::size_t>(n);
   }
@@ -353,22 +312,21 @@ FileView::FileView(const std::filesystem::path& path) { open_file(path, nullptr)
 FileView::FileView(const std::filesystem::path& path, FileView&& room) { open_file(path, &room); }
 
 void FileView::open_file(const std::filesystem::path& path, FileView* room) {
-  struct stat st;
+  sys::FileFacts st;
   fd_ = open_to_read(path, st);
-  if (!S_ISREG(st.st_mode) || st.st_size <= 0) {
+  if (!st.regular || st.size <= 0) {
     // A pipe, a device or an empty file: whatever comes, read into a buffer that grows, then
     // into pages of the same kind (it cannot be read again, so nothing of it is given back).
     std::string copy = read_all(fd_, st);
     fd_ = -1;
     room_ = (copy.size() + page_size()) / page_size() * page_size();
-    void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
-    bytes_ = static_cast<char*>(p);
+    bytes_ = sys::MapPages(room_);
+    if (!bytes_) RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
     std::memcpy(bytes_, copy.data(), copy.size());
     size_ = copy.size();
     return;
   }
-  room_ = (static_cast<std::size_t>(st.st_size) + page_size() - 1) / page_size() * page_size();
+  room_ = (static_cast<std::size_t>(st.size) + page_size() - 1) / page_size() * page_size();
   if (room && room->bytes_ && room->released_ == 0 && room->room_ >= room_) {
     // The pages of an earlier read, already there: nothing to fault in or clear.
     bytes_ = std::exchange(room->bytes_, nullptr);
@@ -376,39 +334,38 @@ void FileView::open_file(const std::filesystem::path& path, FileView* room) {
     room->size_ = 0;
   } else {
     if (room && room->bytes_) {  // too small (or partly given back): it goes
-      ::munmap(std::exchange(room->bytes_, nullptr), std::exchange(room->room_, 0));
+      sys::UnmapPages(std::exchange(room->bytes_, nullptr), std::exchange(room->room_, 0));
       room->size_ = 0;
     }
     // Pages of their own, not a heap block: they can be given back one by one while the file
     // is read, and they are not zero-filled by the program before the bytes come in.
-    void* p = ::mmap(nullptr, room_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) {
-      ::close(fd_);
+    bytes_ = sys::MapPages(room_);
+    if (!bytes_) {
+      sys::CloseFile(fd_);
       RaiseError(kErrOutOfMemory, ErrorDescription(kErrOutOfMemory));
     }
-    bytes_ = static_cast<char*>(p);
     // Large pages where the system has them: fewer faults while the bytes are read in.
-    ::madvise(bytes_, room_, MADV_HUGEPAGE);
+    sys::AdviseLargePages(bytes_, room_);
   }
   try {
-    size_ = read_in_two(fd_, bytes_, static_cast<std::size_t>(st.st_size));
+    size_ = read_in_two(fd_, bytes_, static_cast<std::size_t>(st.size));
   } catch (...) {
-    ::munmap(bytes_, room_);
-    ::close(fd_);
+    sys::UnmapPages(bytes_, room_);
+    sys::CloseFile(fd_);
     throw;
   }
 }
 
 FileView::~FileView() {
-  if (bytes_) ::munmap(bytes_, room_);
-  if (fd_ >= 0) ::close(fd_);
+  if (bytes_) sys::UnmapPages(bytes_, room_);
+  sys::CloseFile(fd_);
 }
 
 void FileView::Release(std::size_t offset) {
   if (fd_ < 0) return;  // a pipe cannot be read again
   const std::size_t end = std::min(offset, size_) / page_size() * page_size();
   if (end <= released_) return;
-  ::madvise(bytes_ + released_, end - released_, MADV_DONTNEED);
+  sys::GiveBackPages(bytes_ + released_, end - released_);
   released_ = end;
 }
 

@@ -1,7 +1,5 @@
 #include "files/iow_file.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -22,6 +20,7 @@
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
+#include "platform/os_files.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/iow_pieces.h"
@@ -460,7 +459,7 @@ std::string IowFileBytes(Form1& f) {
 }
 
 std::string UnDoFileName(int n) {
-  return sys::ProgramFolderText() + "UnDo" + std::to_string(static_cast<long long>(::getpid())) +
+  return sys::ProgramFolderText() + "UnDo" + std::to_string(static_cast<long long>(sys::ProcessId())) +
          "-" + std::to_string(n) + ".iiw";
 }
 

@@ -44,4 +44,15 @@ bool sheet_development_boxes(const Form1& f);
 double sheet_division_count(double v);
 std::int16_t sheet_marking_count(double v);
 
+// The Enter of a box that takes one of the one-sheet development's counts: the count `rule`
+// makes of the typed value goes into the member `count`, the box `box` shows it, and `next`
+// moves the focus on.
+template <auto count, auto rule, auto box, void (*next)(Form1&), class Event>
+StepFlow sheet_count_step(Form1& f, Event& e) {
+  f.*count = rule(e.value);
+  value_keys::show(f.*box, f.*count);
+  next(f);
+  return StepFlow::kGoOn;
+}
+
 }  // namespace vn

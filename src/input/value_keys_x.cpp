@@ -128,15 +128,6 @@ StepFlow corner_x_step(Form1& f, E& e) {
   return StepFlow::kGoOn;
 }
 
-// The division count of the one-sheet development: a multiple of 4 from the typed value, 48 for
-// a value above 1000 and 4 below 1 (1 and 2 give 0, which lets the contour pick the count).
-StepFlow sheet_divisions_x_step(Form1& f, E& e) {
-  f.IMTBunkatuSuu = sheet_division_count(e.value);
-  show(f.Textx, f.IMTBunkatuSuu);
-  TextySet(f);
-  return StepFlow::kGoOn;
-}
-
 // Every guard is tested on the state the rows before it left.
 const EventRow<E> kXChain[] = {
     {"NC path offset", [](const Form1& f, const E&) { return f.NcMode != NcMode::None; },
@@ -195,7 +186,10 @@ const EventRow<E> kXChain[] = {
      },
      solid_surface_x_step},
     {"3D edits", when<editing_solids>, solid_edit_x_step},
-    {"one-sheet development", when<sheet_development_boxes>, sheet_divisions_x_step},
+    // The division count: a multiple of 4 from the typed value, 48 for a value above 1000 and
+    // 4 below 1 (1 and 2 give 0, which lets the contour pick the count).
+    {"one-sheet development", when<sheet_development_boxes>,
+     sheet_count_step<&Form1::IMTBunkatuSuu, sheet_division_count, &Form1::Textx, TextySet>},
 };
 
 }  // namespace

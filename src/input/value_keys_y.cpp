@@ -92,14 +92,6 @@ StepFlow nc_words_y_step(Form1& f, E&) {
 }
 
 // Every guard is tested on the state the rows before it left.
-// The marking count of the one-sheet development: an even number, 2 at the least.
-StepFlow sheet_markings_y_step(Form1& f, E& e) {
-  f.IMTKegakiSuu = sheet_marking_count(e.value);
-  show(f.Texty, f.IMTKegakiSuu);
-  TextkSet(f);
-  return StepFlow::kGoOn;
-}
-
 const EventRow<E> kYChain[] = {
     {"automatic NC path", [](const Form1& f, const E&) { return f.NcMode == NcMode::Automatic; },
      then<nc_auto_y_row>},
@@ -152,7 +144,8 @@ const EventRow<E> kYChain[] = {
      [](const Form1& f, const E&) {
        return no_command_kind(f) && f.IchimaiTenkaiMode != IchimaiTenkaiMode::None;
      },
-     sheet_markings_y_step},
+     // The marking count: an even number, 2 at the least.
+     sheet_count_step<&Form1::IMTKegakiSuu, sheet_marking_count, &Form1::Texty, TextkSet>},
 };
 
 }  // namespace

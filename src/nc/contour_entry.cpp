@@ -22,26 +22,22 @@ namespace {
 
 constexpr double kRightAngle = kPi / 2;
 
-struct Point {
-  double x = 0, y = 0;
-};
-
 // p moved by `length` in the direction `angle` (radians).
-Point toward(Point p, double length, double angle) {
+Vec2 toward(Vec2 p, double length, double angle) {
   return {p.x + length * std::cos(angle), p.y + length * std::sin(angle)};
 }
 
-double direction(Point a, Point b) { return Atn2(b.y - a.y, b.x - a.x); }
+double direction(Vec2 a, Vec2 b) { return Atn2(b.y - a.y, b.x - a.x); }
 
-bool near_arc_start(const Form1& f, std::int32_t arc, Point p) {
+bool near_arc_start(const Form1& f, std::int32_t arc, Vec2 p) {
   return std::fabs(p.x - f.EnSX[arc]) < 0.0008 && std::fabs(p.y - f.EnSY[arc]) < 0.0008;
 }
 
-Point start_of(const LoopRecord& e) { return {e.HajimeX, e.HajimeY}; }
-Point end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
+Vec2 start_of(const LoopRecord& e) { return {e.HajimeX, e.HajimeY}; }
+Vec2 end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
 
 // Element 0 a line: the entry corner and the pierce point from element 1 and the machine.
-void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
+void after_line(const Form1& f, double lead, Vec2& entry, Vec2& pierce) {
   const LoopRecord& e0 = f.LoopGenzai[0];
   const LoopRecord& e1 = f.LoopGenzai[1];
   const std::uint8_t code = f.NcKishu;
@@ -73,10 +69,10 @@ void after_line(const Form1& f, double lead, Point& entry, Point& pierce) {
 }
 
 // Element 0 an arc: the entry on the arc and the pierce point on its ray.
-void on_arc(const Form1& f, double lead, Point& entry, Point& pierce) {
+void on_arc(const Form1& f, double lead, Vec2& entry, Vec2& pierce) {
   const LoopRecord& e0 = f.LoopGenzai[0];
   const std::int32_t arc = e0.Bangou;
-  const Point c{f.EnCX[arc], f.EnCY[arc]};
+  const Vec2 c{f.EnCX[arc], f.EnCY[arc]};
   const double r = f.EnR[arc];
   const double s = f.EnKaishiKaku[arc], e = f.EnShuuryouKaku[arc];
   const bool runs_ccw = near_arc_start(f, arc, start_of(e0));
@@ -190,11 +186,11 @@ void enter_at(Form1& f, const LeadSpot& spot) {
 // The lead of the traced loop fitted into the scrap: the place and length its own rule gives
 // where that fits, else shortened, moved along the loop, or, with no room anywhere, the
 // shortest lead, noted for the prompt.
-void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
+void fit_lead(Form1& f, double lead, Vec2& entry, Vec2& pierce) {
   if (!(lead > 0)) return;
   const ScrapInUse scrap(f);
   const std::vector<std::int32_t> own = LoopOwners(f);
-  LeadSpot first = LoopLeadSpot(f, {entry.x, entry.y}, {pierce.x, pierce.y});
+  LeadSpot first = LoopLeadSpot(f, entry, pierce);
   first.own = &own;
   // Where the contour's own rule puts the lead and it fits, the other places are not needed.
   if (LeadFits(*scrap, LeadKind::Outer, f.NcKishu, first, lead)) return;
@@ -216,8 +212,8 @@ void fit_lead(Form1& f, double lead, Point& entry, Point& pierce) {
   if (c.tight)
     f.NcLeadTight.push_back(TightLeadNote(f.HaniXmin, f.HaniYmin, f.HaniXmax, f.HaniYmax, c.near));
   if (c.spot > 0) enter_at(f, spots[static_cast<std::size_t>(c.spot)]);
-  entry = {c.entry.x, c.entry.y};
-  pierce = {c.pierce.x, c.pierce.y};
+  entry = c.entry;
+  pierce = c.pierce;
 }
 
 bool at_arc_start(const Form1& f, std::int32_t arc, double x, double y) {
@@ -233,11 +229,11 @@ double TypedLeadIn(const Form1& f) {
 }
 
 ContourEntry OuterLoopEntry(Form1& f, double lead, bool fit) {
-  Point entry, pierce;
+  Vec2 entry, pierce;
   if (f.LoopGenzai[0].Shurui == kLoopArc) on_arc(f, lead, entry, pierce);
   else after_line(f, lead, entry, pierce);
   if (fit) fit_lead(f, lead, entry, pierce);
-  return {{entry.x, entry.y}, {pierce.x, pierce.y}};
+  return {entry, pierce};
 }
 
 ContourEntry InnerLoopEntry(Form1& f, double lead) {

@@ -1,13 +1,12 @@
 #include "develop/compose/bend_table_file.h"
 
-#include <unistd.h>
-
 #include <cmath>
 #include <limits>
 
 #include "base/numeric.h"
 #include "base/runtime_error.h"
 #include "files/atomic_write.h"
+#include "platform/os_files.h"
 
 namespace vn {
 
@@ -75,7 +74,7 @@ bool ParseBendTableFile(std::string_view text, BendTableValues& out) {
 void WriteBendTableFile(const std::filesystem::path& path, const BendTableValues& t) {
   // The rename would replace a read-only file as well; a table the shop locked stays as it is.
   std::error_code ec;
-  if (std::filesystem::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+  if (std::filesystem::exists(path, ec) && !sys::MayWrite(path))
     RaiseError(70, "書き込みできません。");
   AtomicWriteFile(path, FormatBendTableFile(t));
 }

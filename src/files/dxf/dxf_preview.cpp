@@ -1,10 +1,5 @@
 #include "files/dxf/dxf_preview.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -19,6 +14,7 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "files/dxf/dxf_text.h"
+#include "platform/os_files.h"
 #include "platform/surface.h"
 
 namespace vn {
@@ -425,31 +421,29 @@ namespace {
 class FileStart {
  public:
   FileStart(const std::string& path, std::size_t bound) {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return;
-    struct stat st;
-    if (::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode)) {
-      const std::size_t size = static_cast<std::size_t>(st.st_size);
+    if (sys::OpenToRead(path, fd_) != 0) return;
+    sys::FileFacts st;
+    if (sys::FactsOf(fd_, st) && st.regular) {
+      const std::size_t size = static_cast<std::size_t>(st.size);
       cut_ = size > bound;
       len_ = cut_ ? bound : size;
       if (len_ == 0) return;
-      void* p = ::mmap(nullptr, len_, PROT_READ, MAP_PRIVATE, fd_, 0);
-      if (p != MAP_FAILED) {
-        map_ = static_cast<const char*>(p);
-        ::madvise(p, len_, MADV_SEQUENTIAL);
+      map_ = sys::MapFileStart(fd_, len_);
+      if (map_) {
+        sys::AdviseSequential(map_, len_);
         return;
       }
       len_ = 0;
     }
     char buf[65536];
-    for (ssize_t n; buf_.size() < bound && (n = ::read(fd_, buf, sizeof buf)) > 0;)
+    for (long n; buf_.size() < bound && (n = sys::ReadSome(fd_, buf, sizeof buf)) > 0;)
       buf_.append(buf, static_cast<std::size_t>(n));
     cut_ = buf_.size() > bound;
     if (cut_) buf_.resize(bound);
   }
   ~FileStart() {
-    if (map_) ::munmap(const_cast<char*>(map_), len_);
-    if (fd_ >= 0) ::close(fd_);
+    if (map_) sys::UnmapPages(map_, len_);
+    sys::CloseFile(fd_);
   }
   FileStart(const FileStart&) = delete;
   FileStart& operator=(const FileStart&) = delete;

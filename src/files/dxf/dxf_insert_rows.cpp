@@ -1,0 +1,321 @@
+#include "files/dxf/dxf_insert_rows.h"
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "base/angle_orders.h"
+#include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_reader_internal.h"
+#include "model/tables.h"
+#include "state/form1.h"
+#include "state/pen_set.h"
+#include "state/state_codes.h"
+
+namespace vn::dxf_insert {
+
+namespace {
+
+// One row into a chunk's columns: the values in the order of the columns (LineColumn,
+// ArcColumn).
+template <std::size_t N>
+void push_row(std::array<std::vector<double>, N>& columns, std::initializer_list<double> values) {
+  std::size_t k = 0;
+  for (double v : values) columns[k++].push_back(v);
+}
+
+// The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
+struct RowSink {
+  RowChunk& c;
+  double pick_width;
+  void line(double x1, double y1, double x2, double y2) {
+    c.line_tried = true;
+    c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
+    if (SenStockTooShort(x1, y1, x2, y2)) return;
+    const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
+    push_row(c.lines, {r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
+    c.line_kept = true;
+    c.direction = r.direction;
+    c.kakudo = r.kakudo;
+    c.last_kept = 1;
+  }
+  void arc(const DxfArc& a) {
+    c.arc_tried = true;
+    c.arc_pen = a;
+    c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
+    const EnStockRow& r = c.arc_row;
+    if (!r.stored) return;
+    push_row(c.arcs, {r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
+                      r.ex, r.ey});
+    c.arc_kept = true;
+    c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
+    c.last_kept = 2;
+  }
+};
+
+}  // namespace
+
+RowBatch::RowBatch(Form1& f, int threads)
+    : f_(f), turns_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
+
+RowBatch::~RowBatch() {
+  // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
+  for (Batch& b : batches_)
+    if (b.started) pool_.Wait(b.group);
+}
+
+bool RowBatch::usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
+
+void RowBatch::add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
+  std::vector<BlockArcTurn>& turns = turns_[bi];
+  const std::vector<DxfBlockArc>& arcs = f_.DxfBlockHyou[bi].arcs;
+  if (turns.size() != arcs.size()) {
+    // What the block's arcs are in any copy: worked out once, before any thread reads it.
+    turns.clear();
+    for (const DxfBlockArc& a : arcs)
+      turns.push_back(BlockArcTurn{DxfArcIsFull(a.a0, a.a1),
+                                   DxfEndsOf(DxfArc{a.cx, a.cy, a.r, a.a0, a.a1, false})});
+  }
+  Batch& b = batches_[cur_];
+  if (b.jobs.empty()) {
+    // The state the stores would see: the same for every copy of the batch (the walk drains
+    // the batches when the window's events have run).
+    b.line_look = SenStockLook(f_);
+    b.arc_look = EnStockLook(f_);
+    b.pick_width = f_.SentakHaba;
+  }
+  b.jobs.push_back(Job{bi, m, cut, cost});
+  b.pending += cost;
+  if (b.pending >= batch_entities_) {
+    // Handed to the threads. The oldest batch still out, worked out meanwhile, is appended,
+    // and its place takes the next copies.
+    start(b);
+    cur_ = (cur_ + 1) % kBatches;
+    finish(batches_[cur_], *refused_);
+  }
+}
+
+void RowBatch::drain() {
+  Batch& now = batches_[cur_];
+  if (!now.jobs.empty() && !now.started) start(now);
+  // The oldest first: the one after the current in the ring.
+  for (int k = 1; k <= kBatches; ++k) finish(batches_[(cur_ + k) % kBatches], *refused_);
+}
+
+void RowBatch::start(Batch& b) {
+  // Chunks of about chunk_entities_, in the copies' order.
+  b.count = 0;
+  for (std::size_t j = 0; j < b.jobs.size();) {
+    if (b.chunks.size() <= b.count) b.chunks.emplace_back();
+    RowChunk& c = b.chunks[b.count++];
+    c.clear();
+    c.first = j;
+    std::uint64_t cost = 0;
+    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= chunk_entities_))
+      cost += b.jobs[j++].cost;
+    c.last = j;
+    c.cost = cost;
+  }
+  b.started = true;
+  pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
+}
+
+void RowBatch::work_out(Batch& b, std::size_t k) {
+  RowChunk& c = b.chunks[k];
+  try {
+    // Room for what the copies cost, so that the rows do not move as they come in (a copy
+    // whose arcs turn into lines may still go past it).
+    for (auto& column : c.lines) column.reserve(c.cost);
+    for (auto& column : c.arcs) column.reserve(c.cost);
+    RowSink sink{c, b.pick_width};
+    for (std::size_t j = c.first; j < c.last; ++j) {
+      const Job& job = b.jobs[j];
+      const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
+      place_shapes(sink, block, job.m, job.cut, c.refused);
+      place_arcs(sink, block, job.m, job.cut, c.refused, &turns_[job.bi]);
+    }
+  } catch (...) {
+    c.error = std::current_exception();
+  }
+}
+
+void RowBatch::finish(Batch& b, KindCounts& refused) {
+  if (!b.started) return;
+  pool_.Wait(b.group);
+  b.started = false;
+  b.jobs.clear();
+  b.pending = 0;
+  // As the stores fail: what was stored before the failure stays, nothing after it is stored.
+  std::size_t failed_at = b.count;
+  for (std::size_t k = 0; k < b.count && failed_at == b.count; ++k)
+    if (b.chunks[k].error) failed_at = k;
+  const std::size_t kept = failed_at < b.count ? failed_at + 1 : b.count;
+  for (std::size_t k = 0; k < kept; ++k)
+    for (const auto& [kind, n] : b.chunks[k].refused) DxfCountKind(refused, kind, n);
+  append(b, kept);
+  if (failed_at < b.count) std::rethrow_exception(b.chunks[failed_at].error);
+}
+
+void RowBatch::append(Batch& b, std::size_t chunks) {
+  std::size_t lines = 0, arcs = 0;
+  for (std::size_t k = 0; k < chunks; ++k)
+    lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
+  run_before_batches(column_tasks(b, chunks, lines, arcs));
+  leave_as_stores(b, chunks, lines, arcs);
+}
+
+std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t chunks,
+                                                          std::size_t lines, std::size_t arcs) {
+  Form1& f = f_;
+  const std::int32_t l0 = f.SenKazu, a0 = f.EnKazu;
+  const long long l_end = l0 + static_cast<long long>(lines);
+  const long long a_end = a0 + static_cast<long long>(arcs);
+  // One task per column: each grows its column and fills its new rows chunk by chunk. A column
+  // that ends at the table's bound (as the read leaves it) takes them at its end, written once.
+  std::vector<std::function<void()>> tasks;
+  auto fill = [&](auto& column, long long from, long long to, auto value) {
+    if (to > from)
+      tasks.push_back([&column, from, to, value] {
+        auto& v = column.vec();
+        if (column.Upper() == from) {
+          v.insert(v.end(), static_cast<std::size_t>(to - from), value);
+          return;
+        }
+        if (column.Upper() < to) column.Redim(to);
+        for (long long i = from + 1; i <= to; ++i) column[i] = value;
+      });
+  };
+  auto rows = [&](auto& column, long long from, auto list, int field) {
+    tasks.push_back([&b, &column, from, list, field, chunks] {
+      auto& out = column.vec();
+      if (column.Upper() == from) {
+        for (std::size_t k = 0; k < chunks; ++k) {
+          const std::vector<double>& v = (b.chunks[k].*list)[field];
+          out.insert(out.end(), v.begin(), v.end());
+        }
+        return;
+      }
+      std::size_t n = 0;
+      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
+      const long long to = from + static_cast<long long>(n);
+      if (column.Upper() < to) column.Redim(to);
+      double* at = &out[static_cast<std::size_t>(from) + 1];
+      for (std::size_t k = 0; k < chunks; ++k) {
+        const std::vector<double>& v = (b.chunks[k].*list)[field];
+        at = std::copy(v.begin(), v.end(), at);
+      }
+    });
+  };
+  // The visible list takes the new indices as append_visible takes them one by one.
+  auto shown = [&](Slots<std::int32_t>& list, std::int32_t& count, long long from, long long to) {
+    tasks.push_back([&list, &count, from, to] {
+      if (list.Upper() == count) {
+        auto& v = list.vec();
+        v.reserve(v.size() + static_cast<std::size_t>(to - from));
+        for (long long i = from + 1; i <= to; ++i) v.push_back(static_cast<std::int32_t>(i));
+        count += static_cast<std::int32_t>(to - from);
+        return;
+      }
+      for (long long i = from + 1; i <= to; ++i)
+        append_visible(list, count, static_cast<std::int32_t>(i));
+    });
+  };
+  // What the line and the circle tables take alike: the state, the look and the white flag of
+  // each new row, the values in the order of the chunk's columns, and the visible list.
+  auto table = [&](auto& joutai, auto& iro, auto& senshu, auto& white, const StockLook& look,
+                   long long from, long long to, auto list,
+                   std::initializer_list<Slots<double>*> columns, Slots<std::int32_t>& visible,
+                   std::int32_t& count) {
+    fill(joutai, from, to, kJoutaiNew);
+    fill(iro, from, to, look.colour);
+    fill(senshu, from, to, look.type);
+    fill(white, from, to, WhiteFlag::Shown);
+    int field = 0;
+    for (Slots<double>* column : columns) rows(*column, from, list, field++);
+    shown(visible, count, from, to);
+  };
+  if (lines > 0) {
+    fill(f.SenMugen, l0, l_end, static_cast<std::uint8_t>(MugenSenFlag::Ordinary));
+    // In the order of LineColumn.
+    table(f.SenJoutai, f.SenIro, f.SenSenshu, f.SenWhiteFlag, b.line_look, l0, l_end,
+          &RowChunk::lines,
+          {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2, &f.SenKakudoArr, &f.SenSeppenArr},
+          f.SenHyoujiList, f.SenHyoujiKazu);
+  }
+  if (arcs > 0) {
+    // In the order of ArcColumn.
+    table(f.EnJoutai, f.EnIro, f.EnSenshu, f.EnWhiteFlag, b.arc_look, a0, a_end, &RowChunk::arcs,
+          {&f.EnCX, &f.EnCY, &f.EnR, &f.EnKaishiKaku, &f.EnShuuryouKaku, &f.EnZentaiKaku, &f.EnSX,
+           &f.EnSY, &f.EnEX, &f.EnEY},
+          f.EnHyoujiList, f.EnHyoujiKazu);
+  }
+  return tasks;
+}
+
+void RowBatch::run_before_batches(const std::vector<std::function<void()>>& tasks) {
+  // Before the batch being worked out meanwhile: its rows wait for these.
+  std::vector<std::exception_ptr> errors(tasks.size());
+  TaskPool::Group group;
+  pool_.Start(
+      group, tasks.size(),
+      [&](std::size_t i) {
+        try {
+          tasks[i]();
+        } catch (...) {
+          errors[i] = std::current_exception();
+        }
+      },
+      true);
+  pool_.Wait(group);
+  for (const std::exception_ptr& e : errors)
+    if (e) std::rethrow_exception(e);
+}
+
+void RowBatch::leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines,
+                               std::size_t arcs) {
+  Form1& f = f_;
+  f.SenKazu += static_cast<std::int32_t>(lines);
+  f.SenSaigo += static_cast<std::int32_t>(lines);
+  f.EnKazu += static_cast<std::int32_t>(arcs);
+  f.EnSaigo += static_cast<std::int32_t>(arcs);
+  f.HenkouKaunta += static_cast<std::int32_t>(lines + arcs);
+  int last_kept = 0;
+  for (std::size_t k = 0; k < chunks; ++k) {
+    const RowChunk& c = b.chunks[k];
+    if (c.line_tried) {
+      set_pen_line(f, c.lx1, c.ly1, c.lx2, c.ly2);
+      f.MugenSenFlag = MugenSenFlag::Ordinary;
+    }
+    if (c.line_kept) {
+      f.SenKakudo = c.direction.SenKakudo;
+      f.SenSeppen = c.direction.SenSeppen;
+      f.SenNagasa = c.direction.SenNagasa;
+      f.SenPrintKakudo = RadiansDividedFirst(c.kakudo);
+      f.Sen3Flag = MarkDisplay::Shown;
+    }
+    if (c.arc_tried) {
+      DxfPenArc(f, c.arc_pen);
+      f.PenR = c.arc_row.pen_r;
+      f.PenZentaiKaku = 0;
+      if (c.arc_row.stored) {
+        f.PenKaishiKaku = c.arc_row.start;
+        f.PenShuuryouKaku = c.arc_row.end;
+        f.PenZentaiKaku = c.arc_row.seam;
+      }
+    }
+    if (c.arc_kept) {
+      f.PenSX = c.sx, f.PenSY = c.sy, f.PenEX = c.ex, f.PenEY = c.ey;
+      f.En3Flag = MarkDisplay::Shown;
+    }
+    if (c.last_kept != 0) last_kept = c.last_kept;
+  }
+  if (last_kept != 0) {
+    const StockLook& look = last_kept == 1 ? b.line_look : b.arc_look;
+    f.PenIro = look.colour;
+    f.PrintSenshu = look.type;
+    f.StockNo = last_kept == 1 ? f.SenKazu : f.EnKazu;
+  }
+}
+
+}  // namespace vn::dxf_insert

@@ -297,7 +297,7 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
     KeptDirection* kept = kept_column.data();
     // append_visible, with its usual case done here: the full redraw lists most of a large
     // drawing's lines, and the call costs more than the append.
-    std::vector<std::int32_t>& shown = f.SenHyoujiList.vec();
+    auto& shown = f.SenHyoujiList.vec();
     const auto list = [&](std::int32_t i) {
       if (!list_them) return;
       if (f.SenHyoujiList.Upper() == f.SenHyoujiKazu) {

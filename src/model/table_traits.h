@@ -295,7 +295,7 @@ void redim_table(typename T::Table& t, long long upper) {
 template <class T>
 void reserve_table(typename T::Table& t, long long upper) {
   if (upper < 0) return;
-  T::columns(t, [&](auto& column) { column.vec().reserve(static_cast<std::size_t>(upper) + 1); });
+  T::columns(t, [&](auto& column) { column.Reserve(upper); });
 }
 
 // Every column grown so that entry `upper` exists, a block of entries at a time (an eighth

@@ -220,8 +220,8 @@ void offset_contour(Form1& f, double d) {
   out[0].X = out.back().X;
   out[0].Y = out.back().Y;
   f.ImtoKazu = static_cast<std::int32_t>(out.size()) - 1;
-  f.ImtoMoto.vec() = out;
-  f.ImtoTen.vec() = std::move(out);
+  f.ImtoMoto.vec().assign(out.begin(), out.end());
+  f.ImtoTen.vec().assign(out.begin(), out.end());
 }
 
 // How an arc of a loop is cut: about `centre`, from the angle `first` to the angle `last`

@@ -5,15 +5,48 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "base/runtime_error.h"
+#include "platform/large_pages.h"
 
 namespace vn {
+
+// The memory of a column. A block of a few megabytes or more (a large drawing's column) starts on
+// a large-page boundary and is advised onto large pages, so that filling it takes one fault per
+// large page rather than one per small page; smaller blocks come from the ordinary heap.
+template <class T>
+struct ColumnAllocator {
+  using value_type = T;
+  ColumnAllocator() = default;
+  template <class U>
+  ColumnAllocator(const ColumnAllocator<U>&) noexcept {}
+
+  static bool large(std::size_t n) { return n >= sys::kLargePageBlock / sizeof(T); }
+  T* allocate(std::size_t n) {
+    if (!large(n)) return std::allocator<T>().allocate(n);
+    if (n > std::allocator_traits<std::allocator<T>>::max_size(std::allocator<T>()))
+      throw std::bad_array_new_length();
+    void* p = ::operator new(n * sizeof(T), std::align_val_t{sys::kLargePage});
+    sys::AdviseLargePagesWithin(p, n * sizeof(T));
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t n) noexcept {
+    if (!large(n)) return std::allocator<T>().deallocate(p, n);
+    ::operator delete(p, std::align_val_t{sys::kLargePage});
+  }
+  template <class U>
+  bool operator==(const ColumnAllocator<U>&) const noexcept {
+    return true;
+  }
+};
 
 template <class T>
 class Slots {
  public:
+  using Vector = std::vector<T, ColumnAllocator<T>>;
   Slots() = default;
   // A column with entries 0 to count - 1, all zero.
   explicit Slots(std::size_t count) : v_(count) {}
@@ -44,18 +77,23 @@ class Slots {
     v_.clear();
     Redim(upper);
   }
+  // Room for entries 0 to upper, the entries and the bound unchanged. Room not used is never
+  // touched, so it costs address space only.
+  void Reserve(long long upper) {
+    if (upper >= 0) v_.reserve(static_cast<std::size_t>(upper) + 1);
+  }
   // Frees the column: no entries at all.
   void Free() { v_.clear(); }
 
-  std::vector<T>& vec() { return v_; }
-  const std::vector<T>& vec() const { return v_; }
-  typename std::vector<T>::iterator begin() { return v_.begin(); }
-  typename std::vector<T>::iterator end() { return v_.end(); }
-  typename std::vector<T>::const_iterator begin() const { return v_.begin(); }
-  typename std::vector<T>::const_iterator end() const { return v_.end(); }
+  Vector& vec() { return v_; }
+  const Vector& vec() const { return v_; }
+  typename Vector::iterator begin() { return v_.begin(); }
+  typename Vector::iterator end() { return v_.end(); }
+  typename Vector::const_iterator begin() const { return v_.begin(); }
+  typename Vector::const_iterator end() const { return v_.end(); }
 
  private:
-  std::vector<T> v_;
+  Vector v_;
 };
 
 }  // namespace vn

@@ -59,7 +59,7 @@ TEST_F(NcSave, TheFileIsTheProgramsLinesEndedByCrLfInCp932) {
     f.NcNamae = "部品1";
     f.NcKishu = c.code;
     Save(Path(c.name));
-    std::vector<std::string> lines = f.NcGyou.vec();
+    const auto lines = f.NcGyou.vec();
     std::string want;
     for (const std::string& l : lines) {
       if (l.empty()) break;

@@ -124,7 +124,7 @@ TEST_F(NcText, AppendTakesTheFirstFreeLineFromItsStartLine) {
   EXPECT_EQ(f.NcGyou[8], "e");
 
   for (long long i = 8; i <= kNcLineSlots; ++i) f.NcGyou[i] = "x";
-  const Lines before = f.NcGyou.vec();
+  const auto before = f.NcGyou.vec();
   NcGyouTsuika(t, "past the end");
   EXPECT_EQ(f.NcGyou.vec(), before);
   EXPECT_TRUE(t.Dropped());

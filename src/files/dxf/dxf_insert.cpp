@@ -40,7 +40,6 @@
 #include "base/numeric.h"
 #include "state/form1.h"
 #include "platform/error_trap.h"
-#include "platform/os_files.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_insert_counts.h"
@@ -368,18 +367,7 @@ const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
 template <class Traits>
 void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) {
   if (more == 0) return;
-  const long long upper = static_cast<long long>(now) + static_cast<long long>(more);
-  reserve_table<Traits>(t, upper);
-  Traits::columns(t, [](auto& column) {
-    auto& v = column.vec();
-    const std::size_t bytes = v.capacity() * sizeof(v[0]);
-    if (bytes < (8u << 20)) return;
-    constexpr std::uintptr_t kLarge = 2u << 20;
-    const std::uintptr_t from =
-        (reinterpret_cast<std::uintptr_t>(v.data()) + kLarge - 1) & ~(kLarge - 1);
-    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(v.data()) + bytes) & ~(kLarge - 1);
-    if (to > from) sys::AdviseLargePages(reinterpret_cast<void*>(from), to - from);
-  });
+  reserve_table<Traits>(t, static_cast<long long>(now) + static_cast<long long>(more));
 }
 
 std::string count_text(std::uint64_t n) {

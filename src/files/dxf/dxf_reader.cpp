@@ -901,7 +901,9 @@ void each_column(Form1& f, std::size_t n, Column room) {
 void reserve_tables(Form1& f, std::size_t bytes) {
   const std::size_t n = bytes / 48 + 16;
   try {
-    each_column(f, n, [](auto& column, std::size_t upper) { column.vec().reserve(upper + 1); });
+    each_column(f, n, [](auto& column, std::size_t upper) {
+      column.Reserve(static_cast<long long>(upper));
+    });
   } catch (const std::bad_alloc&) {
     // No room to spare (a limit on the address space): what was reserved goes back, and the
     // tables grow as the rows come.

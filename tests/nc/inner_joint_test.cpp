@@ -83,5 +83,31 @@ TEST_F(InnerJoint, ADottedCutOutKeepsItsBridgeByHandAsOnTheAutomaticPath) {
   }
 }
 
+// A negative joint would run the closing piece past its entry: the hand's click refuses it as
+// the automatic path does, names the box, and cuts nothing.
+TEST_F(InnerJoint, ANegativeJointIsRefusedByHandAsOnTheAutomaticPath) {
+  for (const bool by_hand : {false, true}) {
+    SCOPED_TRACE(by_hand ? "by hand" : "automatic");
+    Fresh();
+    Box(0, 0, 100, 60, kYellowC);
+    Box(kX0, kY0, kX1, kY1, kGreenC, 2);
+    f.NcKishu = NcKishu::Mitsubishi;
+    f.Textx->SetText("-1");
+    f.Texty->SetText("3");
+    s.ui.messages.clear();
+    if (by_hand) {
+      f.NcMode = NcMode::Manual;
+      Click(50, kY0);
+    } else {
+      f.NcMode = NcMode::Automatic;
+      NcJidouset(f);
+    }
+    EXPECT_EQ(f.NcPathKosuu, 0);
+    ASSERT_EQ(s.ui.messages.size(), 1u);
+    EXPECT_NE(s.ui.messages[0].prompt.find("Mジョイントに負の値は使えません"), std::string::npos)
+        << s.ui.messages[0].prompt;
+  }
+}
+
 }  // namespace
 }  // namespace vn::test::inner_joint_test

@@ -418,7 +418,6 @@ void QtSurface::draw_queued() {
   QImage& im = target();
   const int height = im.height();
   const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
-  const int shift = log2_of(rows);
   const int band_count = std::max(1, (height + rows - 1) / rows);
   // A batch of a few lines (what a path growing part by part, or a rapid move between its
   // contours, hands over) is drawn here at once: waking the band threads would cost more than
@@ -428,28 +427,6 @@ void QtSurface::draw_queued() {
       few ? 1
           : std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
                      band_count);
-  // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
-  // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
-  const int last_band = band_count - 1;
-  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
-  b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
-  if (!few && (threads > 1 || band_count > 1)) {
-    for (const LineQueue::Item& it : b.items) {
-      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-        ++b.band_ends[static_cast<std::size_t>(k) + 1];
-    }
-    for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
-    b.band_items.resize(b.band_ends[band_count]);
-    std::vector<std::uint32_t>& at = q.fill;
-    at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
-    for (std::uint32_t i = 0; i < b.items.size(); ++i) {
-      const LineQueue::Item& it = b.items[i];
-      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-        b.band_items[at[k]++] = i;
-    }
-  }
   own_target();
   Drawing& d = drawing_;
   d.batch = q.batch;
@@ -466,15 +443,21 @@ void QtSurface::draw_queued() {
   next.points.clear();
   if (threads <= 1) {
     // One thread: the whole image at once, or band after band.
-    if (band_count == 1 || few)
-      draw_items(b, nullptr, b.items.size(),
+    if (band_count == 1 || few) {
+      draw_items(b, b.items.data(), b.items.size(),
                  PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
-    else draw_taken_bands(0);
+    } else {
+      sort_into_bands(b, rows, band_count, height);
+      d.sorted.store(true, std::memory_order_relaxed);
+      draw_taken_bands(0);
+    }
     d.batch = -1;
     return;
   }
-  // The other threads start on the bands and the caller goes on queueing lines; it takes the
-  // bands left when it next draws or hands over (finish_bands).
+  // The other threads start on the batch, the first of them sorting it into its bands, and the
+  // caller goes on queueing lines; it takes the bands left when it next draws or hands over
+  // (finish_bands).
+  d.sorted.store(false, std::memory_order_relaxed);
   if (!band_helpers_ || band_helpers_->helpers() < threads - 1) {
     band_helpers_.reset();
     band_helpers_ = std::make_unique<BandThreads>(this, threads - 1);
@@ -482,18 +465,49 @@ void QtSurface::draw_queued() {
   band_helpers_->start(threads - 1);
 }
 
-void QtSurface::draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
-                           const PixelRows& rows) {
+void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int height) {
+  // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
+  // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
+  const int shift = log2_of(rows);
+  const int last_band = band_count - 1;
+  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
+  b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
+  for (const LineQueue::Item& it : b.items) {
+    if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+    for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
+      ++b.band_ends[static_cast<std::size_t>(k) + 1];
+  }
+  for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
+  b.band_items.resize(b.band_ends[band_count]);
+  std::vector<std::uint32_t>& at = b.fill;
+  at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
+  LineQueue::Item* band_items = b.band_items.data();
+  for (const LineQueue::Item& it : b.items) {
+    if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+    for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
+      band_items[at[k]++] = it;
+  }
+}
+
+void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
+                           std::size_t count, const PixelRows& rows) {
   for (std::size_t k = 0; k < count; ++k) {
-    const LineQueue::Item& it = b.items[which != nullptr ? which[k] : k];
+    const LineQueue::Item& it = items[k];
     if (it.count == 0) StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
     else StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
   }
 }
 
-void QtSurface::draw_taken_bands(int) {
-  const Drawing& d = drawing_;
-  const LineQueue::Batch& b = queue_.batches[d.batch];
+void QtSurface::draw_taken_bands(int t) {
+  Drawing& d = drawing_;
+  LineQueue::Batch& b = queue_.batches[d.batch];
+  if (t == 1) {
+    sort_into_bands(b, d.rows, d.band_count, d.height);
+    d.sorted.store(true, std::memory_order_release);
+    d.sorted.notify_all();
+  } else {
+    d.sorted.wait(false, std::memory_order_acquire);
+  }
   for (int k; (k = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
     const std::uint32_t from = b.band_ends[k], to = b.band_ends[k + 1];
     if (from == to) continue;

@@ -113,6 +113,7 @@ class QtSurface : public Surface {
   // on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
   // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
+  // Thread 1, the first helper, sorts the batch into its bands first; the others wait for it.
   void draw_taken_bands(int t);
   // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
   // Anything else that draws on, reads or replaces the images comes after it.
@@ -168,18 +169,24 @@ class QtSurface : public Surface {
     struct Batch {
       std::vector<Item> items;
       std::vector<PixelPoint> points;
-      // The items whose pixels may lie in each band, band after band; band k's run from
-      // band_ends[k] to band_ends[k + 1].
-      std::vector<std::uint32_t> band_items, band_ends;
+      // The items whose pixels may lie in each band, copied band after band in their order;
+      // band k's run from band_ends[k] to band_ends[k + 1]. Copies rather than indices: a band
+      // reads its items one after another, where an index into the batch would fetch a line
+      // of the cache for every item (a band holds about one item in each band count of them).
+      std::vector<Item> band_items;
+      std::vector<std::uint32_t> band_ends;
+      std::vector<std::uint32_t> fill;  // where each band's next item goes while sorting
     };
     // Two batches: one filled while the other may still be being drawn.
     Batch batches[2];
     int batch = 0;  // the one filled next
-    std::vector<std::uint32_t> fill;
   };
-  // Items of a batch (those listed in `which`, or the first `count`) drawn into the rows.
-  static void draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
-                         const PixelRows& rows);
+  // Sorts a batch's items into its bands (band_items, band_ends).
+  static void sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int height);
+  // `count` items from `items` on, of a batch (whose points the polylines index), drawn into
+  // the rows.
+  static void draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
+                         std::size_t count, const PixelRows& rows);
   LineQueue queue_;
   int band_rows_ = 0, band_threads_ = 0;
   class BandThreads;
@@ -192,6 +199,7 @@ class QtSurface : public Surface {
     std::ptrdiff_t stride = 0;
     int width = 0, height = 0;
     std::atomic<int> next{0};
+    std::atomic<bool> sorted{false};  // the items are in their bands
   };
   Drawing drawing_;
   std::vector<PixelPoint> arc_points_;  // AngleArc's points, kept for their buffer

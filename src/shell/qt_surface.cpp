@@ -409,6 +409,20 @@ void QtSurface::queue_polyline(const PixelPoint* points, std::size_t count, std:
     draw_queued();
 }
 
+void QtSurface::queue_arc(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                          std::int32_t color) {
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  // Every chord end lies within the radius of the centre, in whole pixels.
+  const long long r = std::abs(static_cast<long long>(radius));
+  const int top = static_cast<int>(std::min<long long>(y0, cy - r));
+  const int bottom = static_cast<int>(std::max<long long>(y0, cy + r));
+  const auto at = static_cast<std::uint32_t>(b.arcs.size());
+  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep});
+  b.items.push_back(
+      LineQueue::Item{0, 0, 0, 0, top, bottom, pixel_of(color), at, LineQueue::kArc});
+  if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+}
+
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   LineQueue::Batch& b = q.batches[q.batch];
@@ -441,6 +455,7 @@ void QtSurface::draw_queued() {
   LineQueue::Batch& next = q.batches[q.batch];
   next.items.clear();
   next.points.clear();
+  next.arcs.clear();
   if (threads <= 1) {
     // One thread: the whole image at once, or band after band.
     if (band_count == 1 || few) {
@@ -493,8 +508,16 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
                            std::size_t count, const PixelRows& rows) {
   for (std::size_t k = 0; k < count; ++k) {
     const LineQueue::Item& it = items[k];
-    if (it.count == 0) StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
-    else StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
+    if (it.count == 0) {
+      StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
+    } else if (it.count == LineQueue::kArc) {
+      thread_local std::vector<PixelPoint> chords;
+      const LineQueue::Arc& a = b.arcs[it.points];
+      ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+      StrokePixelPolyline(rows, chords.data(), chords.size(), it.pixel);
+    } else {
+      StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
+    }
   }
 }
 
@@ -751,6 +774,9 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
 
 namespace {
 
+// An arc of at most this many chords is queued whole (QtSurface::queue_arc).
+constexpr int kQueuedArcChords = 32;
+
 // The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
 int arc_chords(int radius, float sweep) {
   return std::clamp(static_cast<int>(RadiansByDegreeOf(std::abs(sweep), kPi) * radius / 3.0) + 1, 1, 4000);
@@ -788,7 +814,18 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     drawn();
     return;
   }
-  // The points go into a list kept from the last arc: a redraw draws arcs by the thousand.
+  // A small arc in the plain pen is queued whole and its chords worked out by the thread that
+  // draws it (a redraw draws such arcs by the thousand); the current position goes to its last
+  // chord end, as below. A large one is worked out here once, not again in every band it
+  // crosses.
+  if (n <= kQueuedArcChords && plain_pen()) {
+    queue_arc(pen_x_, pen_y_, cx, cy, radius, start, sweep, fore_color_);
+    const double a = RadiansByDegreeOf(s + (e - s) * n / n, kPi);  // ArcPolyline's last point
+    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    drawn();
+    return;
+  }
+  // The points go into a list kept from the last arc.
   std::vector<PixelPoint>& poly = arc_points_;
   ArcPolyline(pen_x_, pen_y_, cx, cy, radius, start, sweep, poly);
   if (poly.size() >= 2) {

@@ -109,6 +109,9 @@ class QtSurface : public Surface {
   // the ones queued before it.
   void queue_line(int x0, int y0, int x, int y, std::int32_t color);
   void queue_polyline(const PixelPoint* points, std::size_t count, std::int32_t color);
+  // The angle arc from the current position (x0, y0), as AngleArc draws it in the plain pen.
+  void queue_arc(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::int32_t color);
   // Hands the queued lines over for drawing: with more than one thread, the other threads start
   // on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
@@ -158,17 +161,25 @@ class QtSurface : public Surface {
   struct LineQueue {
     static constexpr std::size_t kMaxItems = std::size_t{1} << 16;
     static constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
-    // A line from (x0, y0) to (x1, y1), or a polyline of `count` points from `points` on; its
-    // rows run from `top` to `bottom`.
+    // A line from (x0, y0) to (x1, y1), a polyline of `count` points from `points` on, or
+    // (`count` kArc) the chords of the arc `points` of the batch's arcs; its rows run from `top`
+    // to `bottom`.
+    static constexpr std::uint32_t kArc = ~std::uint32_t{0};
     struct Item {
       int x0, y0, x1, y1;
       int top, bottom;
       std::uint32_t pixel;
       std::uint32_t points, count;
     };
+    // An angle arc whose chords the thread that draws it works out (ArcPolyline).
+    struct Arc {
+      int x0, y0, cx, cy, radius;
+      float start, sweep;
+    };
     struct Batch {
       std::vector<Item> items;
       std::vector<PixelPoint> points;
+      std::vector<Arc> arcs;
       // The items whose pixels may lie in each band, copied band after band in their order;
       // band k's run from band_ends[k] to band_ends[k + 1]. Copies rather than indices: a band
       // reads its items one after another, where an index into the batch would fetch a line

@@ -311,6 +311,15 @@ int log2_of(int rows) {
   return shift;
 }
 
+// A line wholly outside a `width` by `height` image by more than its pen's width lights no
+// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
+// here).
+bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
+  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
+  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
+         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
+}
+
 // The 32-bit pixel of a colour (red in the low byte), as the copy pen leaves it.
 std::uint32_t pixel_of(std::int32_t c) {
   const auto u = static_cast<std::uint32_t>(c);
@@ -436,9 +445,17 @@ void QtSurface::draw_queued() {
   // A batch of a few lines (what a path growing part by part, or a rapid move between its
   // contours, hands over) is drawn here at once: waking the band threads would cost more than
   // its pixels.
-  const bool few = b.items.size() < kFewItems && b.points.size() < kFewPoints;
+  const bool few = b.items.size() + b.lines.size() < kFewItems && b.points.size() < kFewPoints;
+  // On two threads with the rows left open (as on two processors left to itself), the other
+  // thread draws each batch whole while this one queues the next: the queueing costs more than
+  // the pixels, so two threads drawing bands would only wait for it, and sorting the items into
+  // bands costs the processors more than it saves.
+  const bool beside =
+      !few && band_rows_ == 0 &&
+      (band_threads_ == 2 || (band_threads_ == 0 && processors() == 2));
   const int threads =
-      few ? 1
+      few || beside
+          ? 1
           : std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
                      band_count);
   own_target();
@@ -456,13 +473,20 @@ void QtSurface::draw_queued() {
   next.items.clear();
   next.points.clear();
   next.arcs.clear();
+  next.lines.clear();
+  d.whole = beside;
+  if (beside) {
+    if (!band_helpers_) band_helpers_ = std::make_unique<BandThreads>(this, 1);
+    band_helpers_->start(1);
+    return;
+  }
   if (threads <= 1) {
-    // One thread: the whole image at once, or band after band.
-    if (band_count == 1 || few) {
+    // One thread: the whole image at once, or band after band when the rows are set.
+    if (band_count == 1 || few || band_rows_ == 0) {
       draw_items(b, b.items.data(), b.items.size(),
                  PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
     } else {
-      sort_into_bands(b, rows, band_count, height);
+      sort_into_bands(b, rows, band_count, d.width, height);
       d.sorted.store(true, std::memory_order_relaxed);
       draw_taken_bands(0);
     }
@@ -480,28 +504,45 @@ void QtSurface::draw_queued() {
   band_helpers_->start(threads - 1);
 }
 
-void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int height) {
+void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int width,
+                                int height) {
   // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
   // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
   const int shift = log2_of(rows);
   const int last_band = band_count - 1;
   const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
+  // Calls put(item, first band, last band) for every item and every line of a run that may set
+  // a pixel, in their order.
+  const auto each = [&](auto&& put) {
+    for (const LineQueue::Item& it : b.items) {
+      if (it.count == LineQueue::kRun) {
+        const DeviceLine* l = b.lines.data() + it.points;
+        for (const DeviceLine* e = l + it.x0; l != e; ++l) {
+          if ((l->x1 == l->x2 && l->y1 == l->y2) ||
+              lies_off_image(l->x1, l->y1, l->x2, l->y2, 1, width, height))
+            continue;
+          const int top = std::min(l->y1, l->y2), bottom = std::max(l->y1, l->y2);
+          put(LineQueue::Item{l->x1, l->y1, l->x2, l->y2, top, bottom, pixel_of(l->color), 0, 0},
+              band_of(top - 2), band_of(bottom + 2));
+        }
+        continue;
+      }
+      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+      put(it, band_of(it.top - 2), band_of(it.bottom + 2));
+    }
+  };
   b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
-  for (const LineQueue::Item& it : b.items) {
-    if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-    for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-      ++b.band_ends[static_cast<std::size_t>(k) + 1];
-  }
+  each([&](const LineQueue::Item&, int from, int to) {
+    for (int k = from; k <= to; ++k) ++b.band_ends[static_cast<std::size_t>(k) + 1];
+  });
   for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
   b.band_items.resize(b.band_ends[band_count]);
   std::vector<std::uint32_t>& at = b.fill;
   at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
   LineQueue::Item* band_items = b.band_items.data();
-  for (const LineQueue::Item& it : b.items) {
-    if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-    for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-      band_items[at[k]++] = it;
-  }
+  each([&](const LineQueue::Item& it, int from, int to) {
+    for (int k = from; k <= to; ++k) band_items[at[k]++] = it;
+  });
 }
 
 void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
@@ -510,6 +551,10 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
     const LineQueue::Item& it = items[k];
     if (it.count == 0) {
       StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
+    } else if (it.count == LineQueue::kRun) {
+      const DeviceLine* l = b.lines.data() + it.points;
+      for (const DeviceLine* e = l + it.x0; l != e; ++l)
+        StrokePixelLine(rows, l->x1, l->y1, l->x2, l->y2, pixel_of(l->color));
     } else if (it.count == LineQueue::kArc) {
       thread_local std::vector<PixelPoint> chords;
       const LineQueue::Arc& a = b.arcs[it.points];
@@ -524,8 +569,13 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
 void QtSurface::draw_taken_bands(int t) {
   Drawing& d = drawing_;
   LineQueue::Batch& b = queue_.batches[d.batch];
+  if (d.whole) {
+    if (t == 1) draw_items(b, b.items.data(), b.items.size(),
+                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+    return;
+  }
   if (t == 1) {
-    sort_into_bands(b, d.rows, d.band_count, d.height);
+    sort_into_bands(b, d.rows, d.band_count, d.width, d.height);
     d.sorted.store(true, std::memory_order_release);
     d.sorted.notify_all();
   } else {
@@ -710,18 +760,6 @@ void QtSurface::LineTo(int x, int y) {
   drawn();
 }
 
-namespace {
-
-// A line wholly outside a `width` by `height` image by more than its pen's width lights no
-// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
-// here).
-bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
-  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
-  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
-         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
-}
-
-}  // namespace
 
 void QtSurface::line_from(int x0, int y0, int x, int y) {
   const QImage& im = target();
@@ -739,21 +777,52 @@ void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
   const QImage& im = target();
   const int w = im.width(), h = im.height();
   const bool plain_pen = draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1;
+  // A style out of range draws solid, as SetDrawStyle takes it.
+  const auto solid = [](const DeviceLine& l) {
+    return l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot;
+  };
+  // A run of solid lines in the plain pen (a redraw's usual run) is queued as it is: the thread
+  // that draws it sorts its lines into the bands.
+  if (plain_pen && std::all_of(lines, lines + count, solid)) {
+    LineQueue::Batch& b = queue_.batches[queue_.batch];
+    b.items.push_back(LineQueue::Item{static_cast<int>(count), 0, 0, 0, 0, 0, 0,
+                                      static_cast<std::uint32_t>(b.lines.size()),
+                                      LineQueue::kRun});
+    b.lines.insert(b.lines.end(), lines, lines + count);
+    if (b.items.size() == LineQueue::kMaxItems || b.lines.size() >= LineQueue::kMaxItems)
+      draw_queued();
+    fore_color_ = lines[count - 1].color;
+    MoveTo(lines[count - 1].x2, lines[count - 1].y2);
+    drawn();
+    return;
+  }
+  // The solid lines go into the queue here, a redraw's hundreds of thousands of them one after
+  // another without a call each; the batch is handed over when it is full.
+  std::vector<LineQueue::Item>* items = &queue_.batches[queue_.batch].items;
   for (std::size_t k = 0; k < count; ++k) {
     const DeviceLine& l = lines[k];
-    fore_color_ = l.color;
-    // A style out of range draws solid, as SetDrawStyle takes it.
-    if (plain_pen && (l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot)) {
-      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h))
-        queue_line(l.x1, l.y1, l.x2, l.y2, l.color);
+    if (plain_pen && solid(l)) {
+      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h)) {
+        if (items->capacity() < LineQueue::kMaxItems) items->reserve(LineQueue::kMaxItems);
+        items->push_back(LineQueue::Item{l.x1, l.y1, l.x2, l.y2, std::min(l.y1, l.y2),
+                                         std::max(l.y1, l.y2), pixel_of(l.color), 0, 0});
+        if (items->size() == LineQueue::kMaxItems) {
+          draw_queued();
+          items = &queue_.batches[queue_.batch].items;
+        }
+      }
     } else {
+      fore_color_ = l.color;
       const int style = draw_style_;
       SetDrawStyle(l.style);
       MoveTo(l.x1, l.y1);
       LineTo(l.x2, l.y2);
       SetDrawStyle(style);
+      // The painter drew what was queued before it: the queue fills another batch now.
+      items = &queue_.batches[queue_.batch].items;
     }
   }
+  fore_color_ = lines[count - 1].color;
   MoveTo(lines[count - 1].x2, lines[count - 1].y2);
   drawn();
 }

@@ -87,7 +87,10 @@ class QtSurface : public Surface {
 
   // How the queued lines are drawn: in bands of `rows` image rows (a power of two), on up to
   // `threads` threads at once; 0 for either leaves it to the image's width and to the
-  // processors the program may run on. The tests hold every choice to one painter's image.
+  // processors the program may run on. With the rows left open, one thread draws each batch
+  // whole on the caller's thread and two draw it whole on the other thread while the caller
+  // queues the next (as on two processors left to itself). The tests hold every choice to one
+  // painter's image.
   void SetLineBands(int rows, int threads);
 
  private:
@@ -117,6 +120,7 @@ class QtSurface : public Surface {
   void draw_queued();
   // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
   // Thread 1, the first helper, sorts the batch into its bands first; the others wait for it.
+  // A batch drawn whole is thread 1's alone.
   void draw_taken_bands(int t);
   // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
   // Anything else that draws on, reads or replaces the images comes after it.
@@ -164,7 +168,10 @@ class QtSurface : public Surface {
     // A line from (x0, y0) to (x1, y1), a polyline of `count` points from `points` on, or
     // (`count` kArc) the chords of the arc `points` of the batch's arcs; its rows run from `top`
     // to `bottom`.
+    // Or (`count` kRun) `x0` lines of the plain pen as a redraw hands them over, from `points`
+    // on in the batch's lines; each goes into its bands as a line of its own.
     static constexpr std::uint32_t kArc = ~std::uint32_t{0};
+    static constexpr std::uint32_t kRun = kArc - 1;
     struct Item {
       int x0, y0, x1, y1;
       int top, bottom;
@@ -180,6 +187,7 @@ class QtSurface : public Surface {
       std::vector<Item> items;
       std::vector<PixelPoint> points;
       std::vector<Arc> arcs;
+      std::vector<DeviceLine> lines;
       // The items whose pixels may lie in each band, copied band after band in their order;
       // band k's run from band_ends[k] to band_ends[k + 1]. Copies rather than indices: a band
       // reads its items one after another, where an index into the batch would fetch a line
@@ -192,8 +200,10 @@ class QtSurface : public Surface {
     Batch batches[2];
     int batch = 0;  // the one filled next
   };
-  // Sorts a batch's items into its bands (band_items, band_ends).
-  static void sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int height);
+  // Sorts a batch's items into its bands (band_items, band_ends), the lines of its runs each
+  // as an item of its own.
+  static void sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int width,
+                              int height);
   // `count` items from `items` on, of a batch (whose points the polylines index), drawn into
   // the rows.
   static void draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
@@ -211,6 +221,7 @@ class QtSurface : public Surface {
     int width = 0, height = 0;
     std::atomic<int> next{0};
     std::atomic<bool> sorted{false};  // the items are in their bands
+    bool whole = false;  // drawn whole, in bands of none, by the first helper
   };
   Drawing drawing_;
   std::vector<PixelPoint> arc_points_;  // AngleArc's points, kept for their buffer

@@ -760,7 +760,6 @@ void QtSurface::LineTo(int x, int y) {
   drawn();
 }
 
-
 void QtSurface::line_from(int x0, int y0, int x, int y) {
   const QImage& im = target();
   const int w = im.width(), h = im.height();

@@ -298,7 +298,10 @@ void not_adopted(FormEx& w, const std::string& box) {
 
 // The reason a table file's counts cell makes no table, in words; "" for sound counts.
 std::string counts_trouble(int rows, int cols, std::size_t bytes) {
-  if (rows <= 0 || cols <= 0) return "表の行数・列数の記録がありません。";
+  if (rows == 0 && cols == 0) return "表の行数・列数の記録がありません。";
+  if (rows <= 0 || cols <= 0)
+    return "行数 " + std::to_string(rows) + "、列数 " + std::to_string(cols) +
+           " が記録されていますが、どちらも 1 以上でなければなりません。";
   if (cols > kHyouDataRetuMax)
     return "列数 " + std::to_string(cols) + " が記録されていますが、表の列は " +
            std::to_string(kHyouDataRetuMax) + " までです。";

@@ -349,6 +349,8 @@ TEST_F(TableFiles, AFileReadInPartIsNamedAndNeverOverwritten) {
        "行数 100000 が記録されていますが", false},
       {"cols.tab", patched(at[21] + 2, std::string("\x19\x00\x00\x00", 4)), "列数 25", false},
       {"nocounts.tab", std::string(21 * 30, '\0'), "行数・列数の記録がありません", false},
+      {"negative.tab", patched(at[21] + 2 + 4, std::string("\xFF\xFF\xFF\xFF", 4)),
+       "行数 -1、列数 2 が記録されていますが", false},
       {"empty.tab", "", "行数・列数の記録がありません", false},
   };
   for (const Case& c : cases) {

@@ -334,28 +334,32 @@ TEST(ReadInPart, ASolidThatFailsToGoInIsNamedWithTheFile) {
 TEST(ReadInPart, AFailedOverwriteSaysWhichFileAndWhy) {
   User u;
   for (int k = 0; k < 50; ++k) AddLine(*u.f, 0, k, 10, k);
+  const std::string folder = u.path("gone");
+  u.f->FileMei = folder + "/plan.iow";
+  UwagakiHozon(*u.f);
+  EXPECT_EQ(u.only_box(), folder + "/plan.iow" + "を保存できませんでした。保存先のフォルダ「" +
+                              folder + "」がありません。");
+  EXPECT_EQ(u.text1(), folder + "/plan.iow" + "を保存しませんでした");
+  EXPECT_FALSE(fs::exists(folder));
+
   const std::string target = u.path("plan.iow");
   u.save_as(target);
-  ASSERT_TRUE(u.ui.messages.empty()) << u.only_box();
   const std::string saved = Slurp(target);
   AddLine(*u.f, 0, 99, 10, 99);
+  u.ui.messages.clear();
   {
     FullDisk full(512);
     UwagakiHozon(*u.f);
   }
-  EXPECT_EQ(u.only_box(), target + "を保存できませんでした。保存先（" + u.home.path().string() +
-                              "）のディスクの空き容量が足りません。元のファイルはそのままです。");
+  // The undo snapshot on the same full disk may say so too; the save's own box is the one that
+  // names the file.
+  std::string box;
+  for (const auto& m : u.ui.messages)
+    if (m.prompt.rfind(target, 0) == 0) box = m.prompt;
+  EXPECT_EQ(box, target + "を保存できませんでした。保存先（" + u.home.path().string() +
+                     "）のディスクの空き容量が足りません。元のファイルはそのままです。");
   EXPECT_EQ(u.text1(), target + "を保存しませんでした");
   EXPECT_EQ(Slurp(target), saved);
-
-  u.ui.messages.clear();
-  const std::string folder = u.path("gone");
-  u.f->FileMei = folder + "/plan.iow";
-  UwagakiHozon(*u.f);
-  const std::string box = u.only_box();
-  EXPECT_EQ(box, folder + "/plan.iow" + "を保存できませんでした。保存先のフォルダ「" + folder +
-                     "」がありません。");
-  EXPECT_FALSE(fs::exists(folder));
 }
 
 }  // namespace

@@ -13,11 +13,14 @@
 // test per pixel); each arc drawn in the same way as chords of about three pixels, its chord
 // ends turned by one rotation per step. It walks the tables once, keeps no list of what it drew
 // and draws on the calling thread only; the canvas may draw on as many threads as the
-// processors allow (up to four), which "canvas_cpu_ms" beside "canvas_ms" shows.
+// processors allow (up to four; on two, one beside the redraw's own), which "canvas_cpu_ms"
+// beside "canvas_ms" shows.
 // The QPainter peer batches by colour: one pen per colour, every line of that colour in one
 // drawLines call, the arcs after them one by one, with the same bounding-box cull as the
 // canvas; for reference the same painter with a pen and a drawLine per line is timed beside it
-// ("per_line"). The sides run in turn, 7 rounds; each "ratio" is the median of the per-round
+// ("per_line"). The canvas held to the calling thread ("one_thread") runs beside it:
+// "ratio_threads" and "ratio_threads_cpu" are what its threads gain in wall time and cost in
+// processor time. The sides run in turn, 7 rounds; each "ratio" is the median of the per-round
 // ratios of the canvas's wall time to that side's, with its spread ("ratio_plain": the full
 // redraw's to the plain rasteriser's; "ratio_wheel_step_plain": the wheel step's). The
 // "_cpu_ms" counters are processor time (user and system, every thread of the process) beside
@@ -129,6 +132,13 @@ void canvas_redraw(Drawing& d) {
   vn::SaigaCls(*d.f);
   d.canvas.SyncForPaint();
   benchmark::DoNotOptimize(d.canvas.screen().constBits());
+}
+
+// The same redraw with the canvas held to the calling thread: what the threads save, or cost.
+void canvas_redraw_one_thread(Drawing& d) {
+  d.canvas.SetLineBands(0, 1);
+  canvas_redraw(d);
+  d.canvas.SetLineBands(0, 0);
 }
 
 // The quick repaint of a wheel step: the lines and arcs the last full redraw listed.
@@ -325,6 +335,7 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
   set_view(*d.f, zoom_all);
   QImage image(kWidth, kHeight, QImage::Format_RGB32);
   vn::bench::ReportLoad(state);
+  vn::bench::ReportCores(state);
   // The images first: the comparison means nothing unless both draw the same.
   // The colours against the painter drawing in the table's order; where lines cross, the
   // batched peer shows the colour drawn last by its own order, so it is held to the lit pixels.
@@ -366,7 +377,7 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
     return;
   }
   std::vector<std::vector<double>> t;
-  std::vector<double> canvas_cpu, plain_cpu, wheel_cpu;
+  std::vector<double> canvas_cpu, plain_cpu, wheel_cpu, one_thread_cpu;
   // The wheel step repaints from the lists the canvas's last full redraw left; each side
   // leaves them as they were.
   for (auto _ : state)
@@ -375,7 +386,10 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
             [&] { return vn::bench::Seconds([&] { plain_redraw(d, plain); }, plain_cpu); },
             [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, true); }); },
             [&] { return vn::bench::Seconds([&] { reference_redraw(d, image, false); }); },
-            [&] { return vn::bench::Seconds([&] { wheel_step(d); }, wheel_cpu); }});
+            [&] { return vn::bench::Seconds([&] { wheel_step(d); }, wheel_cpu); },
+            [&] {
+              return vn::bench::Seconds([&] { canvas_redraw_one_thread(d); }, one_thread_cpu);
+            }});
   vn::bench::Report(state, "canvas_ms", vn::bench::Scaled(vn::bench::Spread(t[0]), 1e3));
   vn::bench::Report(state, "canvas_cpu_ms", vn::bench::Scaled(vn::bench::Spread(canvas_cpu), 1e3));
   vn::bench::Report(state, "plain_ms", vn::bench::Scaled(vn::bench::Spread(t[1]), 1e3));
@@ -386,6 +400,11 @@ void BM_RedrawAgainstBatchedQPainter(benchmark::State& state) {
   vn::bench::Report(state, "wheel_step_cpu_ms",
                     vn::bench::Scaled(vn::bench::Spread(wheel_cpu), 1e3));
   vn::bench::Report(state, "ratio_wheel_step_plain", vn::bench::RatioOf(t[4], t[1]));
+  vn::bench::Report(state, "one_thread_ms", vn::bench::Scaled(vn::bench::Spread(t[5]), 1e3));
+  vn::bench::Report(state, "one_thread_cpu_ms",
+                    vn::bench::Scaled(vn::bench::Spread(one_thread_cpu), 1e3));
+  vn::bench::Report(state, "ratio_threads", vn::bench::RatioOf(t[0], t[5]));
+  vn::bench::Report(state, "ratio_threads_cpu", vn::bench::RatioOf(canvas_cpu, one_thread_cpu));
   vn::bench::Report(state, "ratio_plain", vn::bench::RatioOf(t[0], t[1]));
   vn::bench::Report(state, "ratio_plain_cpu", vn::bench::RatioOf(canvas_cpu, plain_cpu));
   vn::bench::Report(state, "ratio", vn::bench::RatioOf(t[0], t[2]));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -88,10 +89,35 @@ void put_record(std::string& out, const TableCell& c) {
   put_u16(out, static_cast<std::uint16_t>(c.KasenFlag));
 }
 
+// A flag of a cell record: a writer puts -1 or 0 there and nothing else.
+bool flag_sound(std::int16_t v) { return v == CellFlag::No || v == CellFlag::Yes; }
+
+// Whether a record's values are ones a writer puts there: its flags, and a text that is CP932
+// (bytes that are not would come back altered from the next save).
+bool record_sound(const TableCell& c, std::string_view text) {
+  if (!(flag_sound(c.ZukeiFlag) && flag_sound(c.WakuFlag) && flag_sound(c.KasenFlag)))
+    return false;
+  const bool ascii = std::all_of(text.begin(), text.end(),
+                                 [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+  return ascii || Utf8ToCp932(c.Moji) == text;
+}
+
+// What one reading of the records met: where it stopped, how many whole records it read and
+// how many of them held values no writer puts there.
+struct RecordsRead {
+  std::size_t end = 0;
+  std::size_t records = 0;
+  long long unsound = 0;
+};
+
 // Reads records in array order into `cells` (rows 0..rows) until they are full or the bytes end.
-void read_records(const std::string& bytes, TableCells& cells, int rows) {
+// `from`: the offset the first record begins at.
+RecordsRead read_records(const std::string& bytes, TableCells& cells, int rows,
+                         std::size_t from = 0) {
   cells = TableCells(kColumnsPerRow, std::vector<TableCell>(static_cast<std::size_t>(rows) + 1));
-  std::size_t p = 0;
+  RecordsRead got;
+  got.end = from;
+  std::size_t p = from;
   auto u16 = [&](std::size_t at) {
     return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
                                       static_cast<unsigned char>(bytes[at + 1]) << 8);
@@ -103,11 +129,12 @@ void read_records(const std::string& bytes, TableCells& cells, int rows) {
   };
   for (int r = 0; r <= rows; ++r)
     for (int c = 0; c < kColumnsPerRow; ++c) {
-      if (p + 2 > bytes.size()) return;
+      if (p + 2 > bytes.size()) return got;
       const std::size_t n = u16(p);
-      if (p + 2 + n + kFixedRecordBytes - 2 > bytes.size()) return;
+      if (p + 2 + n + kFixedRecordBytes - 2 > bytes.size()) return got;
       TableCell& cell = cells[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-      cell.Moji = Cp932ToUtf8(std::string_view(bytes).substr(p + 2, n));
+      const std::string_view text = std::string_view(bytes).substr(p + 2, n);
+      cell.Moji = Cp932ToUtf8(text);
       const std::size_t f = p + 2 + n;
       cell.Haba = static_cast<std::int32_t>(u32(f));
       cell.Takasa = static_cast<std::int32_t>(u32(f + 4));
@@ -117,7 +144,47 @@ void read_records(const std::string& bytes, TableCells& cells, int rows) {
       cell.WakuFlag = static_cast<std::int16_t>(u16(f + 15));
       cell.KasenFlag = static_cast<std::int16_t>(u16(f + 17));
       p = f + 19;
+      got.end = p;
+      ++got.records;
+      if (!record_sound(cell, text)) ++got.unsound;
     }
+  return got;
+}
+
+// Whether the bytes from `from` on are whole rows of sound records: the rows of the cell array
+// past the table's counts, which a writer may leave there and a reader passes over. Anything
+// else after the table's records is not part of it.
+bool spare_rows_only(const std::string& bytes, std::size_t from) {
+  TableCells row;
+  for (std::size_t p = from; p < bytes.size();) {
+    const RecordsRead got = read_records(bytes, row, 0, p);
+    if (got.records != kColumnsPerRow || got.unsound > 0) return false;
+    p = got.end;
+  }
+  return true;
+}
+
+// What a reading of a table file left out, for its box.
+struct TableNotRead {
+  std::size_t missing = 0;     // records the counts call for that the file does not hold
+  long long unsound = 0;       // records of values no writer puts there
+  std::size_t after_end = 0;   // bytes after the table's records that are no spare rows
+  bool Whole() const { return missing == 0 && unsound == 0 && after_end == 0; }
+};
+
+// The box of a table file read in part: the file, each thing left out in words, and that the
+// file is not the table's file now.
+std::string not_read_box(const std::string& name, const TableNotRead& n) {
+  std::string box = name + "は全部は読み込めませんでした。読めたところまでを表にしました。";
+  if (n.missing > 0)
+    box += "\r\nファイルが途中で切れていて、表のセル " + std::to_string(n.missing) +
+           " 個がありません。";
+  if (n.unsound > 0)
+    box += "\r\n値の壊れたセル（印が -1 でも 0 でもない、文字が CP932 でない）が " +
+           std::to_string(n.unsound) + " 個あります。";
+  if (n.after_end > 0)
+    box += "\r\n表の終わりの後の " + std::to_string(n.after_end) + " バイトを読みませんでした。";
+  return box + "\r\nこのファイルへの上書き保存はしません。保存するときは名前を指定してください。";
 }
 
 void show_grid(FormEx& w, bool on) {
@@ -214,63 +281,133 @@ void mnuFileOpen_Click(FormEx& w) {
                                      {"表ファイル(*.tab)", "*.tab"},
                                      {"Ncファイル(*.nc)", "*.nc"},
                                      {"txtファイル(*.txt)", "*.txt"}});
-  if (!name.empty()) {
-    name_window(w, name);
-    HyouFileYomikomi(w, name);
-  }
+  if (!name.empty()) HyouFileYomikomi(w, name);
   show_grid(w, true);
 }
 
-bool HyouFileYomikomi(FormEx& w, const std::string& name) {
+namespace {
+
+// A file that was not read whole is not the table's file: the window names none, and the next
+// overwrite asks for a name, so that it cannot write less than the file held over it.
+void not_adopted(FormEx& w, const std::string& box) {
+  w.HyouFileMei.clear();
+  SetStatus(w, 1, "");
+  w.form.SetCaption("表");
+  message(w, box);
+}
+
+// The reason a table file's counts cell makes no table, in words; "" for sound counts.
+std::string counts_trouble(int rows, int cols, std::size_t bytes) {
+  if (rows == 0 && cols == 0) return "表の行数・列数の記録がありません。";
+  if (rows <= 0 || cols <= 0)
+    return "行数 " + std::to_string(rows) + "、列数 " + std::to_string(cols) +
+           " が記録されていますが、どちらも 1 以上でなければなりません。";
+  if (cols > kHyouDataRetuMax)
+    return "列数 " + std::to_string(cols) + " が記録されていますが、表の列は " +
+           std::to_string(kHyouDataRetuMax) + " までです。";
+  // A row takes at least 22 records of 21 bytes.
+  const std::size_t most = bytes / (kColumnsPerRow * kFixedRecordBytes);
+  if (rows > kFirstReadRows && static_cast<std::size_t>(rows) > most)
+    return "行数 " + std::to_string(rows) + " が記録されていますが、このファイルの大きさでは " +
+           std::to_string(most) + " 行までしか入りません。";
+  return {};
+}
+
+// A table file: the counts cell, then the records the counts call for. False when it makes no
+// table (the cells go back to the undo copy).
+bool read_table_file(FormEx& w, const std::string& name, const std::string& bytes) {
   Form1& f = w.f;
-  w.HyouFileMei = name;
-  const NameKind kind = name_kind(name);
-  if (kind == NameKind::Other) return false;
-  std::string bytes;
-  // A file that cannot be read leaves the table as it was.
-  const auto error =
-      RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] { bytes = ReadWholeFile(fs::path(name)); });
-  if (kind == NameKind::Table) {
-    TableCells cells;
-    if (!error) read_records(bytes, cells, kFirstReadRows);
-    const TableCell counts = TableCellAt(cells, kCountsColumn, 0);
-    const int rows = counts.Takasa, cols = counts.Haba;
-    // Counts that no table can have are a damaged file: a row takes at least 22 records.
-    const bool sound =
-        rows > 0 && cols > 0 && cols <= kHyouDataRetuMax &&
-        (rows <= kFirstReadRows ||
-         static_cast<std::size_t>(rows) <= bytes.size() / (kColumnsPerRow * kFixedRecordBytes));
-    if (!sound) {
-      f.HyouCell = f.HyouCellBackup;
-      CellToGrid(w);
-      show_grid(w, true);
-      return false;
-    }
-    f.HyouGyouSu = rows;
-    f.HyouRetuSu = cols;
-    read_records(bytes, f.HyouCell, rows);
-    ResizeTableRows(f.HyouCellBackup, rows);
-    // A layout's titles (and the sheet's frames) come back from the layout itself.
-    if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMaterials) ZairyouHyouMidashi(w);
-    if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMoving) UgokuHyouMidashi(w, kHyouShuruiMoving);
-    w.FG1->Clear();
-    w.FG1->SetRow(1);
-    w.FG1->SetCol(1);
-    f.HyouGenGyou = 1;
-    f.HyouGenRetu = 1;
+  TableCells cells;
+  read_records(bytes, cells, kFirstReadRows);
+  const TableCell counts = TableCellAt(cells, kCountsColumn, 0);
+  const int rows = counts.Takasa, cols = counts.Haba;
+  const std::string trouble = counts_trouble(rows, cols, bytes.size());
+  if (!trouble.empty()) {
+    f.HyouCell = f.HyouCellBackup;
     CellToGrid(w);
-    HyouZukeiYomikomi(w, name);
-    if (f.HyouCell[0][0].HyouShurui == kHyouShuruiPoints) {
-      if (f.Textx) f.Textx->SetText(std::to_string(f.HyouGyouSu / 3));
-      if (f.Texty) f.Texty->SetText(std::to_string(f.HyouRetuSu));
-    }
+    show_grid(w, true);
+    not_adopted(w, name + "は表ファイルとして読めません。" + trouble + "表はそのままです。");
+    return false;
+  }
+  f.HyouGyouSu = rows;
+  f.HyouRetuSu = cols;
+  const RecordsRead got = read_records(bytes, f.HyouCell, rows);
+  TableNotRead n;
+  n.missing = static_cast<std::size_t>(rows + 1) * kColumnsPerRow - got.records;
+  n.unsound = got.unsound;
+  if (n.missing == 0 && !spare_rows_only(bytes, got.end)) n.after_end = bytes.size() - got.end;
+  ResizeTableRows(f.HyouCellBackup, rows);
+  // A layout's titles (and the sheet's frames) come back from the layout itself.
+  if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMaterials) ZairyouHyouMidashi(w);
+  if (f.HyouCell[0][0].HyouShurui == kHyouShuruiMoving) UgokuHyouMidashi(w, kHyouShuruiMoving);
+  w.FG1->Clear();
+  w.FG1->SetRow(1);
+  w.FG1->SetCol(1);
+  f.HyouGenGyou = 1;
+  f.HyouGenRetu = 1;
+  CellToGrid(w);
+  HyouZukeiYomikomi(w, name);
+  if (f.HyouCell[0][0].HyouShurui == kHyouShuruiPoints) {
+    if (f.Textx) f.Textx->SetText(std::to_string(f.HyouGyouSu / 3));
+    if (f.Texty) f.Texty->SetText(std::to_string(f.HyouRetuSu));
+  }
+  if (n.Whole()) {
+    w.HyouFileMei = name;
+    name_window(w, name);
   } else {
-    if (error) {
-      show_grid(w, true);
-      return false;
+    not_adopted(w, not_read_box(name, n));
+  }
+  return true;
+}
+
+// The texts of column 1 that hold bytes the code page has no character for.
+int undecoded_texts(const FormEx& w) {
+  const Form1& f = w.f;
+  int n = 0;
+  for (int r = 1; r <= f.HyouGyouSu; ++r)
+    if (TableCellAt(f.HyouCell, 1, r).Moji.find("\xEF\xBF\xBD") != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace
+
+bool HyouFileYomikomi(FormEx& w, const std::string& name) {
+  const NameKind kind = name_kind(name);
+  if (kind == NameKind::Other) {
+    // Nothing is read; the name stays the window's, which no save writes to.
+    w.HyouFileMei = name;
+    name_window(w, name);
+    return false;
+  }
+  std::string bytes;
+  // A file that cannot be read leaves the table as it was, and says why.
+  const auto error =
+      RunUnderErrorTrap(w.f.ui, ErrorBox::Silent(), [&] { bytes = ReadWholeFile(fs::path(name)); });
+  if (error) {
+    if (kind == NameKind::Table) {
+      w.f.HyouCell = w.f.HyouCellBackup;
+      CellToGrid(w);
     }
-    if (kind == NameKind::ItemText) TextKoumokuYomikomi(w, bytes);
-    else TextGyouYomikomi(w, bytes);
+    show_grid(w, true);
+    not_adopted(w, name + "を読み込めませんでした（" + error->description + "）。表はそのままです。");
+    return false;
+  }
+  if (kind == NameKind::Table) {
+    const bool read = read_table_file(w, name, bytes);
+    show_grid(w, true);
+    return read;
+  }
+  if (kind == NameKind::ItemText) TextKoumokuYomikomi(w, bytes);
+  else TextGyouYomikomi(w, bytes);
+  // Bytes that are no CP932 character would be written back as '?' by the next save.
+  if (const int undecoded = undecoded_texts(w); undecoded > 0) {
+    not_adopted(w, name + "は全部は読み込めませんでした。CP932 の文字として読めないバイトを含む行が " +
+                       std::to_string(undecoded) +
+                       " 行あり、その文字を置き換えて表にしました。\r\n"
+                       "このファイルへの上書き保存はしません。保存するときは名前を指定してください。");
+  } else {
+    w.HyouFileMei = name;
+    name_window(w, name);
     w.form.SetCaption(name);
   }
   show_grid(w, true);

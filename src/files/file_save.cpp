@@ -92,6 +92,14 @@ std::string save_failed_box(const std::string& name, const RuntimeError& e) {
          (there ? "元のファイルはそのままです。" : "");
 }
 
+// The box of a save's trap: the plain run-time box before a name is chosen, the save's own
+// after. `name` is read when the box is shown.
+ErrorBoxFormatter save_box(const std::string& name) {
+  return [&name](const RuntimeError& e) {
+    return name.empty() ? ErrorBoxTextNoTag(e) : save_failed_box(name, e);
+  };
+}
+
 bool is_nc_name(const std::string& name) {
   const std::string ext = LastThreeLower(name);
   return ext.substr(ext.size() >= 2 ? ext.size() - 2 : 0) == "nc" || ext == "dat" || ext == "nwd";
@@ -160,9 +168,7 @@ void SaveDialogAtDrawing(FileDialogRequest& req, const std::string& drawing) {
 void FileHozon(Form1& f, std::uint8_t kind) {
   std::string name;
   // Before a name is chosen, an error is the plain run-time box; after, the save's own.
-  const ErrorBoxFormatter box = [&name](const RuntimeError& e) {
-    return name.empty() ? ErrorBoxTextNoTag(e) : save_failed_box(name, e);
-  };
+  const ErrorBoxFormatter box = save_box(name);
   if (RunUnderErrorTrap(f.ui, box, [&] {
         prompt_to_top_left(f);
         const char* filter =
@@ -228,7 +234,9 @@ void FileHozon(Form1& f, std::uint8_t kind) {
 
 void UwagakiHozon(Form1& f) {
   std::string name = f.FileMei;
-  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
+  // A failed write says which file and why, as the save under a name does.
+  const ErrorBoxFormatter box = save_box(name);
+  if (RunUnderErrorTrap(f.ui, box, [&] {
         zukeibackcolorreset(f);
         Text1Kakudai(f);
         const char* done = "を上書き保存しました。";
@@ -252,7 +260,8 @@ void UwagakiHozon(Form1& f) {
 bool IowHozon3D(Form1& f) {
   std::string name;
   bool written = false;
-  if (RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
+  const ErrorBoxFormatter box = save_box(name);
+  if (RunUnderErrorTrap(f.ui, box, [&] {
         zukeibackcolorreset(f);
         name = save_dialog(f, "iowファイル(*.iow)|*.iow");
         if (name.empty()) return;

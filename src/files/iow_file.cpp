@@ -118,9 +118,11 @@ struct IowNotRead {
   long long dimension_full = 0;    // dimensions past the numbers of their kind
   long long blocks_full = 0;       // solids past the user's hundred blocks
   std::size_t after_end = 0;       // bytes after the end tag
+  long long blocks_failed = 0;     // solids whose storing stopped on a run-time error
+  std::string blocks_failed_why;   // the last such error, in words
   long long Count() const {
     return damaged + out_of_reach + dimension_kind + dimension_full + blocks_full +
-           static_cast<long long>(after_end);
+           blocks_failed + static_cast<long long>(after_end);
   }
   bool Whole() const { return stop == Stop::None && Count() == 0; }
 };
@@ -167,6 +169,9 @@ std::string not_read_box(const std::string& name, const IowNotRead& n) {
   count(n.dimension_kind, "種類の分からない寸法 ");
   count(n.dimension_full, "同じ種類の寸法は199個までなので、寸法 ");
   count(n.blocks_full, "立体は100個までなので、立体 ");
+  if (n.blocks_failed > 0)
+    line("立体 " + std::to_string(n.blocks_failed) + " 個は、入れる途中でエラーが起きた（" +
+         n.blocks_failed_why + "）ので読み込みませんでした。");
   if (n.after_end > 0)
     line("終わりの印の後の " + std::to_string(n.after_end) + " バイトを読みませんでした。");
   return box;
@@ -735,8 +740,10 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
   ReadIowBlock(r, rec);
   if (!r.ok()) return false;
   if (passed_over(block_readable(f.Up, rec))) return true;
-  RunUnderErrorTrap(f.ui, ErrorBox::Tagged("IowBlockFileOut  "), [&] {
-    int slot = 0;
+  int slot = 0;
+  // A run-time error while the solid goes in takes it out again; the reader's box names it with
+  // the file, and the file counts as read in part.
+  const auto error = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
     for (int b = 1; b <= kLastUserBlock; ++b) {
       if (f.Block3DTable[b].Joutai == Block3DJoutai::Free) {
         slot = b;
@@ -760,6 +767,11 @@ bool IowBlockFileOut(Form1& f, ByteReader& r) {
     f.Shinki3DHyoujiJoutai = HyoujiJoutai3D::Shown;
     f.Up.BLOCK0DRAW(f, static_cast<std::uint8_t>(slot));
   });
+  if (error) {
+    if (slot != 0) f.Block3DTable[slot] = Block3DRecord{};
+    ++g_not_read.blocks_failed;
+    g_not_read.blocks_failed_why = error->description;
+  }
   return true;
 }
 

@@ -228,6 +228,14 @@ std::uint64_t bits_of(double v) {
   return b;
 }
 
+// ToInt32 of a device coordinate within +-1e9, inline: halves to the even neighbour (adding and
+// taking away 1.5 * 2^52 leaves the nearest whole number in the default rounding mode). The
+// full pass rounds four per line, and the call costs more than the rounding.
+std::int32_t whole_pixel(double v) {
+  constexpr double kShift = 6755399441055744.0;
+  return static_cast<std::int32_t>((v + kShift) - kShift);
+}
+
 // The lines the full pass hands to the canvas at once: enough that a call costs little per line,
 // few enough that they stay in the cache.
 constexpr std::size_t kRunLength = 4096;
@@ -376,8 +384,8 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
           constexpr double kRange = 1e9;
           if ((std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) & (std::fabs(px2) < kRange) &
               (std::fabs(py2) < kRange)) {
-            run.push_back(DeviceLine{ToInt32(px1), ToInt32(py1), ToInt32(px2), ToInt32(py2),
-                                     colour[i], type[i]});
+            run.push_back(DeviceLine{whole_pixel(px1), whole_pixel(py1), whole_pixel(px2),
+                                     whole_pixel(py2), colour[i], type[i]});
             run_last = i;
             list(i);
             listed_over = 0;

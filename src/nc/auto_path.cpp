@@ -348,7 +348,7 @@ void LoopAllSet(Form1& f) {
     LoopSumiSet(f);
     LoopHoukouSet(f);
     f.LoopMaxKazu = std::max(f.LoopMaxKazu, f.LoopKazu);
-    LoopStock(f);
+    LoopStock(f, f.NcAproachNagasa);
   }
   f.LoopKazu = f.LoopKosuu;
   if (!nesting(f)) LoopJunban(f);

@@ -228,6 +228,15 @@ double TypedLeadIn(const Form1& f) {
   return v;
 }
 
+float TypedJoint(const Form1& f) {
+  if (!MachineRowOf(f.NcKishu).typed_joint) return 0.0F;
+  // A negative joint would run the closing pieces past their entry points.
+  const double v = BoxNumber(f.Textx);
+  if (v < 0)
+    RaiseError(kErrInvalidArgument, "Mジョイントに負の値は使えません。NC変換を中止します。");
+  return static_cast<float>(v);
+}
+
 ContourEntry OuterLoopEntry(Form1& f, double lead, bool fit) {
   Vec2 entry, pierce;
   if (f.LoopGenzai[0].Shurui == kLoopArc) on_arc(f, lead, entry, pierce);
@@ -283,6 +292,26 @@ LeadChoice RoundPartEntry(Form1& f, const ScrapRegion& scrap, const EnAnaRecord&
   const int turn = spots[static_cast<std::size_t>(std::max(choice.spot, 0))].element;
   theta = turn == 0 ? first : first + Radians(turn * 5);
   return choice;
+}
+
+Vec2 ClearOfContour(std::uint8_t code, double xmin, double xmax, double ymax, double lead) {
+  if (!IsClockwiseMachine(code)) return {xmax + lead + 3, ymax};
+  return {xmin - lead - 3, ymax};
+}
+
+LeadChoice SlitEntry(const ScrapRegion& scrap, std::uint8_t code, Vec2 a, Vec2 b, double lead,
+                     const std::vector<std::int32_t>* own) {
+  const double l = distance(a, b);
+  // A slit of no length has no line to run on along: its lead leaves in +x.
+  const Vec2 out = l > 0 ? (a - b) * (1 / l) : Vec2{1, 0};
+  LeadSpot at_a, at_b;
+  at_a.entry = a;
+  at_a.out = out;
+  at_a.own = own;
+  at_b.entry = b;
+  at_b.out = -out;
+  at_b.own = own;
+  return ChooseLead(scrap, LeadKind::Outer, code, lead, {at_a, at_b});
 }
 
 double HoleGroupLead(Form1& f, const ScrapRegion& scrap, const Slots<EnAnaRecord>& group,

@@ -19,6 +19,10 @@ struct Form1;
 // negative one is refused with a run-time error that names the box (it would put the pierce
 // points inside the parts).
 [[nodiscard]] double TypedLeadIn(const Form1& f);
+// The micro-joint length typed in the x box on the machines whose row takes one, 0 on the
+// others (their x box holds no joint and is not read); a negative one is refused as the lead-in
+// is.
+[[nodiscard]] float TypedJoint(const Form1& f);
 
 struct ContourEntry {
   Vec2 entry, pierce;
@@ -45,6 +49,18 @@ struct ContourEntry {
 // whatever lies in each hole of the group (one sub-program cuts them all).
 [[nodiscard]] double HoleGroupLead(Form1& f, const ScrapRegion& scrap,
                                    const Slots<EnAnaRecord>& group, double lead);
+
+// A straight open cut between `a` and `b` (a slit) that may be entered at either end: its lead
+// runs on along the slit's line beyond the end it enters at, pierced off every part's material.
+// The choice's spot is 0 when it enters at `a` and runs to `b`, 1 when it enters at `b`. `own`
+// names the walls of the scrap that the slit's own cut runs along.
+[[nodiscard]] LeadChoice SlitEntry(const ScrapRegion& scrap, std::uint8_t code, Vec2 a, Vec2 b,
+                                   double lead, const std::vector<std::int32_t>* own);
+
+// Where the head moves to after a contour of the box (xmin..xmax, top ymax) cut with the lead
+// `lead`: clear of it on the side the machine `code` leaves its contours, beyond the lead.
+[[nodiscard]] Vec2 ClearOfContour(std::uint8_t code, double xmin, double xmax, double ymax,
+                                  double lead);
 
 // The notes of the contours whose lead found no room, under the prompt, and emptied.
 void ShowTightLeads(Form1& f);

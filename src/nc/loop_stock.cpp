@@ -1,23 +1,16 @@
 // The traced outer outline kept in the outer-loop store, with where the cut enters it and where
-// the beam pierces the sheet before it, at the lead-in length typed in the y box.
+// the beam pierces the sheet before it, at the command's lead-in length.
 #include <cstdint>
 
-#include "base/numeric.h"
 #include "nc/contour_entry.h"
 #include "nc/nc_path.h"
-#include "platform/controls.h"
 #include "state/form1.h"
 
 namespace vn {
 
-void LoopStock(Form1& f) {
+void LoopStock(Form1& f, double lead) {
   if (f.LoopTojiFlag == LoopTojiFlag::Open || f.LoopKazu < 2) return;
   LoopStoreTable& store = f.LoopStore;
-  // A lead-in that is no number is read as the number it begins with (0 when there is none),
-  // as the collectors and the builder read it, so a stray letter can never leave a counted
-  // entry without its elements.
-  f.NcAproachNagasa = BoxNumber(f.Texty);
-  const double lead = f.NcAproachNagasa;
   // Fitted into the scrap while the cutting path is built; an outline stored for nesting, for
   // a contour of its own or for a group is not cut from here and keeps its elements as traced.
   const ContourEntry entry = OuterLoopEntry(f, lead, f.NcScrap != nullptr);
@@ -40,5 +33,7 @@ void LoopStock(Form1& f) {
   if (row.Upper() < f.LoopKazu - 1) row.Redim(f.LoopKazu - 1);
   for (std::int32_t k = 0; k < f.LoopKazu; ++k) row[k] = f.LoopGenzai[k];
 }
+
+void LoopStock(Form1& f) { LoopStock(f, 0); }
 
 }  // namespace vn

@@ -34,10 +34,6 @@ bool meets(Pt p, Pt q) { return std::fabs(p.x - q.x) < kMeet && std::fabs(p.y - 
 Pt start_of(const LoopRecord& e) { return {e.HajimeX, e.HajimeY}; }
 Pt end_of(const LoopRecord& e) { return {e.OwariX, e.OwariY}; }
 
-// The micro-joint length typed in the x box, as the machines that take one read it.
-float typed_joint(const Form1& f, bool reads) {
-  return reads ? static_cast<float>(BoxNumber(f.Textx)) : 0.0f;
-}
 Vec2 centre_of(Pt p) { return {p.x, p.y}; }
 
 // The typed lead-in, read once for the click and kept for the program's writers (the Komatsu
@@ -163,11 +159,13 @@ bool trace_from_pick(Form1& f) {
 
 void NcLoopPathSet(Form1& f) {
   const double lead = read_lead(f);
+  const bool composing = f.GouseiMode == GouseiMode::Compose;
+  // The figure composition traces the outline for its reference and cuts nothing: its x box
+  // holds no joint.
+  const float joint = composing ? 0.0F : TypedJoint(f);
   LoopKrickset(f);
-  const float joint = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
   f.NcMJointNagasa = joint;
   if (f.LoopKazu == 0) return;
-  const bool composing = f.GouseiMode == GouseiMode::Compose;
   const bool closed = f.LoopTojiFlag == LoopTojiFlag::Closed;
   f.Text1->SetText(closed ? "外形線はループだ" : "外形線はループで無い");
   if (!closed && composing) return;
@@ -206,14 +204,15 @@ void NcLoopPathSet(Form1& f) {
     append(f, end_of(e0));
   }
   append_rest(f);
-  if (!IsClockwiseMachine(f.NcKishu)) rapid(f, {f.HaniXmax + lead + 3, f.HaniYmax});
-  else rapid(f, {f.HaniXmin - lead - 3, f.HaniYmax});
+  const Vec2 off = ClearOfContour(f.NcKishu, f.HaniXmin, f.HaniXmax, f.HaniYmax, lead);
+  rapid(f, {off.x, off.y});
   finish(f);
 }
 
 void NcNaikeiPathSet(Form1& f) {
-  f.NcMJointNagasa =
-      typed_joint(f, IsMitsubishiMachine(f.NcKishu) && !IsClockwiseMachine(f.NcKishu));
+  // The joint is taken on every machine that takes one, as the automatic path takes it for an
+  // inner contour, not on the counter-clockwise ones only.
+  f.NcMJointNagasa = TypedJoint(f);
   const double lead = read_lead(f);
   // An inner outline is traced counter-clockwise on every machine, as the collectors of the
   // automatic path trace it, whatever the outer outline clicked before left behind.
@@ -238,7 +237,7 @@ void NcNaikeiPathSet(Form1& f) {
 
 void NcGaikeiEnPathSet(Form1& f) {
   f.Text1->SetText("ループだ ");
-  f.NcMJointNagasa = typed_joint(f, IsMitsubishiMachine(f.NcKishu));
+  f.NcMJointNagasa = TypedJoint(f);
   const double lead = read_lead(f);
   const std::int32_t c = f.EnKouho[0];
   if (f.EnSenshu[c] != 2) f.NcMJointNagasa = 0;

@@ -1,8 +1,11 @@
 // The Mitsubishi programs: a fixed header, the main program walking the path, one sub-program
 // per hole size that the main program calls at each hole, and the length comments.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "nc/nc_codes.h"
@@ -62,7 +65,9 @@ class MitsubishiWriter {
     add("M199");
     add("G00G40");
     add(BoxText(f_.TextMoji) == "m99" ? "M99" : "M30");
-    for (long long k = 1; k <= f_.NcAnaKeiKazu; ++k) hole_program(k);
+    const std::vector<std::uint8_t> types = size_types(n);
+    for (long long k = 1; k <= f_.NcAnaKeiKazu; ++k)
+      hole_program(k, types[static_cast<std::size_t>(k)]);
     trailer();
     f_.NcGyakuFlag = false;  // the clockwise holes asked for with Ctrl hold for one program
   }
@@ -137,16 +142,33 @@ class MitsubishiWriter {
         "J" + f_.NcJ[i]);
   }
 
-  // The sub-program of hole size k, in incremental words from the pierce point: the lead-in to
-  // the circle's point of largest x, then the circle, or all of it but the joint's bridge.
-  void hole_program(long long k) {
+  // The line type of each hole size 1..NcAnaKeiKazu: the one its holes' rapid moves carry (0
+  // for a size no element of the path's n reaches).
+  std::vector<std::uint8_t> size_types(long long n) const {
+    const long long sizes = std::max<long long>(f_.NcAnaKeiKazu, 0);
+    std::vector<std::uint8_t> types(static_cast<std::size_t>(sizes) + 1, 0);
+    std::vector<bool> seen(types.size(), false);
+    for (long long i = 1; i <= n; ++i) {
+      if (!NcHolds(f_.NcIdou[i], NcIdou::Rapid) || f_.NcAnaBangou[i] == 0) continue;
+      const auto k = static_cast<std::size_t>(static_cast<long long>(f_.NcAnaBangou[i] / 10));
+      if (k < 1 || k > static_cast<std::size_t>(sizes) || seen[k]) continue;
+      seen[k] = true;
+      types[k] = f_.NcPathByte[i];
+    }
+    return types;
+  }
+
+  // The sub-program of hole size k (its holes drawn in line type `type`), in incremental words
+  // from the pierce point: the lead-in to the circle's point of largest x, then the circle, or
+  // all of it but the joint's bridge.
+  void hole_program(long long k, std::uint8_t type) {
     const bool clockwise_holes = f_.NcGyakuFlag;
-    const double joint = f_.NcPathByte[k] == 2 ? LeadingNumber(BoxText(f_.Textx)) : 0.0;
+    const double joint = type == 2 ? LeadingNumber(BoxText(f_.Textx)) : 0.0;
     NcAnaMcodeSet(t_, f_.NcAnaKei[k]);
     add("N" + FormatGeneral(10.0 * static_cast<double>(k)));
     add("G91");
     add("M98P9010");
-    if (f_.NcPathByte[k] != 1) add(t_.NcAnaCode);
+    if (type != 1) add(t_.NcAnaCode);
     add((clockwise_holes ? std::string("G09G01G42X") : d_.hole) +
         NcKeta3Magnitude(f_.NcAnaJouken[k]));
     const double r = f_.NcAnaKei[k] / 2;

@@ -18,7 +18,11 @@ inline void NcFullTurnStartToZero(double& start) {
   if (kTwoPiBelow < start && start < kTwoPi) start = 0;
 }
 
-// The traced loop (LoopGenzai) stored in the loop store as an outer contour.
+// The traced loop (LoopGenzai) stored in the loop store as an outer contour, entered with the
+// lead-in `lead` (the command's, as TypedLeadIn read it when the command began).
+void LoopStock(Form1& f, double lead);
+// The same for an outline that is kept but not cut (the one-sheet development's contour): its
+// entry is pierced where it is entered, without a lead.
 void LoopStock(Form1& f);
 // Empties the loop stores and the collector lists; the path and its counts stay.
 void LoopStockClear(Form1& f);
@@ -99,7 +103,8 @@ void LoopAllSet(Form1& f);
 // Copies the ordered outer loops into LoopStoreHozon.
 void LoopStoreHozonSet(Form1& f);
 
-// Builds the cutting path from the loop store and the collected lists.
+// Builds the cutting path from the loop store and the collected lists, with the command's
+// lead-in (NcAproachNagasa, as TypedLeadIn read it when the command began).
 void NcPathSakusei(Form1& f);
 // Clears the loops, paths, hole tables and NC lines.
 void NcPathClear(Form1& f);

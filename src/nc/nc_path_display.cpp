@@ -31,7 +31,7 @@ void NcAnaPrint(Form1& f, long long i) {
   const long long j = static_cast<long long>(f.NcAnaBangou[i] / 10);
   const double d = f.NcAnaKei[j], lead = f.NcAnaJouken[j];
   const double typed = BoxNumber(f.Textx);
-  const double g = typed > 0 && f.NcPathByte[j] == 2 ? typed : 0;
+  const double g = typed > 0 && f.NcPathByte[i] == 2 ? typed : 0;
   f.NcMJNagasa = static_cast<float>(g);
   const double x = f.NcXSuuchi[i], y = f.NcYSuuchi[i];
   SenHdcPrint(f, x, y, x + lead, y, kRed, 0);

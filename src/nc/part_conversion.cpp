@@ -29,7 +29,7 @@ namespace {
 void keep_outline(Form1& f) {
   f.LoopMaxKazu = f.LoopKazu;
   NcKaishiSet(f);
-  LoopStock(f);
+  LoopStock(f, f.NcAproachNagasa);
 }
 
 // The picked circle as the only circular outer contour: entry 0, whatever an earlier collection
@@ -78,7 +78,6 @@ void EnAnaLoopSet(Form1& f) {
 
 void NcHenkan(Form1& f) {
   f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
-  f.NcAproachNagasa = BoxNumber(f.Texty);
   NcMurasakiEnSet(f);
   NcMurasakiLoopSet(f);
   NcTenSet(f);

@@ -17,7 +17,8 @@ void GaikeiLoopSet(Form1& f);
 void GaikeiLoopSetFrom(Form1& f, const LoopElement& first);
 // The circular part whose outer contour is EnKouho(0), the only entry of the circle list.
 void EnAnaLoopSet(Form1& f);
-// Collects the picked part's inside and builds the path of it.
+// Collects the picked part's inside and builds the path of it, with the command's lead-in
+// (NcAproachNagasa, read by TypedLeadIn when the command began).
 void NcHenkan(Form1& f);
 // A semi-automatic cutting-path click at (x, y).
 void NcKrick(Form1& f, double x, double y);

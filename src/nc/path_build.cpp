@@ -216,7 +216,9 @@ class PathBuilder {
   }
 
   // The lead of a hole runs in from its point of largest x along its radius; one length serves
-  // every hole of a size (the programs cut them all by one sub-program).
+  // every hole of a size (the programs cut them all by one sub-program). Each hole's rapid move
+  // carries the size's line type, as every element carries its own: element n is no hole
+  // size's, and a size's type never overwrites the element that has its number.
   void hole_group(const Slots<EnAnaRecord>& group) {
     const auto n = static_cast<std::int16_t>(f_.NcAnaKeiKazu + 1);
     const double r0 = group[0].Hankei;
@@ -227,8 +229,8 @@ class PathBuilder {
       if (h.Bangou == 0) break;
       const long long k = rapid(h.X + h.Hankei - f_.NcAnaJouken[n], h.Y);
       f_.NcAnaBangou[k] = static_cast<std::int16_t>(10 * n);
+      f_.NcPathByte[k] = group[0].Senshu;
     }
-    f_.NcPathByte[n] = group[0].Senshu;
     f_.NcAnaKeiKazu = n;
   }
 
@@ -343,20 +345,10 @@ class PathBuilder {
       if (0 < j && j < span) shorten_arc(k, e0, o, j, !forward(e0));
       else if (span < j) take_back();
     }
-    if (!IsClockwiseMachine(f_.NcKishu)) rapid(h.Xmax + lead_ + 3, h.Ymax);
-    else rapid(h.Xmin - lead_ - 3, h.Ymax);
+    const Vec2 off = ClearOfContour(f_.NcKishu, h.Xmin, h.Xmax, h.Ymax, lead_);
+    rapid(off.x, off.y);
   }
 };
-
-// The number a value box holds, refused when negative: a negative length would put the pierce
-// points inside the part and run the closing pieces past their entry points.
-double length_in(const TextBox* box, const char* caption) {
-  const double v = BoxNumber(box);
-  if (v < 0)
-    RaiseError(kErrInvalidArgument,
-               std::string(caption) + "に負の値は使えません。NC変換を中止します。");
-  return v;
-}
 
 }  // namespace
 
@@ -379,12 +371,8 @@ void AppendHoleGroup(Form1& f, const Slots<EnAnaRecord>& group, double lead) {
 }
 
 void NcPathSakusei(Form1& f) {
-  const double lead = length_in(f.Texty, "切込長");
-  f.NcAproachNagasa = lead;
-  const std::uint8_t code = f.NcKishu;
-  const bool joints = IsMitsubishiMachine(code);
-  f.NcMJNagasa = joints ? static_cast<float>(length_in(f.Textx, "Mジョイント")) : 0.0F;
-  PathBuilder(f, lead, f.NcMJNagasa).Run();
+  f.NcMJNagasa = TypedJoint(f);
+  PathBuilder(f, f.NcAproachNagasa, f.NcMJNagasa).Run();
 }
 
 }  // namespace vn

@@ -94,7 +94,7 @@ NcPathNagasa NcPathNagasaKeisan(const Form1& f, const NcHoleCut* holes) {
           continue;
         }
         // From the pierce point along +x to the circle, round it, short of the bridge.
-        const double a = holes->joint > 0 && r > 0 && f.NcPathByte[k] == 2 ? holes->joint / r : 0;
+        const double a = holes->joint > 0 && r > 0 && f.NcPathByte[i] == 2 ? holes->joint / r : 0;
         add(out.cut, lead + r * (2 * kPi - a));
         off_point = true;
         head_x = f.NcXSuuchi[i] + lead - r + r * std::cos(a);

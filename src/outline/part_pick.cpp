@@ -279,7 +279,12 @@ void LoopNaiSentak(Form1& f) {
       return false;
     }
     last.Made(LastPointTest::Point, x, y);
-    return LoopTenHantei(f, x, y) == 4;
+    const bool four_rays = LoopTenHantei(f, x, y) == 4;
+    // Four rays that each meet the outline do not make a point inside it: beside a notch, or
+    // in a cavity open to the outside, they meet it too. The side of the outline the point
+    // lies on decides; the rays only for a point on the outline itself.
+    const int side = LoopPointSide(f, f.LoopGenzai, f.LoopKazu, {x, y}, kOnOutline);
+    return side == 0 ? four_rays : side > 0;
   };
   // One table: every entity set aside (of a colour other than yellow, but for points) whose
   // point `in` admits is plain again. With the ledger, the entities whose point lies within the

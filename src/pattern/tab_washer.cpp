@@ -7,7 +7,7 @@
 
 #include "base/numeric.h"
 #include "kernel/scrap_region.h"
-#include "nc/lead_in.h"
+#include "nc/contour_entry.h"
 #include "pattern/figure_entries.h"
 #include "pattern/jig_washer_ring.h"
 #include "pattern/pattern_render.h"
@@ -66,15 +66,8 @@ void KikuzaganeSakusei(PatternBuffers& b, double& a, double bb, double d0, doubl
   const std::vector<std::int32_t> own{1, 3};
   int entry = 1;
   for (const double side : {1.0, -1.0}) {
-    LeadSpot at_base, at_bore;
-    at_base.entry = {outer, side * x / 2};
-    at_base.out = {1, 0};
-    at_base.own = &own;
-    at_bore.entry = {inner, side * x / 2};
-    at_bore.out = {-1, 0};
-    at_bore.own = &own;
-    const LeadChoice lead =
-        ChooseLead(scrap, LeadKind::Outer, NcKishu::Mitsubishi, t, {at_base, at_bore});
+    const LeadChoice lead = SlitEntry(scrap, NcKishu::Mitsubishi, {outer, side * x / 2},
+                                      {inner, side * x / 2}, t, &own);
     const bool from_bore = lead.spot == 1;
     const double kerf_right = side > 0 ? kPatLeadIn : kPatLeadInHole;
     const double kerf_left = side > 0 ? kPatLeadInHole : kPatLeadIn;

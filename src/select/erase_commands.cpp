@@ -139,7 +139,8 @@ void erase_kind_button(Form1& f, std::uint8_t kind, bool invert) {
   focus_neutral(f);
   f.KesuShurui = kind;
   GamenSentak(f);
-  KesuShuruiFilter(f, kind, invert);
+  // What the filter blanks goes at the command's end; the drawing the user sees changed now.
+  if (KesuShuruiFilter(f, kind, invert) > 0) ++f.HenkouKaunta;
   JoutaiZenKakutei(f);
 }
 
@@ -173,6 +174,7 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
   Sunpou2Kirikae(f);
   f.SunpouShurui = SunpouShurui::None;
   f.SunpouBangou = 0;
+  if (Sunpou2ListTop(f) != 0) ++f.HenkouKaunta;  // the dimensions in view are blanked for erasing
   JoutaiZenKakutei(f);
 }
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }

@@ -241,8 +241,30 @@ void Joutai3White(Form1& f) {
   Sunpou2Kirikae(f);
 }
 
+namespace {
+
+// Whether the new sets (the entities marked since the last reset, pending group members and the
+// selected dimensions) hold anything.
+bool new_sets_hold_any(const Form1& f) {
+  const auto marked = [](std::int32_t s) { return s == kJoutaiNew || IsGroopNewCode(s); };
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (marked(f.SenJoutai[i])) return true;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (marked(f.EnJoutai[i])) return true;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
+    if (marked(f.TenJoutai[i])) return true;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    if (marked(f.JMojiTable[i].Joutai)) return true;
+  return Sunpou2ListTop(f) != 0;
+}
+
+}  // namespace
+
 void Joutai3Sentak(Form1& f, std::uint8_t a) {
   if (ErasingSelection(f)) {
+    // What the frame took is blanked for erasing: the drawing the user sees changed, and 戻る
+    // can take it back at once.
+    if (new_sets_hold_any(f)) ++f.HenkouKaunta;
     Joutai3White(f);
     return;
   }

@@ -261,7 +261,8 @@ void Stroke::end_of(double rx1, double ry1, double rx2, double ry2) {
 
 }  // namespace
 
-void StrokePixelLine(const PixelRows& rows, int x1, int y1, int x2, int y2, std::uint32_t pixel) {
+void StrokePixelLineCut(const PixelRows& rows, int x1, int y1, int x2, int y2,
+                        std::uint32_t pixel) {
   if (x1 == x2 && y1 == y2) return;
   Stroke(rows, pixel).line(x1, y1, x2, y2, 0);
 }

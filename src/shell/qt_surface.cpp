@@ -311,6 +311,15 @@ int log2_of(int rows) {
   return shift;
 }
 
+// A line wholly outside a `width` by `height` image by more than its pen's width lights no
+// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
+// here).
+bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
+  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
+  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
+         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
+}
+
 // The 32-bit pixel of a colour (red in the low byte), as the copy pen leaves it.
 std::uint32_t pixel_of(std::int32_t c) {
   const auto u = static_cast<std::uint32_t>(c);
@@ -409,6 +418,20 @@ void QtSurface::queue_polyline(const PixelPoint* points, std::size_t count, std:
     draw_queued();
 }
 
+void QtSurface::queue_arc(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                          std::int32_t color) {
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  // Every chord end lies within the radius of the centre, in whole pixels.
+  const long long r = std::abs(static_cast<long long>(radius));
+  const int top = static_cast<int>(std::min<long long>(y0, cy - r));
+  const int bottom = static_cast<int>(std::max<long long>(y0, cy + r));
+  const auto at = static_cast<std::uint32_t>(b.arcs.size());
+  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep});
+  b.items.push_back(
+      LineQueue::Item{0, 0, 0, 0, top, bottom, pixel_of(color), at, LineQueue::kArc});
+  if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+}
+
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   LineQueue::Batch& b = q.batches[q.batch];
@@ -418,38 +441,23 @@ void QtSurface::draw_queued() {
   QImage& im = target();
   const int height = im.height();
   const int rows = band_rows_ > 0 ? band_rows_ : band_rows_for(im.width());
-  const int shift = log2_of(rows);
   const int band_count = std::max(1, (height + rows - 1) / rows);
   // A batch of a few lines (what a path growing part by part, or a rapid move between its
   // contours, hands over) is drawn here at once: waking the band threads would cost more than
   // its pixels.
-  const bool few = b.items.size() < kFewItems && b.points.size() < kFewPoints;
+  const bool few = b.items.size() + b.lines.size() < kFewItems && b.points.size() < kFewPoints;
+  // On two threads with the rows left open (as on two processors left to itself), the other
+  // thread draws each batch whole while this one queues the next: the queueing costs more than
+  // the pixels, so two threads drawing bands would only wait for it, and sorting the items into
+  // bands costs the processors more than it saves.
+  const bool beside =
+      !few && band_rows_ == 0 &&
+      (band_threads_ == 2 || (band_threads_ == 0 && processors() == 2));
   const int threads =
-      few ? 1
+      few || beside
+          ? 1
           : std::min(band_threads_ > 0 ? band_threads_ : std::min(processors(), kMaxBandThreads),
                      band_count);
-  // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
-  // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
-  const int last_band = band_count - 1;
-  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
-  b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
-  if (!few && (threads > 1 || band_count > 1)) {
-    for (const LineQueue::Item& it : b.items) {
-      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-        ++b.band_ends[static_cast<std::size_t>(k) + 1];
-    }
-    for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
-    b.band_items.resize(b.band_ends[band_count]);
-    std::vector<std::uint32_t>& at = q.fill;
-    at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
-    for (std::uint32_t i = 0; i < b.items.size(); ++i) {
-      const LineQueue::Item& it = b.items[i];
-      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
-      for (int k = band_of(it.top - 2), e = band_of(it.bottom + 2); k <= e; ++k)
-        b.band_items[at[k]++] = i;
-    }
-  }
   own_target();
   Drawing& d = drawing_;
   d.batch = q.batch;
@@ -464,17 +472,31 @@ void QtSurface::draw_queued() {
   LineQueue::Batch& next = q.batches[q.batch];
   next.items.clear();
   next.points.clear();
+  next.arcs.clear();
+  next.lines.clear();
+  d.whole = beside;
+  if (beside) {
+    if (!band_helpers_) band_helpers_ = std::make_unique<BandThreads>(this, 1);
+    band_helpers_->start(1);
+    return;
+  }
   if (threads <= 1) {
-    // One thread: the whole image at once, or band after band.
-    if (band_count == 1 || few)
-      draw_items(b, nullptr, b.items.size(),
+    // One thread: the whole image at once, or band after band when the rows are set.
+    if (band_count == 1 || few || band_rows_ == 0) {
+      draw_items(b, b.items.data(), b.items.size(),
                  PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
-    else draw_taken_bands(0);
+    } else {
+      sort_into_bands(b, rows, band_count, d.width, height);
+      d.sorted.store(true, std::memory_order_relaxed);
+      draw_taken_bands(0);
+    }
     d.batch = -1;
     return;
   }
-  // The other threads start on the bands and the caller goes on queueing lines; it takes the
-  // bands left when it next draws or hands over (finish_bands).
+  // The other threads start on the batch, the first of them sorting it into its bands, and the
+  // caller goes on queueing lines; it takes the bands left when it next draws or hands over
+  // (finish_bands).
+  d.sorted.store(false, std::memory_order_relaxed);
   if (!band_helpers_ || band_helpers_->helpers() < threads - 1) {
     band_helpers_.reset();
     band_helpers_ = std::make_unique<BandThreads>(this, threads - 1);
@@ -482,18 +504,83 @@ void QtSurface::draw_queued() {
   band_helpers_->start(threads - 1);
 }
 
-void QtSurface::draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
-                           const PixelRows& rows) {
+void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int width,
+                                int height) {
+  // Each item into the bands its pixels may reach (a row beyond its ends either way, where a
+  // line cut at the image's edge or a polyline's corner may set one), in the queue's order.
+  const int shift = log2_of(rows);
+  const int last_band = band_count - 1;
+  const auto band_of = [&](int y) { return std::clamp(y >> shift, 0, last_band); };
+  // Calls put(item, first band, last band) for every item and every line of a run that may set
+  // a pixel, in their order.
+  const auto each = [&](auto&& put) {
+    for (const LineQueue::Item& it : b.items) {
+      if (it.count == LineQueue::kRun) {
+        const DeviceLine* l = b.lines.data() + it.points;
+        for (const DeviceLine* e = l + it.x0; l != e; ++l) {
+          if ((l->x1 == l->x2 && l->y1 == l->y2) ||
+              lies_off_image(l->x1, l->y1, l->x2, l->y2, 1, width, height))
+            continue;
+          const int top = std::min(l->y1, l->y2), bottom = std::max(l->y1, l->y2);
+          put(LineQueue::Item{l->x1, l->y1, l->x2, l->y2, top, bottom, pixel_of(l->color), 0, 0},
+              band_of(top - 2), band_of(bottom + 2));
+        }
+        continue;
+      }
+      if (it.bottom + 2 < 0 || it.top - 2 >= height) continue;
+      put(it, band_of(it.top - 2), band_of(it.bottom + 2));
+    }
+  };
+  b.band_ends.assign(static_cast<std::size_t>(band_count) + 1, 0u);
+  each([&](const LineQueue::Item&, int from, int to) {
+    for (int k = from; k <= to; ++k) ++b.band_ends[static_cast<std::size_t>(k) + 1];
+  });
+  for (int k = 0; k < band_count; ++k) b.band_ends[k + 1] += b.band_ends[k];
+  b.band_items.resize(b.band_ends[band_count]);
+  std::vector<std::uint32_t>& at = b.fill;
+  at.assign(b.band_ends.begin(), b.band_ends.end() - 1);
+  LineQueue::Item* band_items = b.band_items.data();
+  each([&](const LineQueue::Item& it, int from, int to) {
+    for (int k = from; k <= to; ++k) band_items[at[k]++] = it;
+  });
+}
+
+void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
+                           std::size_t count, const PixelRows& rows) {
   for (std::size_t k = 0; k < count; ++k) {
-    const LineQueue::Item& it = b.items[which != nullptr ? which[k] : k];
-    if (it.count == 0) StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
-    else StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
+    const LineQueue::Item& it = items[k];
+    if (it.count == 0) {
+      StrokePixelLine(rows, it.x0, it.y0, it.x1, it.y1, it.pixel);
+    } else if (it.count == LineQueue::kRun) {
+      const DeviceLine* l = b.lines.data() + it.points;
+      for (const DeviceLine* e = l + it.x0; l != e; ++l)
+        StrokePixelLine(rows, l->x1, l->y1, l->x2, l->y2, pixel_of(l->color));
+    } else if (it.count == LineQueue::kArc) {
+      thread_local std::vector<PixelPoint> chords;
+      const LineQueue::Arc& a = b.arcs[it.points];
+      ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+      StrokePixelPolyline(rows, chords.data(), chords.size(), it.pixel);
+    } else {
+      StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
+    }
   }
 }
 
-void QtSurface::draw_taken_bands(int) {
-  const Drawing& d = drawing_;
-  const LineQueue::Batch& b = queue_.batches[d.batch];
+void QtSurface::draw_taken_bands(int t) {
+  Drawing& d = drawing_;
+  LineQueue::Batch& b = queue_.batches[d.batch];
+  if (d.whole) {
+    if (t == 1) draw_items(b, b.items.data(), b.items.size(),
+                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+    return;
+  }
+  if (t == 1) {
+    sort_into_bands(b, d.rows, d.band_count, d.width, d.height);
+    d.sorted.store(true, std::memory_order_release);
+    d.sorted.notify_all();
+  } else {
+    d.sorted.wait(false, std::memory_order_acquire);
+  }
   for (int k; (k = drawing_.next.fetch_add(1, std::memory_order_relaxed)) < d.band_count;) {
     const std::uint32_t from = b.band_ends[k], to = b.band_ends[k + 1];
     if (from == to) continue;
@@ -673,19 +760,6 @@ void QtSurface::LineTo(int x, int y) {
   drawn();
 }
 
-namespace {
-
-// A line wholly outside a `width` by `height` image by more than its pen's width lights no
-// pixel: it never reaches Qt (a zoomed-in redraw of a large drawing sends most of its lines
-// here).
-bool lies_off_image(int x0, int y0, int x, int y, int pen_width, int width, int height) {
-  const int margin = (pen_width <= 1 ? 1 : pen_width) + 2;
-  return std::max(x0, x) < -margin || std::min(x0, x) > width + margin ||
-         std::max(y0, y) < -margin || std::min(y0, y) > height + margin;
-}
-
-}  // namespace
-
 void QtSurface::line_from(int x0, int y0, int x, int y) {
   const QImage& im = target();
   const int w = im.width(), h = im.height();
@@ -702,21 +776,52 @@ void QtSurface::DeviceLines(const DeviceLine* lines, std::size_t count) {
   const QImage& im = target();
   const int w = im.width(), h = im.height();
   const bool plain_pen = draw_mode_ == kDrawModeCopyPen && draw_width_ <= 1;
+  // A style out of range draws solid, as SetDrawStyle takes it.
+  const auto solid = [](const DeviceLine& l) {
+    return l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot;
+  };
+  // A run of solid lines in the plain pen (a redraw's usual run) is queued as it is: the thread
+  // that draws it sorts its lines into the bands.
+  if (plain_pen && std::all_of(lines, lines + count, solid)) {
+    LineQueue::Batch& b = queue_.batches[queue_.batch];
+    b.items.push_back(LineQueue::Item{static_cast<int>(count), 0, 0, 0, 0, 0, 0,
+                                      static_cast<std::uint32_t>(b.lines.size()),
+                                      LineQueue::kRun});
+    b.lines.insert(b.lines.end(), lines, lines + count);
+    if (b.items.size() == LineQueue::kMaxItems || b.lines.size() >= LineQueue::kMaxItems)
+      draw_queued();
+    fore_color_ = lines[count - 1].color;
+    MoveTo(lines[count - 1].x2, lines[count - 1].y2);
+    drawn();
+    return;
+  }
+  // The solid lines go into the queue here, a redraw's hundreds of thousands of them one after
+  // another without a call each; the batch is handed over when it is full.
+  std::vector<LineQueue::Item>* items = &queue_.batches[queue_.batch].items;
   for (std::size_t k = 0; k < count; ++k) {
     const DeviceLine& l = lines[k];
-    fore_color_ = l.color;
-    // A style out of range draws solid, as SetDrawStyle takes it.
-    if (plain_pen && (l.style <= kDrawStyleSolid || l.style > kDrawStyleDashDotDot)) {
-      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h))
-        queue_line(l.x1, l.y1, l.x2, l.y2, l.color);
+    if (plain_pen && solid(l)) {
+      if ((l.x1 != l.x2 || l.y1 != l.y2) && !lies_off_image(l.x1, l.y1, l.x2, l.y2, 1, w, h)) {
+        if (items->capacity() < LineQueue::kMaxItems) items->reserve(LineQueue::kMaxItems);
+        items->push_back(LineQueue::Item{l.x1, l.y1, l.x2, l.y2, std::min(l.y1, l.y2),
+                                         std::max(l.y1, l.y2), pixel_of(l.color), 0, 0});
+        if (items->size() == LineQueue::kMaxItems) {
+          draw_queued();
+          items = &queue_.batches[queue_.batch].items;
+        }
+      }
     } else {
+      fore_color_ = l.color;
       const int style = draw_style_;
       SetDrawStyle(l.style);
       MoveTo(l.x1, l.y1);
       LineTo(l.x2, l.y2);
       SetDrawStyle(style);
+      // The painter drew what was queued before it: the queue fills another batch now.
+      items = &queue_.batches[queue_.batch].items;
     }
   }
+  fore_color_ = lines[count - 1].color;
   MoveTo(lines[count - 1].x2, lines[count - 1].y2);
   drawn();
 }
@@ -736,6 +841,9 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
 }
 
 namespace {
+
+// An arc of at most this many chords is queued whole (QtSurface::queue_arc).
+constexpr int kQueuedArcChords = 32;
 
 // The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
 int arc_chords(int radius, float sweep) {
@@ -774,7 +882,18 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
     drawn();
     return;
   }
-  // The points go into a list kept from the last arc: a redraw draws arcs by the thousand.
+  // A small arc in the plain pen is queued whole and its chords worked out by the thread that
+  // draws it (a redraw draws such arcs by the thousand); the current position goes to its last
+  // chord end, as below. A large one is worked out here once, not again in every band it
+  // crosses.
+  if (n <= kQueuedArcChords && plain_pen()) {
+    queue_arc(pen_x_, pen_y_, cx, cy, radius, start, sweep, fore_color_);
+    const double a = RadiansByDegreeOf(s + (e - s) * n / n, kPi);  // ArcPolyline's last point
+    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    drawn();
+    return;
+  }
+  // The points go into a list kept from the last arc.
   std::vector<PixelPoint>& poly = arc_points_;
   ArcPolyline(pen_x_, pen_y_, cx, cy, radius, start, sweep, poly);
   if (poly.size() >= 2) {

@@ -87,7 +87,10 @@ class QtSurface : public Surface {
 
   // How the queued lines are drawn: in bands of `rows` image rows (a power of two), on up to
   // `threads` threads at once; 0 for either leaves it to the image's width and to the
-  // processors the program may run on. The tests hold every choice to one painter's image.
+  // processors the program may run on. With the rows left open, one thread draws each batch
+  // whole on the caller's thread and two draw it whole on the other thread while the caller
+  // queues the next (as on two processors left to itself). The tests hold every choice to one
+  // painter's image.
   void SetLineBands(int rows, int threads);
 
  private:
@@ -109,10 +112,15 @@ class QtSurface : public Surface {
   // the ones queued before it.
   void queue_line(int x0, int y0, int x, int y, std::int32_t color);
   void queue_polyline(const PixelPoint* points, std::size_t count, std::int32_t color);
+  // The angle arc from the current position (x0, y0), as AngleArc draws it in the plain pen.
+  void queue_arc(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
+                 std::int32_t color);
   // Hands the queued lines over for drawing: with more than one thread, the other threads start
   // on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
   // Thread `t`'s share of the batch being drawn: the bands it takes next, one after another.
+  // Thread 1, the first helper, sorts the batch into its bands first; the others wait for it.
+  // A batch drawn whole is thread 1's alone.
   void draw_taken_bands(int t);
   // The batch being drawn on other threads, drawn to its end (the caller takes bands too).
   // Anything else that draws on, reads or replaces the images comes after it.
@@ -157,29 +165,49 @@ class QtSurface : public Surface {
   struct LineQueue {
     static constexpr std::size_t kMaxItems = std::size_t{1} << 16;
     static constexpr std::size_t kMaxPoints = std::size_t{1} << 18;
-    // A line from (x0, y0) to (x1, y1), or a polyline of `count` points from `points` on; its
-    // rows run from `top` to `bottom`.
+    // A line from (x0, y0) to (x1, y1), a polyline of `count` points from `points` on, or
+    // (`count` kArc) the chords of the arc `points` of the batch's arcs; its rows run from `top`
+    // to `bottom`.
+    // Or (`count` kRun) `x0` lines of the plain pen as a redraw hands them over, from `points`
+    // on in the batch's lines; each goes into its bands as a line of its own.
+    static constexpr std::uint32_t kArc = ~std::uint32_t{0};
+    static constexpr std::uint32_t kRun = kArc - 1;
     struct Item {
       int x0, y0, x1, y1;
       int top, bottom;
       std::uint32_t pixel;
       std::uint32_t points, count;
     };
+    // An angle arc whose chords the thread that draws it works out (ArcPolyline).
+    struct Arc {
+      int x0, y0, cx, cy, radius;
+      float start, sweep;
+    };
     struct Batch {
       std::vector<Item> items;
       std::vector<PixelPoint> points;
-      // The items whose pixels may lie in each band, band after band; band k's run from
-      // band_ends[k] to band_ends[k + 1].
-      std::vector<std::uint32_t> band_items, band_ends;
+      std::vector<Arc> arcs;
+      std::vector<DeviceLine> lines;
+      // The items whose pixels may lie in each band, copied band after band in their order;
+      // band k's run from band_ends[k] to band_ends[k + 1]. Copies rather than indices: a band
+      // reads its items one after another, where an index into the batch would fetch a line
+      // of the cache for every item (a band holds about one item in each band count of them).
+      std::vector<Item> band_items;
+      std::vector<std::uint32_t> band_ends;
+      std::vector<std::uint32_t> fill;  // where each band's next item goes while sorting
     };
     // Two batches: one filled while the other may still be being drawn.
     Batch batches[2];
     int batch = 0;  // the one filled next
-    std::vector<std::uint32_t> fill;
   };
-  // Items of a batch (those listed in `which`, or the first `count`) drawn into the rows.
-  static void draw_items(const LineQueue::Batch& b, const std::uint32_t* which, std::size_t count,
-                         const PixelRows& rows);
+  // Sorts a batch's items into its bands (band_items, band_ends), the lines of its runs each
+  // as an item of its own.
+  static void sort_into_bands(LineQueue::Batch& b, int rows, int band_count, int width,
+                              int height);
+  // `count` items from `items` on, of a batch (whose points the polylines index), drawn into
+  // the rows.
+  static void draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
+                         std::size_t count, const PixelRows& rows);
   LineQueue queue_;
   int band_rows_ = 0, band_threads_ = 0;
   class BandThreads;
@@ -192,6 +220,8 @@ class QtSurface : public Surface {
     std::ptrdiff_t stride = 0;
     int width = 0, height = 0;
     std::atomic<int> next{0};
+    std::atomic<bool> sorted{false};  // the items are in their bands
+    bool whole = false;  // drawn whole, in bands of none, by the first helper
   };
   Drawing drawing_;
   std::vector<PixelPoint> arc_points_;  // AngleArc's points, kept for their buffer

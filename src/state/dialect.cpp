@@ -24,6 +24,8 @@ constexpr MachineRow mitsubishi(std::uint8_t code, bool clockwise) {
   return r;
 }
 
+// The Shibuya writer puts a punch as the 1 mm circle about the point on either machine, so
+// either reads it back as a punch.
 constexpr MachineRow shibuya(std::uint8_t code, bool clockwise) {
   MachineRow r;
   r.code = code;
@@ -32,6 +34,7 @@ constexpr MachineRow shibuya(std::uint8_t code, bool clockwise) {
   r.lead_in_text = "3";
   r.outer_compensation = clockwise ? "G41" : "G42";
   r.inner_compensation = "G41";
+  r.punch_reading = PunchReading::SmallCircle;
   return r;
 }
 
@@ -79,7 +82,6 @@ constexpr std::array<MachineRow, 10> make_rows() {
 
   MachineRow& shibuya_ccw = rows[NcKishu::Shibuya] = shibuya(NcKishu::Shibuya, false);
   shibuya_ccw.f5_text = "M06";
-  shibuya_ccw.punch_reading = PunchReading::SmallCircle;
   shibuya_ccw.conditions_d_prompt = true;
   shibuya_ccw.menu = {"mnuSibuyaHantokei", 6, -1, "反時計回り", "●反時計回り", "反時計回り",
                       "渋谷SPL3530反時計回り", "NCは渋谷(反時計回り)"};
@@ -102,7 +104,6 @@ constexpr std::array<MachineRow, 10> make_rows() {
   hv2.menu = {"mnuHV2", 1, -1, "　　三菱(HV2-R)", "●三菱( HV2-R)", "　　三菱(HV2-R)",
               "三菱レーザ(HV2-R)", "NCは三菱( HV2-R)です外形は時計回りです"};
 
-  // No punch start is read back on this one: its punch circles are drawn as circles.
   MachineRow& shibuya_cw = rows[NcKishu::ShibuyaClockwise] =
       shibuya(NcKishu::ShibuyaClockwise, true);
   shibuya_cw.menu = {"mnuSibuyaTokei", 7, -1, "時計周り", " ●時計回り", "時計周り",

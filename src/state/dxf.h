@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/nurbs.h"
+
 namespace vn {
 
 // One DIMENSION entity of a file read, rebuilt into a dimension after the read.
@@ -79,7 +81,7 @@ struct DxfBlockRecord {
   double bx = 0, by = 0;  // base point
   std::vector<DxfBlockLine> lines;
   std::vector<DxfPointList> polylines;
-  std::vector<DxfPointList> splines;  // control points
+  std::vector<Nurbs2> splines;  // as the file defines them: degree, knots, points, weights
   std::vector<DxfEllipseRecord> ellipses;
   std::vector<DxfBlockArc> arcs;
   std::vector<DxfBlockText> texts;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -23,7 +24,11 @@ namespace {
 // blanks them on the canvas; the next command reset clears them out of the tables.
 std::vector<std::string> drawing(const Form1& f) {
   const bool erased_all = f.KesuMode == KesuMode::EraseAllDone;
-  const auto live = [&](std::int32_t code) {
+  // An entity blanked on the canvas for erasing (by the erase command, or an edit that puts
+  // another in its place) is gone for the user, though the tables keep it until the command
+  // ends.
+  const auto live = [&](std::int32_t code, std::uint8_t white) {
+    if (white == WhiteFlag::Blanked) return false;
     return code > kJoutaiErased && !(erased_all && code == kJoutaiNew);
   };
   std::vector<std::string> out;
@@ -34,10 +39,10 @@ std::vector<std::string> drawing(const Form1& f) {
     return s;
   };
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    if (live(f.EnJoutai[i]))
+    if (live(f.EnJoutai[i], f.EnWhiteFlag[i]))
       out.push_back("c " + num(f.EnCX[i]) + "," + num(f.EnCY[i]) + " r" + num(f.EnR[i]));
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    if (live(f.SenJoutai[i])) {
+    if (live(f.SenJoutai[i], f.SenWhiteFlag[i])) {
       std::string a = num(f.SenX1[i]) + "," + num(f.SenY1[i]);
       std::string b = num(f.SenX2[i]) + "," + num(f.SenY2[i]);
       if (b < a) std::swap(a, b);  // a line either way round is the same line
@@ -270,6 +275,154 @@ TEST(UndoButtons, BackToAnOpenedDxfOfInsertsGivesTheTablesAsTheyWere) {
   w.back();
   EXPECT_EQ(tables(*w.f), opened) << "the second time as the first";
   EXPECT_TRUE(w.shown_messages().empty());
+}
+
+
+// A drawing opened from a file is the first snapshot: 戻る is grey until the drawing differs.
+// A square of four lines, a circle and a second circle apart, as a DXF file.
+struct OpenedUser : UndoUser {
+  std::vector<std::string> opened;
+  void open_drawing() {
+    std::string dxf = "0\nSECTION\n2\nENTITIES\n";
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+      dxf += "0\nLINE\n8\n0\n10\n" + std::to_string(x1) + "\n20\n" + std::to_string(y1) +
+             "\n11\n" + std::to_string(x2) + "\n21\n" + std::to_string(y2) + "\n";
+    };
+    line(0, 0, 50, 0);
+    line(50, 0, 50, 50);
+    line(50, 50, 0, 50);
+    line(0, 50, 0, 0);
+    dxf += "0\nCIRCLE\n8\n0\n10\n100\n20\n25\n40\n10\n";
+    dxf += "0\nCIRCLE\n8\n0\n10\n-60\n20\n25\n40\n5\n";
+    dxf += "0\nENDSEC\n0\nEOF\n";
+    const std::string file = (home.path() / "opened.dxf").string();
+    { std::ofstream(file, std::ios::binary) << dxf; }
+    ui.AnswerOpen(file);
+    press(find("mnuF", 0));
+    ASSERT_TRUE(shown_messages().empty()) << shown_messages()[0].prompt;
+    opened = both(both(square(50), circle(100, 25, 10)), circle(-60, 25, 5));
+    ASSERT_EQ(drawing(*f), opened);
+  }
+};
+
+// The colour of every line and circle, in table order.
+std::vector<std::int32_t> colours(const Form1& f) {
+  std::vector<std::int32_t> out;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] > kJoutaiErased) out.push_back(f.SenIro[i]);
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    if (f.EnJoutai[i] > kJoutaiErased) out.push_back(f.EnIro[i]);
+  return out;
+}
+
+// Every way the drawing changes inside a command, at the first snapshot: 戻る can be pressed
+// as soon as the drawing differs from the file opened (before the command ends), and takes the
+// drawing back to it; 進む then brings the change back.
+TEST(UndoButtons, EveryEditInsideItsCommandCanBeTakenBackAtOnce) {
+  struct Case {
+    const char* what;
+    std::function<void(OpenedUser&)> edit;
+    std::vector<std::string> after;  // the drawing the edit leaves, from the figures drawn
+  };
+  const auto without = [](std::vector<std::string> all, const std::vector<std::string>& gone) {
+    for (const std::string& g : gone) all.erase(std::find(all.begin(), all.end(), g));
+    return all;
+  };
+  const auto square_lines = square(50);
+  const auto opened = both(both(square_lines, circle(100, 25, 10)), circle(-60, 25, 5));
+  const std::vector<std::string> bottom = {"l 0,0-50,0"};
+  const std::vector<Case> cases = {
+      {"erase: a click on a line",
+       [](OpenedUser& w) {
+         w.press(w.f->cmdKesu);
+         w.click(25, 0);
+       },
+       without(opened, bottom)},
+      {"erase: a click on a circle",
+       [](OpenedUser& w) {
+         w.press(w.f->cmdKesu);
+         w.click(110, 25);
+       },
+       without(opened, circle(100, 25, 10))},
+      {"erase: a Ctrl-click on the square's outline",
+       [](OpenedUser& w) {
+         w.press(w.f->cmdKesu);
+         w.click(25, 0, kLeftButton, kCtrlMask);
+       },
+       without(opened, square_lines)},
+      {"erase: a frame round the circles and Enter",
+       [](OpenedUser& w) {
+         w.press(w.f->cmdKesu);
+         w.click(-80, 12, kMiddleButton);
+         w.move(130, 20);
+         w.move(130, 40);
+         w.click(130, 40, kMiddleButton);
+         w.key(kKeyReturn);
+       },
+       square_lines},
+      {"erase of the current colour (every entity of the file is of it)",
+       [](OpenedUser& w) {
+         // The colour button of the file's colour, then 色消.
+         for (int k = 0; k < 6; ++k)
+           if (w.f->IroTable[k + 1] == w.f->SenIro[1]) w.press(w.f->cmdIro[k]);
+         ASSERT_EQ(w.f->GenzaiIro, w.f->SenIro[1]);
+         w.press(w.f->Cmdirokesu);
+       },
+       kBlank},
+      {"erase all",
+       [](OpenedUser& w) {
+         w.answer(kIdYes, "本当に図形を全て消去しますか？");
+         w.press(w.find("cmdCls"));
+       },
+       kBlank},
+      {"stretch of the square's right side",
+       [](OpenedUser& w) {
+         w.press(w.f->Optstrech);
+         w.click(40, -10, kMiddleButton);
+         w.move(60, 10);
+         w.click(60, 10, kMiddleButton);
+         w.type(w.f->Textx, "10");
+         w.type(w.f->Texty, "0");
+       },
+       both(without(opened, {"l 0,0-50,0", "l 50,0-50,50"}),
+            {"l 0,0-60,0", "l 50,50-60,0"})},
+      {"colour change of a line (the geometry stays)",
+       [](OpenedUser& w) {
+         w.f->GenzaiIro = 0x0000FF;  // the current colour: red
+         w.press(w.f->cmdirohenkan);
+         w.click(25, 0);
+       },
+       opened},
+      {"parallel move of a line",
+       [](OpenedUser& w) {
+         w.press(w.f->Optheikouidou);
+         w.click(25, 0);
+         w.click(25, 0, kRightButton);
+         w.type(w.f->Textx, "0");
+         w.type(w.f->Texty, "-20");
+       },
+       both(without(opened, bottom), {"l 0,-20-50,-20"})},
+  };
+  for (const Case& c : cases) {
+    OpenedUser w;
+    w.open_drawing();
+    const std::vector<std::int32_t> opened_colours = colours(*w.f);
+    ASSERT_FALSE(w.f->Optback->Enabled()) << c.what << ": the file as opened";
+    c.edit(w);
+    ASSERT_EQ(drawing(*w.f), c.after) << c.what;
+    if (c.after == opened) {
+      ASSERT_NE(colours(*w.f), opened_colours) << c.what;
+    }
+    EXPECT_TRUE(w.f->Optback->Enabled()) << c.what << ": the drawing differs from the file";
+    w.back();
+    EXPECT_EQ(drawing(*w.f), opened) << c.what << ": 戻る gives the file as opened";
+    EXPECT_EQ(colours(*w.f), opened_colours) << c.what;
+    EXPECT_FALSE(w.f->Optback->Enabled()) << c.what;
+    w.forward();
+    EXPECT_EQ(drawing(*w.f), c.after) << c.what << ": 進む brings the edit back";
+    for (const auto& m : w.shown_messages())
+      EXPECT_NE(m.prompt.find("本当に図形を全て"), std::string::npos) << c.what << ": " << m.prompt;
+  }
 }
 
 }  // namespace

@@ -126,7 +126,7 @@ TEST_F(TableFiles, TheOneCellTableIsWrittenAsItsExactBytesAndReadsBack) {
   EXPECT_TRUE(back.FG1->Visible());
 }
 
-TEST_F(TableFiles, LongTablesLoadWholeAndBytesAfterTheNeededRecordsAreIgnored) {
+TEST_F(TableFiles, LongTablesLoadWholeAndSpareRowsAfterTheCountsArePassedOver) {
   // 1500 rows, more than the first reading holds.
   TableCells cells(kHyouRetuUpper + 1, std::vector<TableCell>(1501));
   cells[1][0].Haba = 1000;
@@ -136,11 +136,11 @@ TEST_F(TableFiles, LongTablesLoadWholeAndBytesAfterTheNeededRecordsAreIgnored) {
     cells[2][static_cast<std::size_t>(r)].Moji = "行" + std::to_string(r);
   }
   spit(dir / "long.tab", TableFileBytes(cells, 1500, 2));
-  // The same rows with more rows in the array than the counts say, and bytes appended.
+  // The same rows with more rows in the array than the counts say: a writer may leave them.
   TableCells more = cells;
   for (auto& col : more) col.resize(1601);
   more[2][1550].Moji = "beyond";
-  spit(dir / "tail.tab", TableFileBytes(more, 1500, 2) + std::string("garbage\x01\x02", 9));
+  spit(dir / "tail.tab", TableFileBytes(more, 1500, 2));
 
   for (const char* name : {"long.tab", "tail.tab"}) {
     FormEx& w = read(dir / name);
@@ -150,8 +150,10 @@ TEST_F(TableFiles, LongTablesLoadWholeAndBytesAfterTheNeededRecordsAreIgnored) {
     EXPECT_EQ(w.FG1->TextMatrix(1500, 2), "行1500") << name;
     EXPECT_EQ(w.FG1->TextMatrix(1001, 2), "行1001") << name;
     EXPECT_EQ(w.FG1->ColWidth(2), 1300) << name;
+    EXPECT_EQ(w.HyouFileMei, (dir / name).string()) << name << ": read whole";
     mnuExit_Click(w);
   }
+  EXPECT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].prompt;
 }
 
 TEST_F(TableFiles, ATableFileWithoutCountsLeavesTheTableAsItsUndoCopy) {
@@ -285,6 +287,139 @@ TEST_F(TableFiles, AFailedSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(slurp(dir / "old.tab"), TableFileBytes(f.HyouCell, 2, 2));
   for (const auto& e : fs::directory_iterator(dir))
     EXPECT_TRUE(e.path().filename() == "old.tab" || e.path().filename() == "busy.tab") << e.path();
+}
+
+
+// The offsets of a table file's records, walked by their text lengths (each record is its
+// 2-byte length, the text, and 19 bytes of fields).
+std::vector<std::size_t> record_offsets(const std::string& bytes) {
+  std::vector<std::size_t> at;
+  for (std::size_t p = 0; p + 2 <= bytes.size();) {
+    at.push_back(p);
+    const std::size_t n = static_cast<unsigned char>(bytes[p]) |
+                          static_cast<std::size_t>(static_cast<unsigned char>(bytes[p + 1])) << 8;
+    p += 21 + n;
+  }
+  return at;
+}
+
+// Record k of cell (column c, row r): 22 records to a row.
+std::size_t record_of(int c, int r) { return static_cast<std::size_t>(r) * 22 + c; }
+
+// A table file that cannot be read whole is named in a box, with what was left out, and is not
+// the table's file: the next overwrite asks for a name (here cancelled), and neither the file
+// nor the file the table had before is written. What could be read is shown.
+TEST_F(TableFiles, AFileReadInPartIsNamedAndNeverOverwritten) {
+  // The sound table the damaged files are made from: 3 rows, 2 columns, each cell "r,c".
+  {
+    FormEx& w = table(3, 2);
+    save_as(w, dir / "sound.tab");
+    mnuExit_Click(w);
+  }
+  const std::string sound = slurp(dir / "sound.tab");
+  const std::vector<std::size_t> at = record_offsets(sound);
+  ASSERT_EQ(at.size(), 4u * 22);
+  ASSERT_EQ(sound.substr(at[record_of(1, 2)] + 2, 3), "2,1");
+  const auto patched = [&](std::size_t offset, const std::string& with) {
+    std::string b = sound;
+    b.replace(offset, with.size(), with);
+    return b;
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* said;  // what the box says was left out
+    bool shown;        // the table shows the file's first rows
+  };
+  const std::string counts_at = std::to_string(at[21]);
+  const Case cases[] = {
+      {"cut.tab", sound.substr(0, sound.size() - 30), "途中で切れていて、表のセル 2 個", true},
+      {"cut_in_row2.tab", sound.substr(0, at[record_of(5, 2)]), "表のセル 39 個", true},
+      {"zero.tab",
+       sound.substr(0, at[record_of(1, 2)]) + std::string(1, '\0') +
+           sound.substr(at[record_of(1, 2)]),
+       "全部は読み込めませんでした", true},
+      {"flag.tab", patched(at[record_of(1, 1)] + 2 + 3 + 17, std::string("\x05\x00", 2)),
+       "値の壊れたセル", true},
+      {"text.tab", patched(at[record_of(1, 2)] + 2, "\x81\x20x"), "値の壊れたセル", true},
+      {"tail.tab", sound + std::string("garbage\x01\x02", 9), "表の終わりの後の 9 バイト", true},
+      {"half_row.tab", sound + sound.substr(at[22], at[30] - at[22]), "バイトを読みませんでした",
+       true},
+      {"rows.tab", patched(at[21] + 2 + 4, std::string("\xA0\x86\x01\x00", 4)),
+       "行数 100000 が記録されていますが", false},
+      {"cols.tab", patched(at[21] + 2, std::string("\x19\x00\x00\x00", 4)), "列数 25", false},
+      {"nocounts.tab", std::string(21 * 30, '\0'), "行数・列数の記録がありません", false},
+      {"negative.tab", patched(at[21] + 2 + 4, std::string("\xFF\xFF\xFF\xFF", 4)),
+       "行数 -1、列数 2 が記録されていますが", false},
+      {"empty.tab", "", "行数・列数の記録がありません", false},
+  };
+  for (const Case& c : cases) {
+    spit(dir / c.name, c.bytes);
+    FormEx& w = read(dir / "sound.tab");
+    ASSERT_EQ(w.HyouFileMei, (dir / "sound.tab").string());
+    ASSERT_TRUE(s.ui.messages.empty()) << s.ui.messages[0].prompt;
+    HyouBackup(w);
+    s.ui.AnswerOpen((dir / c.name).string());
+    w.mnuFileOpen->Click();
+    ASSERT_EQ(s.ui.messages.size(), 1u) << c.name;
+    const std::string box = s.ui.messages[0].prompt;
+    EXPECT_NE(box.find((dir / c.name).string()), std::string::npos) << c.name << ": " << box;
+    EXPECT_NE(box.find(c.said), std::string::npos) << c.name << ": " << box;
+    EXPECT_EQ(w.HyouFileMei, "") << c.name;
+    EXPECT_EQ(w.form.Caption(), "表") << c.name;
+    EXPECT_EQ(w.FG1->TextMatrix(1, 1), "1,1") << c.name;
+    if (c.shown) {
+      EXPECT_EQ(f.HyouGyouSu, 3) << c.name;
+      EXPECT_EQ(f.HyouRetuSu, 2) << c.name;
+    }
+    const std::size_t asked = s.ui.save_requests.size();
+    s.ui.AnswerSave("");
+    w.mnuFileUwagaki->Click();
+    EXPECT_EQ(s.ui.save_requests.size(), asked + 1) << c.name << ": the overwrite asks a name";
+    EXPECT_EQ(slurp(dir / c.name), c.bytes) << c.name;
+    EXPECT_EQ(slurp(dir / "sound.tab"), sound) << c.name;
+    EXPECT_EQ(w.Sbr->PanelText(2), "") << c.name;
+    mnuExit_Click(w);
+    s.ui.messages.clear();
+  }
+}
+
+// A file that cannot be opened says so with its name and why; the table is not tied to it.
+TEST_F(TableFiles, AFileThatCannotBeOpenedIsNamedWithTheReason) {
+  for (const char* name : {"missing.tab", "missing.nc"}) {
+    FormEx& w = table(2, 2);
+    w.HyouFileMei = (dir / "before.tab").string();
+    s.ui.AnswerOpen((dir / name).string());
+    w.mnuFileOpen->Click();
+    ASSERT_EQ(s.ui.messages.size(), 1u) << name;
+    const std::string box = s.ui.messages[0].prompt;
+    EXPECT_EQ(box.rfind((dir / name).string() + "を読み込めませんでした（", 0), 0u) << box;
+    // In words: no run-time error number after the file's name.
+    EXPECT_EQ(box.substr((dir / name).string().size()).find_first_of("0123456789"),
+              std::string::npos)
+        << box;
+    EXPECT_EQ(w.HyouFileMei, "") << name;
+    EXPECT_FALSE(fs::exists(dir / name));
+    mnuExit_Click(w);
+    s.ui.messages.clear();
+  }
+}
+
+// Texts read into column 1 with bytes that are no CP932 character would be written back
+// altered: named, and the file is not the table's; a sound text is.
+TEST_F(TableFiles, ATextWithBytesNoCharacterIsNamedAndNotOverwritten) {
+  const std::string bad = std::string("G00X0\r\n(\x81\x20)\r\nM30\r\n");
+  spit(dir / "bad.nc", bad);
+  FormEx& w = read(dir / "bad.nc");
+  ASSERT_EQ(s.ui.messages.size(), 1u);
+  EXPECT_NE(s.ui.messages[0].prompt.find((dir / "bad.nc").string()), std::string::npos);
+  EXPECT_NE(s.ui.messages[0].prompt.find("1 行"), std::string::npos) << s.ui.messages[0].prompt;
+  EXPECT_EQ(w.HyouFileMei, "");
+  EXPECT_EQ(w.FG1->TextMatrix(1, 1), "G00X0");
+  s.ui.AnswerSave("");
+  w.mnuFileUwagaki->Click();
+  EXPECT_EQ(slurp(dir / "bad.nc"), bad);
+  mnuExit_Click(w);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "drawing_fixture.h"
 #include "full_disk.h"
 #include "files/binary_io.h"
@@ -293,6 +294,71 @@ TEST(ReadInPart, ASaveOnAFullDiskSaysSoAndKeepsTheOldFile) {
   const std::string box = u.only_box();
   EXPECT_EQ(box, target + "を保存できませんでした。保存先（" + u.home.path().string() +
                      "）のディスクの空き容量が足りません。元のファイルはそのままです。");
+  EXPECT_EQ(Slurp(target), saved);
+}
+
+
+// A solid whose drawing stops on a run-time error while the file is read: the box says so with
+// the file, in words (no routine name, no code), the solid is not kept half stored, the rest is
+// read, and the file is not the drawing's.
+TEST(ReadInPart, ASolidThatFailsToGoInIsNamedWithTheFile) {
+  Bytes f;
+  f.line(1);
+  f.solid(0);
+  f.line(2);
+  f.end();
+  User u;
+  u.f->Up.BLOCK0DRAW = [](Form1&, std::uint8_t) { throw RuntimeError(6, "オーバーフローしました。"); };
+  const std::string file = u.write("solid.iow", f.b);
+  u.open(file);
+  const std::string box = u.only_box();
+  expect_in_words(box, file);
+  EXPECT_NE(box.find("立体 1 個は、入れる途中でエラーが起きた（オーバーフローしました。）ので"
+                     "読み込みませんでした。"),
+            std::string::npos)
+      << box;
+  int solids = 0;
+  for (int b = 1; b <= kLastUserBlock; ++b)
+    solids += u.f->Block3DTable[b].Joutai != Block3DJoutai::Free;
+  EXPECT_EQ(solids, 0);
+  long long lines = 0;
+  for (long long i = 1; i <= u.f->SenSaigo; ++i) lines += u.f->SenJoutai[i] == kJoutaiPlain;
+  EXPECT_EQ(lines, 2);
+  EXPECT_EQ(u.f->FileMei, "");
+  EXPECT_TRUE(u.overwrite_asks());
+  EXPECT_EQ(Slurp(file), f.b);
+}
+
+// 上書 that fails says which file and why in a box, as the save under a name does, and the
+// old file stands: into a folder gone since the drawing was saved, and on a full disk.
+TEST(ReadInPart, AFailedOverwriteSaysWhichFileAndWhy) {
+  User u;
+  for (int k = 0; k < 50; ++k) AddLine(*u.f, 0, k, 10, k);
+  const std::string folder = u.path("gone");
+  u.f->FileMei = folder + "/plan.iow";
+  UwagakiHozon(*u.f);
+  EXPECT_EQ(u.only_box(), folder + "/plan.iow" + "を保存できませんでした。保存先のフォルダ「" +
+                              folder + "」がありません。");
+  EXPECT_EQ(u.text1(), folder + "/plan.iow" + "を保存しませんでした");
+  EXPECT_FALSE(fs::exists(folder));
+
+  const std::string target = u.path("plan.iow");
+  u.save_as(target);
+  const std::string saved = Slurp(target);
+  AddLine(*u.f, 0, 99, 10, 99);
+  u.ui.messages.clear();
+  {
+    FullDisk full(512);
+    UwagakiHozon(*u.f);
+  }
+  // The undo snapshot on the same full disk may say so too; the save's own box is the one that
+  // names the file.
+  std::string box;
+  for (const auto& m : u.ui.messages)
+    if (m.prompt.rfind(target, 0) == 0) box = m.prompt;
+  EXPECT_EQ(box, target + "を保存できませんでした。保存先（" + u.home.path().string() +
+                     "）のディスクの空き容量が足りません。元のファイルはそのままです。");
+  EXPECT_EQ(u.text1(), target + "を保存しませんでした");
   EXPECT_EQ(Slurp(target), saved);
 }
 

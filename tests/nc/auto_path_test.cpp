@@ -211,7 +211,7 @@ TEST_F(AutomaticPath, EstimateAgreesWithAWalkOfTheBuiltPath) {
       if (f.NcAnaBangou[k] != 0) {
         const long long size = static_cast<long long>(f.NcAnaBangou[k] / 10);
         const double lead = f.NcAnaJouken[size], r = f.NcAnaKei[size] / 2;
-        const double a = joint > 0 && r > 0 && f.NcPathByte[size] == 2 ? joint / r : 0;
+        const double a = joint > 0 && r > 0 && f.NcPathByte[k] == 2 ? joint / r : 0;
         cut += lead + r * (2 * kPiT - a);
         ++pierces;
         after_hole = true;

@@ -94,7 +94,6 @@ TEST_F(LeadInOutside, PiercePointLiesOffThePartOnEveryMachine) {
           else PickLine(picked);
           f.KrickShurui = snap;
           f.NcKishu = code;
-          f.Texty->SetText(lead == 0 ? "0" : "3");
           LoopKrickset(f);
           const std::string at = std::string(shape.name) + " snap " + std::to_string(snap) +
                                  " code " + std::to_string(code) + " L " + std::to_string(lead);
@@ -104,7 +103,7 @@ TEST_F(LeadInOutside, PiercePointLiesOffThePartOnEveryMachine) {
           LoopHoukouSet(f);
           NcKaishiSet(f);
           const BPolygon part = Traced();
-          LoopStock(f);
+          LoopStock(f, lead);
           ASSERT_EQ(f.LoopKosuu, 1) << at;
           const LoopJouhouRecord& h = f.LoopStore.Jouhou[0];
           EXPECT_NEAR(std::hypot(h.AproachX - h.KaishiX, h.AproachY - h.KaishiY), lead, 1e-9)

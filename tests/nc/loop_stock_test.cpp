@@ -2,6 +2,7 @@
 // the pierce point at the lead-in length before it, by element kinds, machine and snap kind.
 #include <gtest/gtest.h>
 
+#include "nc/contour_entry.h"
 #include "nc/lead_in.h"
 
 #include <cmath>
@@ -76,12 +77,11 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       Fresh();
       f.KrickShurui = c.snap;
       f.NcKishu = c.code;
-      f.Texty->SetText(FormatGeneral(lead));
       if (c.loop == 2) HalfCircleLoop();
       else RectangleLoop(c.loop == 0);
       // Stored as the cutting path stores it, with the drawing's scrap held.
       f.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f));
-      LoopStock(f);
+      LoopStock(f, lead);
       f.NcScrap.reset();
       const std::string at = std::string(c.name) + " L " + FormatGeneral(lead);
       EXPECT_EQ(f.LoopKosuu, 1) << at;
@@ -104,7 +104,6 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
       EXPECT_NEAR(Head().KaishiY, c.ey, 1e-9) << at;
       EXPECT_NEAR(Head().AproachX, c.ex + lead * c.dx, 1e-9) << at;
       EXPECT_NEAR(Head().AproachY, c.ey + lead * c.dy, 1e-9) << at;
-      EXPECT_EQ(f.NcAproachNagasa, lead) << at;
       for (std::int32_t e = 0; e < f.LoopKazu; ++e)
         EXPECT_EQ(f.LoopStore.Rows[0][e].Bangou, f.LoopGenzai[e].Bangou) << at;
     }
@@ -114,8 +113,8 @@ TEST_F(LoopStoring, EntryAndPierceByLoopMachineAndLeadIn) {
 TEST_F(LoopStoring, HeaderKeepsTheExtentsAndTheNextLoopTakesTheNextSlot) {
   f.NcKishu = NcKishu::Mitsubishi;
   RectangleLoop(true);
-  LoopStock(f);
-  LoopStock(f);
+  LoopStock(f, 0);
+  LoopStock(f, 0);
   EXPECT_EQ(f.LoopKosuu, 2);
   EXPECT_EQ(Head(1).YousoKazu, 4);
   EXPECT_EQ(Head(0).ChuusinX, 50);
@@ -127,15 +126,16 @@ TEST_F(LoopStoring, HeaderKeepsTheExtentsAndTheNextLoopTakesTheNextSlot) {
 TEST_F(LoopStoring, OpenChainsAndSingleElementsAreNotKept) {
   RectangleLoop(true);
   f.LoopTojiFlag = LoopTojiFlag::Open;
-  LoopStock(f);
+  LoopStock(f, 0);
   EXPECT_EQ(f.LoopKosuu, 0);
   EXPECT_EQ(Head().YousoKazu, 0);
   Loop({Edge(0, 0, 10, 0)});
-  LoopStock(f);
+  LoopStock(f, 0);
   EXPECT_EQ(f.LoopKosuu, 0);
 }
 
-// A lead-in that is no number is read as the number it begins with.
+// A lead-in that is no number is read as the number it begins with, and the outline is stored
+// with it.
 TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
   f.NcKishu = NcKishu::Mitsubishi;
   const struct {
@@ -146,8 +146,9 @@ TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
     Fresh();
     f.Texty->SetText(c.text);
     RectangleLoop(true);
-    LoopStock(f);
-    EXPECT_EQ(f.NcAproachNagasa, c.lead) << c.text;
+    const double lead = TypedLeadIn(f);
+    EXPECT_EQ(lead, c.lead) << c.text;
+    LoopStock(f, lead);
     EXPECT_NEAR(Head().AproachY, -c.lead, 1e-9) << c.text;
     // The entry is whole: counted once, with every element of the outline.
     EXPECT_EQ(f.LoopKosuu, 1) << c.text;
@@ -160,10 +161,10 @@ TEST_F(LoopStoring, LeadInTextIsReadAsItsLeadingNumber) {
 // A full store ends the conversion with a message instead of leaving the outline out.
 TEST_F(LoopStoring, FullStoreStopsWithTheLimitInsteadOfDroppingAnOutline) {
   RectangleLoop(true);
-  for (long long k = 0; k <= kLoopStoreSlots; ++k) LoopStock(f);
+  for (long long k = 0; k <= kLoopStoreSlots; ++k) LoopStock(f, 0);
   EXPECT_EQ(f.LoopKosuu, kLoopStoreSlots + 1);
   try {
-    LoopStock(f);
+    LoopStock(f, 0);
     FAIL() << "the 1002nd outline was taken";
   } catch (const RuntimeError& e) {
     EXPECT_NE(e.description.find("1001"), std::string::npos) << e.description;
@@ -180,14 +181,13 @@ TEST_F(LoopStoring, ArcFirstOnClockwiseMachinesPiercesOutside) {
       f.LoopStore.Empty(kLoopStoreSlots);
       f.KrickShurui = snap;
       f.NcKishu = code;
-      f.Texty->SetText("4");
       Loop({{kLoopArc, arc, 10, 0, -10, 0}, Edge(-10, 0, 10, 0)});
       // Reversed: the arc runs clockwise from (-10, 0) to (10, 0), then the diameter back.
       f.LoopGenzai[0].HajimeX = -10;
       f.LoopGenzai[0].OwariX = 10;
       f.LoopGenzai[1].HajimeX = 10;
       f.LoopGenzai[1].OwariX = -10;
-      LoopStock(f);
+      LoopStock(f, 4);
       const double px = Head().AproachX, py = Head().AproachY;
       const double ex = Head().KaishiX, ey = Head().KaishiY;
       const std::string at = "snap " + std::to_string(snap) + " code " + std::to_string(code);

@@ -372,6 +372,34 @@ TEST_F(BackPlotPeer, OurProgramsOfTheSheetComeBackOnThePathInTheColoursOfTheirKi
   }
 }
 
+// A punch of the Shibuya writer, the 1 mm circle about the point, comes back as a punch point
+// where the independent back-plot centres that circle, on the clockwise machine as on the
+// counter-clockwise one, and not as a round part of 1 mm.
+TEST_F(BackPlotPeer, AShibuyaPunchComesBackAsAPunchPointOnBothMachines) {
+  const std::string missing = PeerMissing();
+  ASSERT_TRUE(missing.empty()) << missing;
+  for (const std::uint8_t code : {std::uint8_t{2}, std::uint8_t{6}}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    f.NcKishu = code;
+    Sheet();
+    NcJidouset(f);
+    const fs::path file = s.home.path() / ("punch" + std::to_string(code) + ".NC");
+    WriteProgram(file, NcProgramBuild(f));
+    std::vector<Move> punch_circles;
+    for (const Move& m : PeerMoves(file))
+      if (m.motion == "G2" && near(Dist(m.x1, m.y1, m.cx, m.cy), 0.5, kTol) &&
+          near(m.x1, m.y1, m.x2, m.y2, 1e-9))
+        punch_circles.push_back(m);
+    ASSERT_EQ(punch_circles.size(), 1u);
+    ReadBack(code, file);
+    ASSERT_EQ(f.TenKazu - ten0, 1);
+    EXPECT_NEAR(f.TenX[f.TenKazu], punch_circles[0].cx, kTol);
+    EXPECT_NEAR(f.TenY[f.TenKazu], punch_circles[0].cy, kTol);
+    for (std::int32_t k = en0 + 1; k <= f.EnKazu; ++k)
+      EXPECT_FALSE(near(f.EnR[k], 0.5, kTol)) << "the punch is stored as a circle of 1 mm";
+  }
+}
+
 TEST_F(BackPlotPeer, EveryRapidMoveStartsWhereTheHeadStands) {
   const std::string missing = PeerMissing();
   ASSERT_TRUE(missing.empty()) << missing;

@@ -283,12 +283,13 @@ TEST_F(NcBackPlot, ShibuyaPunchesByMachineCode) {
   EXPECT_EQ(f.TenX[P(1)], 99.5);
   EXPECT_EQ(f.TenY[P(1)], 50);
   EXPECT_EQ(NewArcs(), 0);
+  // The clockwise machine's writer puts its punches the same way: they are read back as
+  // punches too, not as round parts of 1 mm.
   Walk(6, program);
-  EXPECT_EQ(NewPoints(), 0);
-  ASSERT_EQ(NewArcs(), 1);
-  EXPECT_EQ(f.EnCX[A(1)], 99.5);
-  EXPECT_EQ(f.EnR[A(1)], 0.5);
-  EXPECT_EQ(f.EnIro[A(1)], kYellow);
+  ASSERT_EQ(NewPoints(), 1);
+  EXPECT_EQ(f.TenX[P(1)], 99.5);
+  EXPECT_EQ(f.TenY[P(1)], 50);
+  EXPECT_EQ(NewArcs(), 0);
 }
 
 TEST_F(NcBackPlot, KomatsuPunchesAndSubProgramCalls) {

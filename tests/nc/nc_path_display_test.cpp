@@ -133,6 +133,7 @@ TEST_F(NcDisplay, AGrowingPathShowsAsTheWholePathWould) {
       [&] {
         const long long k = Add(40, 0, 1);
         f.NcAnaBangou[k] = 10;  // to a hole: its marker
+        f.NcPathByte[k] = 2;    // the hole's line type: a micro-joint
         Add(55, 0, 1);
         AddArc(55, 0, 5, 0, 2 * kPiT, 2);  // a marking circle: blue
       },
@@ -164,7 +165,6 @@ TEST_F(NcDisplay, AGrowingPathShowsAsTheWholePathWould) {
     std::vector<Shown> out;
     for (std::size_t p = 0; p < parts.size(); ++p) {
       parts[p]();
-      f.NcPathByte[1] = 2;  // the hole size's line type: a micro-joint
       // What the pen is when the part is shown (the conversion's trace leaves its colour).
       f.PenIro = pen_changes && p % 2 == 1 ? kGreenC : kYellowC;
       NcPathPrint(f);
@@ -214,7 +214,7 @@ TEST_F(NcDisplay, AHoleMarkerHasAGapAsLongAsTheJointOnMitsubishiMachines) {
     f.NcAnaJouken[1] = 3;
     const long long k = Add(20, 0, 1);
     f.NcAnaBangou[k] = 10;
-    f.NcPathByte[1] = c.type;
+    f.NcPathByte[k] = c.type;
     Draw();
     const auto arcs = canvas.CallsOf("AngleArc");
     ASSERT_EQ(arcs.size(), 1u);

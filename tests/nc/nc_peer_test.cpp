@@ -118,7 +118,7 @@ TEST_F(NcPeer, ProgramsOfEveryMachinePlayAlongThePath) {
         hole_ccw.push_back(ccw);
         // A micro-joint leaves the bridge of its length next to the start, on the side the
         // cut comes back from.
-        const bool joint = f.NcPathByte[size] == 2 && !shibuya;
+        const bool joint = f.NcPathByte[i] == 2 && !shibuya;
         const double a = joint ? 1 / rad : 0;
         EXPECT_NEAR(cut->x2, cx + rad * std::cos(a), kCircleTol) << el;
         EXPECT_NEAR(cut->y2, cy + (ccw ? -1 : 1) * rad * std::sin(a), kCircleTol) << el;

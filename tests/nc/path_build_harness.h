@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "nc/contour_entry.h"
 #include "nc/nc_harness.h"
 #include "outline/loop_orient.h"
 #include "outline/loop_trace.h"
@@ -38,7 +39,7 @@ class PathBuildHarness : public NcHarness {
     f.NcKishu = code;
     f.Textx->SetText(joint);
     f.Texty->SetText(lead);
-    f.NcAproachNagasa = BoxNumber(f.Texty);
+    f.NcAproachNagasa = TypedLeadIn(f);
     if (outline != 0) {
       if (arc) PickArc(outline);
       else PickLine(outline);
@@ -49,7 +50,7 @@ class PathBuildHarness : public NcHarness {
       f.NcTokeiFlag = code >= 5 ? -1 : 0;
       LoopHoukouSet(f);
       NcKaishiSet(f);
-      LoopStock(f);
+      LoopStock(f, f.NcAproachNagasa);
     }
     f.NcTokeiFlag = NcTokeiFlag::CounterClockwise;
     NcMurasakiEnSet(f);

@@ -468,7 +468,7 @@ TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
   constexpr int W = 300, H = 203;
   const struct {
     int rows, threads;
-  } cases[] = {{8, 1}, {8, 2}, {16, 3}, {32, 4}, {64, 2}, {1024, 1}, {0, 0}};
+  } cases[] = {{8, 1}, {8, 2}, {16, 3}, {32, 4}, {64, 2}, {1024, 1}, {0, 0}, {0, 1}, {0, 2}};
   const std::int32_t colours[] = {0xFF,     0xFF00,   0xFF0000, 0xFFFF,   0xFF00FF, 0xFFFF00,
                                   0x808080, 0x80FF,   0xFFFFFF, 0x102030, 0x405060, 0x708090,
                                   0xA0B0C0, 0xC0D0E0, 0x203040, 0x304050, 0x506070};
@@ -545,42 +545,48 @@ TEST(QtSurface, QueuedLinesDrawnInBandsOnThreadsGiveThePixelsOfOnePainter) {
 // each followed by one of those, against one QPainter drawLine per line in order.
 TEST(QtSurface, ReadsAndPaintsBetweenBatchesDrawnOnThreadsComeAfterTheLinesBefore) {
   constexpr int W = 320, H = 240;
-  CanvasBesideReference pair(W, H);
-  QtSurface& s = pair.s;
-  QPainter& p = pair.p;
-  s.ScalePixels();
-  s.SetLineBands(8, 3);
-  p.setCompositionMode(QPainter::CompositionMode_Source);
-  Draws next{29};
-  Image patch;
-  patch.width = 7;
-  patch.height = 5;
-  patch.pixels.assign(35, 0x336699);
-  for (int r = 0; r < 60; ++r) {
-    for (int i = 0; i < 2000; ++i) {
-      const int x0 = next(W), y0 = next(H);
-      pair.Line(x0, y0, x0 + next(25) - 12, y0 + next(25) - 12, 0x10101 * (1 + i % 19));
+  const struct { int rows, threads; } cases[] = {{8, 3}, {0, 2}};
+  for (const auto& band : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.ScalePixels();
+    s.SetLineBands(band.rows, band.threads);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    Draws next{29};
+    Image patch;
+    patch.width = 7;
+    patch.height = 5;
+    patch.pixels.assign(35, 0x336699);
+    for (int r = 0; r < 60; ++r) {
+      for (int i = 0; i < 2000; ++i) {
+        const int x0 = next(W), y0 = next(H);
+        pair.Line(x0, y0, x0 + next(25) - 12, y0 + next(25) - 12, 0x10101 * (1 + i % 19));
+      }
+      const int x = next(W - 10), y = next(H - 10);
+      switch (r % 3) {
+        case 0:
+          for (int k = 0; k < 40; ++k) {
+            const int u = next(W), v = next(H);
+            const QRgb w = pair.want.pixel(u, v);
+            ASSERT_EQ(s.Point(u, v), qRed(w) | (qGreen(w) << 8) | (qBlue(w) << 16))
+                << r << " on " << band.threads;
+          }
+          break;
+        case 1:
+          ASSERT_EQ(s.CopyImage(x, y, 9, 6), FromQImage(pair.want.copy(x, y, 9, 6)))
+              << r << " on " << band.threads;
+          break;
+        default:
+          s.PaintImage(patch, x, y);
+          p.fillRect(QRect(x, y, 7, 5), QColor(0x99, 0x66, 0x33));
+          break;
+      }
     }
-    const int x = next(W - 10), y = next(H - 10);
-    switch (r % 3) {
-      case 0:
-        for (int k = 0; k < 40; ++k) {
-          const int u = next(W), v = next(H);
-          const QRgb w = pair.want.pixel(u, v);
-          ASSERT_EQ(s.Point(u, v), qRed(w) | (qGreen(w) << 8) | (qBlue(w) << 16)) << r;
-        }
-        break;
-      case 1:
-        ASSERT_EQ(s.CopyImage(x, y, 9, 6), FromQImage(pair.want.copy(x, y, 9, 6))) << r;
-        break;
-      default:
-        s.PaintImage(patch, x, y);
-        p.fillRect(QRect(x, y, 7, 5), QColor(0x99, 0x66, 0x33));
-        break;
-    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << band.rows << " rows on " << band.threads << " threads";
   }
-  p.end();
-  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
 }
 
 // A redraw hands its lines over in runs: every line of a run must come out as SetForeColor,
@@ -588,69 +594,78 @@ TEST(QtSurface, ReadsAndPaintsBetweenBatchesDrawnOnThreadsComeAfterTheLinesBefor
 // plain pen and inverting, one and two pixels wide, with solid, dashed, dotted and out-of-range
 // line types, lines of no length and lines partly and wholly outside, a point between runs;
 // after each run the colour and the pen position are the last line's and the draw style is the
-// one set before it. The reference is one QPainter call per line.
+// one set before it. Runs of hundreds of lines among them fill batches that are sorted into
+// bands and drawn on threads, as on one thread over the whole image. The reference is one
+// QPainter call per line.
 TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
   constexpr int W = 160, H = 120;
-  CanvasBesideReference pair(W, H);
-  QtSurface& s = pair.s;
-  QPainter& p = pair.p;
-  s.ScalePixels();
-  Draws next{17};
-  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
-  // Line types as the canvas takes them: out of range draws solid.
-  const int styles[] = {
-      kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash, kDrawStyleDot, 9, -2};
-  auto dashes = [](int style) -> QList<qreal> {
-    if (style == kDrawStyleDash) return {18, 6};
-    if (style == kDrawStyleDot) return {3, 3};
-    return {};
-  };
-  for (int r = 0; r < 400; ++r) {
-    const bool inverted = r % 9 == 8, wide = r % 7 == 6;
-    const int style_before = r % 5 == 4 ? kDrawStyleDashDot : kDrawStyleSolid;
-    s.SetDrawMode(inverted ? kDrawModeInvert : kDrawModeCopyPen);
-    s.SetDrawWidth(wide ? 2 : 1);
-    s.SetDrawStyle(style_before);
-    p.setCompositionMode(inverted ? QPainter::RasterOp_NotDestination
-                                  : QPainter::CompositionMode_Source);
-    std::vector<DeviceLine> run;
-    const int n = 1 + next(60);
-    for (int k = 0; k < n; ++k) {
-      DeviceLine l;
-      l.x1 = next(W + 40) - 20;
-      l.y1 = next(H + 40) - 20;
-      const int reach = next(4) == 0 ? 60 : 6;  // mostly short, as a redraw at zoom-all has them
-      l.x2 = next(5) == 0 ? l.x1 : l.x1 + next(2 * reach + 1) - reach;
-      l.y2 = l.y1 + next(2 * reach + 1) - reach;
-      if (next(50) == 0) l.x1 += 400, l.x2 += 400;  // wholly outside
-      l.color = colours[next(6)];
-      l.style = styles[next(7)];
-      run.push_back(l);
-      if (l.x1 == l.x2 && l.y1 == l.y2) continue;
-      QPen q(ToQColor(l.color));
-      q.setWidth(wide ? 2 : 1);
-      q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
-      q.setJoinStyle(Qt::RoundJoin);
-      if (!wide && !dashes(l.style).isEmpty()) q.setDashPattern(dashes(l.style));
-      p.setPen(q);
-      p.drawLine(l.x1, l.y1, l.x2, l.y2);
+  const struct { int rows, threads; } cases[] = {{0, 0}, {0, 1}, {0, 2}, {8, 1}, {8, 3}, {16, 2}};
+  for (const auto& band : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.ScalePixels();
+    s.SetLineBands(band.rows, band.threads);
+    Draws next{17};
+    const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF, 0xFFFFFF};
+    // Line types as the canvas takes them: out of range draws solid.
+    const int styles[] = {
+        kDrawStyleSolid, kDrawStyleSolid, kDrawStyleSolid, kDrawStyleDash, kDrawStyleDot, 9, -2};
+    auto dashes = [](int style) -> QList<qreal> {
+      if (style == kDrawStyleDash) return {18, 6};
+      if (style == kDrawStyleDot) return {3, 3};
+      return {};
+    };
+    for (int r = 0; r < 400; ++r) {
+      const bool inverted = r % 9 == 8, wide = r % 7 == 6;
+      const int style_before = r % 5 == 4 ? kDrawStyleDashDot : kDrawStyleSolid;
+      s.SetDrawMode(inverted ? kDrawModeInvert : kDrawModeCopyPen);
+      s.SetDrawWidth(wide ? 2 : 1);
+      s.SetDrawStyle(style_before);
+      p.setCompositionMode(inverted ? QPainter::RasterOp_NotDestination
+                                    : QPainter::CompositionMode_Source);
+      std::vector<DeviceLine> run;
+      const bool long_run = r % 4 == 1;
+      const int n = long_run ? 200 + next(400) : 1 + next(60);
+      for (int k = 0; k < n; ++k) {
+        DeviceLine l;
+        l.x1 = next(W + 40) - 20;
+        l.y1 = next(H + 40) - 20;
+        const int reach = next(4) == 0 ? 60 : 6;  // mostly short, as a redraw at zoom-all has them
+        l.x2 = next(5) == 0 ? l.x1 : l.x1 + next(2 * reach + 1) - reach;
+        l.y2 = l.y1 + next(2 * reach + 1) - reach;
+        if (next(50) == 0) l.x1 += 400, l.x2 += 400;  // wholly outside
+        l.color = colours[next(6)];
+        // A long run is solid throughout, as a redraw's are, in the line types that draw solid.
+        l.style = long_run ? styles[next(3) == 0 ? 0 : 5 + next(2)] : styles[next(7)];
+        run.push_back(l);
+        if (l.x1 == l.x2 && l.y1 == l.y2) continue;
+        QPen q(ToQColor(l.color));
+        q.setWidth(wide ? 2 : 1);
+        q.setCapStyle(wide ? Qt::RoundCap : Qt::FlatCap);
+        q.setJoinStyle(Qt::RoundJoin);
+        if (!wide && !dashes(l.style).isEmpty()) q.setDashPattern(dashes(l.style));
+        p.setPen(q);
+        p.drawLine(l.x1, l.y1, l.x2, l.y2);
+      }
+      s.DeviceLines(run.data(), run.size());
+      ASSERT_EQ(s.PenX(), run.back().x2) << r;
+      ASSERT_EQ(s.PenY(), run.back().y2) << r;
+      ASSERT_EQ(s.ForeColor(), run.back().color) << r;
+      ASSERT_EQ(s.DrawStyle(), style_before) << r;
+      if (r % 10 == 3) {
+        const int x = next(W), y = next(H);
+        s.SetDrawMode(kDrawModeCopyPen);
+        s.SetDrawWidth(1);
+        s.PSet(x, y, 0x808080);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(QRect(x, y, 1, 1), QColor(0x80, 0x80, 0x80));
+      }
     }
-    s.DeviceLines(run.data(), run.size());
-    ASSERT_EQ(s.PenX(), run.back().x2) << r;
-    ASSERT_EQ(s.PenY(), run.back().y2) << r;
-    ASSERT_EQ(s.ForeColor(), run.back().color) << r;
-    ASSERT_EQ(s.DrawStyle(), style_before) << r;
-    if (r % 10 == 3) {
-      const int x = next(W), y = next(H);
-      s.SetDrawMode(kDrawModeCopyPen);
-      s.SetDrawWidth(1);
-      s.PSet(x, y, 0x808080);
-      p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.fillRect(QRect(x, y, 1, 1), QColor(0x80, 0x80, 0x80));
-    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << band.rows << " rows on " << band.threads << " threads";
   }
-  p.end();
-  EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want));
 }
 
 // Polylines of the plain pen are set into the pixels by the canvas itself: each must come out
@@ -660,7 +675,7 @@ TEST(QtSurface, LinesHandedOverInRunsDrawAsEachLineDrawnAlone) {
 // edges and wholly off it, lines between them, in several colours over one another.
 TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   constexpr int W = 200, H = 150;
-  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 1}, {8, 3}, {1024, 1}};
+  const struct { int rows, threads; } cases[] = {{0, 0}, {0, 1}, {0, 2}, {8, 1}, {8, 3}, {1024, 1}};
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
   for (const auto& k : cases) {
     CanvasBesideReference pair(W, H);
@@ -710,7 +725,7 @@ TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
 // than the image, centres off the image, in bands on threads as on one.
 TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   constexpr int W = 240, H = 180;
-  const struct { int rows, threads; } cases[] = {{0, 0}, {8, 3}, {1024, 1}};
+  const struct { int rows, threads; } cases[] = {{0, 0}, {0, 1}, {0, 2}, {8, 3}, {1024, 1}};
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
   for (const auto& k : cases) {
     CanvasBesideReference pair(W, H);

@@ -162,6 +162,11 @@ void clear_picked(Form1& f) {
   EnhozonClear(f);
 }
 
+// What the erase blanks goes from the drawing only when the command ends, but the drawing the
+// user sees has changed now: the change count says so at once, so that 戻る can take it back
+// and closing asks to save.
+void erase_marked(Form1& f) { ++f.HenkouKaunta; }
+
 // The traced chain (LoopGenzai) becomes pending and is blanked for erasing, in the tables it
 // took entities from; what earlier clicks blanked stays blanked.
 void blank_traced_chain(Form1& f) {
@@ -189,7 +194,10 @@ bool erase_traced(Form1& f, double x, double y, void (*trace)(Form1&)) {
   LoopJoutaiClear(f);
   clear_picked(f);
   const bool traced = f.LoopKazu > 0;
-  if (traced) blank_traced_chain(f);
+  if (traced) {
+    blank_traced_chain(f);
+    erase_marked(f);
+  }
   LblStatusSet(f, "");
   f.LoopKazu = 0;
   return traced;
@@ -289,6 +297,7 @@ void cmdCls_GotFocus(Form1& f) {
     return;
   f.Up.IowBackupHozon(f);
   ZenKesu(f);
+  erase_marked(f);
 }
 
 void Cmdgroop_Click(Form1& f) {
@@ -515,6 +524,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
   Ten3DKensaku(f, x, y);
   if (f.Ten3DKensakuFlag == kTen3DFound && f.RittaiMode == RittaiMode::On) {
     Block3DKesu(f, f.Ten3DKensakuBlock);  // a solid's point erases the solid
+    erase_marked(f);
     return StepFlow::kEnd;
   }
   if (f.SenKouhoKazu > 0) {
@@ -532,6 +542,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       f.Sen3Flag = MarkDisplay::Shown;
       Sen3Kirikae(f);
       SenhozonReset(f);
+      erase_marked(f);
       return StepFlow::kEnd;
     } else if (Block3DRecord* b = solid_of(f, s); b != nullptr && f.RittaiMode == RittaiMode::On) {
       const std::int32_t n = s - kBlockCodeBase;
@@ -540,13 +551,15 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
       f.EnkoSenshu = 0;
       Block3DIroPrint(f, n, f.HaikeiIroL);
       b->Joutai = Block3DJoutai::New;
+      erase_marked(f);
     }
   }
   if (f.EnKouhoKazu > 0 && f.EnJoutai[f.EnKouho[0]] == 1) {
-    f.EnJoutai[f.EnKouho[0]] = 3;
+    f.EnJoutai[f.EnKouho[0]] = kJoutaiNew;
     f.En3Flag = MarkDisplay::Shown;
     En3Kirikae(f);
     EnhozonReset(f);
+    erase_marked(f);
     return StepFlow::kEnd;
   }
   const std::int32_t pt = ToInt32(f.TenKensakuBangou[0]);
@@ -555,6 +568,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     f.Ten3Flag = MarkDisplay::Shown;
     Ten3Kirikae(f);
     f.TenKensakuBangou[0] = 0;
+    erase_marked(f);
     return StepFlow::kEnd;
   }
   MojiSentak(f, x, y);
@@ -562,6 +576,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     f.JMojiTable[f.SentakNo].Joutai = kJoutaiNew;
     JMojiPrint(f, f.SentakNo, f.HaikeiIroL);
     f.Moji3Flag = MarkDisplay::Blanked;
+    erase_marked(f);
     return StepFlow::kEnd;
   }
   // A member of a group: the whole group is blanked for erasing.
@@ -576,6 +591,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     Groop3000Kirikae(f);
     SenhozonReset(f);
     EnhozonReset(f);
+    erase_marked(f);
   }
   // The dimension under the click.
   Sunpou2Kesu(f);
@@ -588,6 +604,7 @@ StepFlow erase_pick_block(Form1& f, MouseDownPress& p) {
     if (f.SunpouShurui >= SunpouShurui::Horizontal && f.SunpouShurui <= kSunpouKindUpper &&
         f.SunpouBangou >= 0 && f.SunpouBangou <= kSunpouNumberUpper)
       f.SunpouHyou(f.SunpouShurui, f.SunpouBangou).P7.X = digits;
+    erase_marked(f);
     return StepFlow::kEnd;
   }
   return StepFlow::kGoOn;

@@ -213,7 +213,7 @@ void read_spline(const DxfEntity& e, DxfBlockRecord& b) {
     DxfCountKind(b.not_read, std::string("SPLINE(") + DxfRefusalName(DxfStored::BadValue) + ")");
     return;
   }
-  b.splines.push_back(DxfSplineToList(s.curve));
+  b.splines.push_back(s.curve);
 }
 
 void read_insert(DxfReading& rd, const DxfEntity& e, DxfBlockRecord& b) {

@@ -59,8 +59,8 @@ Extent own_extent(const DxfBlockRecord& b) {
       e.add(pl.x[k], ky, pad);
     }
   }
-  for (const DxfPointList& sp : b.splines)
-    for (std::size_t j = 0; j < sp.x.size(); ++j) e.add(sp.x[j], j < sp.y.size() ? sp.y[j] : 0);
+  for (const Nurbs2& sp : b.splines)
+    for (const Vec2& p : sp.points) e.add(p.x, p.y);
   for (const DxfEllipseRecord& el : b.ellipses)
     e.add(el.cx, el.cy, std::hypot(el.ax, el.ay) * std::max(1.0, std::fabs(el.ratio)));
   return e;
@@ -91,7 +91,7 @@ std::uint64_t own_count(const DxfBlockRecord& b) {
     double t0, t1;
     n += static_cast<std::uint64_t>(ellipse_pieces(el, t0, t1));
   }
-  for (const DxfPointList& sp : b.splines) n += sp.x.size();
+  for (const Nurbs2& sp : b.splines) n += sp.points.size();
   return n;
 }
 
@@ -130,7 +130,7 @@ std::uint64_t entity_cost(const DxfBlockRecord& b, int k, std::size_t j) {
       double t0, t1;
       return static_cast<std::uint64_t>(ellipse_pieces(b.ellipses[j], t0, t1));
     }
-    case kSplines: return b.splines[j].x.size();
+    case kSplines: return b.splines[j].points.size();
     default: return 1;
   }
 }

@@ -142,8 +142,8 @@ void store_ellipse(Sink& sink, const Affine& m, const DxfEllipseRecord& el) {
 // points, weights kept, is the map of the curve), then the curve as lines and arcs. False when
 // it would take more pieces than one spline may.
 template <class Sink>
-bool store_spline(Sink& sink, const Affine& m, const DxfPointList& sp) {
-  Nurbs2 curve = DxfSplineFromList(sp);
+bool store_spline(Sink& sink, const Affine& m, const Nurbs2& sp) {
+  Nurbs2 curve = sp;
   for (Vec2& p : curve.points) m.apply(p.x, p.y, p.x, p.y);
   std::vector<CurvePiece> pieces;
   if (!DxfSplinePieces(curve, pieces)) return false;

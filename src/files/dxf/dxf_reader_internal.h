@@ -172,10 +172,12 @@ inline bool DxfInsertArrayBad(const DxfInsertArray& a) {
 }
 
 // Takes an INSERT's array groups (70 columns, 71 rows, 44 column and 45 row spacing); true when
-// the pair was one of them. A count of 0 (or none) is one copy.
+// the pair was one of them. A count of 0 (or none) is one copy. A count that is no plain number
+// ("1e999", "nan", "5x") is out of range too, not the 0 a looser reading makes of it.
 inline bool DxfTakeInsertArray(const DxfPair& p, DxfInsertArray& a) {
   auto count = [](std::string_view v) {
-    const double d = DxfValue(v);
+    double d = 0;
+    if (!DxfPlainValue(v, d)) return kDxfBadArrayCount;
     if (!(d >= 0 && d <= 32767) || d != std::nearbyint(d)) return kDxfBadArrayCount;
     return static_cast<std::int32_t>(d < 1 ? 1 : d);
   };

@@ -50,32 +50,6 @@ bool DxfSplinePieces(const Nurbs2& curve, std::vector<CurvePiece>& pieces) {
   return !pieces.empty();
 }
 
-DxfPointList DxfSplineToList(const Nurbs2& curve) {
-  DxfPointList list;
-  for (const Vec2& p : curve.points) {
-    list.x.push_back(p.x);
-    list.y.push_back(p.y);
-  }
-  list.bulge.push_back(curve.degree);
-  list.bulge.insert(list.bulge.end(), curve.knots.begin(), curve.knots.end());
-  list.bulge.insert(list.bulge.end(), curve.weights.begin(), curve.weights.end());
-  return list;
-}
-
-Nurbs2 DxfSplineFromList(const DxfPointList& list) {
-  Nurbs2 c;
-  const std::size_t n = std::min(list.x.size(), list.y.size());
-  for (std::size_t i = 0; i < n; ++i) c.points.push_back(Vec2{list.x[i], list.y[i]});
-  if (list.bulge.empty()) return c;
-  c.degree = static_cast<int>(list.bulge[0]);
-  const std::size_t knots = n + static_cast<std::size_t>(std::max(c.degree, 0)) + 1;
-  const auto from = list.bulge.begin() + 1;
-  const std::size_t have = list.bulge.size() - 1;
-  c.knots.assign(from, from + static_cast<std::ptrdiff_t>(std::min(knots, have)));
-  if (have > knots) c.weights.assign(from + static_cast<std::ptrdiff_t>(knots), list.bulge.end());
-  return c;
-}
-
 DxfArc DxfPieceArc(const CurvePiece& piece) {
   Vec2 c;
   if (!CircleThrough(piece.a, piece.m, piece.b, c)) return DxfArc{};

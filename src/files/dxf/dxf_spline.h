@@ -33,11 +33,6 @@ DxfSplineRead DxfReadSpline(const DxfEntity& e);
 // degree, a weight of 0, ...) or takes more than kDxfSplineMostPieces.
 bool DxfSplinePieces(const Nurbs2& curve, std::vector<CurvePiece>& pieces);
 
-// A block keeps a spline as a point list: its control points in x and y, and in `bulge` (which a
-// spline has no use for) its degree, then its knots, then its weights when it is rational.
-DxfPointList DxfSplineToList(const Nurbs2& curve);
-Nurbs2 DxfSplineFromList(const DxfPointList& list);
-
 // The arc of a piece, counter-clockwise from its start to its end as the stores take it.
 DxfArc DxfPieceArc(const CurvePiece& piece);
 

@@ -98,7 +98,7 @@ StepFlow nc_auto_click(Form1& f, MouseDownPress& p) {
 }
 
 void nc_offset_x_row(Form1& f) {
-  if (IsMitsubishiMachine(f.NcKishu)) {
+  if (MachineRowOf(f.NcKishu).typed_joint) {
     f.NcHoseiChi = static_cast<float>(BoxNumber(f.Textx));
     if (f.NcHoseiChi > 50) {
       f.NcHoseiChi = 5;

@@ -6,8 +6,10 @@
 
 namespace vn::sys {
 
+bool LargePageBlock(std::size_t bytes) { return bytes >= kLargePage; }
+
 void AdviseLargePagesWithin(void* p, std::size_t bytes) {
-  if (!p || bytes < kLargePageBlock) return;
+  if (!p || !LargePageBlock(bytes)) return;
   const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(p);
   const std::uintptr_t from = (start + kLargePage - 1) & ~(kLargePage - 1);
   const std::uintptr_t to = (start + bytes) & ~(kLargePage - 1);

@@ -7,14 +7,16 @@
 
 namespace vn::sys {
 
-// The size of a large page, and the size from which a block is worth laying on them: a block
-// under twice a large page would mostly hold memory it never uses in its large pages.
+// The size of a large page.
 inline constexpr std::size_t kLargePage = std::size_t{2} << 20;
-inline constexpr std::size_t kLargePageBlock = 2 * kLargePage;
+
+// Whether a block of memory of `bytes` is worth laying on large pages: one that holds at least a
+// whole large page.
+bool LargePageBlock(std::size_t bytes);
 
 // Asks the system to back the whole large pages inside [p, p + bytes) with large pages when they
-// are first touched; a block under kLargePageBlock is left as it is. Only advice: nothing changes
-// where the system has no large pages.
+// are first touched; a block that is no LargePageBlock is left as it is. Only advice: nothing
+// changes where the system has no large pages.
 void AdviseLargePagesWithin(void* p, std::size_t bytes);
 
 }  // namespace vn::sys

@@ -24,11 +24,12 @@ struct ColumnAllocator {
   template <class U>
   ColumnAllocator(const ColumnAllocator<U>&) noexcept {}
 
-  static bool large(std::size_t n) { return n >= sys::kLargePageBlock / sizeof(T); }
+  static bool large(std::size_t n) {
+    return n <= std::allocator_traits<std::allocator<T>>::max_size(std::allocator<T>()) &&
+           sys::LargePageBlock(n * sizeof(T));
+  }
   T* allocate(std::size_t n) {
     if (!large(n)) return std::allocator<T>().allocate(n);
-    if (n > std::allocator_traits<std::allocator<T>>::max_size(std::allocator<T>()))
-      throw std::bad_array_new_length();
     void* p = ::operator new(n * sizeof(T), std::align_val_t{sys::kLargePage});
     sys::AdviseLargePagesWithin(p, n * sizeof(T));
     return static_cast<T*>(p);

@@ -143,12 +143,17 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (!spare_.empty()) {
       c.entities.swap(spare_.back().entities);
       c.lines.swap(spare_.back().lines);
+      c.gathered.swap(spare_.back().gathered);
       spare_.pop_back();
     }
   }
   DxfPairReader r(data_);
   r.Seek(DxfPairReader::Mark{c.from, 0});
   DxfEntity e;
+  // The gathered entities of a chunk stored before are used again, their pair lists with them:
+  // a list allocated on this thread and freed on the main one for each entity costs the system
+  // fresh pages over and over.
+  std::size_t gathered = 0;
   for (;;) {
     const DxfPairReader::Mark start = r.Here();
     c.end = start;
@@ -173,9 +178,9 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
         c.lines.push_back(l);
       } else {
         ce.kind = DxfChunkEntity::kGathered;
-        ce.index = c.gathered.size();
-        c.gathered.push_back(std::move(e));
-        e = DxfEntity{};
+        if (gathered == c.gathered.size()) c.gathered.emplace_back();
+        ce.index = gathered++;
+        std::swap(c.gathered[ce.index], e);
       }
     }
     c.entities.push_back(ce);
@@ -217,7 +222,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (c > 0) {
-      // Stored: its lists are kept for a chunk to come, its entities' memory goes.
+      // Stored: its lists and its entities are kept for a chunk to come, memory and all.
       DxfChunk& done = chunks_[c - 1];
       done.entities.clear();
       done.lines.clear();
@@ -225,6 +230,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
+        spare_.back().gathered.swap(done.gathered);
       }
       done = DxfChunk{};
     }

@@ -47,6 +47,7 @@ struct DxfChunk {
   std::size_t from = 0, to = 0;  // the bytes it was cut at
   std::vector<DxfChunkEntity> entities;
   std::vector<DxfLineRead> lines;
+  // The entities its kGathered entries name; those past them are spare, kept for their memory.
   std::vector<DxfEntity> gathered;
   DxfPairReader::Mark end;  // where its reading stopped (at or after `to`), lines from `from`
   bool failed = false;      // it could not be read (out of memory): read on one thread from it

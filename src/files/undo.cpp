@@ -280,15 +280,31 @@ bool snapshot_sound(Form1& f, int n) {
 
 }  // namespace
 
-void ZUKEITOTAL(Form1& f) {
+namespace {
+
+// Whether the fit to the whole drawing (cmdall_Click) redraws the canvas: only when the drawing
+// has extents. The extents are put back as they were: the fit works them out itself.
+bool fit_redraws(Form1& f) {
+  const ExtentsKept kept(f);
+  ZentaiHani(f);
+  return !(f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0));
+}
+
+void compaction(Form1& f, bool fit_follows) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("ZUKEITOTAL  "), [&] {
     const double t0 = f.ZukeiTotal;
     const bool moved = CompactTables(f);
     f.ZukeiTotal = static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo;
-    if (moved) ZukeiZenPrint(f);
+    if (moved && !(fit_follows && fit_redraws(f))) ZukeiZenPrint(f);
     UnDoHozonIfChanged(f, t0);
   });
 }
+
+}  // namespace
+
+void ZUKEITOTAL(Form1& f) { compaction(f, false); }
+
+void ZukeiTotalBeforeFit(Form1& f) { compaction(f, true); }
 
 void ZukeiKazuHyouji(Form1& f) {
   if (f.lblKazu == nullptr) return;

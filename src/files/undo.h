@@ -12,6 +12,10 @@ struct Form1;
 // the four tables, counts the entities into ZukeiTotal, redraws when anything moved and takes
 // an undo snapshot when the drawing changed. Run-time errors show the box "ZUKEITOTAL  ".
 void ZUKEITOTAL(Form1& f);
+// The same for a caller that fits the view to the whole drawing (cmdall_Click) straight after,
+// which redraws the whole canvas: the compaction leaves its own redraw to the fit (on a large
+// drawing just opened, a redraw as long as the fit's), unless the fit will draw nothing.
+void ZukeiTotalBeforeFit(Form1& f);
 
 // The count label: "2D", the entity count of the last compaction, ":3D" and the solid count
 // ("2D12:3D0"). Set by the command reset and after every file read, so that it never shows

@@ -448,7 +448,7 @@ class BlankingCanvas final : public Surface {
   void Polyline(const std::vector<PixelPoint>&) override {}
   void AngleArc(int cx, int cy, int radius, float start, float sweep) override {
     // The pen goes to the arc's end.
-    const double a = RadiansByDegreeOf(static_cast<double>(start) + sweep, 3.14159265358979);
+    const double a = RadiansByDegreeOf(static_cast<double>(start) + sweep, kPi);
     MoveTo(static_cast<int>(std::lround(cx + radius * std::cos(a))),
            static_cast<int>(std::lround(cy - radius * std::sin(a))));
   }

@@ -96,14 +96,16 @@ bool SnapshotWriter::InHand() {
 
 bool SnapshotWriter::MoveSlot(int from, int to) {
   const std::lock_guard<std::mutex> hold(lock_);
+  // A write still going on, or one that failed and is still to be told (it has no file; its
+  // failure takes its snapshot out of the history then, under the number it has now).
   for (Entry& e : entries_)
-    if (!e.done && e.job.slot == from) {
+    if (e.job.slot == from && (!e.done || e.failure)) {
       e.job.slot = to;
       return true;
     }
-  // Taken or not, a write that is done has landed: its file moves like any other.
+  // A write that is done has landed: its file moves like any other.
   for (Entry& e : entries_)
-    if (e.done && e.job.slot == from) e.job.slot = to;
+    if (e.job.slot == from) e.job.slot = to;
   std::error_code ec;
   std::filesystem::rename(UnDoFileName(from), UnDoFileName(to), ec);
   return !ec;

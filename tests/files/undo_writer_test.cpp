@@ -235,9 +235,9 @@ TEST(UndoWriter, RandomStepsWhileTheWriterIsBusyKeepTheHistoryTheModelKeeps) {
   std::mt19937 rng(138);
   int next_mark = 1;
   for (int step = 0; step < 70; ++step) {
-    const unsigned kind = rng() % 8;
-    if (kind < 4) {  // a command, often two in a row
-      for (unsigned k = 0; k <= kind % 2; ++k) {
+    const unsigned roll = rng() % 8;
+    if (roll < 4) {  // a command, often two in a row
+      for (unsigned k = 0; k <= roll % 2; ++k) {
         const int mark = next_mark++;
         AddLine(f, -500, -10 - mark, -400, -10 - mark);
         ZUKEITOTAL(f);
@@ -251,7 +251,7 @@ TEST(UndoWriter, RandomStepsWhileTheWriterIsBusyKeepTheHistoryTheModelKeeps) {
         if (history.size() > 11) history.erase(history.begin());
         at = history.size();
       }
-    } else if (kind < 7) {
+    } else if (roll < 7) {
       Optback_Click(f);
       if (at > 1) drawing = history[--at - 1];
     } else {

@@ -182,10 +182,12 @@ void FileYomikomi(Form1& f) {
       // The add is one step of the history, kept once everything read is in place: the read's
       // own compactions keep no snapshot.
       bool add_step = false;
-      const auto compact = [&] {
-        if (!adding) return ZUKEITOTAL(f);
+      // With `fit_follows`, the view is fitted to the whole drawing right after, which redraws.
+      const auto compact = [&](bool fit_follows = false) {
+        const auto run = [&] { fit_follows ? ZukeiTotalBeforeFit(f) : ZUKEITOTAL(f); };
+        if (!adding) return run();
         add_step = true;
-        RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] { ZUKEITOTAL(f); });
+        RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, run);
       };
 
       if (into_empty && (f.UnDoKazu > 0 || !f.UnDoOpenedFile.empty())) {
@@ -227,7 +229,7 @@ void FileYomikomi(Form1& f) {
         if (adding) report_added();
         set_caption(f, MainCaption(f.FileMei));
         if (into_empty && whole) UnDoKeepOpenedFile(f, f.OpenFileMei, true);
-        compact();
+        compact(/*fit_follows=*/!snapshot);
         if (snapshot) {
           // The snapshot stands for the drawing as the next command found it, after its reset
           // (the inserts placed plain, the tables compacted again): read back, it is settled

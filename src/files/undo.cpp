@@ -1,5 +1,6 @@
 #include "files/undo.h"
 
+#include <cmath>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "interaction/value_boxes.h"
 #include "state/form1.h"
 #include "select/erase_commands.h"
+#include "base/angle_orders.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "files/atomic_write.h"
@@ -19,6 +21,7 @@
 #include "files/undo_writer.h"
 #include "files/value_during.h"
 #include "platform/controls.h"
+#include "platform/surface.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "model/extents.h"
@@ -35,51 +38,91 @@ void set_enabled(OptionButton* b, bool on) {
   if (b) b->SetEnabled(on);
 }
 
-// Encodes the drawing as snapshot UnDoNo and hands it to the writer (idle: UnDoHozon finished
-// it). Should the write fail, the history goes back to `kazu` and `no` snapshots. Whatever
-// happens, the snapshot mode is off afterwards.
-void write_snapshot(Form1& f, std::uint8_t kazu, std::uint8_t no) {
+// Encodes the drawing into the writer's spare pieces. The writer may still be writing the last
+// snapshot meanwhile: the next command does not wait for it while it encodes.
+void encode_snapshot(Form1& f) {
   RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] {
     if (!f.UnDoWriter) f.UnDoWriter = std::make_shared<SnapshotWriter>();
-    SnapshotWriter& w = *f.UnDoWriter;
-    w.Wait();  // idle already (UnDoHozon settled it): the pieces are free
-    IowFileEncode(f, w.Pieces());
-    f.UnDoFailedKazu = kazu;
-    f.UnDoFailedNo = no;
-    f.UnDoFailedBackOn = f.Optback && f.Optback->Enabled();
-    w.Start(UnDoFileName(f.UnDoNo));
-    f.UnDoWriteInHand = true;
+    IowFileEncode(f, f.UnDoWriter->Pieces());
   });
 }
 
-// The write in hand is done (waited for when `wait`, else only looked at): a failed one takes
-// its snapshot out of the history again and is raised; a drawing that stood at it is then kept
-// in none, and the next compaction takes it.
-void settle_writer(Form1& f, bool wait) {
-  if (!f.UnDoWriter || !f.UnDoWriteInHand) return;
-  if (wait) f.UnDoWriter->Wait();
-  else if (f.UnDoWriter->Busy()) return;
-  f.UnDoWriteInHand = false;
-  const std::exception_ptr failure = f.UnDoWriter->TakeFailure();
-  if (!failure) {
-    f.UnDoHozonShippai = false;  // written again: the next failure is said again
-    return;
-  }
-  f.UnDoKazu = f.UnDoFailedKazu;
-  if (f.UnDoNo > f.UnDoKazu) {
-    // The drawing stood at the snapshot that failed: back to the one before it.
-    f.UnDoNo = f.UnDoFailedNo;
-    set_enabled(f.Optback, f.UnDoFailedBackOn);
-    f.UnDoHenkouKaunta = kUnDoNotKept;
-  }
-  // (Stepped back since: the drawing is a snapshot that was kept, and stays where it is.)
-  std::rethrow_exception(failure);
+// Hands the pieces encode_snapshot filled to the writer as snapshot UnDoNo, behind the write
+// still in hand if there is one. Should the write fail, the history goes back to the snapshots
+// before it, and 戻る to what it was now.
+void write_snapshot(Form1& f) {
+  f.UnDoWriter->Start({f.UnDoNo, f.Optback && f.Optback->Enabled()});
+  f.UnDoWriteInHand = true;
 }
 
-// Before snapshot n is read: when it is the one being written, the write is finished first.
+// The extents the encoding works out, put back when the snapshot is not taken after all: a
+// snapshot refused leaves the drawing's variables as they were.
+class ExtentsKept {
+ public:
+  explicit ExtentsKept(Form1& f)
+      : f_(f),
+        xmax_(f.HaniXmax),
+        xmin_(f.HaniXmin),
+        ymax_(f.HaniYmax),
+        ymin_(f.HaniYmin),
+        found_(f.HaniAri) {}
+  ~ExtentsKept() {
+    if (kept_) return;
+    f_.HaniXmax = xmax_, f_.HaniXmin = xmin_, f_.HaniYmax = ymax_, f_.HaniYmin = ymin_;
+    f_.HaniAri = found_;
+  }
+  ExtentsKept(const ExtentsKept&) = delete;
+  ExtentsKept& operator=(const ExtentsKept&) = delete;
+  // The snapshot is in the writer's hands: the new extents stay.
+  void Keep() { kept_ = true; }
+
+ private:
+  Form1& f_;
+  double xmax_, xmin_, ymax_, ymin_;
+  std::uint8_t found_;
+  bool kept_ = false;
+};
+
+// The writes in hand that are done (every one, waited for, when `wait`): a failed one takes its
+// snapshot, and those written after it, out of the history again and is raised; a drawing that
+// stood at one of them is then kept in none, and the next compaction takes it.
+void settle_writer(Form1& f, bool wait) {
+  if (!f.UnDoWriter || !f.UnDoWriteInHand) return;
+  SnapshotWriter& w = *f.UnDoWriter;
+  if (wait) w.Wait();
+  SnapshotWriter::Job job;
+  std::exception_ptr failure;
+  while (w.TakeDone(job, failure)) {
+    if (!failure) {
+      f.UnDoHozonShippai = false;  // written again: the next failure is said again
+      continue;
+    }
+    // The snapshots after the failed one go with it, so that the history keeps no gap, and so
+    // does whatever an older file left under its number.
+    w.Wait();
+    std::error_code ec;
+    std::filesystem::remove(UnDoFileName(job.slot), ec);
+    SnapshotWriter::Job later;
+    std::exception_ptr ignored;
+    while (w.TakeDone(later, ignored)) std::filesystem::remove(UnDoFileName(later.slot), ec);
+    f.UnDoWriteInHand = false;
+    const auto kept = static_cast<std::uint8_t>(job.slot - 1);
+    f.UnDoKazu = kept;
+    if (f.UnDoNo > kept) {
+      // The drawing stood at a snapshot that is gone: back to the one before them.
+      f.UnDoNo = kept;
+      set_enabled(f.Optback, job.back_on);
+      f.UnDoHenkouKaunta = kUnDoNotKept;
+    }
+    // (Stepped back since: the drawing is a snapshot that was kept, and stays where it is.)
+    std::rethrow_exception(failure);
+  }
+  f.UnDoWriteInHand = w.InHand();
+}
+
+// Before snapshot n is read: when it is still being written, the writes are finished first.
 void finish_writing_of(Form1& f, int n) {
-  if (f.UnDoWriter && f.UnDoWriteInHand && f.UnDoWriter->Writing() == UnDoFileName(n))
-    settle_writer(f, true);
+  if (f.UnDoWriter && f.UnDoWriteInHand && f.UnDoWriter->Writing(n)) settle_writer(f, true);
 }
 
 // Before the snapshot files are deleted: the write in hand lands first (else it would land after
@@ -121,6 +164,7 @@ bool move_snapshot(Form1& f, int from, int to) {
     f.UnDoOpenedNo = static_cast<std::uint8_t>(to);  // the DXF file keeps its own name
     return true;
   }
+  if (f.UnDoWriter) return f.UnDoWriter->MoveSlot(from, to);  // also one still being written
   std::error_code ec;
   std::filesystem::rename(UnDoFileName(from), UnDoFileName(to), ec);
   return !ec;
@@ -236,15 +280,31 @@ bool snapshot_sound(Form1& f, int n) {
 
 }  // namespace
 
-void ZUKEITOTAL(Form1& f) {
+namespace {
+
+// Whether the fit to the whole drawing (cmdall_Click) redraws the canvas: only when the drawing
+// has extents. The extents are put back as they were: the fit works them out itself.
+bool fit_redraws(Form1& f) {
+  const ExtentsKept kept(f);
+  ZentaiHani(f);
+  return !(f.HaniAri == 0 || (f.HaniXmax == 0 && f.HaniXmin == 0));
+}
+
+void compaction(Form1& f, bool fit_follows) {
   RunUnderErrorTrap(f.ui, ErrorBox::Tagged("ZUKEITOTAL  "), [&] {
     const double t0 = f.ZukeiTotal;
     const bool moved = CompactTables(f);
     f.ZukeiTotal = static_cast<double>(f.TenSaigo) + f.SenSaigo + f.EnSaigo;
-    if (moved) ZukeiZenPrint(f);
+    if (moved && !(fit_follows && fit_redraws(f))) ZukeiZenPrint(f);
     UnDoHozonIfChanged(f, t0);
   });
 }
+
+}  // namespace
+
+void ZUKEITOTAL(Form1& f) { compaction(f, false); }
+
+void ZukeiTotalBeforeFit(Form1& f) { compaction(f, true); }
 
 void ZukeiKazuHyouji(Form1& f) {
   if (f.lblKazu == nullptr) return;
@@ -257,26 +317,21 @@ namespace {
 // Takes the snapshot of the drawing as it stands; raises what the writes raise (also a write
 // that failed since the last command), with the history as it was before.
 void take_snapshot(Form1& f) {
-  // The files stand as the history says before any of them moves.
-  settle_writer(f, true);
+  ExtentsKept extents(f);
+  encode_snapshot(f);
+  // A write that failed since is raised before anything moves. The writes still in hand go on:
+  // a snapshot being written is renumbered with the others.
+  settle_writer(f, false);
   f.UnDoOpenedNow = false;
   if (f.UnDoKazu == 0 && !f.UnDoOpenedFile.empty() && take_in_opened_file(f)) {
     f.UnDoKazu = 1;
     f.UnDoNo = 1;
   }
   move_current_to_end(f);
-  const std::uint8_t old_kazu = f.UnDoKazu;
-  const std::uint8_t old_no = f.UnDoNo;
   if (f.UnDoKazu < kUnDoMax) {
     f.UnDoKazu = static_cast<std::uint8_t>(f.UnDoKazu + 1);
     f.UnDoNo = f.UnDoKazu;
-    try {
-      write_snapshot(f, old_kazu, old_no);
-    } catch (...) {
-      f.UnDoKazu = old_kazu;
-      f.UnDoNo = old_no;
-      throw;
-    }
+    write_snapshot(f);
     set_enabled(f.Optback, true);
   } else {
     // Drop the oldest: files 2..11 move down to 1..10, the new drawing becomes 11.
@@ -290,14 +345,9 @@ void take_snapshot(Form1& f) {
       }
     }
     f.UnDoNo = kUnDoMax;
-    try {
-      write_snapshot(f, kUnDoMax - 1, kUnDoMax - 1);
-    } catch (...) {
-      f.UnDoKazu = kUnDoMax - 1;
-      f.UnDoNo = kUnDoMax - 1;
-      throw;
-    }
+    write_snapshot(f);
   }
+  extents.Keep();
 }
 
 // A snapshot that cannot be written: the drawing itself is whole, only this step cannot be taken
@@ -352,10 +402,111 @@ void UnDoHozonIfChanged(Form1& f, double old_zukei_total) {
   f.MaeMojiKazu = f.MojiKazu;
 }
 
+namespace {
+
+// Stands in for the canvas while the drawing is emptied for a snapshot to be loaded. The
+// emptying blanks every entity in the background colour and then clears the canvas: the
+// blanking is never seen, the load redraws the canvas whole, and on a large drawing its
+// pixels cost as much as a redraw. This surface takes the canvas's size, scale and pen, so
+// that every step decides as it would on the canvas and leaves the same pen and current
+// position, and draws nothing; text sizes are the canvas's own.
+class BlankingCanvas final : public Surface {
+ public:
+  explicit BlankingCanvas(Surface& canvas) : canvas_(canvas) {
+    Resize(canvas.ClientWidth(), canvas.ClientHeight());
+    if (canvas.UserScale()) {
+      SetScaleLeft(canvas.ScaleLeft());
+      SetScaleTop(canvas.ScaleTop());
+      SetScaleWidth(canvas.ScaleWidth());
+      SetScaleHeight(canvas.ScaleHeight());
+    } else {
+      ScalePixels();
+    }
+    SetBackColor(canvas.BackColor());
+    take_pen(canvas, *this);
+  }
+  // The canvas cleared, as the emptying clears it, with the pen and modes the emptying left.
+  void Finish() {
+    canvas_.SetAutoRedraw(true);
+    canvas_.Cls();
+    canvas_.Refresh();
+    take_pen(*this, canvas_);
+  }
+
+  void Cls() override { current_x_ = current_y_ = 0; }
+  void Refresh() override {}
+  void SetPicture(const Image&) override {}
+  void PSet(double x, double y, std::int32_t) override { current(x, y); }
+  void Line(double, double, double x2, double y2, std::int32_t) override { current(x2, y2); }
+  void Box(double, double, double x2, double y2, std::int32_t, bool) override { current(x2, y2); }
+  void Circle(double cx, double cy, double, std::int32_t) override { current(cx, cy); }
+  void Print(const std::string& text) override { current_y_ += TextHeight(text); }
+  double TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
+  double TextHeight(const std::string& text) override { return canvas_.TextHeight(text); }
+  std::int32_t Point(double x, double y) const override { return canvas_.Point(x, y); }
+  void LineTo(int x, int y) override { MoveTo(x, y); }
+  void Polyline(const std::vector<PixelPoint>&) override {}
+  void AngleArc(int cx, int cy, int radius, float start, float sweep) override {
+    // The pen goes to the arc's end.
+    const double a = RadiansByDegreeOf(static_cast<double>(start) + sweep, kPi);
+    MoveTo(static_cast<int>(std::lround(cx + radius * std::cos(a))),
+           static_cast<int>(std::lround(cy - radius * std::sin(a))));
+  }
+  void TextOut(int, int, const std::string&, const FontSpec&, std::int32_t) override {}
+  std::vector<GlyphOutline> GlyphOutlines(const std::string& text, const FontSpec& font) override {
+    return canvas_.GlyphOutlines(text, font);
+  }
+  Image CopyImage(int x, int y, int w, int h) const override {
+    return canvas_.CopyImage(x, y, w, h);
+  }
+  void PaintImage(const Image&, int, int) override {}
+  Image ScreenImage() const override { return canvas_.ScreenImage(); }
+  Image PersistentImage() const override { return canvas_.PersistentImage(); }
+
+ private:
+  void current(double x, double y) {
+    current_x_ = x;
+    current_y_ = y;
+  }
+  // The colour, modes, pen and current position of `from` onto `to`.
+  static void take_pen(Surface& from, Surface& to) {
+    to.SetForeColor(from.ForeColor());
+    to.SetDrawMode(from.DrawMode());
+    to.SetDrawStyle(from.DrawStyle());
+    to.SetDrawWidth(from.DrawWidth());
+    to.SetAutoRedraw(from.AutoRedraw());
+    to.SetCurrentX(from.CurrentX());
+    to.SetCurrentY(from.CurrentY());
+    to.SetFont(from.Font());
+    to.MoveTo(from.PenX(), from.PenY());
+  }
+
+  Surface& canvas_;
+};
+
+// Empties the drawing for a snapshot to be loaded, with the blanking drawn on no canvas.
+void empty_for_load(Form1& f) {
+  Surface* canvas = f.picmain;
+  if (canvas == nullptr) return ZenKesu(f);
+  BlankingCanvas blank(*canvas);
+  f.picmain = &blank;
+  try {
+    ZenKesu(f);
+  } catch (...) {
+    f.picmain = canvas;
+    blank.Finish();
+    throw;
+  }
+  f.picmain = canvas;
+  blank.Finish();
+}
+
+}  // namespace
+
 void UnDoYomikomi(Form1& f) {
   finish_writing_of(f, f.UnDoNo);
   RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
-    ZenKesu(f);
+    empty_for_load(f);
     zukeibackcolorreset(f);
     const bool dxf = is_dxf_snapshot(f, f.UnDoNo);
     f.OpenFileMei = dxf ? f.UnDoOpenedFile : UnDoFileName(f.UnDoNo);

@@ -12,6 +12,10 @@ struct Form1;
 // the four tables, counts the entities into ZukeiTotal, redraws when anything moved and takes
 // an undo snapshot when the drawing changed. Run-time errors show the box "ZUKEITOTAL  ".
 void ZUKEITOTAL(Form1& f);
+// The same for a caller that fits the view to the whole drawing (cmdall_Click) straight after,
+// which redraws the whole canvas: the compaction leaves its own redraw to the fit (on a large
+// drawing just opened, a redraw as long as the fit's), unless the fit will draw nothing.
+void ZukeiTotalBeforeFit(Form1& f);
 
 // The count label: "2D", the entity count of the last compaction, ":3D" and the solid count
 // ("2D12:3D0"). Set by the command reset and after every file read, so that it never shows
@@ -49,13 +53,14 @@ void Optgo_Click(Form1& f);
 // the change as the newest snapshot and steps back from it. Run after every event.
 void UnDoButtonsFollow(Form1& f);
 
-// The snapshots are written on a thread of their own while the user goes on. Waits until the
-// write in hand is done; when it failed, its snapshot is taken out of the history again (the
-// counts and "戻る" as they were before it, the drawing kept in no snapshot, so that the next
-// compaction takes it) and the failure is raised. Without a call, a failure is reported by the
-// next compaction or press of "戻る" or "進む" that finds the write done.
+// The snapshots are written on a thread of their own while the user goes on; the next command
+// does not wait for them. Waits until the writes in hand are done; when one failed, its
+// snapshot and those taken after it are taken out of the history again (the counts and "戻る"
+// as they were before it, the drawing kept in no snapshot, so that the next compaction takes
+// it) and the failure is raised. Without a call, a failure is reported by the next compaction
+// or press of "戻る" or "進む" that finds the write done.
 void UnDoWriterFinish(Form1& f);
-// Waits until the write in hand is done, reporting nothing (the next check reports a failure).
+// Waits until the writes in hand are done, reporting nothing (the next check reports a failure).
 void UnDoWriterWait(Form1& f);
 
 // Deletes the snapshot files 1 to UnDoKazu of this run (opening a file, closing the window),

@@ -11,11 +11,13 @@
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
 #include "drawing_fixture.h"
+#include "files/dxf/dxf.h"
 #include "files/file_open.h"
 #include "edit/commands/files.h"
 #include "files/file_save.h"
 #include "files/iow_file.h"
 #include "files/undo.h"
+#include "support/recording_surface.h"
 #include "model/zoom.h"
 #include "app/shutdown.h"
 
@@ -326,6 +328,37 @@ TEST(FileOpen, OpeningIntoADrawingAddsTheFileAndKeepsTheDrawingsNameAndHistory) 
 
 // Into an empty drawing the file becomes the drawing: its name, and saved as it is, so that
 // closing at once asks nothing (texts and dimensions in the file included).
+// A DXF opened into the main window as it starts is drawn once, by the fit to the whole
+// drawing: the compaction of the read (which closes the slot the empty tables keep) leaves its
+// redraw to the fit. Each line of the file is drawn once.
+TEST(FileOpen, ADxfOpenedAtTheStartIsDrawnOnceByTheFitToTheWholeDrawing) {
+  const int lines = 300;
+  std::string bytes;
+  {
+    Scenario w;
+    for (int i = 0; i < lines; ++i) AddLine(*w.f, i * 3, 0, i * 3 + 2, 100 + i);
+    w.f->FileMei = (w.home.path() / "lines.dxf").string();
+    DxfFileHozon(*w.f);
+    bytes = Slurp(w.f->FileMei);
+  }
+  Scenario w;  // a window just started, on a canvas that records
+  Form1& f = *w.f;
+  const std::string path = (w.home.path() / "lines.dxf").string();
+  std::ofstream(path, std::ios::binary) << bytes;
+  RecordingSurface& canvas = w.canvas();
+  canvas.ClearCalls();
+  f.OpenFileMei = path;
+  FileYomikomi(f);
+  ASSERT_TRUE(w.ui.messages.empty());
+  ASSERT_EQ(f.SenSaigo, lines);
+  EXPECT_EQ(canvas.CallsOf("Cls").size(), 1u);
+  // A line is one pixel run (LineTo) each; the origin mark adds a few.
+  const std::size_t runs = canvas.CallsOf("LineTo").size() + canvas.CallsOf("Line").size();
+  EXPECT_GE(runs, static_cast<std::size_t>(lines));
+  EXPECT_LT(runs, static_cast<std::size_t>(lines) + 20);
+  UnDoFilesDelete(f);
+}
+
 TEST(FileOpen, OpeningIntoAnEmptyDrawingAdoptsTheFileUnchanged) {
   for (const char* name : {"B.IOW", "d.dxf"}) {
     SaveWindow w;

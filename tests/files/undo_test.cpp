@@ -17,7 +17,11 @@
 #include "files/iow_file.h"
 #include "files/iow_records.h"
 #include "files/undo.h"
+#include "files/value_during.h"
+#include "interaction/command_reset.h"
+#include "support/recording_surface.h"
 #include "model/colors.h"
+#include "model/redraw.h"
 #include "select/dimension_records.h"
 #include "select/erase_commands.h"
 
@@ -77,6 +81,76 @@ TEST(Undo, BackAndForwardWalkTheSnapshots) {
   EXPECT_EQ(w.line_ys(), (std::vector<double>{1, 20}));
   EXPECT_FALSE(f.Optgo->Enabled());
   EXPECT_TRUE(w.ui.messages.empty());
+}
+
+// What a step back leaves on the canvas, on its pen and in the print variables.
+struct AfterBack {
+  Image screen, persistent;
+  double current_x = 0, current_y = 0;
+  int pen_x = 0, pen_y = 0, mode = 0, style = 0, width = 0;
+  std::int32_t fore = 0;
+  std::vector<double> prints;
+  bool operator==(const AfterBack&) const = default;
+};
+
+// A drawing of lines, arcs, points and a text zoomed to the canvas; a line drawn; then back to
+// the drawing before it: by 戻る, or (`by_hand`) by the steps 戻る takes, with the drawing
+// emptied on the canvas itself, the blanking drawn there.
+AfterBack step_back(bool by_hand) {
+  Scenario w;  // the main window on a canvas that draws
+  Form1& f = *w.f;
+  for (int i = 0; i < 40; ++i) {
+    AddLine(f, i * 7, i * 3, i * 7 + 40, 150 - i * 2, static_cast<std::uint8_t>(i % 3));
+    AddCircle(f, 30 + i * 5, 60 + i, 4 + i % 6, i * 9, 200 + i * 3);
+    AddPoint(f, i * 6, 100 - i);
+  }
+  AddText(f, "板厚", 20, 20);
+  ZentaiHyouji(f);
+  SaigaCls(f);
+  ZUKEITOTAL(f);
+  AddLine(f, 0, 170, 10, 170);
+  ZUKEITOTAL(f);
+  UnDoWriterFinish(f);
+  if (!by_hand) {
+    Optback_Click(f);
+  } else {
+    zukeibackcolorreset(f);
+    f.UnDoNo = 1;
+    RunWithValue(f.UnDoMode, kUnDoLoading, kUnDoNormal, [&] {
+      ZenKesu(f);
+      zukeibackcolorreset(f);
+      f.OpenFileMei = UnDoFileName(1);
+      FileYomikomi(f);
+    });
+    f.UnDoHenkouKaunta = f.HenkouKaunta;
+  }
+  EXPECT_TRUE(w.ui.messages.empty());
+  const Surface& s = *f.picmain;
+  AfterBack r{
+      s.ScreenImage(), s.PersistentImage(), s.CurrentX(),  s.CurrentY(),  s.PenX(), s.PenY(),
+      s.DrawMode(),    s.DrawStyle(),       s.DrawWidth(), s.ForeColor(), {}};
+  r.prints = {f.SenPrintX1,
+              f.SenPrintY1,
+              f.SenPrintX2,
+              f.SenPrintY2,
+              f.EnPrintSX,
+              f.EnPrintSY,
+              f.EnPrintEX,
+              f.EnPrintEY,
+              f.PenX1,
+              f.PenY1,
+              static_cast<double>(f.SenSaigo),
+              static_cast<double>(f.EnSaigo)};
+  UnDoFilesDelete(f);
+  return r;
+}
+
+// 戻る empties the drawing without drawing the blanking, which the load's redraw wipes at once:
+// the canvas, its pen and the print variables end as they would with the blanking drawn.
+TEST(Undo, BackEndsAsItWouldWithTheBlankingDrawnOnTheCanvas) {
+  const AfterBack by_hand = step_back(true);
+  ASSERT_FALSE(by_hand.screen.empty());
+  EXPECT_EQ(step_back(false), by_hand);
 }
 
 TEST(Undo, AnUnchangedDrawingTakesNoSnapshotAndARecolourTakesOne) {
@@ -335,6 +409,8 @@ TEST(Undo, AFolderThatTakesNoSnapshotIsNamedOnceAndKeepsNoPartOfOne) {
   {
     FullDisk full(0);
     w.draw_line(2);
+    // The next command does not wait for the write; it says the failure once it is done.
+    UnDoWriterWait(f);
     w.draw_line(3);
   }
   ASSERT_EQ(w.ui.messages.size(), 1u);

@@ -2,6 +2,7 @@
 // same drawing, finished before anything reads, moves or deletes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <fstream>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "drawing_fixture.h"
 #include "support/source_dir.h"
@@ -200,6 +203,69 @@ TEST(UndoWriter, WhatReadsOrDeletesSnapshotsWaitsForTheWriter) {
   for (const auto& e : fs::directory_iterator(w.home.path()))  // temporaries too
     EXPECT_EQ(e.path().filename().string().find("UnDo"), std::string::npos) << e.path();
   EXPECT_TRUE(w.ui.messages.empty());
+}
+
+// The marks of the drawing: the lines drawn at x = -500, one per step that drew one, by the
+// number of the step (their y is -10 less it), in order.
+std::vector<int> marks_of(const Form1& f) {
+  std::vector<int> marks;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    if (f.SenJoutai[i] == kJoutaiPlain && f.SenX1[i] == -500)
+      marks.push_back(static_cast<int>(std::lround(-10 - f.SenY1[i])));
+  std::sort(marks.begin(), marks.end());
+  return marks;
+}
+
+// Random steps against a model of the history: a command draws a line, 戻る and 進む step. The
+// drawing is large enough that a snapshot is still being written when the next command takes
+// its own, and the history is full most of the time, so that the oldest one is dropped and the
+// files renumbered while a write is in hand. Each step leaves the drawing, the position in the
+// history and its length as the model says.
+TEST(UndoWriter, RandomStepsWhileTheWriterIsBusyKeepTheHistoryTheModelKeeps) {
+  FileWindow w;
+  Form1& f = *w.f;
+  for (int i = 0; i < 200000; ++i) {
+    const double x = (i % 1000) * 1.5, y = (i / 1000) * 0.75;
+    AddLine(f, x, y, x + 3, y + 1);
+  }
+  ZUKEITOTAL(f);
+  std::vector<std::vector<int>> history{{}};
+  std::size_t at = 1;  // 1-based, as UnDoNo
+  std::vector<int> drawing;
+  std::mt19937 rng(138);
+  int next_mark = 1;
+  for (int step = 0; step < 70; ++step) {
+    const unsigned roll = rng() % 8;
+    if (roll < 4) {  // a command, often two in a row
+      for (unsigned k = 0; k <= roll % 2; ++k) {
+        const int mark = next_mark++;
+        AddLine(f, -500, -10 - mark, -400, -10 - mark);
+        ZUKEITOTAL(f);
+        drawing.push_back(mark);
+        if (at < history.size()) {
+          std::vector<int> current = history[at - 1];
+          history.erase(history.begin() + static_cast<long>(at - 1));
+          history.push_back(current);
+        }
+        history.push_back(drawing);
+        if (history.size() > 11) history.erase(history.begin());
+        at = history.size();
+      }
+    } else if (roll < 7) {
+      Optback_Click(f);
+      if (at > 1) drawing = history[--at - 1];
+    } else {
+      Optgo_Click(f);
+      if (at < history.size()) drawing = history[++at - 1];
+    }
+    ASSERT_EQ(marks_of(f), drawing) << "step " << step;
+    ASSERT_EQ(f.UnDoNo, at) << "step " << step;
+    ASSERT_EQ(f.UnDoKazu, history.size()) << "step " << step;
+  }
+  EXPECT_TRUE(w.ui.messages.empty());
+  UnDoFilesDelete(f);
+  for (const auto& e : fs::directory_iterator(w.home.path()))
+    EXPECT_EQ(e.path().filename().string().find("UnDo"), std::string::npos) << e.path();
 }
 
 }  // namespace

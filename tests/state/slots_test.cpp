@@ -7,7 +7,7 @@
 
 #include "state/slots.h"
 
-namespace {
+namespace vn::test::slots_test {
 
 // Room reserved is room only: the bound and the entries stay, and growing into the room moves
 // nothing.
@@ -86,4 +86,4 @@ TEST(Slots, ALargeColumnLiesOnLargePagesWhereTheSystemGivesThemOnAdvice) {
   EXPECT_GE(huge_kb, 60 * 1024);
 }
 
-}  // namespace
+}  // namespace vn::test::slots_test

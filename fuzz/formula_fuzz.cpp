@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/cp932.h"
 #include "base/runtime_error.h"
 #include "interaction/formula.h"
 
@@ -34,12 +35,9 @@ struct Box : vn::FormulaKeyBox {
   }
 };
 
-int char_count(const std::string& s) {
-  int n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+// The characters of the box as the text box counts them: a byte that begins no UTF-8 character
+// (a stray continuation byte) is shown as one sign, so it counts as one.
+int char_count(const std::string& s) { return vn::Utf8CharCount(s); }
 
 }  // namespace
 

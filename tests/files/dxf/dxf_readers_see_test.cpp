@@ -435,8 +435,8 @@ TEST(DxfReadersSee, LibreCadLeavesOutAnArcUnderHalfADashOnPaperFromEzdxfsFileAsF
                {1320, Seen::Nothing}, {1600, Seen::Nothing}, {2000, Seen::Nothing}};
   std::vector<std::string> names;
   const auto ezdxf = [&](const std::string& name, int width, const char* linetype, bool arc) {
-    const std::string spec = std::to_string(width) + "," + linetype + (arc ? ",1" : ",0");
-    EXPECT_TRUE(test::RunPeer("smallarc", home.path() / (name + ".dxf"), spec)) << name;
+    const std::string drawing = std::to_string(width) + "," + linetype + (arc ? ",1" : ",0");
+    EXPECT_TRUE(test::RunPeer("smallarc", home.path() / (name + ".dxf"), drawing)) << name;
     names.push_back(name);
   };
   const auto ours = [&](const std::string& name, int width) {

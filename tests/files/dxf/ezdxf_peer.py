@@ -621,9 +621,9 @@ def splines(path, out):
         f.write("\n".join(" ".join(r) for r in rows) + "\n")
 
 
-def smallarc(path, spec):
+def smallarc(path, drawing):
     import ezdxf
-    width, linetype, arc = spec.split(",")
+    width, linetype, arc = drawing.split(",")
     w = float(width)
     doc = ezdxf.new("R12", setup=True)
     msp = doc.modelspace()

@@ -16,13 +16,7 @@ void LoopStock(Form1& f, double lead) {
   const ContourEntry entry = OuterLoopEntry(f, lead, f.NcScrap != nullptr);
   const long long s = LoopStoreSlot(store, kLoopStoreSlots, f.LoopMaxKazu);
   LoopJouhouRecord& head = store.Jouhou[s];
-  head.YousoKazu = f.LoopKazu;
-  head.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
-  head.ChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
-  head.Xmax = f.HaniXmax;
-  head.Ymax = f.HaniYmax;
-  head.Xmin = f.HaniXmin;
-  head.Ymin = f.HaniYmin;
+  LoopHeadFromTrace(f, head);
   head.TojiFlag = TojiFlag::Closed;
   f.LoopKosuu += 1;
   head.KaishiX = entry.entry.x;

@@ -80,6 +80,16 @@ void reverse_chain(LoopStoreTable& store, std::int16_t i, std::int16_t last) {
 
 }  // namespace
 
+void LoopHeadFromTrace(const Form1& f, LoopJouhouRecord& head) {
+  head.YousoKazu = f.LoopKazu;
+  head.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
+  head.ChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
+  head.Xmax = f.HaniXmax;
+  head.Ymax = f.HaniYmax;
+  head.Xmin = f.HaniXmin;
+  head.Ymin = f.HaniYmin;
+}
+
 long long LoopStoreSlot(LoopStoreTable& store, long long capacity, long long max) {
   StoreHint* h = hint_of(store);
   if (h != nullptr) h->untouched = false;

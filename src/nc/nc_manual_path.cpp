@@ -51,13 +51,7 @@ LoopJouhouRecord traced_header(const Form1& f, const ContourEntry& at, bool clos
   h.AproachX = at.pierce.x;
   h.AproachY = at.pierce.y;
   h.TojiFlag = closed ? TojiFlag::Closed : TojiFlag::Open;
-  h.YousoKazu = f.LoopKazu;
-  h.ChuusinX = (f.HaniXmax + f.HaniXmin) / 2;
-  h.ChuusinY = (f.HaniYmax + f.HaniYmin) / 2;
-  h.Xmax = f.HaniXmax;
-  h.Ymax = f.HaniYmax;
-  h.Xmin = f.HaniXmin;
-  h.Ymin = f.HaniYmin;
+  LoopHeadFromTrace(f, h);
   return h;
 }
 

@@ -59,6 +59,9 @@ void MidoriEnJunban(Form1& f);
 // remaining one to the entry before it; on equal distances the entry met first stays.
 void NcJunban(Slots<EnAnaRecord>& list, long long count);
 
+// A store entry's element count, centre and box: those of the chain just traced (the range the
+// trace left).
+void LoopHeadFromTrace(const Form1& f, LoopJouhouRecord& head);
 // The first free slot of a loop store, regrown to `max` elements a row; a full store ends the
 // conversion with a message naming its capacity, so an outline is never left out of the path.
 long long LoopStoreSlot(LoopStoreTable& store, long long capacity, long long max);

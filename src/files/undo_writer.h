@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "files/iow_file_blocks.h"
 #include "files/iow_pieces.h"
 
 namespace vn {
@@ -37,6 +38,9 @@ class SnapshotWriter {
   // The pieces to encode the next snapshot into: a set no write in hand holds (waiting for the
   // older write when both are held). Each set keeps its memory from one snapshot to the next.
   IowPieces& Pieces();
+  // The blocks the snapshots are encoded with (IowFileEncode), kept from one to the next. For
+  // the user's thread alone: the writer only writes the bytes the pieces share.
+  IowFileBlocks& Blocks() { return blocks_; }
   // Hands the pieces of Pieces() over to be written as snapshot `job.slot` after the writes
   // before it; they are the writer's until that write is done.
   void Start(const Job& job);
@@ -74,6 +78,7 @@ class SnapshotWriter {
   std::deque<Entry> entries_;  // in the order handed over; the writer takes the first not done
   double seconds_ = 0;
   IowPieces pieces_[2];
+  IowFileBlocks blocks_;
   int spare_ = 0;       // the set Pieces() gave
   std::thread thread_;  // last: started once everything it uses is in place
 };

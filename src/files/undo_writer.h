@@ -4,7 +4,9 @@
 // still being written; a third waits until the older write is done. A write lands under a name
 // of the writer's own and is renamed to its snapshot's name under the writer's lock, so that
 // the history may renumber a snapshot still being written (MoveSlot). Whoever reads or deletes
-// a snapshot file first waits for its write.
+// a snapshot file first waits for its write. The tables' bytes in the pieces are shared with
+// the blocks the encoder keeps (Blocks()): an unchanged block is one copy in memory for both sets,
+// and a block that changed is encoded into fresh memory while a set still holds its old bytes.
 #pragma once
 
 #include <condition_variable>

@@ -1139,10 +1139,17 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
   // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
   // columns are not moved again and again while they grow.
   const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  // A table whose room falls short takes an eighth more than this file needs: the next snapshot
+  // read, a few records longer, then finds its room, instead of moving every column to memory it
+  // must touch afresh.
+  const auto ahead = [](const auto& column, long long upper) {
+    const long long room = static_cast<long long>(column.vec().capacity()) - 1;
+    return room >= upper ? upper : upper + upper / 8;
+  };
   const std::int32_t lines_before = f.SenKazu, circles_before = f.EnKazu, points_before = f.TenKazu;
-  reserve_lines(f, f.SenKazu + most(kIowSenBodySize));
-  reserve_circles(f, f.EnKazu + most(kIowEnBodySize));
-  reserve_points(f, f.TenKazu + most(kIowTenBodySize));
+  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize)));
+  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize)));
+  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize)));
   bool read_all = false;
   // A run-time error on the way (memory that could not be had) ends the read: said in words,
   // with the file, and the file counts as read in part.

@@ -6,10 +6,13 @@
 // - writer: the snapshot's file on the writer's thread (temporary, write, rename), against
 //   fwrite: a plain fwrite of the same bytes into the same folder on one thread;
 // - back / forward: a press of 戻る and of 進む (reset, check and load of the snapshot);
-// - encode: the encoding alone; synchronous_save: the ordinary save of the same drawing (encoding
-//   and file on the user's thread, flushed to disk before the rename), against fwrite_flushed:
-//   the same bytes fwritten into a temporary file, flushed to disk (fsync) and renamed, as the
-//   save puts its file down ("save_over_fwrite_flushed", the figure the save is held to).
+// - encode: the encoding alone; encode_kept: the same with the blocks kept from the encoding
+//   before, one line moved since (what a snapshot encodes after a small command);
+// - synchronous_save: the ordinary save of the same drawing (encoding and file on the user's
+//   thread, flushed to disk before the rename; its encoding takes the snapshots' kept blocks),
+//   against fwrite_flushed: the same bytes fwritten into a temporary file, flushed to disk
+//   (fsync) and renamed, as the save puts its file down ("save_over_fwrite_flushed", the figure
+//   the save is held to).
 // bench/undo_qt times the same history in the program's window, the canvas drawn.
 // The sides run in turn, 7 rounds; medians with their lowest and highest.
 // Then the packing of the group numbers that every command's reset runs, on the same 10^6 lines
@@ -35,6 +38,7 @@
 #include "../tests/select/group_packing_moves.h"
 
 #include "files/iow_file.h"
+#include "files/iow_file_blocks.h"
 #include "files/iow_pieces.h"
 #include "files/undo.h"
 #include "files/undo_writer.h"
@@ -129,6 +133,19 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   // The encoding into the pieces, the part of the snapshot a command waits for.
   vn::IowPieces pieces;
   auto encode = [&] { return vn::bench::Seconds([&] { vn::IowFileEncode(f, pieces); }); };
+  // The same encoding with the blocks kept from the last one, after one line moved (and put
+  // back afterwards, which the next round's blocks see as a change too).
+  vn::IowPieces kept_pieces;
+  vn::IowFileBlocks blocks;
+  vn::IowFileEncode(f, kept_pieces, &blocks);
+  long long moved = 0;
+  auto encode_kept = [&] {
+    moved = 1 + (moved + 7919) % f.SenSaigo;
+    f.SenY2[moved] += 0.5;
+    const double s = vn::bench::Seconds([&] { vn::IowFileEncode(f, kept_pieces, &blocks); });
+    f.SenY2[moved] -= 0.5;
+    return s;
+  };
   // The synchronous save of the same drawing: encoding and file on the user's thread.
   const std::string saved_path = (home.dir / "saved.iow").string();
   std::vector<double> saved_cpu, durable_cpu;
@@ -173,7 +190,7 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   std::vector<std::vector<double>> t;
   for (auto _ : state)
     t = vn::bench::Alternate(7, {changed, unchanged, writer, plain, back, encode, saved,
-                                 plain_durable});
+                                 plain_durable, encode_kept});
   std::vector<double> added;
   for (std::size_t i = 0; i < t[0].size(); ++i) added.push_back(t[0][i] - t[1][i]);
   state.counters["bytes"] = static_cast<double>(bytes.size());
@@ -184,6 +201,7 @@ void BM_UndoAtAMillionLines(benchmark::State& state) {
   report_ms(state, "back", t[4]);
   report_ms(state, "forward", forward);
   report_ms(state, "encode", t[5]);
+  report_ms(state, "encode_kept", t[8]);
   report_ms(state, "synchronous_save", t[6]);
   vn::bench::Report(state, "writer_over_fwrite", vn::bench::RatioOf(t[2], t[3]));
   vn::bench::Report(state, "save_over_fwrite", vn::bench::RatioOf(t[6], t[3]));

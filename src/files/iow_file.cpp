@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "base/stored_flag.h"
@@ -23,6 +24,7 @@
 #include "platform/os_files.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
+#include "files/iow_file_blocks.h"
 #include "files/iow_pieces.h"
 #include "files/iow_records.h"
 #include "files/undo_writer.h"
@@ -214,7 +216,12 @@ std::int32_t IowGroopHenkan(Form1& f, std::uint8_t g) {
 
 // ---- writing
 
-IowSenRecord IowSenSet(const Form1& f, long long i) {
+namespace {
+
+// The records of row i of a table's columns: the drawing's own, or the copy of them that the
+// encoded blocks were made from (IowFileBlocks), which holds the same columns by the same names.
+template <class Rows>
+IowSenRecord sen_record(const Rows& f, long long i) {
   IowSenRecord r;
   r.X1 = f.SenX1[i];
   r.Y1 = f.SenY1[i];
@@ -228,7 +235,8 @@ IowSenRecord IowSenSet(const Form1& f, long long i) {
   return r;
 }
 
-IowTenRecord IowTenSet(const Form1& f, long long i) {
+template <class Rows>
+IowTenRecord ten_record(const Rows& f, long long i) {
   IowTenRecord r;
   r.X = f.TenX[i];
   r.Y = f.TenY[i];
@@ -237,7 +245,8 @@ IowTenRecord IowTenSet(const Form1& f, long long i) {
   return r;
 }
 
-IowEnRecord IowEnSet(const Form1& f, long long i) {
+template <class Rows>
+IowEnRecord en_record(const Rows& f, long long i) {
   IowEnRecord r;
   r.CX = f.EnCX[i];
   r.CY = f.EnCY[i];
@@ -254,30 +263,39 @@ IowEnRecord IowEnSet(const Form1& f, long long i) {
   return r;
 }
 
+}  // namespace
+
+IowSenRecord IowSenSet(const Form1& f, long long i) { return sen_record(f, i); }
+IowTenRecord IowTenSet(const Form1& f, long long i) { return ten_record(f, i); }
+IowEnRecord IowEnSet(const Form1& f, long long i) { return en_record(f, i); }
+
 namespace {
 
 // What the writer keeps of each entry: whether it is saved, and its record. The reader refuses
 // what fails here, so every file the program saves reads back whole.
-bool saved_line(const Form1& f, long long i, IowSenRecord& rec) {
+template <class Rows>
+bool saved_line(const Rows& f, long long i, IowSenRecord& rec) {
   if (!IsSavedEntityCode(f.SenJoutai[i])) return false;
   if (!strictly_inside(f.SenX1[i]) || !strictly_inside(f.SenY1[i]) ||
       !strictly_inside(f.SenX2[i]) || !strictly_inside(f.SenY2[i]))
     return false;
-  rec = IowSenSet(f, i);
+  rec = sen_record(f, i);
   return line_readable(rec);
 }
-bool saved_point(const Form1& f, long long i, IowTenRecord& rec) {
+template <class Rows>
+bool saved_point(const Rows& f, long long i, IowTenRecord& rec) {
   if (!IsSavedEntityCode(f.TenJoutai[i])) return false;
   // The colour is held as a double: one that is no colour is not converted (that would stop
   // the save).
   if (!(f.TenIro[i] >= 0 && f.TenIro[i] <= 0xFFFFFF)) return false;
-  rec = IowTenSet(f, i);
+  rec = ten_record(f, i);
   return point_readable(rec);
 }
-bool saved_circle(const Form1& f, long long i, IowEnRecord& rec) {
+template <class Rows>
+bool saved_circle(const Rows& f, long long i, IowEnRecord& rec) {
   if (!IsSavedEntityCode(f.EnJoutai[i])) return false;
   if (!(f.EnR[i] > 0 && f.EnR[i] < kLimit)) return false;
-  rec = IowEnSet(f, i);
+  rec = en_record(f, i);
   return circle_readable(rec) && circle_in_reach(rec);
 }
 
@@ -346,62 +364,259 @@ std::size_t count_of(long long n) { return static_cast<std::size_t>(n > 0 ? n : 
 
 namespace {
 
-// One part of a table, encoded into its own piece.
+// The copies of the tables' columns that the encoded blocks were made from (IowFileBlocks), by
+// the drawing's own names, so that the encoder reads a copy as it reads the drawing.
+struct LineRows {
+  Slots<std::int32_t> SenJoutai;
+  Slots<double> SenX1, SenY1, SenX2, SenY2, SenKakudoArr, SenSeppenArr;
+  Slots<std::int32_t> SenIro;
+  Slots<std::uint8_t> SenSenshu;
+};
+struct PointRows {
+  Slots<std::int16_t> TenJoutai;
+  Slots<double> TenX, TenY, TenIro;
+};
+struct CircleRows {
+  Slots<std::int32_t> EnJoutai, EnIro;
+  Slots<double> EnCX, EnCY, EnR, EnKaishiKaku, EnShuuryouKaku, EnSX, EnSY, EnEX, EnEY;
+  Slots<std::uint8_t> EnSenshu;
+};
+
+// The tables encoded in parts, each with its loop bound, its record and its copy. `columns`
+// names every column of the copy beside the drawing's: a column of the copy left out there stays
+// empty, and encoding from it stops on a subscript error instead of writing what it never held.
+struct LineKind {
+  using Rows = LineRows;
+  using Record = IowSenRecord;
+  static constexpr std::size_t kRecord = 1 + kIowSenBodySize;
+  static long long count(const Form1& f) { return f.SenSaigo; }
+  template <class R>
+  static bool saved(const R& rows, long long i, Record& rec) {
+    return saved_line(rows, i, rec);
+  }
+  static char* put(char* at, const Record& rec) { return PutIowSen(at, rec); }
+  template <class Fn>
+  static void columns(Rows& c, const Form1& f, Fn fn) {
+    fn(c.SenJoutai, f.SenJoutai);
+    fn(c.SenX1, f.SenX1);
+    fn(c.SenY1, f.SenY1);
+    fn(c.SenX2, f.SenX2);
+    fn(c.SenY2, f.SenY2);
+    fn(c.SenKakudoArr, f.SenKakudoArr);
+    fn(c.SenSeppenArr, f.SenSeppenArr);
+    fn(c.SenIro, f.SenIro);
+    fn(c.SenSenshu, f.SenSenshu);
+  }
+};
+struct PointKind {
+  using Rows = PointRows;
+  using Record = IowTenRecord;
+  static constexpr std::size_t kRecord = 1 + kIowTenBodySize;
+  static long long count(const Form1& f) { return f.TenSaigo; }
+  template <class R>
+  static bool saved(const R& rows, long long i, Record& rec) {
+    return saved_point(rows, i, rec);
+  }
+  static char* put(char* at, const Record& rec) { return PutIowTen(at, rec); }
+  template <class Fn>
+  static void columns(Rows& c, const Form1& f, Fn fn) {
+    fn(c.TenJoutai, f.TenJoutai);
+    fn(c.TenX, f.TenX);
+    fn(c.TenY, f.TenY);
+    fn(c.TenIro, f.TenIro);
+  }
+};
+struct CircleKind {
+  using Rows = CircleRows;
+  using Record = IowEnRecord;
+  static constexpr std::size_t kRecord = 1 + kIowEnBodySize;
+  static long long count(const Form1& f) { return f.EnSaigo; }
+  template <class R>
+  static bool saved(const R& rows, long long i, Record& rec) {
+    return saved_circle(rows, i, rec);
+  }
+  static char* put(char* at, const Record& rec) { return PutIowEn(at, rec); }
+  template <class Fn>
+  static void columns(Rows& c, const Form1& f, Fn fn) {
+    fn(c.EnJoutai, f.EnJoutai);
+    fn(c.EnIro, f.EnIro);
+    fn(c.EnCX, f.EnCX);
+    fn(c.EnCY, f.EnCY);
+    fn(c.EnR, f.EnR);
+    fn(c.EnKaishiKaku, f.EnKaishiKaku);
+    fn(c.EnShuuryouKaku, f.EnShuuryouKaku);
+    fn(c.EnSX, f.EnSX);
+    fn(c.EnSY, f.EnSY);
+    fn(c.EnEX, f.EnEX);
+    fn(c.EnEY, f.EnEY);
+    fn(c.EnSenshu, f.EnSenshu);
+  }
+};
+
+// The kinds in file order.
+enum EncodeKind { kLines, kPoints, kCircles };
+template <class Fn>
+void with_kind(EncodeKind kind, Fn fn) {
+  switch (kind) {
+    case kLines: return fn(LineKind{});
+    case kPoints: return fn(PointKind{});
+    case kCircles: return fn(CircleKind{});
+  }
+}
+
+// One part of a table: encoded into piece `slot`, or, with kept blocks, block `slot` of its
+// table brought up to date.
 struct EncodeTask {
-  enum Kind { kLines, kPoints, kCircles } kind;
+  EncodeKind kind;
   long long first, last;
-  std::size_t piece;
+  std::size_t slot;
 };
 
 // Parts of about this many entries; a table of fewer is one part.
 constexpr long long kEntriesPerPart = 1 << 17;
+// The rows of a kept block: small enough that an edit encodes little again, large enough that a
+// file has a few hundred pieces at most.
+constexpr long long kBlockRows = 1 << 13;
 // Threads beside the caller's: a few, the rest of the machine is the user's.
 constexpr unsigned kMostHelpers = 3;
 
-template <class Rec, class Saved, class Put>
-std::size_t encode_range(const Form1& f, long long first, long long last, char* out, Saved saved,
-                         Put put) {
+template <class K, class Rows>
+std::size_t encode_rows(const Rows& rows, long long first, long long last, char* out) {
   char* at = out;
-  Rec rec;
+  typename K::Record rec;
   for (long long i = first; i <= last; ++i)
-    if (saved(f, i, rec)) at = put(at, rec);
+    if (K::saved(rows, i, rec)) at = K::put(at, rec);
   return static_cast<std::size_t>(at - out);
 }
 
-void run_task(const Form1& f, const EncodeTask& t, IowPieces& out) {
-  IowPieces::Piece& p = out[t.piece];
-  switch (t.kind) {
-    case EncodeTask::kLines:
-      p.size = encode_range<IowSenRecord>(f, t.first, t.last, p.data.get(), saved_line, PutIowSen);
-      break;
-    case EncodeTask::kPoints:
-      p.size = encode_range<IowTenRecord>(f, t.first, t.last, p.data.get(), saved_point, PutIowTen);
-      break;
-    case EncodeTask::kCircles:
-      p.size = encode_range<IowEnRecord>(f, t.first, t.last, p.data.get(), saved_circle, PutIowEn);
-      break;
+// One kept block: rows first..last encoded from the copy.
+struct KeptBlock {
+  long long first = 1, last = 0;
+  std::shared_ptr<char[]> data;
+  std::size_t size = 0, room = 0;
+  bool valid = false;  // false while the bytes are not those of the copy's rows
+};
+
+template <class K>
+struct KeptTable {
+  typename K::Rows rows;
+  std::vector<KeptBlock> blocks;
+};
+
+}  // namespace
+
+struct IowFileBlocks::Kept {
+  KeptTable<LineKind> lines;
+  KeptTable<PointKind> points;
+  KeptTable<CircleKind> circles;
+  template <class K>
+  KeptTable<K>& table() {
+    if constexpr (std::is_same_v<K, LineKind>) return lines;
+    else if constexpr (std::is_same_v<K, PointKind>) return points;
+    else return circles;
   }
+};
+
+IowFileBlocks::IowFileBlocks() : kept_(std::make_unique<Kept>()) {}
+IowFileBlocks::~IowFileBlocks() = default;
+
+namespace {
+
+template <class Column>
+using element_of = typename std::decay_t<Column>::Vector::value_type;
+
+// Before the parts are taken: the copy made as long as the table, and one block for every
+// kBlockRows rows. False when a column of the drawing is shorter than the loop bound (the
+// encoding then goes without blocks and stops where the drawing's encoding stops).
+template <class K>
+bool prepare_blocks(const Form1& f, KeptTable<K>& t) {
+  const long long count = std::max(0LL, K::count(f));
+  bool whole = true;
+  K::columns(t.rows, f, [&](auto& copy, const auto& live) {
+    if (live.Upper() < count) whole = false;
+    if (copy.Upper() < count) copy.Redim(count);
+  });
+  t.blocks.resize(static_cast<std::size_t>((count + kBlockRows - 1) / kBlockRows));
+  return whole;
+}
+
+// Block `b` of rows first..last brought up to date: kept when the drawing's rows are byte for
+// byte the copy's it was encoded from, else the rows copied and encoded again from the copy,
+// into memory no piece list holds.
+template <class K>
+void refresh_block(const Form1& f, KeptTable<K>& t, KeptBlock& b, long long first, long long last) {
+  const auto n = static_cast<std::size_t>(last - first + 1);
+  if (b.valid && b.first == first && b.last == last) {
+    bool same = true;
+    K::columns(t.rows, f, [&](auto& copy, const auto& live) {
+      using T = element_of<decltype(copy)>;
+      same = same && std::memcmp(copy.vec().data() + first, live.vec().data() + first,
+                                 n * sizeof(T)) == 0;
+    });
+    if (same) return;
+  }
+  b.valid = false;
+  K::columns(t.rows, f, [&](auto& copy, const auto& live) {
+    using T = element_of<decltype(copy)>;
+    std::memcpy(copy.vec().data() + first, live.vec().data() + first, n * sizeof(T));
+  });
+  const std::size_t room = n * K::kRecord;
+  if (!b.data || b.data.use_count() > 1 || b.room < room) {
+    b.data = std::shared_ptr<char[]>(new char[room]);  // every byte used is written first
+    b.room = room;
+  }
+  const typename K::Rows& rows = t.rows;
+  b.size = encode_rows<K>(rows, first, last, b.data.get());
+  b.first = first;
+  b.last = last;
+  b.valid = true;
+}
+
+void run_task(const Form1& f, const EncodeTask& t, IowPieces& out, IowFileBlocks::Kept* kept) {
+  with_kind(t.kind, [&](auto kind) {
+    using K = decltype(kind);
+    if (kept) {
+      KeptTable<K>& table = kept->table<K>();
+      refresh_block<K>(f, table, table.blocks[t.slot], t.first, t.last);
+      return;
+    }
+    IowPieces::Piece& p = out[t.slot];
+    p.size = encode_rows<K>(f, t.first, t.last, p.data.get());
+  });
 }
 
 }  // namespace
 
-void IowFileEncode(Form1& f, IowPieces& out) {
+void IowFileEncode(Form1& f, IowPieces& out, IowFileBlocks* blocks) {
   out.Clear();
   // The header goes first but needs the extents: it gets its piece now and is filled once the
   // extents are known, while the tables are encoded.
   const std::size_t header_piece = out.Count();
   out.Next(1 + kIowHaniBodySize);
+  IowFileBlocks::Kept* kept = blocks ? &blocks->kept() : nullptr;
+  if (kept) {
+    const bool lines = prepare_blocks(f, kept->lines);
+    const bool points = prepare_blocks(f, kept->points);
+    const bool circles = prepare_blocks(f, kept->circles);
+    if (!(lines && points && circles)) kept = nullptr;
+  }
   std::vector<EncodeTask> tasks;
-  const auto split = [&](EncodeTask::Kind kind, long long count, std::size_t record) {
-    for (long long first = 1; first <= count; first += kEntriesPerPart) {
-      const long long last = std::min(count, first + kEntriesPerPart - 1);
-      tasks.push_back({kind, first, last, out.Count()});
-      out.Next(static_cast<std::size_t>(last - first + 1) * record);
+  const auto split = [&](EncodeKind kind, long long count, std::size_t record) {
+    const long long rows = kept ? kBlockRows : kEntriesPerPart;
+    std::size_t block = 0;
+    for (long long first = 1; first <= count; first += rows, ++block) {
+      const long long last = std::min(count, first + rows - 1);
+      if (kept) {
+        tasks.push_back({kind, first, last, block});
+      } else {
+        tasks.push_back({kind, first, last, out.Count()});
+        out.Next(static_cast<std::size_t>(last - first + 1) * record);
+      }
     }
   };
-  split(EncodeTask::kLines, f.SenSaigo, 1 + kIowSenBodySize);
-  split(EncodeTask::kPoints, f.TenSaigo, 1 + kIowTenBodySize);
-  split(EncodeTask::kCircles, f.EnSaigo, 1 + kIowEnBodySize);
+  split(kLines, f.SenSaigo, LineKind::kRecord);
+  split(kPoints, f.TenSaigo, PointKind::kRecord);
+  split(kCircles, f.EnSaigo, CircleKind::kRecord);
 
   // The helpers only read the tables; the caller works out the extents meanwhile (which writes
   // the extent variables alone) and then takes parts too.
@@ -410,7 +625,7 @@ void IowFileEncode(Form1& f, IowPieces& out) {
   std::mutex failed_lock;
   const auto work = [&] {
     try {
-      for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();) run_task(f, tasks[k], out);
+      for (std::size_t k; (k = next.fetch_add(1)) < tasks.size();) run_task(f, tasks[k], out, kept);
     } catch (...) {
       const std::lock_guard<std::mutex> hold(failed_lock);
       if (!failed) failed = std::current_exception();
@@ -437,6 +652,15 @@ void IowFileEncode(Form1& f, IowPieces& out) {
   work();
   for (auto& t : threads) t.join();
   if (failed) std::rethrow_exception(failed);
+  if (kept) {
+    // The blocks in file order, shared: they stay as they are while this list holds them.
+    const auto share = [&](auto& table) {
+      for (const KeptBlock& b : table.blocks) out.Share(b.data, b.size);
+    };
+    share(kept->lines);
+    share(kept->points);
+    share(kept->circles);
+  }
 
   std::string head;
   ByteWriter hw(head);
@@ -492,15 +716,17 @@ std::string IowFileHozon(Form1& f) {
   }
   if (name.empty()) RaiseError(75, "パス名が無効です。");
   // The save's encoding is the snapshot's: the pieces go into the file one after another. They
-  // are the undo writer's when there is one (idle once waited for): memory the snapshots have
-  // already touched, so that a save of a large drawing faults in no fresh pages.
+  // are the undo writer's when there is one (idle once waited for), and so are its blocks: memory
+  // the snapshots have already touched, and the tables encoded again only where they changed.
   IowPieces own;
   IowPieces* pieces = &own;
+  IowFileBlocks* blocks = nullptr;
   if (f.UnDoWriter) {
     f.UnDoWriter->Wait();
     pieces = &f.UnDoWriter->Pieces();
+    blocks = &f.UnDoWriter->Blocks();
   }
-  IowFileEncode(f, *pieces);
+  IowFileEncode(f, *pieces, blocks);
   AtomicFile file(name, durable);
   for (std::size_t i = 0; i < pieces->Count(); ++i)
     file.Write((*pieces)[i].data.get(), (*pieces)[i].size);
@@ -913,10 +1139,17 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
   // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
   // columns are not moved again and again while they grow.
   const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  // A table whose room falls short takes an eighth more than this file needs: the next snapshot
+  // read, a few records longer, then finds its room, instead of moving every column to memory it
+  // must touch afresh.
+  const auto ahead = [](const auto& column, long long upper) {
+    const long long room = static_cast<long long>(column.vec().capacity()) - 1;
+    return room >= upper ? upper : upper + upper / 8;
+  };
   const std::int32_t lines_before = f.SenKazu, circles_before = f.EnKazu, points_before = f.TenKazu;
-  reserve_lines(f, f.SenKazu + most(kIowSenBodySize));
-  reserve_circles(f, f.EnKazu + most(kIowEnBodySize));
-  reserve_points(f, f.TenKazu + most(kIowTenBodySize));
+  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize)));
+  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize)));
+  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize)));
   bool read_all = false;
   // A run-time error on the way (memory that could not be had) ends the read: said in words,
   // with the file, and the file counts as read in part.

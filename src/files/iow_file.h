@@ -11,6 +11,7 @@ namespace vn {
 
 struct Form1;
 class ByteReader;
+class IowFileBlocks;
 class IowPieces;
 struct IowSenRecord;
 struct IowTenRecord;
@@ -29,7 +30,9 @@ std::string IowFileBytes(Form1& f);
 
 // The same bytes as IowFileBytes, as pieces in file order: the lines, points and circles of a
 // large drawing are encoded in parts on a few threads at once, straight into the pieces' room.
-void IowFileEncode(Form1& f, IowPieces& out);
+// With `blocks`, the tables' pieces are the blocks kept there, brought up to date (only those
+// whose rows changed since the last encoding with them are encoded again) and shared.
+void IowFileEncode(Form1& f, IowPieces& out, IowFileBlocks* blocks = nullptr);
 
 // The records of one entry, as the writer puts them in the file.
 IowSenRecord IowSenSet(const Form1& f, long long i);

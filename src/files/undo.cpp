@@ -43,7 +43,8 @@ void set_enabled(OptionButton* b, bool on) {
 void encode_snapshot(Form1& f) {
   RunWithValue(f.UnDoMode, kUnDoWriting, kUnDoNormal, [&] {
     if (!f.UnDoWriter) f.UnDoWriter = std::make_shared<SnapshotWriter>();
-    IowFileEncode(f, f.UnDoWriter->Pieces());
+    SnapshotWriter& w = *f.UnDoWriter;
+    IowFileEncode(f, w.Pieces(), &w.Blocks());
   });
 }
 

@@ -4,7 +4,9 @@
 // still being written; a third waits until the older write is done. A write lands under a name
 // of the writer's own and is renamed to its snapshot's name under the writer's lock, so that
 // the history may renumber a snapshot still being written (MoveSlot). Whoever reads or deletes
-// a snapshot file first waits for its write.
+// a snapshot file first waits for its write. The tables' bytes in the pieces are shared with
+// the blocks the encoder keeps (Blocks()): an unchanged block is one copy in memory for both sets,
+// and a block that changed is encoded into fresh memory while a set still holds its old bytes.
 #pragma once
 
 #include <condition_variable>
@@ -15,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "files/iow_file_blocks.h"
 #include "files/iow_pieces.h"
 
 namespace vn {
@@ -37,6 +40,9 @@ class SnapshotWriter {
   // The pieces to encode the next snapshot into: a set no write in hand holds (waiting for the
   // older write when both are held). Each set keeps its memory from one snapshot to the next.
   IowPieces& Pieces();
+  // The blocks the snapshots are encoded with (IowFileEncode), kept from one to the next. For
+  // the user's thread alone: the writer only writes the bytes the pieces share.
+  IowFileBlocks& Blocks() { return blocks_; }
   // Hands the pieces of Pieces() over to be written as snapshot `job.slot` after the writes
   // before it; they are the writer's until that write is done.
   void Start(const Job& job);
@@ -74,6 +80,7 @@ class SnapshotWriter {
   std::deque<Entry> entries_;  // in the order handed over; the writer takes the first not done
   double seconds_ = 0;
   IowPieces pieces_[2];
+  IowFileBlocks blocks_;
   int spare_ = 0;       // the set Pieces() gave
   std::thread thread_;  // last: started once everything it uses is in place
 };

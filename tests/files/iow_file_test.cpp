@@ -181,6 +181,41 @@ TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
   EXPECT_EQ(at, static_cast<long>(first.size()));
 }
 
+// One snapshot after another read into the emptied drawing, each a few records longer than the
+// last (a line, an arc and a point per command): the room the first read reserved takes the
+// next ones, so no column moves to memory it must touch afresh, and each read gives the tables
+// it was made from.
+TEST(IowFile, ReadsAFewRecordsLongerEachFindTheRoomTheFirstReserved) {
+  FileWindow a;
+  Form1& src = *a.f;
+  for (int i = 0; i < 3000; ++i) AddLine(src, i, 0, i + 1, 2);
+  for (int i = 0; i < 2000; ++i) AddCircle(src, i, 5, 1.5, 0, 270);
+  for (int i = 0; i < 1000; ++i) AddPoint(src, i, 9);
+  FileWindow b;
+  Form1& f = *b.f;
+  EmptyDrawing(f);
+  const void* lines = nullptr;
+  const void* circles = nullptr;
+  const void* points = nullptr;
+  for (int step = 0; step < 6; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    AddLine(src, -step, -1, -step - 1, -2);
+    AddCircle(src, -step, -5, 2, 10, 350);
+    AddPoint(src, -step, -9);
+    const std::string bytes = IowFileBytes(src);
+    EmptyDrawing(f);
+    ASSERT_TRUE(openflieiow(f, bytes));
+    EXPECT_EQ(SavedTablesDiffer(src, f), "");
+    if (step == 0) {
+      lines = f.SenX1.vec().data(), circles = f.EnCX.vec().data(), points = f.TenX.vec().data();
+      continue;
+    }
+    EXPECT_EQ(f.SenX1.vec().data(), lines);
+    EXPECT_EQ(f.EnCX.vec().data(), circles);
+    EXPECT_EQ(f.TenX.vec().data(), points);
+  }
+}
+
 TEST(IowFile, GroupsOfTheFileAreRenumberedAfterTheDrawingsOwn) {
   FileWindow a;
   BuildFixture(*a.f, false);

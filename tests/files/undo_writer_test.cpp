@@ -10,16 +10,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "drawing_fixture.h"
 #include "support/source_dir.h"
 #include "files/iow_file.h"
+#include "files/iow_file_blocks.h"
 #include "files/iow_pieces.h"
 #include "files/undo.h"
+#include "model/tables.h"
 #include "state/state_codes.h"
 
 namespace vn::test::undo_writer_test {
@@ -177,6 +181,150 @@ TEST(UndoWriter, ThePiecesHoldTheRecordsOfTheFormat) {
   const std::string body = got.substr(33, want.size());
   EXPECT_TRUE(body == want) << "the records after the header differ";
   EXPECT_EQ(got.back(), '\0');  // the end tag
+}
+
+// The pieces as one string of bytes.
+std::string bytes_of(const IowPieces& pieces) {
+  std::string out;
+  for (std::size_t i = 0; i < pieces.Count(); ++i) out.append(pieces[i].data.get(), pieces[i].size);
+  return out;
+}
+
+// A drawing encoded again and again with the blocks kept from one encoding to the next, after
+// random small edits: of every column the encoder reads (to values it writes and to values that
+// keep the entry out of the file), rows appended, dropped and moved over others as the
+// compaction moves them, texts and dimensions. Each encoding is byte for byte the whole
+// encoding of the same drawing without blocks (a block kept past an edit of its rows shows), and
+// two piece lists take turns as the writer's do: the one handed over before keeps its bytes
+// while the next is encoded (a write of it may still be going on).
+TEST(UndoWriter, BlocksKeptFromTheLastEncodingGiveTheBytesOfAWholeEncoding) {
+  FileWindow w;
+  Form1& f = *w.f;
+  // More than one encoding part in all (the helpers take blocks too), a few blocks per table.
+  for (int i = 0; i < 120000; ++i) {
+    const double x = (i % 700) * 2.5, y = (i / 700) * 1.25;
+    AddLine(f, x, y, x + 4, y + 1.5, static_cast<std::uint8_t>(i % 5), 0x100 * (i % 251));
+  }
+  for (int i = 0; i < 20000; ++i) AddCircle(f, i * 0.75, -i * 0.5, 1 + i % 13, 30, 300);
+  for (int i = 0; i < 9000; ++i) AddPoint(f, i * 0.25, i * 0.5);
+  AddText(f, "穴 φ12", 5, 5);
+  AddDimension(f, 1, 5);
+
+  std::mt19937 rng(138);
+  const auto uniform = [&](double lo, double hi) {
+    return std::uniform_real_distribution<double>(lo, hi)(rng);
+  };
+  const auto pick = [&](auto... v) {
+    using T = std::common_type_t<decltype(v)...>;
+    const T values[] = {static_cast<T>(v)...};
+    return values[std::uniform_int_distribution<std::size_t>(0, sizeof...(v) - 1)(rng)];
+  };
+  const auto row = [&](long long n) {
+    // Now and then the first or last row of a block or of the table.
+    const long long edge = pick(1LL, 8192LL, 8193LL, 16384LL, n);
+    if (std::uniform_int_distribution<int>(0, 3)(rng) == 0 && edge <= n) return edge;
+    return std::uniform_int_distribution<long long>(1, n)(rng);
+  };
+  // A coordinate: an ordinary one, one beyond the drawing's reach, one that is no number, or a
+  // zero of either sign (the same number, other bytes).
+  const auto coordinate = [&] {
+    switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
+      case 0: return 2e6;
+      case 1: return std::nan("");
+      case 2: return -0.0;
+      case 3: return 0.0;
+      default: return uniform(-1000, 1000);
+    }
+  };
+  const auto state = [&] {
+    return pick(kJoutaiPlain, kJoutaiErased, kJoutaiNew, kJoutaiSelected, 12, kGroopLast + 1);
+  };
+  const auto colour = [&] { return pick(0, 0xFF, 0x123456, 0xFFFFFF, -1, 0x1000000); };
+  using Edit = std::function<void()>;
+  const std::vector<Edit> columns = {
+      [&] { f.SenJoutai[row(f.SenSaigo)] = state(); },
+      [&] { f.SenX1[row(f.SenSaigo)] = coordinate(); },
+      [&] { f.SenY1[row(f.SenSaigo)] = coordinate(); },
+      [&] { f.SenX2[row(f.SenSaigo)] = coordinate(); },
+      [&] { f.SenY2[row(f.SenSaigo)] = coordinate(); },
+      [&] { f.SenKakudoArr[row(f.SenSaigo)] = pick(uniform(0, 360), std::nan("")); },
+      [&] { f.SenSeppenArr[row(f.SenSaigo)] = pick(uniform(-50, 50), HUGE_VAL); },
+      [&] { f.SenIro[row(f.SenSaigo)] = colour(); },
+      [&] { f.SenSenshu[row(f.SenSaigo)] = pick(0, 1, 3, 4, 5, 200); },
+      [&] { f.TenJoutai[row(f.TenSaigo)] = static_cast<std::int16_t>(state()); },
+      [&] { f.TenX[row(f.TenSaigo)] = coordinate(); },
+      [&] { f.TenY[row(f.TenSaigo)] = coordinate(); },
+      [&] { f.TenIro[row(f.TenSaigo)] = pick(255.0, 255.4, 255.6, 0x10000 * 1.0, -1.0, 1e20); },
+      [&] { f.EnJoutai[row(f.EnSaigo)] = state(); },
+      [&] { f.EnIro[row(f.EnSaigo)] = colour(); },
+      [&] { f.EnCX[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnCY[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnR[row(f.EnSaigo)] = pick(uniform(0.5, 30), 0.0, -2.0, 2e6, std::nan("")); },
+      [&] { f.EnKaishiKaku[row(f.EnSaigo)] = pick(uniform(0, 360), 2e9); },
+      [&] { f.EnShuuryouKaku[row(f.EnSaigo)] = pick(uniform(0, 360), -2e9); },
+      [&] { f.EnSX[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnSY[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnEX[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnEY[row(f.EnSaigo)] = coordinate(); },
+      [&] { f.EnSenshu[row(f.EnSaigo)] = pick(0, 2, 4, 5); },
+  };
+  const std::vector<Edit> others = {
+      [&] { AddLine(f, uniform(0, 100), uniform(0, 100), uniform(100, 200), uniform(0, 100)); },
+      [&] { AddCircle(f, uniform(0, 100), uniform(0, 100), uniform(1, 9), 0, 360); },
+      [&] { AddPoint(f, uniform(0, 100), uniform(0, 100)); },
+      [&] {  // the last lines dropped
+        f.SenKazu = f.SenSaigo = f.SenSaigo - std::uniform_int_distribution<int>(1, 9000)(rng);
+        redim_lines(f, f.SenKazu);
+      },
+      [&] {  // the last circles left past the loop bound
+        f.EnSaigo = f.EnSaigo - std::uniform_int_distribution<int>(1, 300)(rng);
+      },
+      [&] {  // the last point moved into another's slot, as the compaction moves it
+        const long long to = row(f.TenSaigo - 1);
+        f.TenJoutai[to] = f.TenJoutai[f.TenSaigo], f.TenX[to] = f.TenX[f.TenSaigo];
+        f.TenY[to] = f.TenY[f.TenSaigo], f.TenIro[to] = f.TenIro[f.TenSaigo];
+        f.TenJoutai[f.TenSaigo] = kJoutaiErased;
+        --f.TenSaigo;
+      },
+      [&] {  // two lines swap places
+        const long long a = row(f.SenSaigo), b = row(f.SenSaigo);
+        std::swap(f.SenX1[a], f.SenX1[b]), std::swap(f.SenY1[a], f.SenY1[b]);
+        std::swap(f.SenX2[a], f.SenX2[b]), std::swap(f.SenY2[a], f.SenY2[b]);
+        std::swap(f.SenIro[a], f.SenIro[b]), std::swap(f.SenJoutai[a], f.SenJoutai[b]);
+      },
+      [&] { AddText(f, "追加", uniform(0, 50), uniform(0, 50)); },
+      [&] { f.JMojiTable[1].Text = pick("A", "板厚", "t=2.3"); },
+      [&] { AddDimension(f, 1, uniform(0, 50)); },
+  };
+
+  IowFileBlocks blocks;
+  IowPieces sets[2];
+  std::string handed_over;  // the bytes of the list encoded last time
+  for (int round = 0; round < 3 * static_cast<int>(columns.size()); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    if (round > 0) {
+      columns[static_cast<std::size_t>(round) % columns.size()]();  // each column in turn
+      for (int k = std::uniform_int_distribution<int>(0, 3)(rng); k > 0; --k) {
+        if (std::uniform_int_distribution<int>(0, 2)(rng) == 0)
+          others[std::uniform_int_distribution<std::size_t>(0, others.size() - 1)(rng)]();
+        else
+          columns[std::uniform_int_distribution<std::size_t>(0, columns.size() - 1)(rng)]();
+      }
+    }
+    IowPieces& pieces = sets[round % 2];
+    IowFileEncode(f, pieces, &blocks);
+    const std::string got = bytes_of(pieces);
+    const std::string whole = IowFileBytes(f);
+    ASSERT_EQ(got.size(), whole.size());
+    ASSERT_TRUE(got == whole) << "first difference at byte "
+                              << std::mismatch(got.begin(), got.end(), whole.begin()).first -
+                                     got.begin();
+    if (round > 0) {
+      ASSERT_TRUE(bytes_of(sets[(round + 1) % 2]) == handed_over)
+          << "the list handed over before changed under its write";
+    }
+    handed_over = got;
+  }
 }
 
 // Reading a snapshot the writer may still be writing waits for it: 戻る and 進む straight after a

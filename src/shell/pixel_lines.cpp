@@ -71,6 +71,9 @@ class Stroke {
  private:
   // Cuts the line to the image and a pixel around it; true when nothing of it is left.
   bool cut(double& x1, double& y1, double& x2, double& y2);
+  // The same along one axis: (a1, b1) to (a2, b2) cut to lo <= a <= hi, a the coordinate
+  // along that axis and b the other.
+  bool cut_axis(double& a1, double& b1, double& a2, double& b2, double lo, double hi);
   // One pixel per step along the major axis (rows for a steep line, columns for a shallow one),
   // from the 26.6 ends (a1, b1) to (a2, b2) given as (major, minor); true when it set a pixel.
   template <bool kSteep>
@@ -110,41 +113,27 @@ class Stroke {
 bool Stroke::cut(double& x1, double& y1, double& x2, double& y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
     return true;
-  if (x1 < xmin_) {
-    if (x2 <= xmin_) return last_.x = kNoX, true;
-    y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
-    x1 = xmin_;
-  } else if (x1 > xmax_) {
-    if (x2 >= xmax_) return last_.x = kNoX, true;
-    y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
-    x1 = xmax_;
+  return cut_axis(x1, y1, x2, y2, xmin_, xmax_) || cut_axis(y1, x1, y2, x2, ymin_, ymax_);
+}
+
+bool Stroke::cut_axis(double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+  if (a1 < lo) {
+    if (a2 <= lo) return last_.x = kNoX, true;
+    b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+    a1 = lo;
+  } else if (a1 > hi) {
+    if (a2 >= hi) return last_.x = kNoX, true;
+    b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+    a1 = hi;
   }
-  if (x2 < xmin_) {
+  if (a2 < lo) {
     last_.x = kNoX;
-    y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
-    x2 = xmin_;
-  } else if (x2 > xmax_) {
+    b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+    a2 = lo;
+  } else if (a2 > hi) {
     last_.x = kNoX;
-    y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
-    x2 = xmax_;
-  }
-  if (y1 < ymin_) {
-    if (y2 <= ymin_) return last_.x = kNoX, true;
-    x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
-    y1 = ymin_;
-  } else if (y1 > ymax_) {
-    if (y2 >= ymax_) return last_.x = kNoX, true;
-    x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
-    y1 = ymax_;
-  }
-  if (y2 < ymin_) {
-    last_.x = kNoX;
-    x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
-    y2 = ymin_;
-  } else if (y2 > ymax_) {
-    last_.x = kNoX;
-    x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
-    y2 = ymax_;
+    b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+    a2 = hi;
   }
   return false;
 }

@@ -78,6 +78,9 @@ class Stroke {
   // from the 26.6 ends (a1, b1) to (a2, b2) given as (major, minor); true when it set a pixel.
   template <bool kSteep>
   bool along_major(int a1, int b1, int a2, int b2, int caps, Pixel& last);
+  // The last pixel and direction the same line would leave, without drawing it (end_of).
+  template <bool kSteep>
+  void end_along_major(int a1, int b1, int a2, int b2);
   // The pixel at major step a, minor position b (16.16 fixed point).
   template <bool kSteep>
   static Pixel pixel_at(int a, int b) {
@@ -210,42 +213,28 @@ void Stroke::end_of(double rx1, double ry1, double rx2, double ry2) {
   if (cut(rx1, ry1, rx2, ry2)) return;
   int x1 = to_26_6(rx1), y1 = to_26_6(ry1), x2 = to_26_6(rx2), y2 = to_26_6(ry2);
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (dx < dy) {
-    const bool swapped = y1 > y2;
-    if (swapped) std::swap(y1, y2), std::swap(x1, x2);
-    const int step = fixed_ratio(x2 - x1, y2 - y1);
-    int x = x1 * 1024;
-    const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (y == ys) return;
-    x += (((y * 64) + round - y1) * step) >> 6;
-    if (swapped) {
-      last_ = {x >> 16, y};
-      last_dir_ = kBottomToTop;
-    } else {
-      last_ = {(x + (ys - y - 1) * step) >> 16, ys - 1};
-      last_dir_ = kTopToBottom;
-    }
-    last_axis_aligned_ = std::abs(step) < (1 << 14);
+  if (dx < dy) end_along_major<true>(y1, x1, y2, x2);
+  else if (dx != 0) end_along_major<false>(x1, y1, x2, y2);
+}
+
+template <bool kSteep>
+void Stroke::end_along_major(int a1, int b1, int a2, int b2) {
+  const bool swapped = a1 > a2;
+  if (swapped) std::swap(a1, a2), std::swap(b1, b2);
+  const int step = fixed_ratio(b2 - b1, a2 - a1);
+  int b = b1 * 1024;
+  const int a = (a1 + 32) >> 6, as = (a2 + 32) >> 6;
+  const int round = step > 0 ? 32 : 0;
+  if (a == as) return;
+  b += (((a * 64) + round - a1) * step) >> 6;
+  if (swapped) {
+    last_ = pixel_at<kSteep>(a, b);
+    last_dir_ = kSteep ? kBottomToTop : kRightToLeft;
   } else {
-    if (dx == 0) return;
-    const bool swapped = x1 > x2;
-    if (swapped) std::swap(x1, x2), std::swap(y1, y2);
-    const int step = fixed_ratio(y2 - y1, x2 - x1);
-    int y = y1 * 1024;
-    const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (x == xs) return;
-    y += (((x * 64) + round - x1) * step) >> 6;
-    if (swapped) {
-      last_ = {x, y >> 16};
-      last_dir_ = kRightToLeft;
-    } else {
-      last_ = {xs - 1, (y + (xs - x - 1) * step) >> 16};
-      last_dir_ = kLeftToRight;
-    }
-    last_axis_aligned_ = std::abs(step) < (1 << 14);
+    last_ = pixel_at<kSteep>(as - 1, b + (as - a - 1) * step);
+    last_dir_ = kSteep ? kTopToBottom : kLeftToRight;
   }
+  last_axis_aligned_ = std::abs(step) < (1 << 14);
 }
 
 }  // namespace

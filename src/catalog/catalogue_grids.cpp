@@ -202,6 +202,8 @@ const std::vector<Field> kHFields = {&SteelSectionRecord::ZaiT1, &SteelSectionRe
 const std::vector<Field> kFlangedFields = {&SteelSectionRecord::ZaiT1, &SteelSectionRecord::ZaiT2,
                                            &SteelSectionRecord::ZaiR, &SteelSectionRecord::ZaiR2};
 
+}  // namespace
+
 const GridCatalogue kFormAngl = {.name = "FormAngl",
                                  .caption = "等辺山形鋼",
                                  .layout = GridLayout::kEqualAngles,
@@ -299,6 +301,8 @@ const GridCatalogue kFormElbo = {.name = "FormElbo",
                                  .centred = true,
                                  .click = ClickRule::kElbowCell};
 
+namespace {
+
 int pixels(double twips, int per_pixel) {
   return static_cast<int>(std::lround(twips / std::max(per_pixel, 1)));
 }
@@ -332,14 +336,6 @@ CatalogueGridWindow::CatalogueGridWindow(Form1& owner, const GridCatalogue& c)
   g.SetFontSize(c.design_points);
   g.Click = [this] { MSFlexGrid1_Click(*this); };
 }
-
-FormAngl::FormAngl(Form1& owner) : CatalogueGridWindow(owner, kFormAngl) {}
-FormAngl2::FormAngl2(Form1& owner) : CatalogueGridWindow(owner, kFormAngl2) {}
-FormH::FormH(Form1& owner) : CatalogueGridWindow(owner, kFormH) {}
-FormI::FormI(Form1& owner) : CatalogueGridWindow(owner, kFormI) {}
-FormC::FormC(Form1& owner) : CatalogueGridWindow(owner, kFormC) {}
-FormPipe::FormPipe(Form1& owner) : CatalogueGridWindow(owner, kFormPipe) {}
-FormElbo::FormElbo(Form1& owner) : CatalogueGridWindow(owner, kFormElbo) {}
 
 void Form_Load(CatalogueGridWindow& w) {
   const GridCatalogue& c = w.catalogue;

@@ -29,29 +29,21 @@ struct CatalogueGridWindow : DialogWindow {
   bool Chosen = false;
 };
 
-struct FormAngl : CatalogueGridWindow {
-  explicit FormAngl(Form1& owner);
-};
-struct FormAngl2 : CatalogueGridWindow {
-  explicit FormAngl2(Form1& owner);
-};
-struct FormH : CatalogueGridWindow {
-  explicit FormH(Form1& owner);
-};
-struct FormI : CatalogueGridWindow {
-  explicit FormI(Form1& owner);
-};
-struct FormC : CatalogueGridWindow {
-  explicit FormC(Form1& owner);
-};
-// The steel pipes and the elbows choose a single cell: a pipe's wall thickness in one series, an
+// The tables of the windows (catalogue_grids.cpp), and each window as one over its table. The
+// steel pipes and the elbows choose a single cell: a pipe's wall thickness in one series, an
 // elbow's kind by its column and its bend radius.
-struct FormPipe : CatalogueGridWindow {
-  explicit FormPipe(Form1& owner);
+extern const GridCatalogue kFormAngl, kFormAngl2, kFormH, kFormI, kFormC, kFormPipe, kFormElbo;
+template <const GridCatalogue& kCatalogue>
+struct CatalogueWindow : CatalogueGridWindow {
+  explicit CatalogueWindow(Form1& owner) : CatalogueGridWindow(owner, kCatalogue) {}
 };
-struct FormElbo : CatalogueGridWindow {
-  explicit FormElbo(Form1& owner);
-};
+using FormAngl = CatalogueWindow<kFormAngl>;
+using FormAngl2 = CatalogueWindow<kFormAngl2>;
+using FormH = CatalogueWindow<kFormH>;
+using FormI = CatalogueWindow<kFormI>;
+using FormC = CatalogueWindow<kFormC>;
+using FormPipe = CatalogueWindow<kFormPipe>;
+using FormElbo = CatalogueWindow<kFormElbo>;
 
 // Builds the grid: its font from the screen, the header centred where the window does so, the
 // table's texts, the window and grid sizes.

@@ -37,11 +37,6 @@ void HEnsuiTenkaizu(Form1& f);       // 25
 void EbiTenkaizu(Form1& f);          // 26
 void KagamiFilmTenkaizu(Form1& f);   // 27
 
-// The lobster-back elbow between the two picked pipe centre lines, from the division count
-// (Textx), the pipe's outside diameter (Texty), the plate thickness (textk) and the elbow
-// radius (Textx2).
-void EbikanZu(Form1& f);
-
 // Unfolds the contour array, a strip of facets between its bend lines, into the plane z = 0,
 // lists the bend angles of up to 19 segments in the prompt box, and moves the two sides of every
 // bend line apart by the stretch shared out over the bend lines.

@@ -41,21 +41,22 @@ Matrix4 frustum_matrix(double l, double r, double b, double t, double n, double 
   return m;
 }
 
-Matrix4 translation_matrix(double x, double y, double z) {
+namespace {
+
+// The identity with x, y and z in its first three rows: in column `col`, or on the diagonal
+// when col is negative.
+Matrix4 identity_with(double x, double y, double z, int col) {
   Matrix4 m;
-  m.at(0, 3) = x;
-  m.at(1, 3) = y;
-  m.at(2, 3) = z;
+  const double v[3] = {x, y, z};
+  for (int row = 0; row < 3; ++row) m.at(row, col < 0 ? row : col) = v[row];
   return m;
 }
 
-Matrix4 scaling_matrix(double x, double y, double z) {
-  Matrix4 m;
-  m.at(0, 0) = x;
-  m.at(1, 1) = y;
-  m.at(2, 2) = z;
-  return m;
-}
+}  // namespace
+
+Matrix4 translation_matrix(double x, double y, double z) { return identity_with(x, y, z, 3); }
+
+Matrix4 scaling_matrix(double x, double y, double z) { return identity_with(x, y, z, -1); }
 
 Matrix4 rotation_matrix(double degrees, double x, double y, double z) {
   Matrix4 m;

@@ -77,6 +77,15 @@ std::string K(double v) { return NcKeta3Moji(static_cast<float>(v)); }
 // Lengths made from L are kept in single precision.
 float single(double v) { return static_cast<float>(v); }
 
+// Point A of the lead's arc and the arc's centre offset from A, as NC texts.
+void set_arc_point(NcKomatsuKit& k, const std::string& ax, const std::string& ay,
+                   const std::string& ti, const std::string& tj) {
+  k.NcAproachX = ax;
+  k.NcAproachY = ay;
+  k.NcAproachI = ti;
+  k.NcAproachJ = tj;
+}
+
 // The lead-in of NcAproach1 and NcAproach2: the tangent point A from P1 to the circle of
 // radius h about B = (r, 0), left or right of the lead-in, and B - A. The arc from A turns
 // away from A's side and meets P2 at right angles to the lead-in.
@@ -90,10 +99,7 @@ void tangent_lead(NcKomatsuKit& k, float x1, float y1, float x2, float y2, float
   const double ax = fr.X(u, v), ay = fr.Y(u, v);
   const double bx = fr.X(r, 0), by = fr.Y(r, 0);
   const std::string tx = K(ax), ty = K(ay), ti = K(bx - ax), tj = K(by - ay);
-  k.NcAproachX = tx;
-  k.NcAproachY = ty;
-  k.NcAproachI = ti;
-  k.NcAproachJ = tj;
+  set_arc_point(k, tx, ty, ti, tj);
 }
 
 }  // namespace
@@ -171,10 +177,7 @@ void NcAproach3(NcKomatsuKit& k, float x1, float y1, float x2, float y2, float l
   const std::string ti = K(fr.X(q + r, 0) - x2), tj = K(fr.Y(q + r, 0) - y2);
   k.NcAproachQX = qx;
   k.NcAproachQY = qy;
-  k.NcAproachX = ax;
-  k.NcAproachY = ay;
-  k.NcAproachI = ti;
-  k.NcAproachJ = tj;
+  set_arc_point(k, ax, ay, ti, tj);
 }
 
 void GaikeiEnd(NcKomatsuKit& k, std::uint8_t code, float x1, float y1, float x2, float y2,
@@ -185,10 +188,7 @@ void GaikeiEnd(NcKomatsuKit& k, std::uint8_t code, float x1, float y1, float x2,
     const float w = single((!IsClockwiseMachine(code) ? -0.6 : 0.6) * l);
     const std::string ax = K(fr.X(c, w)), ay = K(fr.Y(c, w));
     const std::string ti = K(fr.X(c, 0) - x2), tj = K(fr.Y(c, 0) - y2);
-    k.NcAproachX = ax;
-    k.NcAproachY = ay;
-    k.NcAproachI = ti;
-    k.NcAproachJ = tj;
+    set_arc_point(k, ax, ay, ti, tj);
   } catch (const RuntimeError& e) {
     throw NcTaggedError(e, "GaikeiEnd  ");
   }

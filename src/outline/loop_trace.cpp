@@ -77,15 +77,8 @@ void take(Form1& f, std::uint8_t kind, std::int32_t i) {
 // Entity i of table `kind` as the chain holds it: entered at (sx, sy), left at (ex, ey).
 LoopRecord chain_element(std::uint8_t kind, std::int32_t i, double sx, double sy, double ex,
                          double ey, std::uint8_t line_type) {
-  LoopRecord e;
-  e.Shurui = kind;
-  e.Bangou = i;
-  e.HajimeX = sx;
-  e.HajimeY = sy;
-  e.OwariX = ex;
-  e.OwariY = ey;
-  e.Senshu = line_type;
-  return e;
+  return {.Shurui = kind, .Bangou = i, .OwariX = ex, .OwariY = ey, .HajimeX = sx, .HajimeY = sy,
+          .Senshu = line_type};
 }
 
 // Appends the entity found by a step: it joins at the chain end and leaves at (fx, fy).

@@ -73,6 +73,17 @@ void erase_new_set(Form1& f) {
   });
 }
 
+// Settles a table's new set (state kJoutaiNew) by its new-set flag, or its selected set (state
+// kJoutaiSelected) by its selected-set flag.
+template <class T>
+void settle_new(Form1& f, Walk walk, unsigned steps) {
+  settle_marks<T>(f, kJoutaiNew, T::new_flag(f), walk, steps);
+}
+template <class T>
+void settle_selected(Form1& f, Walk walk, unsigned steps) {
+  settle_marks<T>(f, kJoutaiSelected, T::selected_flag(f), walk, steps);
+}
+
 // Draws in the selection colour every entry whose state passes `member`, calling `found` for each.
 template <class T, class Pred, class Found>
 void mark_members(Form1& f, Pred member, Found found) {
@@ -86,33 +97,15 @@ void mark_members(Form1& f, Pred member, Found found) {
 // ---- settles
 
 void En3Kakutei(Form1& f) {
-  settle_marks<CircleTraits>(f, kJoutaiNew, f.En3Flag, Walk::OnStockNo,
-                             kSettleRedraw | kSettleUnblank);
+  settle_new<CircleTraits>(f, Walk::OnStockNo, kSettleRedraw | kSettleUnblank);
 }
+void Ten3Kakutei(Form1& f) { settle_new<PointTraits>(f, Walk::OnStockNo, kSettleRedraw); }
+void Moji3Kakutei(Form1& f) { settle_new<TextTraits>(f, Walk::Local, kSettleQuiet); }
 
-void Ten3Kakutei(Form1& f) {
-  settle_marks<PointTraits>(f, kJoutaiNew, f.Ten3Flag, Walk::OnStockNo, kSettleRedraw);
-}
-
-void Moji3Kakutei(Form1& f) {
-  settle_marks<TextTraits>(f, kJoutaiNew, f.Moji3Flag, Walk::Local, kSettleQuiet);
-}
-
-void Sen2Kakutei(Form1& f) {
-  settle_marks<LineTraits>(f, kJoutaiSelected, f.Sen2Flag, Walk::Local, kSettleRedraw);
-}
-
-void En2Kakutei(Form1& f) {
-  settle_marks<CircleTraits>(f, kJoutaiSelected, f.En2Flag, Walk::OnStockNo, kSettleRedraw);
-}
-
-void Ten2Kakutei(Form1& f) {
-  settle_marks<PointTraits>(f, kJoutaiSelected, f.Ten2Flag, Walk::OnStockNo, kSettleRedraw);
-}
-
-void Moji2Kakutei(Form1& f) {
-  settle_marks<TextTraits>(f, kJoutaiSelected, f.Moji2Flag, Walk::Local, kSettleRedraw);
-}
+void Sen2Kakutei(Form1& f) { settle_selected<LineTraits>(f, Walk::Local, kSettleRedraw); }
+void En2Kakutei(Form1& f) { settle_selected<CircleTraits>(f, Walk::OnStockNo, kSettleRedraw); }
+void Ten2Kakutei(Form1& f) { settle_selected<PointTraits>(f, Walk::OnStockNo, kSettleRedraw); }
+void Moji2Kakutei(Form1& f) { settle_selected<TextTraits>(f, Walk::Local, kSettleRedraw); }
 
 void Joutai3Kakutei(Form1& f) {
   Ten3Kakutei(f);

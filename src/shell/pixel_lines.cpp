@@ -71,10 +71,16 @@ class Stroke {
  private:
   // Cuts the line to the image and a pixel around it; true when nothing of it is left.
   bool cut(double& x1, double& y1, double& x2, double& y2);
+  // The same along one axis: (a1, b1) to (a2, b2) cut to lo <= a <= hi, a the coordinate
+  // along that axis and b the other.
+  bool cut_axis(double& a1, double& b1, double& a2, double& b2, double lo, double hi);
   // One pixel per step along the major axis (rows for a steep line, columns for a shallow one),
   // from the 26.6 ends (a1, b1) to (a2, b2) given as (major, minor); true when it set a pixel.
   template <bool kSteep>
   bool along_major(int a1, int b1, int a2, int b2, int caps, Pixel& last);
+  // The last pixel and direction the same line would leave, without drawing it (end_of).
+  template <bool kSteep>
+  void end_along_major(int a1, int b1, int a2, int b2);
   // The pixel at major step a, minor position b (16.16 fixed point).
   template <bool kSteep>
   static Pixel pixel_at(int a, int b) {
@@ -110,41 +116,27 @@ class Stroke {
 bool Stroke::cut(double& x1, double& y1, double& x2, double& y2) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
     return true;
-  if (x1 < xmin_) {
-    if (x2 <= xmin_) return last_.x = kNoX, true;
-    y1 += (y2 - y1) / (x2 - x1) * (xmin_ - x1);
-    x1 = xmin_;
-  } else if (x1 > xmax_) {
-    if (x2 >= xmax_) return last_.x = kNoX, true;
-    y1 += (y2 - y1) / (x2 - x1) * (xmax_ - x1);
-    x1 = xmax_;
+  return cut_axis(x1, y1, x2, y2, xmin_, xmax_) || cut_axis(y1, x1, y2, x2, ymin_, ymax_);
+}
+
+bool Stroke::cut_axis(double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+  if (a1 < lo) {
+    if (a2 <= lo) return last_.x = kNoX, true;
+    b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+    a1 = lo;
+  } else if (a1 > hi) {
+    if (a2 >= hi) return last_.x = kNoX, true;
+    b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+    a1 = hi;
   }
-  if (x2 < xmin_) {
+  if (a2 < lo) {
     last_.x = kNoX;
-    y2 += (y2 - y1) / (x2 - x1) * (xmin_ - x2);
-    x2 = xmin_;
-  } else if (x2 > xmax_) {
+    b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+    a2 = lo;
+  } else if (a2 > hi) {
     last_.x = kNoX;
-    y2 += (y2 - y1) / (x2 - x1) * (xmax_ - x2);
-    x2 = xmax_;
-  }
-  if (y1 < ymin_) {
-    if (y2 <= ymin_) return last_.x = kNoX, true;
-    x1 += (x2 - x1) / (y2 - y1) * (ymin_ - y1);
-    y1 = ymin_;
-  } else if (y1 > ymax_) {
-    if (y2 >= ymax_) return last_.x = kNoX, true;
-    x1 += (x2 - x1) / (y2 - y1) * (ymax_ - y1);
-    y1 = ymax_;
-  }
-  if (y2 < ymin_) {
-    last_.x = kNoX;
-    x2 += (x2 - x1) / (y2 - y1) * (ymin_ - y2);
-    y2 = ymin_;
-  } else if (y2 > ymax_) {
-    last_.x = kNoX;
-    x2 += (x2 - x1) / (y2 - y1) * (ymax_ - y2);
-    y2 = ymax_;
+    b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+    a2 = hi;
   }
   return false;
 }
@@ -221,42 +213,28 @@ void Stroke::end_of(double rx1, double ry1, double rx2, double ry2) {
   if (cut(rx1, ry1, rx2, ry2)) return;
   int x1 = to_26_6(rx1), y1 = to_26_6(ry1), x2 = to_26_6(rx2), y2 = to_26_6(ry2);
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  if (dx < dy) {
-    const bool swapped = y1 > y2;
-    if (swapped) std::swap(y1, y2), std::swap(x1, x2);
-    const int step = fixed_ratio(x2 - x1, y2 - y1);
-    int x = x1 * 1024;
-    const int y = (y1 + 32) >> 6, ys = (y2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (y == ys) return;
-    x += (((y * 64) + round - y1) * step) >> 6;
-    if (swapped) {
-      last_ = {x >> 16, y};
-      last_dir_ = kBottomToTop;
-    } else {
-      last_ = {(x + (ys - y - 1) * step) >> 16, ys - 1};
-      last_dir_ = kTopToBottom;
-    }
-    last_axis_aligned_ = std::abs(step) < (1 << 14);
+  if (dx < dy) end_along_major<true>(y1, x1, y2, x2);
+  else if (dx != 0) end_along_major<false>(x1, y1, x2, y2);
+}
+
+template <bool kSteep>
+void Stroke::end_along_major(int a1, int b1, int a2, int b2) {
+  const bool swapped = a1 > a2;
+  if (swapped) std::swap(a1, a2), std::swap(b1, b2);
+  const int step = fixed_ratio(b2 - b1, a2 - a1);
+  int b = b1 * 1024;
+  const int a = (a1 + 32) >> 6, as = (a2 + 32) >> 6;
+  const int round = step > 0 ? 32 : 0;
+  if (a == as) return;
+  b += (((a * 64) + round - a1) * step) >> 6;
+  if (swapped) {
+    last_ = pixel_at<kSteep>(a, b);
+    last_dir_ = kSteep ? kBottomToTop : kRightToLeft;
   } else {
-    if (dx == 0) return;
-    const bool swapped = x1 > x2;
-    if (swapped) std::swap(x1, x2), std::swap(y1, y2);
-    const int step = fixed_ratio(y2 - y1, x2 - x1);
-    int y = y1 * 1024;
-    const int x = (x1 + 32) >> 6, xs = (x2 + 32) >> 6;
-    const int round = step > 0 ? 32 : 0;
-    if (x == xs) return;
-    y += (((x * 64) + round - x1) * step) >> 6;
-    if (swapped) {
-      last_ = {x, y >> 16};
-      last_dir_ = kRightToLeft;
-    } else {
-      last_ = {xs - 1, (y + (xs - x - 1) * step) >> 16};
-      last_dir_ = kLeftToRight;
-    }
-    last_axis_aligned_ = std::abs(step) < (1 << 14);
+    last_ = pixel_at<kSteep>(as - 1, b + (as - a - 1) * step);
+    last_dir_ = kSteep ? kTopToBottom : kLeftToRight;
   }
+  last_axis_aligned_ = std::abs(step) < (1 << 14);
 }
 
 }  // namespace

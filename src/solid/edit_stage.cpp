@@ -26,6 +26,7 @@
 #include "solid/solid_step.h"
 #include "solid/solid_turn.h"
 #include "solid/solid_unfolding.h"
+#include "solid/unfold/curved_unfold.h"
 #include "solid/temp_points.h"
 #include "solid/view_regions.h"
 #include "state/cleared_codes.h"

@@ -5,12 +5,11 @@ namespace vn {
 
 struct Form1;
 
-// The development of plate n, of pipe n, of the sphere and of the curved surface in slot 0 of
-// Senhozon3D.
+// The development of plate n, of pipe n and of the sphere; the curved surface's is
+// Kyokumen3DTenkai (solid/unfold/curved_unfold.h).
 void Ita3DTenkai(Form1& f, int n);
 void Kan3DTenkai(Form1& f, int n);
 void Kyuu3DTenkai(Form1& f);
-void Kyokumen3DTenkai(Form1& f);
 // The curved-surface dialog, shown modally before the surface is developed or cut.
 void FormKyokumenShowModal(Form1& f);
 

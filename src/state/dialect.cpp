@@ -10,30 +10,39 @@ namespace {
 
 using M = MachineMaker;
 
-constexpr MachineRow mitsubishi(std::uint8_t code, bool clockwise) {
+// What every maker's row says alike: its code, maker, direction and lead-in text; the outer
+// contour compensates right on a counter-clockwise machine and left on a clockwise one, the
+// inner contours and holes left on both.
+constexpr MachineRow maker_row(std::uint8_t code, MachineMaker maker, bool clockwise,
+                               std::string_view lead_in_text) {
   MachineRow r;
   r.code = code;
-  r.maker = M::Mitsubishi;
+  r.maker = maker;
   r.clockwise = clockwise;
-  r.sub_programs = true;
-  r.typed_joint = true;
-  r.lead_in_text = "3";
+  r.lead_in_text = lead_in_text;
   r.outer_compensation = clockwise ? "G41" : "G42";
   r.inner_compensation = "G41";
+  return r;
+}
+
+// A Mitsubishi machine with its two header lines and its marking macro (the same with the 40CF
+// flag set unless the row says otherwise).
+constexpr MachineRow mitsubishi(std::uint8_t code, bool clockwise, std::string_view line_501,
+                                std::string_view line_502, std::string_view marking) {
+  MachineRow r = maker_row(code, M::Mitsubishi, clockwise, "3");
+  r.sub_programs = true;
+  r.typed_joint = true;
   r.punch_reading = PunchReading::MacroBeamOff;
+  r.line_501 = line_501;
+  r.line_502 = line_502;
+  r.marking = r.marking_40cf = marking;
   return r;
 }
 
 // The Shibuya writer puts a punch as the 1 mm circle about the point on either machine, so
 // either reads it back as a punch.
 constexpr MachineRow shibuya(std::uint8_t code, bool clockwise) {
-  MachineRow r;
-  r.code = code;
-  r.maker = M::Shibuya;
-  r.clockwise = clockwise;
-  r.lead_in_text = "3";
-  r.outer_compensation = clockwise ? "G41" : "G42";
-  r.inner_compensation = "G41";
+  MachineRow r = maker_row(code, M::Shibuya, clockwise, "3");
   r.punch_reading = PunchReading::SmallCircle;
   return r;
 }
@@ -41,14 +50,8 @@ constexpr MachineRow shibuya(std::uint8_t code, bool clockwise) {
 // Counter-clockwise Komatsu machines compensate right and enter and leave their outer contours
 // by clockwise arcs; the clockwise ones the other way round.
 constexpr MachineRow komatsu(std::uint8_t code, bool clockwise, bool subs) {
-  MachineRow r;
-  r.code = code;
-  r.maker = M::Komatsu;
-  r.clockwise = clockwise;
+  MachineRow r = maker_row(code, M::Komatsu, clockwise, "8");
   r.sub_programs = subs;
-  r.lead_in_text = "8";
-  r.outer_compensation = clockwise ? "G41" : "G42";
-  r.inner_compensation = "G41";
   r.outer_arc = clockwise ? "G03" : "G02";
   return r;
 }
@@ -56,10 +59,8 @@ constexpr MachineRow komatsu(std::uint8_t code, bool clockwise, bool subs) {
 constexpr std::array<MachineRow, 10> make_rows() {
   std::array<MachineRow, 10> rows{};
 
-  MachineRow& hvp = rows[NcKishu::MitsubishiHvp] = mitsubishi(NcKishu::MitsubishiHvp, false);
-  hvp.line_501 = "#501=107";
-  hvp.line_502 = "#502=109";
-  hvp.marking = "M98P9080";
+  MachineRow& hvp = rows[NcKishu::MitsubishiHvp] =
+      mitsubishi(NcKishu::MitsubishiHvp, false, "#501=107", "#502=109", "M98P9080");
   hvp.marking_40cf = "M98P9119";
   hvp.m110_with_40cf = true;
   hvp.ctrl_clockwise_holes = true;
@@ -71,10 +72,8 @@ constexpr std::array<MachineRow, 10> make_rows() {
 
   // The 40CF flag stays as it was when this item is chosen, and the counter-clockwise writer
   // still follows it with "M110".
-  MachineRow& plain = rows[NcKishu::Mitsubishi] = mitsubishi(NcKishu::Mitsubishi, false);
-  plain.line_501 = "#501=106";
-  plain.line_502 = "#502=109";
-  plain.marking = plain.marking_40cf = "M98P9012";
+  MachineRow& plain = rows[NcKishu::Mitsubishi] =
+      mitsubishi(NcKishu::Mitsubishi, false, "#501=106", "#502=109", "M98P9012");
   plain.m110_with_40cf = true;
   plain.f5_text = "m99";
   plain.menu = {"mnuMitubisi", 0, -1, "　　三菱", "●三菱", "　　三菱", "三菱レーザ",
@@ -97,10 +96,7 @@ constexpr std::array<MachineRow, 10> make_rows() {
                        "コマツTFP3051サブ無", "NCはコマツTFP3051反時計サブ無しです"};
 
   MachineRow& hv2 = rows[NcKishu::MitsubishiHv2Clockwise] =
-      mitsubishi(NcKishu::MitsubishiHv2Clockwise, true);
-  hv2.line_501 = "#501=109";
-  hv2.line_502 = "#502=112";
-  hv2.marking = hv2.marking_40cf = "M98P9019";
+      mitsubishi(NcKishu::MitsubishiHv2Clockwise, true, "#501=109", "#502=112", "M98P9019");
   hv2.menu = {"mnuHV2", 1, -1, "　　三菱(HV2-R)", "●三菱( HV2-R)", "　　三菱(HV2-R)",
               "三菱レーザ(HV2-R)", "NCは三菱( HV2-R)です外形は時計回りです"};
 
@@ -122,10 +118,7 @@ constexpr std::array<MachineRow, 10> make_rows() {
                           "コマツTFP3051時計回りサブ無し", "NCはコマツTFP3051時計サブ無しです"};
 
   MachineRow& hvp_cw = rows[NcKishu::MitsubishiHvpClockwise] =
-      mitsubishi(NcKishu::MitsubishiHvpClockwise, true);
-  hvp_cw.line_501 = "#501=107";
-  hvp_cw.line_502 = "#502=109";
-  hvp_cw.marking = hvp_cw.marking_40cf = "M98P9080";
+      mitsubishi(NcKishu::MitsubishiHvpClockwise, true, "#501=107", "#502=109", "M98P9080");
   hvp_cw.ctrl_clockwise_holes = true;
   hvp_cw.menu = {"mnuHVPR", 4, -1, "　　三菱(HVP35CX)時計回り", "●三菱( HVP35CX)時計回り",
                  "　　三菱(HVP35CX)時計回り", "三菱レーザ(HVP35CX)時計回り.Ctrlで丸穴右回り",

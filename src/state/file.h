@@ -61,14 +61,10 @@ struct FileReadState {
   std::uintmax_t UnDoOpenedSize = 0;
   std::filesystem::file_time_type UnDoOpenedTime{};
 
-  // The snapshots are written on a thread of their own (made at the first snapshot). While a
-  // write is in hand, what the history goes back to should it fail: the counts and the state of
-  // "戻る" from before it.
+  // The snapshots are written on a thread of their own (made at the first snapshot), and
+  // UnDoWriteInHand holds while a write is in hand.
   std::shared_ptr<SnapshotWriter> UnDoWriter;
   bool UnDoWriteInHand = false;
-  std::uint8_t UnDoFailedKazu = 0;
-  std::uint8_t UnDoFailedNo = 0;
-  bool UnDoFailedBackOn = false;
   // The snapshot last read whole and checked before the drawing went: held for the reader that
   // loads it next (UnDoCheckedName, "" once loaded) so that the file is read once, and then as
   // the memory the next snapshot is read into.

@@ -101,14 +101,9 @@ void menuikei_Click(Form1& f, Form2& d) {
   // axis between the two end centres.
   SketchState& z = d.sketch;
   SketchPath p(z, 400, -200);
-  p.line(340, -216);
-  p.line(300, -322);
-  p.line(400, -350);
+  p.lines({{340, -216}, {300, -322}, {400, -350}});
   p.line(400, -200, kDrawStyleDashDot);
-  p.line(460, -184);
-  p.line(500, -377);
-  p.line(400, -350);
-  p.line(400, -350);
+  p.lines({{460, -184}, {500, -377}, {400, -350}, {400, -350}});
   const SketchLabel labels[] = {
       Between("SD", 452, -170, 348, -230, 120), Between("D", 487, -400, 313, -300, 240),
       Between("H", 400, -350, 400, -200, 0),    Leader("U1", 400, -200, 120, 15, 15),
@@ -138,13 +133,8 @@ void menuuzu_Click(Form1& f, Form2& d) {
   // The cone's axis, the base line out to the strip, and the strip's inclined section.
   SketchState& z = d.sketch;
   SketchPath p(z, 200, -200);
-  p.line(200, -200);
-  p.line(200, -400);
-  p.line(715, -400);
-  p.line(600, -200);
-  p.line(643, -175);
-  p.line(758, -375);
-  p.line(715, -400);
+  p.lines(
+      {{200, -200}, {200, -400}, {715, -400}, {600, -200}, {643, -175}, {758, -375}, {715, -400}});
   z.SetumeiHaba = 1500;
   PrintKindPath(d, s);
 

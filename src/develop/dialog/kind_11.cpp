@@ -46,10 +46,7 @@ const BoxRows<KakumaruMemory>& kakumaru_rows() {
 
 void sketch_kakumaru(SketchState& z) {
   SketchPath p(z, 100, -100);
-  p.line(500, -100);
-  p.line(500, -500);
-  p.line(100, -500);
-  p.line(100, -100);
+  p.lines({{500, -100}, {500, -500}, {100, -500}, {100, -100}});
   p.move(450, -250);
   p.arc(450, -250, 100, 0, 0);  // a sweep of 0 draws the whole circle
   p.centre_lines({{80, -300, 520, -300},

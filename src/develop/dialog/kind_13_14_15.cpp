@@ -20,9 +20,7 @@ namespace {
 void sketch_manhole1(SketchState& z) {
   // Above, the neck from the front with the shell's arc under it; below, the opening in plan.
   SketchPath p(z, 200, -100);
-  p.line(200, -200);
-  p.line(600, -200);
-  p.line(600, -100);
+  p.lines({{200, -200}, {600, -200}, {600, -100}});
   p.arc(200, -100, 425, 298, -56);
   p.move(500, -300);
   p.rounded_rectangle(200, -300, 600, -700, 100);
@@ -68,9 +66,7 @@ void sketch_hisashi(SketchState& z) {
   p.move(209, -419);
   p.line(329, -440);
   p.move(350, -260);
-  p.line(350, -340);
-  p.line(723, -340);
-  p.line(723, -260);
+  p.lines({{350, -340}, {723, -340}, {723, -260}});
   p.centre_lines({{537, 0, 537, -520}});
   z.SetumeiHaba = 1500;
 }

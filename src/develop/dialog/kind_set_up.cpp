@@ -104,6 +104,10 @@ SketchPath::SketchPath(SketchState& z, double x, double y) : z_(z) {
 
 void SketchPath::line(double x, double y, int style) { step(x, y, 0, 0, 0, 0, style); }
 
+void SketchPath::lines(std::initializer_list<std::array<double, 2>> points) {
+  for (const auto& [x, y] : points) line(x, y);
+}
+
 void SketchPath::move(double x, double y) { step(x, y, 1, 0, 0, 0, 0); }
 
 void SketchPath::arc(double x, double y, double r, double start, double sweep) {

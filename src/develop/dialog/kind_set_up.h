@@ -30,6 +30,8 @@ class SketchPath {
   // Point 0 of the path.
   SketchPath(SketchState& z, double x, double y);
   void line(double x, double y, int style = 0);
+  // Solid lines from the last point through each of `points` in turn.
+  void lines(std::initializer_list<std::array<double, 2>> points);
   void move(double x, double y);
   // An arc of radius r from the last point to (x, y), its start and sweep in degrees
   // (a negative sweep turns clockwise).

@@ -22,7 +22,10 @@ using ElbowPiecesBuilder = std::function<bool(Form1&, float, double, double, flo
 // previous one again, or lines from the origin in a fresh block.
 void EbikanZuWith(Form1& f, const ElbowPiecesBuilder& build);
 
-// The figure's step for each pair of picked lines, with the solid store's builder.
+// The figure's step for each pair of picked lines, with the solid store's builder: the
+// lobster-back elbow between the two picked pipe centre lines, from the division count (Textx),
+// the pipe's outside diameter (Texty), the plate thickness (textk) and the elbow radius
+// (Textx2).
 void EbikanZu(Form1& f);
 
 // The canvas press of the armed figure: a left click picks a line, and once two are picked the

@@ -13,6 +13,7 @@
 #include "files/dxf/dxf_pairs.h"
 #include "files/dxf/dxf_text.h"
 #include "model/geometry.h"
+#include "state/dxf.h"
 
 namespace vn {
 

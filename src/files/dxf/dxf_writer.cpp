@@ -80,6 +80,9 @@ void DxfOut::pair(std::string_view code, std::string_view value) {
   line(code);
   line(value);
 }
+void DxfOut::pairs(std::initializer_list<std::pair<std::string_view, std::string_view>> run) {
+  for (const auto& [code, value] : run) pair(code, value);
+}
 void DxfOut::text(std::string_view code, std::string_view utf8) {
   line(code);
   line(encode_value(DxfSignsToCodes(utf8)));
@@ -94,33 +97,29 @@ void DxfOut::plain(std::string_view code, double v) {
 // ------------------------------------------------------------------ header and tables
 
 void DxfHeaderHozon(Form1& f, DxfOut& o) {
-  o.pair("  0", "SECTION");
-  o.pair("  2", "HEADER");
-  o.pair("  9", "$ACADVER");
-  o.pair("  1", "AC1009");
-  o.pair("  9", "$DWGCODEPAGE");
-  o.pair("  3", "ANSI_932");
-  o.pair("  9", "$EXTMIN");
+  o.pairs({{"  0", "SECTION"},
+           {"  2", "HEADER"},
+           {"  9", "$ACADVER"},
+           {"  1", "AC1009"},
+           {"  9", "$DWGCODEPAGE"},
+           {"  3", "ANSI_932"},
+           {"  9", "$EXTMIN"}});
   o.real("10", f.HaniXmin);
   o.real("20", f.HaniYmin);
   o.pair("  9", "$EXTMAX");
   o.real("10", f.HaniXmax);
   o.real("20", f.HaniYmax);
-  o.pair("  9", "$AUPREC");
-  o.pair(" 70", "  3");
-  o.pair("  9", "$DIMASO");
-  o.pair(" 70", "  1");
-  o.pair("  9", "$DIMTAD");
-  o.pair(" 70", "  1");
-  o.pair("0", "ENDSEC");
+  o.pairs({{"  9", "$AUPREC"},
+           {" 70", "  3"},
+           {"  9", "$DIMASO"},
+           {" 70", "  1"},
+           {"  9", "$DIMTAD"},
+           {" 70", "  1"},
+           {"0", "ENDSEC"}});
 }
 
 void DxfTablesHozon(Form1& f, DxfOut& o) {
-  o.pair("0", "SECTION");
-  o.pair("2", "TABLES");
-  o.pair("0", "TABLE");
-  o.pair("2", "LTYPE");
-  o.pair("70", "5");
+  o.pairs({{"0", "SECTION"}, {"2", "TABLES"}, {"0", "TABLE"}, {"2", "LTYPE"}, {"70", "5"}});
   struct Lt {
     const char* name;
     const char* count;
@@ -148,76 +147,56 @@ void DxfTablesHozon(Form1& f, DxfOut& o) {
     o.pair("40", lt.total);
     for (const char* d : lt.dashes) o.pair("49", d);
   }
-  o.pair("0", "ENDTAB");
-  o.pair("0", "TABLE");
-  o.pair("2", "LAYER");
-  o.pair("70", "   1");
-  o.pair("0", "LAYER");
-  o.pair("2", "0");
-  o.pair("70", "0");
-  o.pair("62", "3");
-  o.pair("6", "CONTINUOUS");
-  o.pair("0", "ENDTAB");
-  o.pair("0", "TABLE");
-  o.pair("2", "STYLE");
-  o.pair("70", "   1");
-  o.pair("0", "STYLE");
-  o.pair("2", "STANDARD");
-  o.pair("70", "0");
-  o.pair("40", "0.0");
-  o.pair("41", "1.00000");
-  o.pair("50", "0.0");
-  o.pair("71", "0");
+  o.pairs({{"0", "ENDTAB"},     {"0", "TABLE"},    {"2", "LAYER"},    {"70", "   1"},
+           {"0", "LAYER"},      {"2", "0"},        {"70", "0"},       {"62", "3"},
+           {"6", "CONTINUOUS"}, {"0", "ENDTAB"},   {"0", "TABLE"},    {"2", "STYLE"},
+           {"70", "   1"},      {"0", "STYLE"},    {"2", "STANDARD"}, {"70", "0"},
+           {"40", "0.0"},       {"41", "1.00000"}, {"50", "0.0"},     {"71", "0"}});
   o.real("42", f.MojiTakasa);
-  o.pair("3", "TXT");
-  o.pair("4", "BIGFONT");
-  o.pair("0", "ENDTAB");
+  o.pairs({{"3", "TXT"}, {"4", "BIGFONT"}, {"0", "ENDTAB"}});
   // The application whose extended data the dimensions carry.
-  o.pair("0", "TABLE");
-  o.pair("2", "APPID");
-  o.pair("70", "1");
-  o.pair("0", "APPID");
+  o.pairs({{"0", "TABLE"}, {"2", "APPID"}, {"70", "1"}, {"0", "APPID"}});
   o.pair("2", kDxfAppName);
-  o.pair("70", "0");
-  o.pair("0", "ENDTAB");
-  o.pair("0", "TABLE");
-  o.pair("2", "DIMSTYLE");
-  o.pair("70", "   1");
-  o.pair("0", "DIMSTYLE");
-  o.pair("  2", "ISO-25");
-  o.pair(" 70", "   0");
+  o.pairs({{"70", "0"},
+           {"0", "ENDTAB"},
+           {"0", "TABLE"},
+           {"2", "DIMSTYLE"},
+           {"70", "   1"},
+           {"0", "DIMSTYLE"},
+           {"  2", "ISO-25"},
+           {" 70", "   0"}});
   for (const char* c : {" 3", " 4", " 5", " 6", " 7"}) o.pair(c, "");
-  o.pair(" 40", "1.0");
-  o.pair(" 41", "2.5");
-  o.pair(" 42", "0.625");
-  o.pair(" 43", "3.75");
-  o.pair(" 44", "1.25");
-  o.pair("45", "0.0");
-  o.pair(" 46", "0.0");
-  o.pair(" 47", "0.0");
-  o.pair(" 48", "0.0");
+  o.pairs({{" 40", "1.0"},
+           {" 41", "2.5"},
+           {" 42", "0.625"},
+           {" 43", "3.75"},
+           {" 44", "1.25"},
+           {"45", "0.0"},
+           {" 46", "0.0"},
+           {" 47", "0.0"},
+           {" 48", "0.0"}});
   o.real("140", f.SunpouBairitu / 2);
-  o.pair("141", "2.5");
-  o.pair("142", "0.0");
-  o.pair("143", "1.0");
-  o.pair("144", "1.0");
-  o.pair("145", "0.0");
-  o.pair("146", "1.0");
-  o.pair("147", "0.625");
+  o.pairs({{"141", "2.5"},
+           {"142", "0.0"},
+           {"143", "1.0"},
+           {"144", "1.0"},
+           {"145", "0.0"},
+           {"146", "1.0"},
+           {"147", "0.625"}});
   for (const char* c : {" 71", " 72", " 73", " 74", " 75", " 76"}) o.pair(c, "    0");
-  o.pair(" 77", "    1");
-  o.pair(" 78", "    8");
-  o.pair("170", "    0");
-  o.pair("171", "     3");
-  o.pair("172", "    1");
-  o.pair("173", "    0");
-  o.pair("174", "    0");
-  o.pair("175", "    0");
-  o.pair("176", "    4");
-  o.pair("177", "    4");
-  o.pair("178", "    4");
-  o.pair("0", "ENDTAB");
-  o.pair("0", "ENDSEC");
+  o.pairs({{" 77", "    1"},
+           {" 78", "    8"},
+           {"170", "    0"},
+           {"171", "     3"},
+           {"172", "    1"},
+           {"173", "    0"},
+           {"174", "    0"},
+           {"175", "    0"},
+           {"176", "    4"},
+           {"177", "    4"},
+           {"178", "    4"},
+           {"0", "ENDTAB"},
+           {"0", "ENDSEC"}});
 }
 
 // ------------------------------------------------------------------ dimension blocks

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vn {
 
@@ -17,6 +19,8 @@ struct DxfOut {
   bool dimension = false;
   void line(std::string_view s);
   void pair(std::string_view code, std::string_view value);
+  // A fixed run of pairs, code then value, in order.
+  void pairs(std::initializer_list<std::pair<std::string_view, std::string_view>> run);
   void text(std::string_view code, std::string_view utf8);  // a text value, in CP932
   void real(std::string_view code, double v);
   void plain(std::string_view code, double v);

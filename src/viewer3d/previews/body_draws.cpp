@@ -92,8 +92,7 @@ void SoukanDraw(Form1& f, Form4& w) {
   RimChord(f, w, r4, 0, h);
   RimChord(f, w, r3, q, q3);
   RimChord(f, w, r4, q, q3);
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 void EnsuiSoukanDraw(Form1& f, Form4& w) {
@@ -127,8 +126,7 @@ void EnsuiSoukanDraw(Form1& f, Form4& w) {
   PreviewLine(f, w, px, py, 0, px, py - h, 0);           // the cone's axis
   PreviewLine(f, w, px - r2, py - h, 0, px, py - h, 0);  // the base radius
   PreviewLine(f, w, px, py - h, r2, px, py - h, -r2);    // the base across z
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 void EntouDanmenDraw(Form1& f, Form4& w) {
@@ -198,8 +196,7 @@ void EntouDanmenDraw(Form1& f, Form4& w) {
   // The plate's centre lines.
   PreviewLinesBegin(w, gl::kLines, kDashDotLine, 1, 1, 1, -1, 1, 1);
   for (int i = 4; i <= 7; ++i) row_vertex(f, w, upper, i);
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 }  // namespace vn

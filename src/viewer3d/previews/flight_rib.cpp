@@ -100,7 +100,6 @@ void ScrewSet(Form1& f, Form4& w) {
 void ScrewDraw(Form1& f, Form4& w) {
   if (!PreviewFrameBegin(f, w, false)) return;
   const PreviewStore& s = w.store;
-  Gl11& gl = *w.gl;
   const RimRef r1 = PreviewRim(s, 1), r2 = PreviewRim(s, 2);
   const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
   const int n = s.BunkatuSuu;
@@ -121,8 +120,7 @@ void ScrewDraw(Form1& f, Form4& w) {
   post_lines(f, w, n, lower, upper, lower, upper);
   PreviewCentreLinesBegin(w);
   PreviewLine(f, w, 0, s.TenRetsu3Y[0], 0, 0, s.TenRetsu4Y[0], 0);
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 void RibSet(Form1& f, Form4& w) {
@@ -200,8 +198,7 @@ void RibDraw(Form1& f, Form4& w) {
   PreviewLine(f, w, s.TenRetsu3X[24], 0, 0, s.TenRetsu3X[0], 0, 0);
   PreviewLine(f, w, 0, 0, s.TenRetsu3Z[12], 0, 0, s.TenRetsu3Z[36]);
   PreviewLine(f, w, 0, 0, 0, (r2.x[1] + r4.x[1]) / 2, 0, (r2.z[1] + r4.z[1]) / 2);
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 }  // namespace vn

@@ -24,50 +24,44 @@ void axis_and_diameters(Form1& f, Form4& w) {
 }  // namespace
 
 void IkeiTenkaiDraw(Form1& f, Form4& w) {
-  if (!PreviewPlateBegin(f, w, true)) return;
-  const PreviewStore& s = w.store;
-  PreviewCentreLinesBegin(w);
-  axis_and_diameters(f, w);
-  // The two pipes' axes from the centres of their openings.
-  PreviewLine(f, w, 0, s.TakasaH / 2, 0, s.KijunTen1X, s.KijunTen1Y, 0);
-  PreviewLine(f, w, 0, -s.TakasaH / 2, 0, s.KijunTen2X, s.KijunTen2Y, 0);
-  w.gl->End();
-  DrawFrameEnd(w);
+  PreviewPlateWithCentreLines(f, w, true, [&] {
+    const PreviewStore& s = w.store;
+    axis_and_diameters(f, w);
+    // The two pipes' axes from the centres of their openings.
+    PreviewLine(f, w, 0, s.TakasaH / 2, 0, s.KijunTen1X, s.KijunTen1Y, 0);
+    PreviewLine(f, w, 0, -s.TakasaH / 2, 0, s.KijunTen2X, s.KijunTen2Y, 0);
+  });
 }
 
 void DoukeiTenkaiDraw(Form1& f, Form4& w) {
-  if (!PreviewPlateBegin(f, w, true)) return;
-  const PreviewStore& s = w.store;
-  const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
-  const int h = RimEntry(s.BunkatuSuu, 0.5);
-  PreviewCentreLinesBegin(w);
-  axis_and_diameters(f, w);
-  // The lower cut's diameter through its highest and lowest points.
-  PreviewLine(f, w, s.KijunTen1X, s.KijunTen1Y, s.KijunTen1Z, s.KijunTen2X, s.KijunTen2Y,
-              s.KijunTen2Z);
-  // The outer generators at entries 0 and N/2.
-  PreviewLine(f, w, r3.x[0], r3.y[0], 0, r4.x[0], r4.y[0], 0);
-  PreviewLine(f, w, r3.x[h], r3.y[h], 0, r4.x[h], r4.y[h], 0);
-  w.gl->End();
-  DrawFrameEnd(w);
+  PreviewPlateWithCentreLines(f, w, true, [&] {
+    const PreviewStore& s = w.store;
+    const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
+    const int h = RimEntry(s.BunkatuSuu, 0.5);
+    axis_and_diameters(f, w);
+    // The lower cut's diameter through its highest and lowest points.
+    PreviewLine(f, w, s.KijunTen1X, s.KijunTen1Y, s.KijunTen1Z, s.KijunTen2X, s.KijunTen2Y,
+                s.KijunTen2Z);
+    // The outer generators at entries 0 and N/2.
+    PreviewLine(f, w, r3.x[0], r3.y[0], 0, r4.x[0], r4.y[0], 0);
+    PreviewLine(f, w, r3.x[h], r3.y[h], 0, r4.x[h], r4.y[h], 0);
+  });
 }
 
 void EnsuicutTenkaiDraw(Form1& f, Form4& w) {
-  if (!PreviewPlateBegin(f, w, true)) return;
-  const PreviewStore& s = w.store;
-  const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
-  const int n = s.BunkatuSuu;
-  const int h = RimEntry(n, 0.5), q = RimEntry(n, 0.25), q3 = RimEntry(n, 0.75);
-  const double top = s.TakasaH;
-  PreviewCentreLinesBegin(w);
-  PreviewLine(f, w, 0, top, 0, 0, 0, 0);
-  // The upper rim's diameters are drawn at the cone's height whatever its own height.
-  PreviewLine(f, w, r3.x[0], top, 0, r3.x[h], top, 0);
-  PreviewLine(f, w, 0, top, r3.z[q], 0, top, r3.z[q3]);
-  RimDiameterXY(f, w, r4);
-  PreviewLine(f, w, 0, 0, r4.z[q], 0, 0, r4.z[q3]);
-  w.gl->End();
-  DrawFrameEnd(w);
+  PreviewPlateWithCentreLines(f, w, true, [&] {
+    const PreviewStore& s = w.store;
+    const RimRef r3 = PreviewRim(s, 3), r4 = PreviewRim(s, 4);
+    const int n = s.BunkatuSuu;
+    const int h = RimEntry(n, 0.5), q = RimEntry(n, 0.25), q3 = RimEntry(n, 0.75);
+    const double top = s.TakasaH;
+    PreviewLine(f, w, 0, top, 0, 0, 0, 0);
+    // The upper rim's diameters are drawn at the cone's height whatever its own height.
+    PreviewLine(f, w, r3.x[0], top, 0, r3.x[h], top, 0);
+    PreviewLine(f, w, 0, top, r3.z[q], 0, top, r3.z[q3]);
+    RimDiameterXY(f, w, r4);
+    PreviewLine(f, w, 0, 0, r4.z[q], 0, 0, r4.z[q3]);
+  });
 }
 
 void UzuDraw(Form1& f, Form4& w) {
@@ -101,8 +95,7 @@ void UzuDraw(Form1& f, Form4& w) {
 
   PreviewCentreLinesBegin(w);
   PreviewLine(f, w, 0, 0, 0, 0, s.KijunTen1Y, 0);
-  gl.End();
-  DrawFrameEnd(w);
+  PreviewLinesEnd(w);
 }
 
 }  // namespace vn

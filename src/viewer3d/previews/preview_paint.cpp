@@ -79,6 +79,11 @@ void PreviewLinesBegin(Form4& w, unsigned mode, std::uint16_t pattern, double r,
 
 void PreviewCentreLinesBegin(Form4& w) { PreviewLinesBegin(w, gl::kLines, kDashDotLine, 1, 1, 1); }
 
+void PreviewLinesEnd(Form4& w) {
+  w.gl->End();
+  DrawFrameEnd(w);
+}
+
 namespace {
 
 // One strip joining entry i of rim `a` to entry i of rim `b`, with a fixed normal.

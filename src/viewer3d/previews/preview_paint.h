@@ -65,5 +65,16 @@ bool PreviewBuilt(const PreviewStore& s);
 bool PreviewFrameBegin(Form1& f, Form4& w, bool colour_tracking);
 // PreviewFrameBegin, then the plate's faces (FuchiMenDraw) when there is a preview.
 bool PreviewPlateBegin(Form1& f, Form4& w, bool colour_tracking);
+// Ends the group of lines and the frame.
+void PreviewLinesEnd(Form4& w);
+// The draw of a plate with its centre lines: PreviewPlateBegin, then `lines` sends the white
+// dash-dot centre lines, then the group and the frame end; nothing more without a preview.
+template <class Lines>
+void PreviewPlateWithCentreLines(Form1& f, Form4& w, bool colour_tracking, Lines lines) {
+  if (!PreviewPlateBegin(f, w, colour_tracking)) return;
+  PreviewCentreLinesBegin(w);
+  lines();
+  PreviewLinesEnd(w);
+}
 
 }  // namespace vn

@@ -85,17 +85,23 @@ void seed_chain(Form1& f, FreePoints& run, std::int32_t i) {
   append_point(f, run, i);
 }
 
+// Links one free point to the chain's end: for r = 0 .. gap the radius r + 1.1, the point of
+// lowest index inside the first radius that holds any. RenketuHakken tells whether one was.
+void link_one(Form1& f, FreePoints& run, int gap) {
+  f.RenketuHakken = false;
+  float radius = 0;
+  const std::int32_t i =
+      run.grid.stepped_lowest({f.LoopOwariX, f.LoopOwariY}, gap, kRadiusBase, radius);
+  if (i < 0) return;
+  append_point(f, run, i);
+  f.RenketuHakken = true;
+  f.RenketuHankei = radius;
+}
+
 void extend(Form1& f, FreePoints& run) {
   f.LoopTojiFlag = LoopTojiFlag::Open;
   do {
-    f.RenketuHakken = false;
-    float radius = 0;
-    const std::int32_t i =
-        run.grid.stepped_lowest({f.LoopOwariX, f.LoopOwariY}, run.gap, kRadiusBase, radius);
-    if (i < 0) break;
-    append_point(f, run, i);
-    f.RenketuHakken = true;
-    f.RenketuHankei = radius;
+    link_one(f, run, run.gap);
   } while (f.RenketuHakken);
   if (f.LoopKazu <= 1) return;
   const double dx = f.LoopOwariX - f.LoopHajimeX, dy = f.LoopOwariY - f.LoopHajimeY;
@@ -220,16 +226,7 @@ void TenRenketuEnchou(Form1& f) {
 }
 
 void TenRenketuKensaku(Form1& f) {
-  with_free_points(f, [&](FreePoints& run) {
-    f.RenketuHakken = false;
-    float radius = 0;
-    const std::int32_t i =
-        run.grid.stepped_lowest({f.LoopOwariX, f.LoopOwariY}, gap_of(f), kRadiusBase, radius);
-    if (i < 0) return;
-    append_point(f, run, i);
-    f.RenketuHakken = true;
-    f.RenketuHankei = radius;
-  });
+  with_free_points(f, [&](FreePoints& run) { link_one(f, run, gap_of(f)); });
 }
 
 void RenketuKadoSet(Form1& f) {

@@ -127,12 +127,15 @@ void Sen3DStock(Form1& f, double xs, double ys, double xe, double ye, std::int32
   SenStock(f);
 }
 
-void Block3DKitenPrint(Form1& f, int n, std::int32_t colour) {
-  const Block3DPoint& p = f.Block3DTable[n].Chouten[1];
-  const double x = p.X, y = p.Y, z = p.Z;
+void PointDotsPrint(Form1& f, double x, double y, double z, std::int32_t colour) {
   Ten3DPrint(f, -x, -y, colour);
   Ten3DPrint(f, -x, z, colour);
   Ten3DPrint(f, z, -y, colour);
+}
+
+void Block3DKitenPrint(Form1& f, int n, std::int32_t colour) {
+  const Block3DPoint& p = f.Block3DTable[n].Chouten[1];
+  PointDotsPrint(f, p.X, p.Y, p.Z, colour);
 }
 
 }  // namespace vn

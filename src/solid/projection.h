@@ -25,6 +25,8 @@ void Sen3DPrint(Form1& f, double xs, double ys, double xe, double ye, std::int32
                 int style);
 // A 5-pixel dot at a 2D position strictly inside the visible area; nothing while previewing.
 void Ten3DPrint(Form1& f, double x, double y, std::int32_t colour);
+// The dots of the 3D point (x, y, z), one in each of the three regions.
+void PointDotsPrint(Form1& f, double x, double y, double z, std::int32_t colour);
 // Stores one line of the pictorial sketch, mirrored through its reference point, as a new line.
 void Sen3DStock(Form1& f, double xs, double ys, double xe, double ye, std::int32_t colour,
                 int style);

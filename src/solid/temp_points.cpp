@@ -22,10 +22,7 @@ constexpr std::int32_t kTempPointIro = kRed;
 
 // The three dots of slot s's point, one in each view region.
 void slot_dots(Form1& f, int s, std::int32_t colour) {
-  const double x = f.BatuTenX[s], y = f.BatuTenY[s], z = f.BatuTenZ[s];
-  Ten3DPrint(f, -x, -y, colour);
-  Ten3DPrint(f, -x, z, colour);
-  Ten3DPrint(f, z, -y, colour);
+  PointDotsPrint(f, f.BatuTenX[s], f.BatuTenY[s], f.BatuTenZ[s], colour);
 }
 
 Block3DPoint& work_vertex(Form1& f) { return f.Block3DTable[0].Chouten[1]; }

@@ -82,10 +82,7 @@ void WirePen::chain(int a, int b) {
 void WirePen::mark(int p) {
   const Block3DPoint& v = slot(p);
   if (probing()) return;
-  const double x = v.X, y = v.Y, z = v.Z;
-  Ten3DPrint(*f_, -x, -y, colour_);
-  Ten3DPrint(*f_, -x, z, colour_);
-  Ten3DPrint(*f_, z, -y, colour_);
+  PointDotsPrint(*f_, v.X, v.Y, v.Z, colour_);
 }
 
 void WirePen::stored_mark(int p) {

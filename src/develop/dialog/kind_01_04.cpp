@@ -45,20 +45,19 @@ constexpr HandOverForm kRad = HandOverForm::kRadians;
 
 const BoxRows<IkeiMemory>& ikei_rows() {
   using M = IkeiMemory;
-  static const BoxRows<M> k = {
-      {kBoxSD, "SD 直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
-      {kBoxD, "D  直径", &M::D, {.low = 1}, &Form1::TenkaiD},
-      {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      DivisionRow<M>("分割数", &M::Bun, {.refuses = TooFewOrOdd<M, 12>, .counts = kIkeiCounts}),
-      {kBoxSD, nullptr, {}, {.refuses = equal_diameters}, {}},
-      {kBoxBun, nullptr, {}, {.counts = kIkeiCounts}, {}},
-      {kBoxS1, "S1 角度", &M::S1, {.refuses = bad_s1}, {&Form1::TenkaiS1, kRad}},
-      {kBoxS2, "S2 角度", &M::S2, {.refuses = bad_s2}, {&Form1::TenkaiS2, kRad}},
-      {kBoxU1, "U1 角度", &M::U1, {.refuses = bad_u1}, {&Form1::TenkaiU1, kRad}},
-      {kBoxU2, "U2 角度", &M::U2, {.refuses = bad_u2}, {&Form1::TenkaiU2, kRad}},
-      {kBoxH, nullptr, {}, {.refuses = no_shell_on_a_side}, {}},
-      {kBoxT, "管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
-  };
+  static const BoxRows<M> k = WithSizeRows<M>(
+      "SD 直径", "D  直径", "H  高さ",
+      {
+          DivisionRow<M>("分割数", &M::Bun, {.refuses = TooFewOrOdd<M, 12>, .counts = kIkeiCounts}),
+          {kBoxSD, nullptr, {}, {.refuses = equal_diameters}, {}},
+          {kBoxBun, nullptr, {}, {.counts = kIkeiCounts}, {}},
+          {kBoxS1, "S1 角度", &M::S1, {.refuses = bad_s1}, {&Form1::TenkaiS1, kRad}},
+          {kBoxS2, "S2 角度", &M::S2, {.refuses = bad_s2}, {&Form1::TenkaiS2, kRad}},
+          {kBoxU1, "U1 角度", &M::U1, {.refuses = bad_u1}, {&Form1::TenkaiU1, kRad}},
+          {kBoxU2, "U2 角度", &M::U2, {.refuses = bad_u2}, {&Form1::TenkaiU2, kRad}},
+          {kBoxH, nullptr, {}, {.refuses = no_shell_on_a_side}, {}},
+          {kBoxT, "管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
+      });
   return k;
 }
 

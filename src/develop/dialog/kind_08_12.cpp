@@ -67,22 +67,21 @@ bool branch_upright(const EnsuiEdaMemory& m) { return m.U2 == -90 || m.U2 == 90;
 
 const BoxRows<EnsuiEdaMemory>& ensuieda_rows() {
   using M = EnsuiEdaMemory;
-  static const BoxRows<M> k = {
-      {kBoxSD, "SD 枝管の直径", &M::SD, {.low = 1}, &Form1::TenkaiSD},
-      {kBoxD, "D  円錐の直径", &M::D, {.low = 1}, &Form1::TenkaiD},
-      {kBoxH, "HWW  円錐の高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      DivisionRow<M>("分割数", &M::Bun,
-                     {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}}),
-      {kBoxD, nullptr, {}, {.refuses = branch_wider_than_cone}, {}},
-      {kBoxBun, nullptr, {}, {.counts = DivisionRange{12, 450}}, {}},
-      {kBoxS1, "hd  高さ", &M::S1, {.refuses = height_off_the_cone}, &Form1::TenkaiS1},
-      {kBoxU1, "u  偏心", &M::U1, {.refuses = offset_off_the_cone}, &Form1::TenkaiU1},
-      {kBoxU2, "u2  枝管角度", &M::U2, {.refuses = branch_upright}, &Form1::TenkaiU2},
-      {kBoxS2, "L1  枝管の長さ ", &M::S2, {}, &Form1::TenkaiS2},
-      {kBoxT, "枝管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
-      {kBoxR1, "円錐の板厚", &M::R1, {}, &Form1::TenkaiPipeR},
-      {kBoxEt, "展開径", &M::Et, {}, &Form1::TenkaiKei},
-  };
+  static const BoxRows<M> k = WithSizeRows<M>(
+      "SD 枝管の直径", "D  円錐の直径", "HWW  円錐の高さ",
+      {
+          DivisionRow<M>("分割数", &M::Bun,
+                         {.refuses = TooFewOrOdd<M, 12>, .counts = DivisionRange{12, 450}}),
+          {kBoxD, nullptr, {}, {.refuses = branch_wider_than_cone}, {}},
+          {kBoxBun, nullptr, {}, {.counts = DivisionRange{12, 450}}, {}},
+          {kBoxS1, "hd  高さ", &M::S1, {.refuses = height_off_the_cone}, &Form1::TenkaiS1},
+          {kBoxU1, "u  偏心", &M::U1, {.refuses = offset_off_the_cone}, &Form1::TenkaiU1},
+          {kBoxU2, "u2  枝管角度", &M::U2, {.refuses = branch_upright}, &Form1::TenkaiU2},
+          {kBoxS2, "L1  枝管の長さ ", &M::S2, {}, &Form1::TenkaiS2},
+          {kBoxT, "枝管の板厚", &M::T, {}, &Form1::TenkaiItaatu},
+          {kBoxR1, "円錐の板厚", &M::R1, {}, &Form1::TenkaiPipeR},
+          {kBoxEt, "展開径", &M::Et, {}, &Form1::TenkaiKei},
+      });
   return k;
 }
 

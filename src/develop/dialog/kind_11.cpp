@@ -26,21 +26,20 @@ bool no_diameter(const KakumaruMemory& m) {
 
 const BoxRows<KakumaruMemory>& kakumaru_rows() {
   using M = KakumaruMemory;
-  static const BoxRows<M> k = {
-      {kBoxSD, "A 下面の横長", &M::SD, {.low = 1}, &Form1::TenkaiSD},
-      {kBoxD, "B 下面の縦長", &M::D, {.low = 1}, &Form1::TenkaiD},
-      {kBoxH, "H  高さ", &M::H, {.low = 1}, &Form1::TenkaiH},
-      DivisionRow<M>("分割数", &M::Bun,
-                     {.counts = DivisionRange{kFewestDivisions, kMostDivisions}}),
-      {kBoxR1,
-       "D直径",
-       &M::R1,
-       {.refuses = no_diameter},
-       {&Form1::TenkaiPipeR, HandOverForm::kWholeText}},
-      {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
-      {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
-      {kBoxT, "板厚", &M::T, {}, &Form1::TenkaiItaatu},
-  };
+  static const BoxRows<M> k = WithSizeRows<M>(
+      "A 下面の横長", "B 下面の縦長", "H  高さ",
+      {
+          DivisionRow<M>("分割数", &M::Bun,
+                         {.counts = DivisionRange{kFewestDivisions, kMostDivisions}}),
+          {kBoxR1,
+           "D直径",
+           &M::R1,
+           {.refuses = no_diameter},
+           {&Form1::TenkaiPipeR, HandOverForm::kWholeText}},
+          {kBoxS1, "DX 横偏芯の値", &M::S1, {}, &Form1::TenkaiS1},
+          {kBoxS2, "DY 縦偏芯の値", &M::S2, {}, &Form1::TenkaiS2},
+          {kBoxT, "板厚", &M::T, {}, &Form1::TenkaiItaatu},
+      });
   return k;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -106,6 +107,20 @@ BoxRow<M> DivisionRow(const char* caption, BoxMemorySlot<M> memory, BoxTest<M> t
 // A kind's rows, in the order its check tests them.
 template <class M>
 using BoxRows = std::vector<BoxRow<M>>;
+
+// The rows of a kind whose first three boxes are its two sizes SD and D and its height H, each
+// at least 1 and handed over as it stands, followed by the kind's own rows.
+template <class M>
+BoxRows<M> WithSizeRows(const char* sd, const char* d, const char* h,
+                        std::initializer_list<BoxRow<M>> own) {
+  BoxRows<M> rows = {
+      {kBoxSD, sd, &M::SD, {.low = 1}, &Form1::TenkaiSD},
+      {kBoxD, d, &M::D, {.low = 1}, &Form1::TenkaiD},
+      {kBoxH, h, &M::H, {.low = 1}, &Form1::TenkaiH},
+  };
+  rows.insert(rows.end(), own);
+  return rows;
+}
 
 // The rule of a division box whose count is tested for fit in a later row of the kind.
 template <class M>

@@ -382,19 +382,34 @@ struct CircleRows {
   Slots<std::uint8_t> EnSenshu;
 };
 
-// The tables encoded in parts, each with its loop bound, its record and its copy. `columns`
+// A saved entry of each table and its record's bytes, by the record's type.
+template <class R>
+bool saved_entry(const R& rows, long long i, IowSenRecord& rec) {
+  return saved_line(rows, i, rec);
+}
+template <class R>
+bool saved_entry(const R& rows, long long i, IowTenRecord& rec) {
+  return saved_point(rows, i, rec);
+}
+template <class R>
+bool saved_entry(const R& rows, long long i, IowEnRecord& rec) {
+  return saved_circle(rows, i, rec);
+}
+char* put_record(char* at, const IowSenRecord& rec) { return PutIowSen(at, rec); }
+char* put_record(char* at, const IowTenRecord& rec) { return PutIowTen(at, rec); }
+char* put_record(char* at, const IowEnRecord& rec) { return PutIowEn(at, rec); }
+
+// The tables encoded in parts, each with its copy, its record and its loop bound. `columns`
 // names every column of the copy beside the drawing's: a column of the copy left out there stays
 // empty, and encoding from it stops on a subscript error instead of writing what it never held.
-struct LineKind {
-  using Rows = LineRows;
-  using Record = IowSenRecord;
-  static constexpr std::size_t kRecord = 1 + kIowSenBodySize;
+template <class RowsOf, class RecordOf, std::size_t kBody>
+struct TableKind {
+  using Rows = RowsOf;
+  using Record = RecordOf;
+  static constexpr std::size_t kRecord = 1 + kBody;
+};
+struct LineKind : TableKind<LineRows, IowSenRecord, kIowSenBodySize> {
   static long long count(const Form1& f) { return f.SenSaigo; }
-  template <class R>
-  static bool saved(const R& rows, long long i, Record& rec) {
-    return saved_line(rows, i, rec);
-  }
-  static char* put(char* at, const Record& rec) { return PutIowSen(at, rec); }
   template <class Fn>
   static void columns(Rows& c, const Form1& f, Fn fn) {
     fn(c.SenJoutai, f.SenJoutai);
@@ -408,16 +423,8 @@ struct LineKind {
     fn(c.SenSenshu, f.SenSenshu);
   }
 };
-struct PointKind {
-  using Rows = PointRows;
-  using Record = IowTenRecord;
-  static constexpr std::size_t kRecord = 1 + kIowTenBodySize;
+struct PointKind : TableKind<PointRows, IowTenRecord, kIowTenBodySize> {
   static long long count(const Form1& f) { return f.TenSaigo; }
-  template <class R>
-  static bool saved(const R& rows, long long i, Record& rec) {
-    return saved_point(rows, i, rec);
-  }
-  static char* put(char* at, const Record& rec) { return PutIowTen(at, rec); }
   template <class Fn>
   static void columns(Rows& c, const Form1& f, Fn fn) {
     fn(c.TenJoutai, f.TenJoutai);
@@ -426,16 +433,8 @@ struct PointKind {
     fn(c.TenIro, f.TenIro);
   }
 };
-struct CircleKind {
-  using Rows = CircleRows;
-  using Record = IowEnRecord;
-  static constexpr std::size_t kRecord = 1 + kIowEnBodySize;
+struct CircleKind : TableKind<CircleRows, IowEnRecord, kIowEnBodySize> {
   static long long count(const Form1& f) { return f.EnSaigo; }
-  template <class R>
-  static bool saved(const R& rows, long long i, Record& rec) {
-    return saved_circle(rows, i, rec);
-  }
-  static char* put(char* at, const Record& rec) { return PutIowEn(at, rec); }
   template <class Fn>
   static void columns(Rows& c, const Form1& f, Fn fn) {
     fn(c.EnJoutai, f.EnJoutai);
@@ -485,7 +484,7 @@ std::size_t encode_rows(const Rows& rows, long long first, long long last, char*
   char* at = out;
   typename K::Record rec;
   for (long long i = first; i <= last; ++i)
-    if (K::saved(rows, i, rec)) at = K::put(at, rec);
+    if (saved_entry(rows, i, rec)) at = put_record(at, rec);
   return static_cast<std::size_t>(at - out);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #include "base/numeric.h"
 
@@ -18,6 +20,19 @@ Vec2 nearest_on(Vec2 p, Vec2 c, Vec2 d) {
   if (len2 == 0) return c;
   const double t = std::clamp(dot(p - c, cd) / len2, 0.0, 1.0);
   return c + t * cd;
+}
+
+// The arc's sweep from `from` to `to`, counter-clockwise, at most one turn, and its chords no
+// further than `sag` from it: false when the radius or the angles are no numbers to lay.
+bool arc_layout(double r, double from, double to, double sag, double& sweep, int& pieces) {
+  if (!(r > 0) || !std::isfinite(r) || !std::isfinite(from) || !std::isfinite(to)) return false;
+  sweep = to - from;
+  while (sweep <= 0) sweep += kTwoPiTurn;
+  if (sweep > kTwoPiTurn) sweep = kTwoPiTurn;
+  // A chord of half-angle h lies r(1 - cos h) inside its arc.
+  const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
+  pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
+  return true;
 }
 
 // Whether the segments a-b and c-d cross or touch.
@@ -57,19 +72,37 @@ double SegmentDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* nearest) {
 void ScrapRegion::AddWall(Vec2 a, Vec2 b, bool material, std::int32_t owner) {
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
     return;
-  walls_.push_back({a, b, material, owner});
+  // A wall that starts on the bits the last one ended on shares that end.
+  if (ends_.empty() || std::memcmp(&ends_.back(), &a, sizeof a) != 0) ends_.push_back(a);
+  if (ends_.size() >= kMaterialBit) throw std::length_error("too many walls in a scrap region");
+  walls_.push_back({static_cast<std::uint32_t>(ends_.size() - 1) | (material ? kMaterialBit : 0U),
+                    owner});
+  ends_.push_back(b);
+  indexed_ = false;
+}
+
+int ScrapRegion::ArcChords(double r, double from, double to, double sag) {
+  double sweep = 0;
+  int pieces = 0;
+  return arc_layout(r, from, to, sag, sweep, pieces) ? pieces : 0;
+}
+
+void ScrapRegion::Reserve(std::size_t walls, std::size_t ends) {
+  walls_.reserve(walls);
+  ends_.reserve(ends);
+}
+
+void ScrapRegion::Clear() {
+  walls_.clear();
+  ends_.clear();
   indexed_ = false;
 }
 
 void ScrapRegion::AddArc(Vec2 centre, double r, double from, double to, bool material,
                          std::int32_t owner, double sag) {
-  if (!(r > 0) || !std::isfinite(r)) return;
-  double sweep = to - from;
-  while (sweep <= 0) sweep += kTwoPiTurn;
-  if (sweep > kTwoPiTurn) sweep = kTwoPiTurn;
-  // A chord of half-angle h lies r(1 - cos h) inside its arc.
-  const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
-  const int pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
+  double sweep = 0;
+  int pieces = 0;
+  if (!arc_layout(r, from, to, sag, sweep, pieces)) return;
   // The radius turned piece by piece (one sine and cosine for the whole arc); the last point is
   // the arc's own end.
   const double step = sweep / pieces, c = std::cos(step), s = std::sin(step);
@@ -102,12 +135,13 @@ void ScrapRegion::index() const {
   seen_.assign(walls_.size(), 0);
   stamp_ = 0;
   if (walls_.empty()) return;
+  // Every end is some wall's.
   double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-  for (const Wall& w : walls_) {
-    xmin = std::min({xmin, w.a.x, w.b.x});
-    xmax = std::max({xmax, w.a.x, w.b.x});
-    ymin = std::min({ymin, w.a.y, w.b.y});
-    ymax = std::max({ymax, w.a.y, w.b.y});
+  for (const Vec2 p : ends_) {
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, p.y);
   }
   const double span = std::max({xmax - xmin, ymax - ymin, 1e-6});
   const double per_side = std::clamp(std::sqrt(static_cast<double>(walls_.size()) / 2), 1.0, 512.0);
@@ -117,22 +151,36 @@ void ScrapRegion::index() const {
   nx_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((xmax - xmin) / cell_)) + 1);
   ny_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((ymax - ymin) / cell_)) + 1);
   const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
-  // Two passes over the walls: how many each cell holds, then the walls themselves.
-  first_.assign(cells + 1, 0);
-  auto each_cell = [&](const Wall& w, auto&& take) {
-    for (std::int32_t j = row(std::min(w.a.y, w.b.y)); j <= row(std::max(w.a.y, w.b.y)); ++j)
-      for (std::int32_t i = column(std::min(w.a.x, w.b.x)); i <= column(std::max(w.a.x, w.b.x));
-           ++i)
-        take(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
-             static_cast<std::size_t>(i));
+  // The cell of every end, worked out once (most ends are two walls'): a wall's cells are the
+  // box of its two ends' cells, as the cell of a coordinate never falls as it grows. A side
+  // has at most 514 cells, so a column and a row share a word.
+  std::vector<std::uint32_t>& at = end_cells_;
+  at.resize(ends_.size());
+  for (std::size_t e = 0; e < ends_.size(); ++e)
+    at[e] = static_cast<std::uint32_t>(column(ends_[e].x)) |
+            static_cast<std::uint32_t>(row(ends_[e].y)) << 16;
+  auto each_cell = [&](std::size_t k, auto&& take) {
+    const std::size_t from = walls_[k].from & ~kMaterialBit;
+    const std::uint32_t p = at[from], q = at[from + 1];
+    const auto nx = static_cast<std::size_t>(nx_);
+    if (p == q) {
+      take((p >> 16) * nx + (p & 0xFFFFU));
+      return;
+    }
+    const std::uint32_t i0 = std::min(p & 0xFFFFU, q & 0xFFFFU), i1 = std::max(p & 0xFFFFU, q & 0xFFFFU);
+    const std::uint32_t j0 = std::min(p >> 16, q >> 16), j1 = std::max(p >> 16, q >> 16);
+    for (std::uint32_t j = j0; j <= j1; ++j)
+      for (std::uint32_t i = i0; i <= i1; ++i) take(j * nx + i);
   };
-  for (const Wall& w : walls_) each_cell(w, [&](std::size_t c) { ++first_[c + 1]; });
-  for (std::size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
+  // Two passes over the walls: how many each cell holds, then the walls themselves, laid from
+  // the last so that each cell's count comes down to where its walls start, in their order.
+  first_.assign(cells + 1, 0);
+  for (std::size_t k = 0; k < walls_.size(); ++k) each_cell(k, [&](std::size_t c) { ++first_[c]; });
+  for (std::size_t c = 1; c <= cells; ++c) first_[c] += first_[c - 1];
   items_.assign(static_cast<std::size_t>(first_[cells]), 0);
-  std::vector<std::int32_t> fill(first_.begin(), first_.end() - 1);
-  for (std::size_t k = 0; k < walls_.size(); ++k)
-    each_cell(walls_[k], [&](std::size_t c) {
-      items_[static_cast<std::size_t>(fill[c]++)] = static_cast<std::int32_t>(k);
+  for (std::size_t k = walls_.size(); k-- > 0;)
+    each_cell(k, [&](std::size_t c) {
+      items_[static_cast<std::size_t>(--first_[c])] = static_cast<std::int32_t>(k);
     });
 }
 
@@ -144,7 +192,7 @@ void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) co
     const std::int32_t k = items_[static_cast<std::size_t>(n)];
     if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
     seen_[static_cast<std::size_t>(k)] = stamp_;
-    visit(walls_[static_cast<std::size_t>(k)]);
+    visit(wall(static_cast<std::size_t>(k)));
   }
 }
 

@@ -35,6 +35,27 @@ bool arc_layout(double r, double from, double to, double sag, double& sweep, int
   return true;
 }
 
+// A cell's side in steps of an item's box.
+constexpr double kBoxSteps = 250;
+constexpr double kUnbounded = 1e300;
+
+// The codes of an item's box from its sides in steps from the cell's corner, widened by a step:
+// 0 below and 255 above stand for the side lying beyond the cell.
+std::uint8_t low_code(double lo) {
+  return lo < 1 ? 0 : static_cast<std::uint8_t>(std::min(std::floor(lo), kBoxSteps + 4));
+}
+std::uint8_t high_code(double hi) {
+  return hi >= kBoxSteps + 4 ? 255 : static_cast<std::uint8_t>(std::max(std::ceil(hi), 0.0));
+}
+double low_of(std::uint8_t c) { return c == 0 ? -kUnbounded : c - 1.0; }
+double high_of(std::uint8_t c) { return c == 255 ? kUnbounded : c + 1.0; }
+
+// Whether the sides [lo, hi] (in steps) may meet the item's [c0, c1]; false only when they lie
+// a step apart. A side that is no number meets everything.
+bool may_meet(double lo, double hi, std::uint8_t c0, std::uint8_t c1) {
+  return !(hi < low_of(c0) || lo > high_of(c1));
+}
+
 // Whether the segments a-b and c-d cross or touch.
 bool segments_meet(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* at) {
   const Vec2 r = b - a, s = d - c;
@@ -151,6 +172,11 @@ void ScrapRegion::index() const {
   nx_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((xmax - xmin) / cell_)) + 1);
   ny_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((ymax - ymin) / cell_)) + 1);
   const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
+  // The boxes hold while the rounding of coordinates this far from the origin stays well
+  // within a step; beyond that every box stands for the whole cell.
+  const double far = std::max({std::fabs(xmin), std::fabs(xmax), std::fabs(ymin), std::fabs(ymax)});
+  const bool boxed = far / cell_ < 1e9;
+  steps_ = kBoxSteps / cell_;
   // The cell of every end, worked out once (most ends are two walls'): a wall's cells are the
   // box of its two ends' cells, as the cell of a coordinate never falls as it grows. A side
   // has at most 514 cells, so a column and a row share a word.
@@ -177,19 +203,42 @@ void ScrapRegion::index() const {
   first_.assign(cells + 1, 0);
   for (std::size_t k = 0; k < walls_.size(); ++k) each_cell(k, [&](std::size_t c) { ++first_[c]; });
   for (std::size_t c = 1; c <= cells; ++c) first_[c] += first_[c - 1];
-  items_.assign(static_cast<std::size_t>(first_[cells]), 0);
-  for (std::size_t k = walls_.size(); k-- > 0;)
+  items_.assign(static_cast<std::size_t>(first_[cells]), Item{});
+  const auto nx = static_cast<std::size_t>(nx_);
+  for (std::size_t k = walls_.size(); k-- > 0;) {
+    const Wall w = wall(k);
+    const double wx0 = std::min(w.a.x, w.b.x), wx1 = std::max(w.a.x, w.b.x);
+    const double wy0 = std::min(w.a.y, w.b.y), wy1 = std::max(w.a.y, w.b.y);
     each_cell(k, [&](std::size_t c) {
-      items_[static_cast<std::size_t>(--first_[c])] = static_cast<std::int32_t>(k);
+      Item& it = items_[static_cast<std::size_t>(--first_[c])];
+      it.wall = static_cast<std::int32_t>(k);
+      if (!boxed) {
+        it.x0 = it.y0 = 0;
+        it.x1 = it.y1 = 255;
+        return;
+      }
+      const double cx = x0_ + static_cast<double>(c % nx) * cell_;
+      const double cy = y0_ + static_cast<double>(c / nx) * cell_;
+      it.x0 = low_code((wx0 - cx) * steps_);
+      it.x1 = high_code((wx1 - cx) * steps_);
+      it.y0 = low_code((wy0 - cy) * steps_);
+      it.y1 = high_code((wy1 - cy) * steps_);
     });
+  }
 }
 
 template <class Visit>
-void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const {
+void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, double x0, double x1, double y0,
+                               double y1, Visit&& visit) const {
   const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
                         static_cast<std::size_t>(i);
+  const double cx = x0_ + i * cell_, cy = y0_ + j * cell_;
+  const double sx0 = (x0 - cx) * steps_, sx1 = (x1 - cx) * steps_;
+  const double sy0 = (y0 - cy) * steps_, sy1 = (y1 - cy) * steps_;
   for (std::int32_t n = first_[c]; n < first_[c + 1]; ++n) {
-    const std::int32_t k = items_[static_cast<std::size_t>(n)];
+    const Item& it = items_[static_cast<std::size_t>(n)];
+    if (!may_meet(sx0, sx1, it.x0, it.x1) || !may_meet(sy0, sy1, it.y0, it.y1)) continue;
+    const std::int32_t k = it.wall;
     if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
     seen_[static_cast<std::size_t>(k)] = stamp_;
     visit(wall(static_cast<std::size_t>(k)));
@@ -209,8 +258,9 @@ bool ScrapRegion::InMaterial(Vec2 p) const {
   const std::int32_t least = std::min({to_right, to_left, up, down});
   if (least == to_right || least == to_left) {
     const int dir = least == to_right ? 1 : -1;
+    // A wall that does not reach across the ray's height cannot cross it.
     for (std::int32_t c = i; c >= 0 && c < nx_; c += dir)
-      each_wall_in(c, j, [&](const Wall& w) {
+      each_wall_in(c, j, -kUnbounded, kUnbounded, p.y, p.y, [&](const Wall& w) {
         if (!w.material || (w.a.y > p.y) == (w.b.y > p.y)) return;
         const double x = w.a.x + (p.y - w.a.y) * (w.b.x - w.a.x) / (w.b.y - w.a.y);
         if (dir > 0 ? x > p.x : x < p.x) inside = !inside;
@@ -218,7 +268,7 @@ bool ScrapRegion::InMaterial(Vec2 p) const {
   } else {
     const int dir = least == up ? 1 : -1;
     for (std::int32_t r = j; r >= 0 && r < ny_; r += dir)
-      each_wall_in(i, r, [&](const Wall& w) {
+      each_wall_in(i, r, p.x, p.x, -kUnbounded, kUnbounded, [&](const Wall& w) {
         if (!w.material || (w.a.x > p.x) == (w.b.x > p.x)) return;
         const double y = w.a.y + (p.x - w.a.x) * (w.b.y - w.a.y) / (w.b.x - w.a.x);
         if (dir > 0 ? y > p.y : y < p.y) inside = !inside;
@@ -241,9 +291,13 @@ bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec
   const std::int32_t j1 = row(std::max(a.y, b.y) + clearance);
   const double own_clearance =
       exempt_clearance >= 0 ? std::min(exempt_clearance, clearance) : clearance;
+  // A wall further than the clearance from the segment's box is further from the segment (and
+  // every piece of it further than the exempt clearance, which is no larger).
+  const double bx0 = std::min(a.x, b.x) - clearance, bx1 = std::max(a.x, b.x) + clearance;
+  const double by0 = std::min(a.y, b.y) - clearance, by1 = std::max(a.y, b.y) + clearance;
   for (std::int32_t j = j0; j <= j1; ++j) {
     for (std::int32_t i = i0; i <= i1; ++i) {
-      each_wall_in(i, j, [&](const Wall& w) {
+      each_wall_in(i, j, bx0, bx1, by0, by1, [&](const Wall& w) {
         auto against = [&](Vec2 c, Vec2 d, double limit) {
           Vec2 q;
           const double gap = SegmentDistance(a, b, c, d, &q);
@@ -291,7 +345,8 @@ std::vector<std::int32_t> ScrapRegion::OwnersNear(Vec2 p, double within,
   const std::int32_t j0 = row(p.y - within), j1 = row(p.y + within);
   for (std::int32_t j = j0; j <= j1; ++j)
     for (std::int32_t i = i0; i <= i1; ++i)
-      each_wall_in(i, j, [&](const Wall& w) {
+      each_wall_in(i, j, p.x - within, p.x + within, p.y - within, p.y + within,
+                   [&](const Wall& w) {
         if ((among != nullptr &&
              std::find(among->begin(), among->end(), w.owner) == among->end()) ||
             std::find(out.begin(), out.end(), w.owner) != out.end())

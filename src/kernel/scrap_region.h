@@ -67,11 +67,19 @@ class ScrapRegion {
   static constexpr std::uint32_t kMaterialBit = 0x80000000U;
   std::vector<Vec2> ends_;
   std::vector<Kept> walls_;
+  // A wall in a cell, with its box in steps of a 250th of the cell's side from the cell's
+  // corner, widened by a step (0 and 255 stand for beyond the cell): a query tells from the
+  // box alone most of the walls that cannot count for it, without reading them.
+  struct Item {
+    std::int32_t wall;
+    std::uint8_t x0, x1, y0, y1;
+  };
   // A uniform grid over the walls, built on the first query after a wall was added: the walls
   // of cell i are items_[first_[i]] .. items_[first_[i + 1] - 1].
-  mutable std::vector<std::int32_t> first_, items_;
+  mutable std::vector<std::int32_t> first_;
+  mutable std::vector<Item> items_;
   mutable std::vector<std::uint32_t> end_cells_;  // the index's scratch: the cell of each end
-  mutable double x0_ = 0, y0_ = 0, cell_ = 1;
+  mutable double x0_ = 0, y0_ = 0, cell_ = 1, steps_ = 1;  // steps_: box steps a unit
   mutable std::int32_t nx_ = 0, ny_ = 0;
   mutable bool indexed_ = false;
   mutable std::vector<std::uint32_t> seen_;
@@ -83,8 +91,12 @@ class ScrapRegion {
     return {ends_[from], ends_[from + 1], (w.from & kMaterialBit) != 0, w.owner};
   }
   void index() const;
+  // Visits the walls of cell (i, j) not visited since the stamp was raised and whose box in the
+  // cell may meet [x0, x1] x [y0, y1] (drawing units; the box is widened by a step, so a wall
+  // passed over lies further from that box than any rounding of the coordinates could bring).
   template <class Visit>
-  void each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const;
+  void each_wall_in(std::int32_t i, std::int32_t j, double x0, double x1, double y0, double y1,
+                    Visit&& visit) const;
   [[nodiscard]] std::int32_t column(double x) const;
   [[nodiscard]] std::int32_t row(double y) const;
 };

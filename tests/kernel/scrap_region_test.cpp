@@ -128,8 +128,9 @@ TEST(ScrapRegion, SegmentDistanceAgainstClosedForms) {
 
 // A sheet of 30 x 20 plates of random sizes 4 apart, a frame round them whose long sides cross
 // many cells of the region's grid, and loose walls at random across the sheet (fences among
-// them): every query answers as a look at every wall does.
-TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
+// them): every query answers as a look at every wall does, near the origin and so far from it
+// that the walls' boxes in their cells are not trusted.
+void full_sheet_against_every_wall(double offset) {
   struct Seg {
     Vec2 a, b;
     bool material;
@@ -142,6 +143,8 @@ TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
   std::vector<Plate> plates;
   ScrapRegion s;
   auto wall = [&](Vec2 a, Vec2 b, bool material, std::int32_t owner) {
+    a = {a.x + offset, a.y + offset};
+    b = {b.x + offset, b.y + offset};
     s.AddWall(a, b, material, owner);
     segs.push_back({a, b, material, owner});
   };
@@ -152,7 +155,7 @@ TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
     for (int i = 0; i < 30; ++i, ++owner) {
       const double x0 = 16.0 * i + 2, y0 = 16.0 * j + 2;
       const Plate p{x0, y0, x0 + size(rng), y0 + size(rng)};
-      plates.push_back(p);
+      plates.push_back({p.x0 + offset, p.y0 + offset, p.x1 + offset, p.y1 + offset});
       wall({p.x0, p.y0}, {p.x1, p.y0}, true, owner);
       wall({p.x1, p.y0}, {p.x1, p.y1}, true, owner);
       wall({p.x1, p.y1}, {p.x0, p.y1}, true, owner);
@@ -177,8 +180,8 @@ TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
     return false;
   };
   int clear = 0, blocked = 0;
-  for (int k = 0; k < 1000; ++k) {
-    const Vec2 a{u(rng) * w, u(rng) * h};
+  for (int k = 0; k < 600; ++k) {
+    const Vec2 a{u(rng) * w + offset, u(rng) * h + offset};
     // Points in the material and out of it, a little off every plate's edge.
     if (in_plate(a, 0.01) == in_plate(a, -0.01)) {
       ASSERT_EQ(s.InMaterial(a), in_plate(a, 0)) << a.x << ", " << a.y;
@@ -224,8 +227,15 @@ TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
     std::sort(want.begin(), want.end());
     ASSERT_EQ(got, want) << k;
   }
-  EXPECT_GT(clear, 100);
-  EXPECT_GT(blocked, 100);
+  EXPECT_GT(clear, 60);
+  EXPECT_GT(blocked, 60);
+}
+
+TEST(ScrapRegion, AFullSheetAnswersAsEveryWallLookedAtDoes) {
+  for (const double offset : {0.0, -3.5, 1e12}) {
+    SCOPED_TRACE(offset);
+    full_sheet_against_every_wall(offset);
+  }
 }
 
 // An arc of angles that are no numbers lays no wall (and does not turn for ever looking for

@@ -41,11 +41,13 @@ constexpr double kUnbounded = 1e300;
 
 // The codes of an item's box from its sides in steps from the cell's corner, widened by a step:
 // 0 below and 255 above stand for the side lying beyond the cell.
+// (The casts cut a positive side towards zero: the low side down, the high side, a step up,
+// to its ceiling or one more.)
 std::uint8_t low_code(double lo) {
-  return lo < 1 ? 0 : static_cast<std::uint8_t>(std::min(std::floor(lo), kBoxSteps + 4));
+  return lo < 1 ? 0 : static_cast<std::uint8_t>(std::min(lo, kBoxSteps + 4));
 }
 std::uint8_t high_code(double hi) {
-  return hi >= kBoxSteps + 4 ? 255 : static_cast<std::uint8_t>(std::max(std::ceil(hi), 0.0));
+  return hi >= kBoxSteps + 3 ? 255 : hi < 0 ? 0 : static_cast<std::uint8_t>(hi + 1);
 }
 double low_of(std::uint8_t c) { return c == 0 ? -kUnbounded : c - 1.0; }
 double high_of(std::uint8_t c) { return c == 255 ? kUnbounded : c + 1.0; }
@@ -185,31 +187,32 @@ void ScrapRegion::index() const {
   for (std::size_t e = 0; e < ends_.size(); ++e)
     at[e] = static_cast<std::uint32_t>(column(ends_[e].x)) |
             static_cast<std::uint32_t>(row(ends_[e].y)) << 16;
+  // take(cell, column, row) for each cell of wall k.
   auto each_cell = [&](std::size_t k, auto&& take) {
     const std::size_t from = walls_[k].from & ~kMaterialBit;
     const std::uint32_t p = at[from], q = at[from + 1];
     const auto nx = static_cast<std::size_t>(nx_);
     if (p == q) {
-      take((p >> 16) * nx + (p & 0xFFFFU));
+      take((p >> 16) * nx + (p & 0xFFFFU), p & 0xFFFFU, p >> 16);
       return;
     }
     const std::uint32_t i0 = std::min(p & 0xFFFFU, q & 0xFFFFU), i1 = std::max(p & 0xFFFFU, q & 0xFFFFU);
     const std::uint32_t j0 = std::min(p >> 16, q >> 16), j1 = std::max(p >> 16, q >> 16);
     for (std::uint32_t j = j0; j <= j1; ++j)
-      for (std::uint32_t i = i0; i <= i1; ++i) take(j * nx + i);
+      for (std::uint32_t i = i0; i <= i1; ++i) take(j * nx + i, i, j);
   };
   // Two passes over the walls: how many each cell holds, then the walls themselves, laid from
   // the last so that each cell's count comes down to where its walls start, in their order.
   first_.assign(cells + 1, 0);
-  for (std::size_t k = 0; k < walls_.size(); ++k) each_cell(k, [&](std::size_t c) { ++first_[c]; });
+  for (std::size_t k = 0; k < walls_.size(); ++k)
+    each_cell(k, [&](std::size_t c, std::uint32_t, std::uint32_t) { ++first_[c]; });
   for (std::size_t c = 1; c <= cells; ++c) first_[c] += first_[c - 1];
   items_.assign(static_cast<std::size_t>(first_[cells]), Item{});
-  const auto nx = static_cast<std::size_t>(nx_);
   for (std::size_t k = walls_.size(); k-- > 0;) {
     const Wall w = wall(k);
     const double wx0 = std::min(w.a.x, w.b.x), wx1 = std::max(w.a.x, w.b.x);
     const double wy0 = std::min(w.a.y, w.b.y), wy1 = std::max(w.a.y, w.b.y);
-    each_cell(k, [&](std::size_t c) {
+    each_cell(k, [&](std::size_t c, std::uint32_t i, std::uint32_t j) {
       Item& it = items_[static_cast<std::size_t>(--first_[c])];
       it.wall = static_cast<std::int32_t>(k);
       if (!boxed) {
@@ -217,8 +220,7 @@ void ScrapRegion::index() const {
         it.x1 = it.y1 = 255;
         return;
       }
-      const double cx = x0_ + static_cast<double>(c % nx) * cell_;
-      const double cy = y0_ + static_cast<double>(c / nx) * cell_;
+      const double cx = x0_ + i * cell_, cy = y0_ + j * cell_;
       it.x0 = low_code((wx0 - cx) * steps_);
       it.x1 = high_code((wx1 - cx) * steps_);
       it.y0 = low_code((wy0 - cy) * steps_);

@@ -40,17 +40,25 @@ constexpr double kBoxSteps = 250;
 constexpr double kUnbounded = 1e300;
 
 // The codes of an item's box from its sides in steps from the cell's corner, widened by a step:
-// 0 below and 255 above stand for the side lying beyond the cell.
-// (The casts cut a positive side towards zero: the low side down, the high side, a step up,
-// to its ceiling or one more.)
-std::uint8_t low_code(double lo) {
-  return lo < 1 ? 0 : static_cast<std::uint8_t>(std::min(lo, kBoxSteps + 4));
-}
+// 0 below and 255 above stand for the side lying beyond the cell. (The casts cut towards zero:
+// the low side down, the high side, a step up, to its ceiling or one more.)
+std::uint8_t low_code(double lo) { return static_cast<std::uint8_t>(std::clamp(lo, 0.0, 254.0)); }
 std::uint8_t high_code(double hi) {
-  return hi >= kBoxSteps + 3 ? 255 : hi < 0 ? 0 : static_cast<std::uint8_t>(hi + 1);
+  return static_cast<std::uint8_t>(std::clamp(hi + 1, 0.0, 255.0));
 }
-double low_of(std::uint8_t c) { return c == 0 ? -kUnbounded : c - 1.0; }
-double high_of(std::uint8_t c) { return c == 255 ? kUnbounded : c + 1.0; }
+// The sides the codes stand for.
+struct CodeSides {
+  double low[256], high[256];
+  constexpr CodeSides() : low(), high() {
+    for (int c = 0; c < 256; ++c) {
+      low[c] = c == 0 ? -kUnbounded : c - 1.0;
+      high[c] = c == 255 ? kUnbounded : c + 1.0;
+    }
+  }
+};
+constexpr CodeSides kCodeSides;
+double low_of(std::uint8_t c) { return kCodeSides.low[c]; }
+double high_of(std::uint8_t c) { return kCodeSides.high[c]; }
 
 // Whether the sides [lo, hi] (in steps) may meet the item's [c0, c1]; false only when they lie
 // a step apart. A side that is no number meets everything.

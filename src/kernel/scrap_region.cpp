@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #include "base/numeric.h"
 
@@ -18,6 +20,50 @@ Vec2 nearest_on(Vec2 p, Vec2 c, Vec2 d) {
   if (len2 == 0) return c;
   const double t = std::clamp(dot(p - c, cd) / len2, 0.0, 1.0);
   return c + t * cd;
+}
+
+// The arc's sweep from `from` to `to`, counter-clockwise, at most one turn, and its chords no
+// further than `sag` from it: false when the radius or the angles are no numbers to lay.
+bool arc_layout(double r, double from, double to, double sag, double& sweep, int& pieces) {
+  if (!(r > 0) || !std::isfinite(r) || !std::isfinite(from) || !std::isfinite(to)) return false;
+  sweep = to - from;
+  while (sweep <= 0) sweep += kTwoPiTurn;
+  if (sweep > kTwoPiTurn) sweep = kTwoPiTurn;
+  // A chord of half-angle h lies r(1 - cos h) inside its arc.
+  const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
+  pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
+  return true;
+}
+
+// A cell's side in steps of an item's box.
+constexpr double kBoxSteps = 250;
+constexpr double kUnbounded = 1e300;
+
+// The codes of an item's box from its sides in steps from the cell's corner, widened by a step:
+// 0 below and 255 above stand for the side lying beyond the cell. (The casts cut towards zero:
+// the low side down, the high side, a step up, to its ceiling or one more.)
+std::uint8_t low_code(double lo) { return static_cast<std::uint8_t>(std::clamp(lo, 0.0, 254.0)); }
+std::uint8_t high_code(double hi) {
+  return static_cast<std::uint8_t>(std::clamp(hi + 1, 0.0, 255.0));
+}
+// The sides the codes stand for.
+struct CodeSides {
+  double low[256], high[256];
+  constexpr CodeSides() : low(), high() {
+    for (int c = 0; c < 256; ++c) {
+      low[c] = c == 0 ? -kUnbounded : c - 1.0;
+      high[c] = c == 255 ? kUnbounded : c + 1.0;
+    }
+  }
+};
+constexpr CodeSides kCodeSides;
+double low_of(std::uint8_t c) { return kCodeSides.low[c]; }
+double high_of(std::uint8_t c) { return kCodeSides.high[c]; }
+
+// Whether the sides [lo, hi] (in steps) may meet the item's [c0, c1]; false only when they lie
+// a step apart. A side that is no number meets everything.
+bool may_meet(double lo, double hi, std::uint8_t c0, std::uint8_t c1) {
+  return !(hi < low_of(c0) || lo > high_of(c1));
 }
 
 // Whether the segments a-b and c-d cross or touch.
@@ -57,19 +103,37 @@ double SegmentDistance(Vec2 a, Vec2 b, Vec2 c, Vec2 d, Vec2* nearest) {
 void ScrapRegion::AddWall(Vec2 a, Vec2 b, bool material, std::int32_t owner) {
   if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
     return;
-  walls_.push_back({a, b, material, owner});
+  // A wall that starts on the bits the last one ended on shares that end.
+  if (ends_.empty() || std::memcmp(&ends_.back(), &a, sizeof a) != 0) ends_.push_back(a);
+  if (ends_.size() >= kMaterialBit) throw std::length_error("too many walls in a scrap region");
+  walls_.push_back({static_cast<std::uint32_t>(ends_.size() - 1) | (material ? kMaterialBit : 0U),
+                    owner});
+  ends_.push_back(b);
+  indexed_ = false;
+}
+
+int ScrapRegion::ArcChords(double r, double from, double to, double sag) {
+  double sweep = 0;
+  int pieces = 0;
+  return arc_layout(r, from, to, sag, sweep, pieces) ? pieces : 0;
+}
+
+void ScrapRegion::Reserve(std::size_t walls, std::size_t ends) {
+  walls_.reserve(walls);
+  ends_.reserve(ends);
+}
+
+void ScrapRegion::Clear() {
+  walls_.clear();
+  ends_.clear();
   indexed_ = false;
 }
 
 void ScrapRegion::AddArc(Vec2 centre, double r, double from, double to, bool material,
                          std::int32_t owner, double sag) {
-  if (!(r > 0) || !std::isfinite(r)) return;
-  double sweep = to - from;
-  while (sweep <= 0) sweep += kTwoPiTurn;
-  if (sweep > kTwoPiTurn) sweep = kTwoPiTurn;
-  // A chord of half-angle h lies r(1 - cos h) inside its arc.
-  const double h = sag < r ? std::acos(1 - sag / r) : kTwoPiTurn / 8;
-  const int pieces = std::clamp(static_cast<int>(std::ceil(sweep / (2 * h))), 4, 4096);
+  double sweep = 0;
+  int pieces = 0;
+  if (!arc_layout(r, from, to, sag, sweep, pieces)) return;
   // The radius turned piece by piece (one sine and cosine for the whole arc); the last point is
   // the arc's own end.
   const double step = sweep / pieces, c = std::cos(step), s = std::sin(step);
@@ -102,12 +166,13 @@ void ScrapRegion::index() const {
   seen_.assign(walls_.size(), 0);
   stamp_ = 0;
   if (walls_.empty()) return;
+  // Every end is some wall's.
   double xmin = 1e300, ymin = 1e300, xmax = -1e300, ymax = -1e300;
-  for (const Wall& w : walls_) {
-    xmin = std::min({xmin, w.a.x, w.b.x});
-    xmax = std::max({xmax, w.a.x, w.b.x});
-    ymin = std::min({ymin, w.a.y, w.b.y});
-    ymax = std::max({ymax, w.a.y, w.b.y});
+  for (const Vec2 p : ends_) {
+    xmin = std::min(xmin, p.x);
+    xmax = std::max(xmax, p.x);
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, p.y);
   }
   const double span = std::max({xmax - xmin, ymax - ymin, 1e-6});
   const double per_side = std::clamp(std::sqrt(static_cast<double>(walls_.size()) / 2), 1.0, 512.0);
@@ -117,34 +182,76 @@ void ScrapRegion::index() const {
   nx_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((xmax - xmin) / cell_)) + 1);
   ny_ = std::max<std::int32_t>(1, static_cast<std::int32_t>(std::ceil((ymax - ymin) / cell_)) + 1);
   const std::size_t cells = static_cast<std::size_t>(nx_) * static_cast<std::size_t>(ny_);
-  // Two passes over the walls: how many each cell holds, then the walls themselves.
-  first_.assign(cells + 1, 0);
-  auto each_cell = [&](const Wall& w, auto&& take) {
-    for (std::int32_t j = row(std::min(w.a.y, w.b.y)); j <= row(std::max(w.a.y, w.b.y)); ++j)
-      for (std::int32_t i = column(std::min(w.a.x, w.b.x)); i <= column(std::max(w.a.x, w.b.x));
-           ++i)
-        take(static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
-             static_cast<std::size_t>(i));
+  // The boxes hold while the rounding of coordinates this far from the origin stays well
+  // within a step; beyond that every box stands for the whole cell.
+  const double far = std::max({std::fabs(xmin), std::fabs(xmax), std::fabs(ymin), std::fabs(ymax)});
+  const bool boxed = far / cell_ < 1e9;
+  steps_ = kBoxSteps / cell_;
+  // The cell of every end, worked out once (most ends are two walls'): a wall's cells are the
+  // box of its two ends' cells, as the cell of a coordinate never falls as it grows. A side
+  // has at most 514 cells, so a column and a row share a word.
+  std::vector<std::uint32_t>& at = end_cells_;
+  at.resize(ends_.size());
+  for (std::size_t e = 0; e < ends_.size(); ++e)
+    at[e] = static_cast<std::uint32_t>(column(ends_[e].x)) |
+            static_cast<std::uint32_t>(row(ends_[e].y)) << 16;
+  // take(cell, column, row) for each cell of wall k.
+  auto each_cell = [&](std::size_t k, auto&& take) {
+    const std::size_t from = walls_[k].from & ~kMaterialBit;
+    const std::uint32_t p = at[from], q = at[from + 1];
+    const auto nx = static_cast<std::size_t>(nx_);
+    if (p == q) {
+      take((p >> 16) * nx + (p & 0xFFFFU), p & 0xFFFFU, p >> 16);
+      return;
+    }
+    const std::uint32_t i0 = std::min(p & 0xFFFFU, q & 0xFFFFU), i1 = std::max(p & 0xFFFFU, q & 0xFFFFU);
+    const std::uint32_t j0 = std::min(p >> 16, q >> 16), j1 = std::max(p >> 16, q >> 16);
+    for (std::uint32_t j = j0; j <= j1; ++j)
+      for (std::uint32_t i = i0; i <= i1; ++i) take(j * nx + i, i, j);
   };
-  for (const Wall& w : walls_) each_cell(w, [&](std::size_t c) { ++first_[c + 1]; });
-  for (std::size_t c = 0; c < cells; ++c) first_[c + 1] += first_[c];
-  items_.assign(static_cast<std::size_t>(first_[cells]), 0);
-  std::vector<std::int32_t> fill(first_.begin(), first_.end() - 1);
+  // Two passes over the walls: how many each cell holds, then the walls themselves, laid from
+  // the last so that each cell's count comes down to where its walls start, in their order.
+  first_.assign(cells + 1, 0);
   for (std::size_t k = 0; k < walls_.size(); ++k)
-    each_cell(walls_[k], [&](std::size_t c) {
-      items_[static_cast<std::size_t>(fill[c]++)] = static_cast<std::int32_t>(k);
+    each_cell(k, [&](std::size_t c, std::uint32_t, std::uint32_t) { ++first_[c]; });
+  for (std::size_t c = 1; c <= cells; ++c) first_[c] += first_[c - 1];
+  items_.assign(static_cast<std::size_t>(first_[cells]), Item{});
+  for (std::size_t k = walls_.size(); k-- > 0;) {
+    const Wall w = wall(k);
+    const double wx0 = std::min(w.a.x, w.b.x), wx1 = std::max(w.a.x, w.b.x);
+    const double wy0 = std::min(w.a.y, w.b.y), wy1 = std::max(w.a.y, w.b.y);
+    each_cell(k, [&](std::size_t c, std::uint32_t i, std::uint32_t j) {
+      Item& it = items_[static_cast<std::size_t>(--first_[c])];
+      it.wall = static_cast<std::int32_t>(k);
+      if (!boxed) {
+        it.x0 = it.y0 = 0;
+        it.x1 = it.y1 = 255;
+        return;
+      }
+      const double cx = x0_ + i * cell_, cy = y0_ + j * cell_;
+      it.x0 = low_code((wx0 - cx) * steps_);
+      it.x1 = high_code((wx1 - cx) * steps_);
+      it.y0 = low_code((wy0 - cy) * steps_);
+      it.y1 = high_code((wy1 - cy) * steps_);
     });
+  }
 }
 
 template <class Visit>
-void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const {
+void ScrapRegion::each_wall_in(std::int32_t i, std::int32_t j, double x0, double x1, double y0,
+                               double y1, Visit&& visit) const {
   const std::size_t c = static_cast<std::size_t>(j) * static_cast<std::size_t>(nx_) +
                         static_cast<std::size_t>(i);
+  const double cx = x0_ + i * cell_, cy = y0_ + j * cell_;
+  const double sx0 = (x0 - cx) * steps_, sx1 = (x1 - cx) * steps_;
+  const double sy0 = (y0 - cy) * steps_, sy1 = (y1 - cy) * steps_;
   for (std::int32_t n = first_[c]; n < first_[c + 1]; ++n) {
-    const std::int32_t k = items_[static_cast<std::size_t>(n)];
+    const Item& it = items_[static_cast<std::size_t>(n)];
+    if (!may_meet(sx0, sx1, it.x0, it.x1) || !may_meet(sy0, sy1, it.y0, it.y1)) continue;
+    const std::int32_t k = it.wall;
     if (seen_[static_cast<std::size_t>(k)] == stamp_) continue;
     seen_[static_cast<std::size_t>(k)] = stamp_;
-    visit(walls_[static_cast<std::size_t>(k)]);
+    visit(wall(static_cast<std::size_t>(k)));
   }
 }
 
@@ -161,8 +268,9 @@ bool ScrapRegion::InMaterial(Vec2 p) const {
   const std::int32_t least = std::min({to_right, to_left, up, down});
   if (least == to_right || least == to_left) {
     const int dir = least == to_right ? 1 : -1;
+    // A wall that does not reach across the ray's height cannot cross it.
     for (std::int32_t c = i; c >= 0 && c < nx_; c += dir)
-      each_wall_in(c, j, [&](const Wall& w) {
+      each_wall_in(c, j, -kUnbounded, kUnbounded, p.y, p.y, [&](const Wall& w) {
         if (!w.material || (w.a.y > p.y) == (w.b.y > p.y)) return;
         const double x = w.a.x + (p.y - w.a.y) * (w.b.x - w.a.x) / (w.b.y - w.a.y);
         if (dir > 0 ? x > p.x : x < p.x) inside = !inside;
@@ -170,7 +278,7 @@ bool ScrapRegion::InMaterial(Vec2 p) const {
   } else {
     const int dir = least == up ? 1 : -1;
     for (std::int32_t r = j; r >= 0 && r < ny_; r += dir)
-      each_wall_in(i, r, [&](const Wall& w) {
+      each_wall_in(i, r, p.x, p.x, -kUnbounded, kUnbounded, [&](const Wall& w) {
         if (!w.material || (w.a.x > p.x) == (w.b.x > p.x)) return;
         const double y = w.a.y + (p.x - w.a.x) * (w.b.y - w.a.y) / (w.b.x - w.a.x);
         if (dir > 0 ? y > p.y : y < p.y) inside = !inside;
@@ -193,9 +301,13 @@ bool ScrapRegion::Clear(Vec2 a, Vec2 b, double clearance, std::int32_t* hit, Vec
   const std::int32_t j1 = row(std::max(a.y, b.y) + clearance);
   const double own_clearance =
       exempt_clearance >= 0 ? std::min(exempt_clearance, clearance) : clearance;
+  // A wall further than the clearance from the segment's box is further from the segment (and
+  // every piece of it further than the exempt clearance, which is no larger).
+  const double bx0 = std::min(a.x, b.x) - clearance, bx1 = std::max(a.x, b.x) + clearance;
+  const double by0 = std::min(a.y, b.y) - clearance, by1 = std::max(a.y, b.y) + clearance;
   for (std::int32_t j = j0; j <= j1; ++j) {
     for (std::int32_t i = i0; i <= i1; ++i) {
-      each_wall_in(i, j, [&](const Wall& w) {
+      each_wall_in(i, j, bx0, bx1, by0, by1, [&](const Wall& w) {
         auto against = [&](Vec2 c, Vec2 d, double limit) {
           Vec2 q;
           const double gap = SegmentDistance(a, b, c, d, &q);
@@ -243,7 +355,8 @@ std::vector<std::int32_t> ScrapRegion::OwnersNear(Vec2 p, double within,
   const std::int32_t j0 = row(p.y - within), j1 = row(p.y + within);
   for (std::int32_t j = j0; j <= j1; ++j)
     for (std::int32_t i = i0; i <= i1; ++i)
-      each_wall_in(i, j, [&](const Wall& w) {
+      each_wall_in(i, j, p.x - within, p.x + within, p.y - within, p.y + within,
+                   [&](const Wall& w) {
         if ((among != nullptr &&
              std::find(among->begin(), among->end(), w.owner) == among->end()) ||
             std::find(out.begin(), out.end(), w.owner) != out.end())

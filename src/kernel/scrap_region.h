@@ -6,6 +6,7 @@
 // path lies in the scrap when its start does and it comes near no wall of either kind.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,13 @@ class ScrapRegion {
   // than `sag` from the true curve.
   void AddArc(Vec2 centre, double r, double from, double to, bool material, std::int32_t owner,
               double sag = 0.01);
+  // How many chords AddArc lays for that arc (none for a radius or angles it cannot take).
+  [[nodiscard]] static int ArcChords(double r, double from, double to, double sag = 0.01);
+  // Room for `walls` walls with `ends` ends between them (an arc of n chords has n + 1), so
+  // that a region whose size is known is laid out in one piece of memory, touched once.
+  void Reserve(std::size_t walls, std::size_t ends);
+  // No walls, the memory kept for the next ones.
+  void Clear();
 
   [[nodiscard]] bool Empty() const { return walls_.empty(); }
 
@@ -43,24 +51,52 @@ class ScrapRegion {
       Vec2 p, double within, const std::vector<std::int32_t>* among = nullptr) const;
 
  private:
+  // A wall as the queries see it.
   struct Wall {
     Vec2 a, b;
     bool material;
     std::int32_t owner;
   };
-  std::vector<Wall> walls_;
+  // A wall as it is kept: it runs from ends_[from] to ends_[from + 1], so that the chords of an
+  // arc, and lines laid end to end, share their ends (the same values, not copies that might
+  // round apart); the top bit of `from` marks a material wall.
+  struct Kept {
+    std::uint32_t from;
+    std::int32_t owner;
+  };
+  static constexpr std::uint32_t kMaterialBit = 0x80000000U;
+  std::vector<Vec2> ends_;
+  std::vector<Kept> walls_;
+  // A wall in a cell, with its box in steps of a 250th of the cell's side from the cell's
+  // corner, widened by a step (0 and 255 stand for beyond the cell): a query tells from the
+  // box alone most of the walls that cannot count for it, without reading them.
+  struct Item {
+    std::int32_t wall;
+    std::uint8_t x0, x1, y0, y1;
+  };
   // A uniform grid over the walls, built on the first query after a wall was added: the walls
   // of cell i are items_[first_[i]] .. items_[first_[i + 1] - 1].
-  mutable std::vector<std::int32_t> first_, items_;
-  mutable double x0_ = 0, y0_ = 0, cell_ = 1;
+  mutable std::vector<std::int32_t> first_;
+  mutable std::vector<Item> items_;
+  mutable std::vector<std::uint32_t> end_cells_;  // the index's scratch: the cell of each end
+  mutable double x0_ = 0, y0_ = 0, cell_ = 1, steps_ = 1;  // steps_: box steps a unit
   mutable std::int32_t nx_ = 0, ny_ = 0;
   mutable bool indexed_ = false;
   mutable std::vector<std::uint32_t> seen_;
   mutable std::uint32_t stamp_ = 0;
 
+  [[nodiscard]] Wall wall(std::size_t k) const {
+    const Kept w = walls_[k];
+    const std::uint32_t from = w.from & ~kMaterialBit;
+    return {ends_[from], ends_[from + 1], (w.from & kMaterialBit) != 0, w.owner};
+  }
   void index() const;
+  // Visits the walls of cell (i, j) not visited since the stamp was raised and whose box in the
+  // cell may meet [x0, x1] x [y0, y1] (drawing units; the box is widened by a step, so a wall
+  // passed over lies further from that box than any rounding of the coordinates could bring).
   template <class Visit>
-  void each_wall_in(std::int32_t i, std::int32_t j, Visit&& visit) const;
+  void each_wall_in(std::int32_t i, std::int32_t j, double x0, double x1, double y0, double y1,
+                    Visit&& visit) const;
   [[nodiscard]] std::int32_t column(double x) const;
   [[nodiscard]] std::int32_t row(double y) const;
 };

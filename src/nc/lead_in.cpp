@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <numeric>
 
 #include "base/color.h"
@@ -59,16 +60,17 @@ void arc_chords(const LeadFrame& fr, double cx, double r, double a0, double a1,
   }
 }
 
-}  // namespace
-
-ScrapRegion DrawingScrap(const Form1& f) {
-  ScrapRegion scrap;
+// The walls of the drawing's scrap, in the order they are laid: each yellow or green line, then
+// each yellow, green or cyan arc (a whole circle when it sweeps a turn or nothing), as the
+// degrees the tables hold turned to radians.
+template <class Line, class Arc>
+void each_scrap_wall(const Form1& f, Line&& line, Arc&& arc) {
   const std::int32_t lines = std::min(f.SenSaigo, static_cast<std::int32_t>(f.SenJoutai.Upper()));
   for (std::int32_t i = 1; i <= lines; ++i) {
     if (f.SenJoutai[i] == kJoutaiErased || f.SenMugen[i] != 0) continue;
     const std::int32_t c = f.SenIro[i];
     if (c != kYellow && c != kGreen) continue;
-    scrap.AddWall({f.SenX1[i], f.SenY1[i]}, {f.SenX2[i], f.SenY2[i]}, true, i);
+    line(i);
   }
   const std::int32_t arcs = std::min(f.EnSaigo, static_cast<std::int32_t>(f.EnJoutai.Upper()));
   for (std::int32_t i = 1; i <= arcs; ++i) {
@@ -77,9 +79,38 @@ ScrapRegion DrawingScrap(const Form1& f) {
     if (c != kYellow && c != kGreen && c != kCyan) continue;
     double from = f.EnKaishiKaku[i], to = f.EnShuuryouKaku[i];
     if (to - from >= 360 || to == from) to = from + 360;
-    scrap.AddArc({f.EnCX[i], f.EnCY[i]}, f.EnR[i], RadiansByDegreeOf(from, kPi),
-                RadiansByDegreeOf(to, kPi), true, -i);
+    arc(i, RadiansByDegreeOf(from, kPi), RadiansByDegreeOf(to, kPi));
   }
+}
+
+}  // namespace
+
+ScrapRegion DrawingScrap(const Form1& f, ScrapRegion room) {
+  // Counted first, so that the walls of a full sheet (hundreds of thousands of chords) are laid
+  // into memory taken once rather than copied from list to list as it grows.
+  std::size_t walls = 0, ends = 0;
+  each_scrap_wall(
+      f,
+      [&](std::int32_t) {
+        walls += 1;
+        ends += 2;
+      },
+      [&](std::int32_t i, double from, double to) {
+        const auto chords = static_cast<std::size_t>(ScrapRegion::ArcChords(f.EnR[i], from, to));
+        walls += chords;
+        ends += chords + 1;
+      });
+  ScrapRegion scrap = std::move(room);
+  scrap.Clear();
+  scrap.Reserve(walls, ends);
+  each_scrap_wall(
+      f,
+      [&](std::int32_t i) {
+        scrap.AddWall({f.SenX1[i], f.SenY1[i]}, {f.SenX2[i], f.SenY2[i]}, true, i);
+      },
+      [&](std::int32_t i, double from, double to) {
+        scrap.AddArc({f.EnCX[i], f.EnCY[i]}, f.EnR[i], from, to, true, -i);
+      });
   return scrap;
 }
 
@@ -322,12 +353,45 @@ ScrapInUse::ScrapInUse(const Form1& f) : use_(&own_) {
   else own_ = DrawingScrap(f);
 }
 
+namespace {
+
+// The scrap of the last run, kept for its memory: a full sheet's walls take megabytes, which the
+// system would hand out afresh to the next run (a fault on the first touch of every page) once
+// the last run's were given back.
+struct SpareScrap {
+  std::mutex lock;
+  std::shared_ptr<ScrapRegion> region;
+};
+SpareScrap& spare_scrap() {
+  static auto* spare = new SpareScrap;
+  return *spare;
+}
+
+}  // namespace
+
 CuttingScrapHeld::CuttingScrapHeld(Form1& f) : f_(f) {
-  f_.NcScrap = std::make_shared<const ScrapRegion>(DrawingScrap(f_));
+  std::shared_ptr<ScrapRegion> room;
+  {
+    SpareScrap& spare = spare_scrap();
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    room = std::move(spare.region);
+  }
+  if (room) *room = DrawingScrap(f_, std::move(*room));
+  else room = std::make_shared<ScrapRegion>(DrawingScrap(f_));
+  f_.NcScrap = std::move(room);
   f_.NcLeadTight.clear();
 }
 
-CuttingScrapHeld::~CuttingScrapHeld() { f_.NcScrap.reset(); }
+CuttingScrapHeld::~CuttingScrapHeld() {
+  // Kept for the next run when nothing else holds it (it was made to be written: see above).
+  if (f_.NcScrap.use_count() == 1) {
+    SpareScrap& spare = spare_scrap();
+    const std::lock_guard<std::mutex> hold(spare.lock);
+    spare.region = std::const_pointer_cast<ScrapRegion>(std::move(f_.NcScrap));
+    spare.region->Clear();
+  }
+  f_.NcScrap.reset();
+}
 
 std::string TightLeadNote(double xmin, double ymin, double xmax, double ymax, Vec2 near) {
   char text[256];

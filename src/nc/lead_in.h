@@ -64,8 +64,8 @@ struct LeadChoice {
 // The scrap of the drawing as the cutting path sees it: every yellow, green and cyan line,
 // arc and circle bounds material (a sheet's white frame bounds no part: a lead beyond it cuts
 // nothing). Erased entities and construction lines are left out. Each wall's owner is its entity (lines positive, circles
-// negative).
-[[nodiscard]] ScrapRegion DrawingScrap(const Form1& f);
+// negative). The region is laid in the memory of `room` (emptied first), when given one.
+[[nodiscard]] ScrapRegion DrawingScrap(const Form1& f, ScrapRegion room = {});
 
 // The segments a lead from `pierce` to `entry` sweeps on the machine `code`, lead-in and
 // lead-out: the straight lead, and on the Komatsu machines the entry and leaving arcs in

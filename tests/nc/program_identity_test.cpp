@@ -19,6 +19,8 @@
 #include "nc/nc_program.h"
 #include "nc/part_conversion.h"
 #include "nc/peer_harness.h"
+// The benchmark's own sheet, so that the program kept is the one of the sheet it times.
+#include "../../bench/nc_sheet.h"
 
 namespace vn::test::program_identity_test {
 namespace {
@@ -96,6 +98,26 @@ TEST_F(ProgramIdentity, TheProgramsOfWholeSheetsAreTheOnesTheFullScanWrote) {
     // Every plate cut with its hole: the sheet means something only when the parts are found.
     ASSERT_EQ(f.NcAnaKeiKazu, 13);
     Check("plates_" + std::to_string(code), NcProgramBuild(f));
+  }
+}
+
+// A full sheet as the path benchmark lays it (a hundred rounded plates of ten holes each, 4 apart,
+// so that every outer lead is fitted into the gap between neighbours and every hole's lead is
+// shortened to fit): its program stays byte for byte the one kept in tests/nc/programs/,
+// written before the scrap's walls were packed, on a machine of straight leads and on one
+// whose leads are arcs.
+TEST_F(ProgramIdentity, AFullSheetOfPlatesKeepsItsProgram) {
+  constexpr int kPlates = 100;
+  for (std::uint8_t code : {NcKishu::Mitsubishi, NcKishu::KomatsuClockwiseSub}) {
+    SCOPED_TRACE(static_cast<int>(code));
+    Fresh();
+    f.NcKishu = code;
+    bench::NestedSheet(f, kPlates);
+    f.Textx->SetText("1");
+    f.Texty->SetText("3");
+    NcJidouset(f);
+    ASSERT_EQ(f.NcAnaKeiKazu, kPlates);
+    Check("full_sheet_" + std::to_string(code), NcProgramBuild(f));
   }
 }
 

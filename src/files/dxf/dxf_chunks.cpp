@@ -143,6 +143,8 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (!spare_.empty()) {
       c.entities.swap(spare_.back().entities);
       c.lines.swap(spare_.back().lines);
+      c.polylines.swap(spare_.back().polylines);
+      c.vertices.swap(spare_.back().vertices);
       c.gathered.swap(spare_.back().gathered);
       spare_.pop_back();
     }
@@ -172,10 +174,15 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
       ce.kind = DxfChunkEntity::kReadAgain;
     } else {
       DxfLineRead l;
+      DxfLwpolylineRead pl;
       if (e.name == "LINE" && read_line_entity(e, xmin_, ymin_, l)) {
         ce.kind = DxfChunkEntity::kLine;
         ce.index = c.lines.size();
         c.lines.push_back(l);
+      } else if (e.name == "LWPOLYLINE" && DxfReadLwpolylinePlain(e, pl, c.vertices)) {
+        ce.kind = DxfChunkEntity::kLwpolyline;
+        ce.index = c.polylines.size();
+        c.polylines.push_back(pl);
       } else {
         ce.kind = DxfChunkEntity::kGathered;
         if (gathered == c.gathered.size()) c.gathered.emplace_back();
@@ -226,10 +233,14 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       DxfChunk& done = chunks_[c - 1];
       done.entities.clear();
       done.lines.clear();
+      done.polylines.clear();
+      done.vertices.clear();
       if (spare_.size() < kAhead) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
+        spare_.back().polylines.swap(done.polylines);
+        spare_.back().vertices.swap(done.vertices);
         spare_.back().gathered.swap(done.gathered);
       }
       done = DxfChunk{};

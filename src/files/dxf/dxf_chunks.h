@@ -34,6 +34,7 @@ struct DxfLineRead {
 struct DxfChunkEntity {
   enum Kind : unsigned char {
     kLine,       // a LINE in good order: lines[index]
+    kLwpolyline,  // an LWPOLYLINE in good order: polylines[index]
     kGathered,   // another entity in good order: gathered[index], for its parser
     kReadAgain,  // damage in or before it: the main thread reads it again, counting the damage
     kEnd,        // ENDSEC, EOF or the end of the data: the section's end is read as always
@@ -47,6 +48,8 @@ struct DxfChunk {
   std::size_t from = 0, to = 0;  // the bytes it was cut at
   std::vector<DxfChunkEntity> entities;
   std::vector<DxfLineRead> lines;
+  std::vector<DxfLwpolylineRead> polylines;
+  std::vector<DxfVertex> vertices;  // the polylines' vertices, one after another
   // The entities its kGathered entries name; those past them are spare, kept for their memory.
   std::vector<DxfEntity> gathered;
   DxfPairReader::Mark end;  // where its reading stopped (at or after `to`), lines from `from`

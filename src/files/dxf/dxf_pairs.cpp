@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -53,11 +55,85 @@ std::string_view DxfTrim(std::string_view s) { return trim(s); }
 
 bool DxfParseCode(std::string_view line, int& code) { return parse_code(line, code); }
 
+namespace {
+
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common decimal forms of a file ("-1234.5678", "0.25", "1.5E+03") without the general
+// parse: when the digits make a whole number of at most 2^53 and the power of ten is exact,
+// the value is one multiplication or division of two exact doubles, which rounds once, to the
+// very double a correct reading of the text gives. False for any other text (more digits, a
+// larger power, anything but a plain decimal): the general parse takes it.
+inline bool common_decimal(const char* s, const char* e, double& out) {
+  const bool negative = *s == '-';
+  if (*s == '-' || *s == '+') ++s;
+  std::uint64_t w = 0;
+  int significant = 0, scale = 0;
+  bool any = false;
+  for (; s < e && static_cast<unsigned>(*s - '0') < 10; ++s) {
+    w = w * 10 + static_cast<unsigned>(*s - '0');
+    significant += (w != 0);
+    any = true;
+  }
+  if (s < e && *s == '.') {
+    for (++s; s < e && static_cast<unsigned>(*s - '0') < 10; ++s) {
+      w = w * 10 + static_cast<unsigned>(*s - '0');
+      significant += (w != 0);
+      --scale;
+      any = true;
+    }
+  }
+  if (!any || significant > 19) return false;
+  if (s < e) {
+    if (*s != 'e' && *s != 'E') return false;
+    ++s;
+    bool minus = false;
+    if (s < e && (*s == '-' || *s == '+')) minus = *s++ == '-';
+    if (s == e || e - s > 4) return false;
+    int x = 0;
+    for (; s < e; ++s) {
+      if (static_cast<unsigned>(*s - '0') >= 10) return false;
+      x = x * 10 + (*s - '0');
+    }
+    scale += minus ? -x : x;
+  }
+  if (w > (std::uint64_t{1} << 53)) return false;
+  if (w == 0) {
+    out = negative ? -0.0 : 0.0;
+    return true;
+  }
+  if (scale < -22 || scale > 22) return false;
+  const double v = negative ? -static_cast<double>(w) : static_cast<double>(w);
+  out = scale < 0 ? v / kExactTens[-scale] : v * kExactTens[scale];
+  return true;
+}
+
+// Whether arithmetic rounds to nearest now: the SSE control word holds the mode doubles round
+// in, read without a library call.
+inline bool rounds_to_nearest() {
+#if defined(__SSE2__)
+  return (_mm_getcsr() & 0x6000u) == 0;
+#else
+  return std::fegetround() == FE_TONEAREST;
+#endif
+}
+
+}  // namespace
+
 bool DxfPlainValue(std::string_view value, double& out) {
   std::string_view t = trim(value);
   if (t.empty()) return false;
   const char* b = t.data();
   const char* e = b + t.size();
+  // A sign only before a digit or a point: "+-3" and "--3" go to the general parse (no number).
+  // Only in the nearest rounding (the program's own): the general parse decides in any other.
+  if ((static_cast<unsigned>(*b - '0') < 10 || *b == '.' ||
+       ((*b == '-' || *b == '+') && b + 1 < e && b[1] != '-' && b[1] != '+')) &&
+      rounds_to_nearest() && common_decimal(b, e, out))
+    return true;
   // from_chars takes no '+' of its own: one is passed over, but not before another sign ("+-3"
   // is no number).
   if (*b == '+' && b + 1 < e && b[1] != '-' && b[1] != '+') ++b;
@@ -90,8 +166,10 @@ bool DxfNotFinite(std::string_view value) {
     return end != text.c_str() && !std::isfinite(v);
   }
   // Only an exponent of three digits or more takes a number out of the range of a double.
-  const std::size_t e = t.find_first_of("eE", i);
-  if (e == std::string_view::npos) return false;
+  // (A loop of its own: find_first_of looks up each byte in the list of two by a call.)
+  std::size_t e = i;
+  while (e < t.size() && (t[e] | 0x20) != 'e') ++e;
+  if (e == t.size()) return false;
   std::size_t d = e + 1;
   if (d < t.size() && (t[d] == '+' || t[d] == '-')) ++d;
   std::size_t digits = 0;

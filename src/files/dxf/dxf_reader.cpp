@@ -275,28 +275,70 @@ bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
   return true;
 }
 
-void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
-  Form1& f = rd.f;
-  long flags = 0;
-  // One list for the polylines of a file: its room is kept from one to the next.
-  thread_local std::vector<Vertex> v;
-  v.clear();
-  DxfExtrusion ext;
-  double elevation = 0;
+// The values of an LWPOLYLINE as its parser takes them, each value read by `value` (false when
+// it cannot read one; so is the whole read then). The vertices go into v: each x begins a
+// vertex and the y and bulge after it fill that vertex in (a y or a bulge before any x is
+// passed over).
+template <class Value>
+bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vertex>& v,
+                     Value&& value) {
   for (const DxfPair& p : e.pairs) {
-    if (ext.take(p) || take_vertex(v, p, 10)) continue;
+    double d = 0;
     switch (p.code) {
-      case 38: elevation = DxfValue(p.value); break;
-      case 70: flags = DxfWholeNumber(p.value); break;
+      case 210:
+        if (!value(p, pl.ext.x)) return false;
+        break;
+      case 220:
+        if (!value(p, pl.ext.y)) return false;
+        break;
+      case 230:
+        if (!value(p, pl.ext.z)) return false;
+        break;
+      case 10:
+        if (!value(p, d)) return false;
+        v.push_back(Vertex{d, 0, 0});
+        break;
+      case 20:
+        if (!v.empty() && !value(p, v.back().y)) return false;
+        break;
+      case 38:
+        if (!value(p, pl.elevation)) return false;
+        break;
+      case 70:
+        if (!value(p, d)) return false;
+        pl.flags = DxfWholeOf(d);
+        break;
       case 42:
-        if (!v.empty()) v.back().bulge = DxfValue(p.value);
+        if (!v.empty() && !value(p, v.back().bulge)) return false;
         break;
       default: break;  // group codes a polyline does not use are skipped
     }
   }
-  f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(rd, e.name, v, (flags & 1) != 0, ext, elevation);
+  return true;
+}
+
+// One list for the polylines of a file: its room is kept from one to the next.
+std::vector<Vertex>& lwpolyline_vertices() {
+  thread_local std::vector<Vertex> v;
+  return v;
+}
+
+void store_lwpolyline(DxfReading& rd, std::string_view kind, const DxfLwpolylineRead& pl,
+                      std::vector<Vertex>& v) {
+  rd.f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
+  store_vertices(rd, kind, v, (pl.flags & 1) != 0, pl.ext, pl.elevation);
   if (v.capacity() > 65536) v = {};  // the room of a huge one is not kept
+}
+
+void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
+  std::vector<Vertex>& v = lwpolyline_vertices();
+  v.clear();
+  DxfLwpolylineRead pl;
+  read_lwpolyline(e, pl, v, [](const DxfPair& p, double& to) {
+    to = DxfValue(p.value);
+    return true;
+  });
+  store_lwpolyline(rd, e.name, pl, v);
 }
 
 // POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
@@ -556,6 +598,33 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "ATTRIB") {
     if (DxfAttributeShown(e)) DxfTextEntity(*this, e);
   } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
+}
+
+bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
+                            std::vector<DxfVertex>& vertices) {
+  pl = DxfLwpolylineRead{};
+  pl.first = vertices.size();
+  const bool plain = read_lwpolyline(
+      e, pl, vertices, [](const DxfPair& p, double& to) { return DxfPlainValue(p.value, to); });
+  if (!plain) {
+    vertices.resize(pl.first);
+    return false;
+  }
+  pl.count = vertices.size() - pl.first;
+  pl.not_finite = DxfHoldsNotFinite(e);
+  return true;
+}
+
+void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
+                        std::span<const DxfVertex> vertices) {
+  static constexpr std::string_view kind = "LWPOLYLINE";
+  if (pl.not_finite) {
+    rd.stored(kind, DxfStored::BadValue);
+    return;
+  }
+  std::vector<Vertex>& v = lwpolyline_vertices();
+  v.assign(vertices.begin(), vertices.end());
+  store_lwpolyline(rd, kind, pl, v);
 }
 
 // ------------------------------------------------------------------ sections
@@ -839,6 +908,14 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
           rd.r.MoveOn(end, at);
           store_or_drop(rd, [&] { store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin); });
           break;
+        case DxfChunkEntity::kLwpolyline: {
+          rd.r.MoveOn(end, at);
+          const DxfLwpolylineRead& pl = ch.polylines[ce.index];
+          store_or_drop(rd, [&] {
+            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count));
+          });
+          break;
+        }
         case DxfChunkEntity::kGathered:
           rd.r.MoveOn(end, at);
           parse_entity(rd, ch.gathered[ce.index]);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,24 @@ struct DxfVertex {
   double x = 0, y = 0, bulge = 0;
   double z = 0;  // a 3D polyline's vertex height (group 30)
 };
+
+// The values of an LWPOLYLINE read away from the window's state (and its thread): its vertices
+// lie in a list of many polylines' vertices, from `first` on.
+struct DxfLwpolylineRead {
+  long flags = 0;  // group 70
+  DxfExtrusion ext;
+  double elevation = 0;
+  std::size_t first = 0, count = 0;
+  bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
+};
+// Reads the polyline as its parser does, its vertices appended to `vertices`; false (and
+// nothing appended) when a value it reads is no plain number (DxfPlainValue), which the parser
+// reads by the looser rule.
+bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
+                            std::vector<DxfVertex>& vertices);
+// Stores a polyline so read, as the parser stores the entity it was read from.
+void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
+                        std::span<const DxfVertex> vertices);
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
 struct DxfPolylineRead {

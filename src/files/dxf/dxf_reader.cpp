@@ -276,13 +276,14 @@ bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
 }
 
 // The values of an LWPOLYLINE as its parser takes them, each value read by `value` (false when
-// it cannot read one; so is the whole read then). The vertices go into v: each x begins a
-// vertex and the y and bulge after it fill that vertex in (a y or a bulge before any x is
-// passed over).
+// it cannot read one; so is the whole read then). The vertices go into v after the `first`
+// there already: each x begins a vertex and the y and bulge after it fill that vertex in (a y
+// or a bulge before any x is passed over).
 template <class Value>
 bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vertex>& v,
-                     Value&& value) {
+                     std::size_t first, Value&& value) {
   for (const DxfPair& p : e.pairs) {
+    const bool any = v.size() > first;
     double d = 0;
     switch (p.code) {
       case 210:
@@ -299,7 +300,7 @@ bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vert
         v.push_back(Vertex{d, 0, 0});
         break;
       case 20:
-        if (!v.empty() && !value(p, v.back().y)) return false;
+        if (any && !value(p, v.back().y)) return false;
         break;
       case 38:
         if (!value(p, pl.elevation)) return false;
@@ -309,7 +310,7 @@ bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vert
         pl.flags = DxfWholeOf(d);
         break;
       case 42:
-        if (!v.empty() && !value(p, v.back().bulge)) return false;
+        if (any && !value(p, v.back().bulge)) return false;
         break;
       default: break;  // group codes a polyline does not use are skipped
     }
@@ -334,7 +335,7 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   std::vector<Vertex>& v = lwpolyline_vertices();
   v.clear();
   DxfLwpolylineRead pl;
-  read_lwpolyline(e, pl, v, [](const DxfPair& p, double& to) {
+  read_lwpolyline(e, pl, v, 0, [](const DxfPair& p, double& to) {
     to = DxfValue(p.value);
     return true;
   });
@@ -604,8 +605,9 @@ bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices) {
   pl = DxfLwpolylineRead{};
   pl.first = vertices.size();
-  const bool plain = read_lwpolyline(
-      e, pl, vertices, [](const DxfPair& p, double& to) { return DxfPlainValue(p.value, to); });
+  const bool plain = read_lwpolyline(e, pl, vertices, pl.first, [](const DxfPair& p, double& to) {
+    return DxfPlainValue(p.value, to);
+  });
   if (!plain) {
     vertices.resize(pl.first);
     return false;

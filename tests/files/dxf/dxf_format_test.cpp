@@ -2,7 +2,10 @@
 // file the writer makes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -243,6 +246,99 @@ TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
   }
   EXPECT_TRUE(std::signbit(DxfValue("-0")));
   EXPECT_TRUE(std::signbit(DxfValue("-0.0e5")));
+}
+
+// The reading of a whole value as it was before common decimals had a path of their own: the
+// value trimmed, a '+' passed over when no other sign follows, then from_chars.
+bool plain_value_by_from_chars(std::string_view t, double& out) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.empty()) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+' && b + 1 < e && b[1] != '-' && b[1] != '+') ++b;
+  double v = 0;
+  const auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// Decimals in the forms files hold them (the program's short ones, the shortest that read back
+// of other writers, fixed digits, exponents of every size, zeros before and after), and those
+// at the edges of the quick path (2^53 in the digits, 10^22 and 10^23, nineteen and twenty
+// digits, five exponent digits): each reads bit for bit as from_chars reads it, and is refused
+// exactly where from_chars refuses it.
+TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
+  auto check = [](const std::string& t) {
+    double want = 12345, got = 12345;
+    const bool want_ok = plain_value_by_from_chars(t, want);
+    const bool got_ok = DxfPlainValue(t, got);
+    ASSERT_EQ(got_ok, want_ok) << "[" << t << "]";
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+        << "[" << t << "] " << got << " " << want;
+    if (want_ok) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(DxfValue(t)), std::bit_cast<std::uint64_t>(want));
+    }
+  };
+  for (const char* t :
+       {"0", "-0", "+0", "0.0", "-0.0", "-.0", "0.", ".0", "-0e5", "0e9999", "-0E-99999",
+        "9007199254740992", "9007199254740993", "-9007199254740992", "9007199254740991.0",
+        "900719925474099.3", "0.9007199254740993", "1e22", "1e23", "1e-22", "1e-23",
+        "1.5e22", "4.5e-23", "1234567890123456789", "12345678901234567890",
+        "0.0000000000000000000000001", "1e00001", "1e+0001", "1E-0001", "1e-", "1e+", "1e",
+        "e5", ".e5", "-.", "+.", "--1", "+-1", "-+1", "1.5.3", "1-", "1e5.5", " 12.5\t",
+        "\t-3.25 ", "12.5 x", "1e308", "1e309", "4.9e-324", "2.2250738585072014e-308",
+        "0.30000000000000004", "0.1", "0.2", "0.3", "100.0", "1.0E-05", "1.5E+16",
+        "2825.739504212477", "-35339.74611009093", "3144.9450682976662", "210.0",
+        "220.123456789", "-3.45", "0.41421356237309503", "999999999999999.9",
+        "99999999999999999999", "000000000000000000000000001.5", "1.000000000000000000000"})
+    check(t);
+  std::mt19937_64 rng(138);
+  auto digits = [&](int n) {
+    std::string d;
+    for (int k = 0; k < n; ++k) d += static_cast<char>('0' + rng() % 10);
+    return d;
+  };
+  for (int round = 0; round < 400000; ++round) {
+    std::string t;
+    switch (rng() % 4) {
+      case 0: {  // the shortest text of a random double, as other writers put it
+        const double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 90) *
+                         (rng() % 2 ? -1 : 1);
+        char b[40];
+        const auto r = std::to_chars(b, b + sizeof b, v);
+        t.assign(b, r.ptr);
+        break;
+      }
+      case 1: {  // fixed digits, as the program and many writers put them
+        char b[64];
+        const double v = (static_cast<double>(rng() % 2000000) - 1e6) / std::pow(10.0, static_cast<double>(rng() % 9));
+        std::snprintf(b, sizeof b, "%.*f", static_cast<int>(rng() % 18), v);
+        t = b;
+        break;
+      }
+      default: {  // digits, a point and an exponent anywhere
+        const int n = 1 + static_cast<int>(rng() % 22);
+        std::string d = digits(n);
+        if (rng() % 3 == 0) d = std::string(rng() % 4, '0') + d;
+        const std::size_t point = rng() % (d.size() + 2);
+        if (point <= d.size()) d.insert(point, ".");
+        const char* signs[] = {"", "", "-", "+", " ", "+-"};
+        t = signs[rng() % 6] + d;
+        if (rng() % 3 == 0) {
+          t += rng() % 2 ? "e" : "E";
+          const char* exp_signs[] = {"", "+", "-"};
+          t += exp_signs[rng() % 3];
+          t += digits(1 + static_cast<int>(rng() % 5));
+        }
+        if (rng() % 8 == 0) t += " ";
+        break;
+      }
+    }
+    check(t);
+    if (HasFatalFailure()) return;
+  }
 }
 
 // The values DxfValue reads as 0 though they say something else (NaN, an infinity, a number

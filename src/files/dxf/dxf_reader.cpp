@@ -275,13 +275,19 @@ bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
   return true;
 }
 
+// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
+bool real_code(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
+}
+
 // The values of an LWPOLYLINE as its parser takes them, each value read by `value` (false when
-// it cannot read one; so is the whole read then). The vertices go into v after the `first`
-// there already: each x begins a vertex and the y and bulge after it fill that vertex in (a y
-// or a bulge before any x is passed over).
-template <class Value>
+// it cannot read one; so is the whole read then), and every pair it does not read handed to
+// `other`. The vertices go into v after the `first` there already: each x begins a vertex and
+// the y and bulge after it fill that vertex in (a y or a bulge before any x is passed over).
+template <class Value, class Other>
 bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vertex>& v,
-                     std::size_t first, Value&& value) {
+                     std::size_t first, Value&& value, Other&& other) {
   for (const DxfPair& p : e.pairs) {
     const bool any = v.size() > first;
     double d = 0;
@@ -300,7 +306,8 @@ bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vert
         v.push_back(Vertex{d, 0, 0});
         break;
       case 20:
-        if (any && !value(p, v.back().y)) return false;
+        if (!any) other(p);
+        else if (!value(p, v.back().y)) return false;
         break;
       case 38:
         if (!value(p, pl.elevation)) return false;
@@ -310,9 +317,10 @@ bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vert
         pl.flags = DxfWholeOf(d);
         break;
       case 42:
-        if (any && !value(p, v.back().bulge)) return false;
+        if (!any) other(p);
+        else if (!value(p, v.back().bulge)) return false;
         break;
-      default: break;  // group codes a polyline does not use are skipped
+      default: other(p); break;  // group codes a polyline does not use
     }
   }
   return true;
@@ -335,10 +343,13 @@ void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
   std::vector<Vertex>& v = lwpolyline_vertices();
   v.clear();
   DxfLwpolylineRead pl;
-  read_lwpolyline(e, pl, v, 0, [](const DxfPair& p, double& to) {
-    to = DxfValue(p.value);
-    return true;
-  });
+  read_lwpolyline(
+      e, pl, v, 0,
+      [](const DxfPair& p, double& to) {
+        to = DxfValue(p.value);
+        return true;
+      },
+      [](const DxfPair&) {});
   store_lwpolyline(rd, e.name, pl, v);
 }
 
@@ -545,16 +556,6 @@ bool DxfReading::stored(std::string_view kind, DxfStored s) {
   return false;
 }
 
-namespace {
-
-// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
-bool real_code(int c) {
-  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
-         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
-}
-
-}  // namespace
-
 bool DxfAttributeShown(const DxfEntity& e) {
   for (const DxfPair& p : e.pairs)
     if (p.code == 70) return (DxfWholeNumber(p.value) & 1) == 0;
@@ -605,15 +606,19 @@ bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices) {
   pl = DxfLwpolylineRead{};
   pl.first = vertices.size();
-  const bool plain = read_lwpolyline(e, pl, vertices, pl.first, [](const DxfPair& p, double& to) {
-    return DxfPlainValue(p.value, to);
-  });
+  // A value read as a plain number is a finite one: only the pairs not read are looked at for
+  // values no double holds, as DxfHoldsNotFinite looks at every real value.
+  const bool plain = read_lwpolyline(
+      e, pl, vertices, pl.first,
+      [](const DxfPair& p, double& to) { return DxfPlainValue(p.value, to); },
+      [&pl](const DxfPair& p) {
+        if (!pl.not_finite && real_code(p.code) && DxfNotFinite(p.value)) pl.not_finite = true;
+      });
   if (!plain) {
     vertices.resize(pl.first);
     return false;
   }
   pl.count = vertices.size() - pl.first;
-  pl.not_finite = DxfHoldsNotFinite(e);
   return true;
 }
 

@@ -166,8 +166,18 @@ bool DxfNotFinite(std::string_view value) {
     return end != text.c_str() && !std::isfinite(v);
   }
   // Only an exponent of three digits or more takes a number out of the range of a double.
-  // (A loop of its own: find_first_of looks up each byte in the list of two by a call.)
+  // Eight bytes at a time (most values have no exponent, and find_first_of looks each byte up
+  // in the list of two by a call): a byte that is 'e' or 'E' becomes 0 after the case bit is set
+  // and 'e' taken away, and a word with a zero byte is one whose bytes less one lose a top bit
+  // that they had not.
   std::size_t e = i;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+  for (; e + 8 <= t.size(); e += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, t.data() + e, 8);
+    w = (w | 0x20 * kOnes) ^ ('e' * kOnes);
+    if (((w - kOnes) & ~w & kTops) != 0) break;
+  }
   while (e < t.size() && (t[e] | 0x20) != 'e') ++e;
   if (e == t.size()) return false;
   std::size_t d = e + 1;

@@ -23,6 +23,7 @@
 #include "files/dxf/dxf_text.h"
 #include "files/dxf/dxf_writer_internal.h"
 #include "base/numeric.h"
+#include "base/runtime_error.h"
 #include "support/temp_home.h"
 
 namespace vn::dxf_format_test {
@@ -350,6 +351,33 @@ TEST(DxfPairs, ValuesThatAreNoFiniteNumberAreToldApart) {
   for (const char* v : {"0", "", "abc", "1e308", "-1.7976931348623157e308", "1e-400",
                         "4.9e-324", "12.5", "1E+02", "2B", "n", "-", "1e", "1e+"})
     EXPECT_FALSE(DxfNotFinite(v)) << "[" << v << "]";
+}
+
+// Random texts of number characters, up to 40 of them, the exponent anywhere: a text is no
+// finite number exactly when the number it begins with is beyond the range of a double (its
+// reading raises the overflow error).
+TEST(DxfPairs, RandomNumberTextsAreNoFiniteNumberWhenTheyOverflow) {
+  std::mt19937_64 rng(138);
+  const char alphabet[] = "0123456789012345678901234567890123456789....eeEE++-- \t";
+  int overflows = 0;
+  for (int round = 0; round < 200000; ++round) {
+    std::string t;
+    const int len = static_cast<int>(rng() % 41);
+    for (int k = 0; k < len; ++k) t += alphabet[rng() % (sizeof alphabet - 1)];
+    if (rng() % 2) {  // an exponent of three or four digits somewhere
+      const std::size_t at = t.empty() ? 0 : rng() % t.size();
+      t.insert(at, (rng() % 2 ? "e" : "E") + std::to_string(300 + rng() % 9000));
+    }
+    bool overflow = false;
+    try {
+      LeadingNumber(t);
+    } catch (const RuntimeError&) {
+      overflow = true;
+    }
+    overflows += overflow;
+    ASSERT_EQ(DxfNotFinite(t), overflow) << "[" << t << "]";
+  }
+  EXPECT_GT(overflows, 1000);
 }
 
 // Random texts of number characters: a text that is a decimal number as a whole (blanks

@@ -832,8 +832,9 @@ std::optional<SectionEnd> entity_step(DxfReading& rd, DxfEntity& e) {
 }
 
 // The pen a layer gives (DxfLayerIro) and the line type a line-type name gives, kept for the
-// next line of the same layer and name: the layer table does not change while the entities are
-// read, and the names are decoded the same way each time.
+// next line or arc of the same layer and name: the layer table does not change while the
+// entities are read, and the names are decoded the same way each time. A name with bytes that
+// are no character is decoded again each time, so that every entity naming it counts.
 struct LinePens {
   bool layer_known = false, has_layer = false;
   std::string layer;  // copies: the data behind the reading place goes back to the system
@@ -844,30 +845,39 @@ struct LinePens {
   unsigned char type_before = 0, type_after = 0;
 };
 
-// A LINE read on another thread, stored as line_entity stores it.
-void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, double xmin,
-                     double ymin) {
+// The pen of an entity read on another thread, as DxfLayerIro and its line type leave it.
+void layer_and_type_pens(DxfReading& rd, LinePens& pens, bool has_layer, std::string_view layer,
+                         bool has_linetype, std::string_view linetype) {
   Form1& f = rd.f;
-  if (!pens.layer_known || pens.has_layer != l.has_layer || pens.layer != l.layer) {
-    DxfLayerIro(f, l.has_layer ? rd.text(l.layer) : std::string("0"));
-    pens.layer_known = true;
-    pens.has_layer = l.has_layer;
-    pens.layer = l.layer;
+  if (!pens.layer_known || pens.has_layer != has_layer || pens.layer != layer) {
+    const std::size_t undecoded = rd.undecoded;
+    DxfLayerIro(f, has_layer ? rd.text(layer) : std::string("0"));
+    pens.layer_known = rd.undecoded == undecoded;
+    pens.has_layer = has_layer;
+    pens.layer = layer;
     pens.iro = f.PenIro;
     pens.senshu = f.Senshu;
   } else {
     f.PenIro = pens.iro;
     f.Senshu = pens.senshu;
   }
-  if (l.has_linetype) {
-    if (!pens.type_known || pens.type != l.linetype || pens.type_before != f.Senshu) {
-      pens.type_known = true;
-      pens.type = l.linetype;
+  if (has_linetype) {
+    if (!pens.type_known || pens.type != linetype || pens.type_before != f.Senshu) {
+      const std::size_t undecoded = rd.undecoded;
+      pens.type = linetype;
       pens.type_before = f.Senshu;
-      pens.type_after = DxfSenshuFromName(rd.text(l.linetype), f.Senshu);
+      pens.type_after = DxfSenshuFromName(rd.text(linetype), f.Senshu);
+      pens.type_known = rd.undecoded == undecoded;
     }
     f.Senshu = pens.type_after;
   }
+}
+
+// A LINE read on another thread, stored as line_entity stores it.
+void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, double xmin,
+                     double ymin) {
+  Form1& f = rd.f;
+  layer_and_type_pens(rd, pens, l.has_layer, l.layer, l.has_linetype, l.linetype);
   if (l.has_colour) f.PenIro = DxfLineColour(l.colour);
   set_pen_line(f, l.x1, l.y1, l.x2, l.y2);
   if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {

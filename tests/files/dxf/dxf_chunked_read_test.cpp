@@ -346,6 +346,28 @@ TEST_F(DxfChunkedRead, ShortFilesCutFilesAndEntitiesBeforeTheirSections) {
   }
 }
 
+// Names of layers and line types with bytes that are no character of the code page: every
+// entity that names one counts in the message, read on one thread or in chunks.
+TEST_F(DxfChunkedRead, NamesThatAreNoTextCountForEveryEntity) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  for (int i = 0; i < 300; ++i) {
+    const std::string a = g15(i * 1.5), b = g15(i * 0.25 + 3);
+    l.insert(l.end(), {"  0", "LINE", "  8", i % 3 ? "\x82" : "0", "  6", i % 4 ? "DASHED" : "\xfd",
+                       " 10", a, " 20", b, " 11", b, " 21", a});
+    if (i % 5 == 0)
+      l.insert(l.end(), {"  0", "CIRCLE", "  8", "\x82", " 10", a, " 20", b, " 40", "2.5"});
+    if (i % 7 == 0)
+      l.insert(l.end(), {"  0", "ARC", "  8", i % 2 ? "\x82" : "KAKURE", "  6", "\xfd", " 10", a,
+                         " 20", b, " 40", "2.5", " 50", "10.0", " 51", "80.0"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  const std::string text = test::DxfFrom(l);
+  same_every_way(text, "names that are no text");
+  const auto one = read_on_one_thread(text);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("文字列が "), std::string::npos) << one->DxfYomikomiHoukoku;
+}
+
 TEST_F(DxfChunkedRead, OutlinesAsOtherProgramsWriteThem) {
   same_every_way(outlines(600, 3), "outlines");
   const auto one = read_on_one_thread(outlines(600, 3));

@@ -62,11 +62,43 @@ constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Digits of up to 63 bits with a power of ten of up to 10^27, as other programs write numbers
+// (the shortest digits that read back, 17 of them): the x87 unit holds both exactly in its 64
+// bits, and its one rounding of the quotient or product leaves it within half a unit of its
+// last bit from the true value. Rounded again to 53 bits it is the correct double unless its
+// 11 bits below them are exactly the half, where the true value may lie on either side: that
+// one in 2048 goes to the general parse (false), as does a unit not set to round to nearest
+// in 64 bits.
+inline bool longer_decimal(bool negative, std::uint64_t w, int scale, double& out) {
+#if defined(__x86_64__) && defined(__GNUC__) && __LDBL_MANT_DIG__ == 64
+  static constexpr long double kTens[] = {
+      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  if (w >= (std::uint64_t{1} << 63) || scale < -27 || scale > 27) return false;
+  unsigned short control = 0;
+  __asm__("fnstcw %0" : "=m"(control));
+  if ((control & 0x0F00) != 0x0300) return false;  // 64-bit precision, nearest
+  const long double x = static_cast<long double>(static_cast<std::int64_t>(w));
+  const long double q = scale < 0 ? x / kTens[-scale] : x * kTens[scale];
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &q, sizeof bits);  // the 64 bits of its digits
+  if ((bits & 0x7FF) == 0x400) return false;
+  const double v = static_cast<double>(q);
+  out = negative ? -v : v;
+  return true;
+#else
+  (void)negative, (void)w, (void)scale, (void)out;
+  return false;
+#endif
+}
+
 // The common decimal forms of a file ("-1234.5678", "0.25", "1.5E+03") without the general
 // parse: when the digits make a whole number of at most 2^53 and the power of ten is exact,
 // the value is one multiplication or division of two exact doubles, which rounds once, to the
-// very double a correct reading of the text gives. False for any other text (more digits, a
-// larger power, anything but a plain decimal): the general parse takes it.
+// very double a correct reading of the text gives; more digits go the longer way. False for
+// any other text (more digits still, a larger power, anything but a plain decimal): the
+// general parse takes it.
 inline bool common_decimal(const char* s, const char* e, double& out) {
   const bool negative = *s == '-';
   if (*s == '-' || *s == '+') ++s;
@@ -100,15 +132,16 @@ inline bool common_decimal(const char* s, const char* e, double& out) {
     }
     scale += minus ? -x : x;
   }
-  if (w > (std::uint64_t{1} << 53)) return false;
   if (w == 0) {
     out = negative ? -0.0 : 0.0;
     return true;
   }
-  if (scale < -22 || scale > 22) return false;
-  const double v = negative ? -static_cast<double>(w) : static_cast<double>(w);
-  out = scale < 0 ? v / kExactTens[-scale] : v * kExactTens[scale];
-  return true;
+  if (w <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+    const double v = negative ? -static_cast<double>(w) : static_cast<double>(w);
+    out = scale < 0 ? v / kExactTens[-scale] : v * kExactTens[scale];
+    return true;
+  }
+  return longer_decimal(negative, w, scale, out);
 }
 
 // Whether arithmetic rounds to nearest now: the SSE control word holds the mode doubles round

@@ -267,9 +267,9 @@ bool plain_value_by_from_chars(std::string_view t, double& out) {
 
 // Decimals in the forms files hold them (the program's short ones, the shortest that read back
 // of other writers, fixed digits, exponents of every size, zeros before and after), and those
-// at the edges of the quick path (2^53 in the digits, 10^22 and 10^23, nineteen and twenty
-// digits, five exponent digits): each reads bit for bit as from_chars reads it, and is refused
-// exactly where from_chars refuses it.
+// at the edges of the quick paths (2^53 and 2^63 in the digits, 10^22 and 10^27, nineteen and
+// twenty digits, five exponent digits, the middle of two doubles): each reads bit for bit as
+// from_chars reads it, and is refused exactly where from_chars refuses it.
 TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
   auto check = [](const std::string& t) {
     double want = 12345, got = 12345;
@@ -293,7 +293,10 @@ TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
         "0.30000000000000004", "0.1", "0.2", "0.3", "100.0", "1.0E-05", "1.5E+16",
         "2825.739504212477", "-35339.74611009093", "3144.9450682976662", "210.0",
         "220.123456789", "-3.45", "0.41421356237309503", "999999999999999.9",
-        "99999999999999999999", "000000000000000000000000001.5", "1.000000000000000000000"})
+        "99999999999999999999", "000000000000000000000000001.5", "1.000000000000000000000",
+        "9223372036854775807", "9223372036854775808", "922337203685477580.7e-27",
+        "1.2345678901234567e27", "1.2345678901234567e28", "9007199254740993e5",
+        "9007199254740992.5", "0.1000000000000000055511151231257827"})
     check(t);
   std::mt19937_64 rng(138);
   auto digits = [&](int n) {
@@ -316,6 +319,16 @@ TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
         char b[64];
         const double v = (static_cast<double>(rng() % 2000000) - 1e6) / std::pow(10.0, static_cast<double>(rng() % 9));
         std::snprintf(b, sizeof b, "%.*f", static_cast<int>(rng() % 18), v);
+        t = b;
+        break;
+      }
+      case 2: {  // near the middle of two neighbouring doubles, in 17 to 19 digits
+        const double v = std::ldexp(static_cast<double>((rng() >> 11) | 1),
+                                    static_cast<int>(rng() % 60) - 30);
+        const long double middle =
+            (static_cast<long double>(v) + std::nextafter(v, 2 * v + 1)) / 2;
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*Lg", 17 + static_cast<int>(rng() % 3), middle);
         t = b;
         break;
       }

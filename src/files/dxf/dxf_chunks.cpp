@@ -143,6 +143,7 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (!spare_.empty()) {
       c.entities.swap(spare_.back().entities);
       c.lines.swap(spare_.back().lines);
+      c.arcs.swap(spare_.back().arcs);
       c.polylines.swap(spare_.back().polylines);
       c.vertices.swap(spare_.back().vertices);
       c.gathered.swap(spare_.back().gathered);
@@ -175,10 +176,15 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     } else {
       DxfLineRead l;
       DxfLwpolylineRead pl;
+      DxfArcRead a;
       if (e.name == "LINE" && read_line_entity(e, xmin_, ymin_, l)) {
         ce.kind = DxfChunkEntity::kLine;
         ce.index = c.lines.size();
         c.lines.push_back(l);
+      } else if ((e.name == "ARC" || e.name == "CIRCLE") && DxfReadArcPlain(e, e.name == "ARC", a)) {
+        ce.kind = DxfChunkEntity::kArc;
+        ce.index = c.arcs.size();
+        c.arcs.push_back(a);
       } else if (e.name == "LWPOLYLINE" && DxfReadLwpolylinePlain(e, pl, c.vertices)) {
         ce.kind = DxfChunkEntity::kLwpolyline;
         ce.index = c.polylines.size();
@@ -233,12 +239,14 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       DxfChunk& done = chunks_[c - 1];
       done.entities.clear();
       done.lines.clear();
+      done.arcs.clear();
       done.polylines.clear();
       done.vertices.clear();
       if (spare_.size() < kAhead) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
+        spare_.back().arcs.swap(done.arcs);
         spare_.back().polylines.swap(done.polylines);
         spare_.back().vertices.swap(done.vertices);
         spare_.back().gathered.swap(done.gathered);

@@ -34,6 +34,7 @@ struct DxfLineRead {
 struct DxfChunkEntity {
   enum Kind : unsigned char {
     kLine,       // a LINE in good order: lines[index]
+    kArc,         // a CIRCLE or an ARC in good order, in the drawing's plane: arcs[index]
     kLwpolyline,  // an LWPOLYLINE in good order: polylines[index]
     kGathered,   // another entity in good order: gathered[index], for its parser
     kReadAgain,  // damage in or before it: the main thread reads it again, counting the damage
@@ -48,6 +49,7 @@ struct DxfChunk {
   std::size_t from = 0, to = 0;  // the bytes it was cut at
   std::vector<DxfChunkEntity> entities;
   std::vector<DxfLineRead> lines;
+  std::vector<DxfArcRead> arcs;
   std::vector<DxfLwpolylineRead> polylines;
   std::vector<DxfVertex> vertices;  // the polylines' vertices, one after another
   // The entities its kGathered entries name; those past them are spare, kept for their memory.

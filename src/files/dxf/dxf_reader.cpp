@@ -602,6 +602,52 @@ void DxfReading::entity(const DxfEntity& e) {
   } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
+bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a) {
+  a = DxfArcRead{};
+  a.arc = arc;
+  DxfExtrusion ext;
+  for (const DxfPair& p : e.pairs) {
+    double v = 0;
+    double* to = nullptr;
+    switch (p.code) {
+      case 8:
+        if (!a.has_layer) {
+          a.layer = p.value;
+          a.has_layer = true;
+        }
+        continue;
+      case 6:
+        if (a.has_linetype) return false;
+        a.linetype = p.value;
+        a.has_linetype = true;
+        continue;
+      case 62:
+        if (a.has_colour || !DxfPlainValue(p.value, v)) return false;
+        a.colour = DxfWholeOf(v);
+        a.has_colour = true;
+        continue;
+      case 10: to = &a.cx; break;
+      case 20: to = &a.cy; break;
+      case 40: to = &a.r; break;
+      case 50: to = arc ? &a.a0 : nullptr; break;
+      case 51: to = arc ? &a.a1 : nullptr; break;
+      case 210: to = &ext.x; break;
+      case 220: to = &ext.y; break;
+      case 230: to = &ext.z; break;
+      case 30: to = &v; break;  // the elevation counts in another plane only
+      default: break;
+    }
+    // A value read as a plain number is a finite one; the others are looked at as
+    // DxfHoldsNotFinite looks at them.
+    if (to) {
+      if (!DxfPlainValue(p.value, *to)) return false;
+    } else if (!a.not_finite && real_code(p.code) && DxfNotFinite(p.value)) {
+      a.not_finite = true;
+    }
+  }
+  return ext.world();
+}
+
 bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices) {
   pl = DxfLwpolylineRead{};
@@ -888,6 +934,24 @@ void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, doubl
   }
 }
 
+// A CIRCLE or an ARC read on another thread, stored as circle_or_arc_entity stores it.
+void store_arc_read(DxfReading& rd, const DxfArcRead& a, LinePens& pens) {
+  static constexpr std::string_view kArc = "ARC", kCircle = "CIRCLE";
+  if (a.not_finite) {
+    rd.stored(a.arc ? kArc : kCircle, DxfStored::BadValue);
+    return;
+  }
+  Form1& f = rd.f;
+  layer_and_type_pens(rd, pens, a.has_layer, a.layer, a.has_linetype, a.linetype);
+  f.PenCX = a.cx;
+  f.PenCY = a.cy;
+  f.PenR = a.r;
+  f.PenKaishiKaku = a.a0;
+  f.PenShuuryouKaku = a.a1;
+  if (a.has_colour) f.PenIro = DxfArcColour(a.colour, f.PenIro);
+  rd.stored(a.arc ? kArc : kCircle, a.arc ? DxfEnStock(f) : DxfCircleStock(f));
+}
+
 // A large section read in chunks on more than one thread, stored here in the file's order;
 // empty when the rest is to be read on this thread from the reader's place (the section's end,
 // or chunks that do not join up as a read on one thread takes the data apart).
@@ -924,6 +988,10 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
         case DxfChunkEntity::kLine:
           rd.r.MoveOn(end, at);
           store_or_drop(rd, [&] { store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin); });
+          break;
+        case DxfChunkEntity::kArc:
+          rd.r.MoveOn(end, at);
+          store_or_drop(rd, [&] { store_arc_read(rd, ch.arcs[ce.index], pens); });
           break;
         case DxfChunkEntity::kLwpolyline: {
           rd.r.MoveOn(end, at);

@@ -368,6 +368,39 @@ TEST_F(DxfChunkedRead, NamesThatAreNoTextCountForEveryEntity) {
   EXPECT_NE(one->DxfYomikomiHoukoku.find("文字列が "), std::string::npos) << one->DxfYomikomiHoukoku;
 }
 
+// Circles and arcs of every kind: colours of every range and two of them, line types, other
+// planes and heights, values that are no number where they are read and where they are not
+// (a circle's angles), and no layer at all.
+TEST_F(DxfChunkedRead, CirclesAndArcsOfEveryKind) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  const char* layers[] = {"0", "KAKURE", "OFF", "NONE"};
+  for (int i = 0; i < 400; ++i) {
+    const std::string a = g15(i * 1.25 + 0.1, 17), b = g15(i * 0.5 + 7.3), r = g15(1 + i % 9);
+    const bool arc = i % 2 == 0;
+    l.insert(l.end(), {"  0", arc ? "ARC" : "CIRCLE"});
+    if (i % 5) l.insert(l.end(), {"  8", layers[i % 4]});
+    if (i % 3 == 0) l.insert(l.end(), {"  6", i % 6 ? "CENTER" : "BOGUS"});
+    l.insert(l.end(), {" 62", std::to_string(i % 140)});
+    if (i % 23 == 0) l.insert(l.end(), {" 62", "200"});  // the colour before it stays
+    l.insert(l.end(), {" 10", a, " 20", b, " 30", "2.5", " 40", i % 37 == 0 ? "1e999" : r});
+    l.insert(l.end(), {" 50", i % 29 == 0 ? "nan" : g15(i * 7.0), " 51", g15(i * 7.0 + 100)});
+    if (i % 11 == 0) l.insert(l.end(), {"210", "0.0", "220", "0.0", "230", "-1.0"});
+    if (i % 13 == 0) l.insert(l.end(), {"230", "1.0"});
+    if (i % 17 == 0) l.insert(l.end(), {" 39", "inf"});
+    if (i % 19 == 0) l.insert(l.end(), {" 40", "3.0mm"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  const std::string text = test::DxfFrom(l);
+  same_every_way(text, "circles and arcs");
+  const auto one = read_on_one_thread(text);
+  EXPECT_GT(one->EnKazu, 300);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("CIRCLE(値が不正) "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("ARC(値が不正) "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+}
+
 TEST_F(DxfChunkedRead, OutlinesAsOtherProgramsWriteThem) {
   same_every_way(outlines(600, 3), "outlines");
   const auto one = read_on_one_thread(outlines(600, 3));

@@ -144,11 +144,15 @@ inline bool common_decimal(const char* s, const char* e, double& out) {
   return longer_decimal(negative, w, scale, out);
 }
 
-// Whether arithmetic rounds to nearest now: the SSE control word holds the mode doubles round
-// in, read without a library call.
+// Whether doubles round to nearest now. A tiny amount added to or taken from 1 leaves it 1 only
+// then (upwards the sum moves, downwards and towards zero the difference does); the values are
+// hidden from the compiler so that the sums are worked out at run time. Two additions cost far
+// less than reading the control word, which waits for the instructions before it.
 inline bool rounds_to_nearest() {
-#if defined(__SSE2__)
-  return (_mm_getcsr() & 0x6000u) == 0;
+#if defined(__SSE2__) && defined(__GNUC__)
+  double one = 1.0, tiny = 0x1p-60;
+  __asm__("" : "+x"(one), "+x"(tiny));
+  return one + tiny == 1.0 && one - tiny == 1.0;
 #else
   return std::fegetround() == FE_TONEAREST;
 #endif

@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cctype>
+#include <cfenv>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -352,6 +353,15 @@ TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
     }
     check(t);
     if (HasFatalFailure()) return;
+    // In the other rounding modes too (the program keeps to nearest; a caller might not).
+    if (round % 50 == 0) {
+      for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        check(t);
+        std::fesetround(FE_TONEAREST);
+        if (HasFatalFailure()) return;
+      }
+    }
   }
 }
 

@@ -93,6 +93,34 @@ inline bool longer_decimal(bool negative, std::uint64_t w, int scale, double& ou
 #endif
 }
 
+// Whether eight bytes are all digits, and the number they make (the first byte the highest
+// digit): the digits of a value taken eight at a time rather than one by one.
+inline bool eight_digits(std::uint64_t v) {
+  return (((v + 0x4646464646464646ull) | (v - 0x3030303030303030ull)) & 0x8080808080808080ull) == 0;
+}
+inline std::uint64_t eight_digits_value(std::uint64_t v) {
+  v -= 0x3030303030303030ull;
+  v = v * 10 + (v >> 8);  // each pair of digits in the lower byte of each 16 bits
+  constexpr std::uint64_t kPairs = 0x000000FF000000FFull;
+  return (((v & kPairs) * 0x000F424000000064ull) + (((v >> 16) & kPairs) * 0x0000271000000001ull)) >> 32;
+}
+
+// The run of digits from s on added to w (which may wrap round once more than 19 digits have
+// been counted; the caller gives up on those); the end of the run.
+inline const char* digit_run(const char* s, const char* e, std::uint64_t& w, int& digits) {
+  while (e - s >= 8) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, s, 8);
+    if (!eight_digits(v)) break;
+    w = w * 100000000u + eight_digits_value(v);
+    s += 8;
+    digits += 8;
+  }
+  for (; s < e && static_cast<unsigned>(*s - '0') < 10; ++s, ++digits)
+    w = w * 10 + static_cast<unsigned>(*s - '0');
+  return s;
+}
+
 // The common decimal forms of a file ("-1234.5678", "0.25", "1.5E+03") without the general
 // parse: when the digits make a whole number of at most 2^53 and the power of ten is exact,
 // the value is one multiplication or division of two exact doubles, which rounds once, to the
@@ -103,22 +131,16 @@ inline bool common_decimal(const char* s, const char* e, double& out) {
   const bool negative = *s == '-';
   if (*s == '-' || *s == '+') ++s;
   std::uint64_t w = 0;
-  int significant = 0, scale = 0;
-  bool any = false;
-  for (; s < e && static_cast<unsigned>(*s - '0') < 10; ++s) {
-    w = w * 10 + static_cast<unsigned>(*s - '0');
-    significant += (w != 0);
-    any = true;
-  }
+  int digits = 0, scale = 0;
+  s = digit_run(s, e, w, digits);
   if (s < e && *s == '.') {
-    for (++s; s < e && static_cast<unsigned>(*s - '0') < 10; ++s) {
-      w = w * 10 + static_cast<unsigned>(*s - '0');
-      significant += (w != 0);
-      --scale;
-      any = true;
-    }
+    const int before = digits;
+    s = digit_run(s + 1, e, w, digits);
+    scale = before - digits;
   }
-  if (!any || significant > 19) return false;
+  // Zeros before the first digit that counts are counted too: a number of more than 19 digits
+  // in all (0.000…0123 among them) goes the general way.
+  if (digits == 0 || digits > 19) return false;
   if (s < e) {
     if (*s != 'e' && *s != 'E') return false;
     ++s;

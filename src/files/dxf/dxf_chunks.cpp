@@ -20,6 +20,12 @@ constexpr std::size_t kAhead = 8;
 // coordinates. A LINE it reads differently (a second line type, a value that is no plain
 // number) is left to it: false.
 bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead& l) {
+  // Only what the pairs fill in starts afresh (the row is worked out at the end): zeroing the
+  // whole record for every entity cost more than reading its numbers.
+  l.layer = l.linetype = {};
+  l.has_layer = l.has_linetype = l.has_colour = false;
+  l.colour = 0;
+  l.x1 = l.y1 = l.x2 = l.y2 = 0;
   bool fifteen = true;  // every end read so far from at most 15 digits
   auto end = [&fifteen](const DxfPair& p, double& at) {
     fifteen = fifteen && AtMostFifteenDigits(DxfTrim(p.value));
@@ -153,6 +159,9 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
   DxfPairReader r(data_);
   r.Seek(DxfPairReader::Mark{c.from, 0});
   DxfEntity e;
+  DxfLineRead l;
+  DxfLwpolylineRead pl;
+  DxfArcRead a;
   // The gathered entities of a chunk stored before are used again, their pair lists with them:
   // a list allocated on this thread and freed on the main one for each entity costs the system
   // fresh pages over and over.
@@ -174,9 +183,6 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (r.DamagedLines() != damage_before) {
       ce.kind = DxfChunkEntity::kReadAgain;
     } else {
-      DxfLineRead l;
-      DxfLwpolylineRead pl;
-      DxfArcRead a;
       if (e.name == "LINE" && read_line_entity(e, xmin_, ymin_, l)) {
         ce.kind = DxfChunkEntity::kLine;
         ce.index = c.lines.size();

@@ -603,7 +603,10 @@ void DxfReading::entity(const DxfEntity& e) {
 }
 
 bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a) {
-  a = DxfArcRead{};
+  a.layer = a.linetype = {};
+  a.has_layer = a.has_linetype = a.has_colour = a.not_finite = false;
+  a.colour = 0;
+  a.cx = a.cy = a.r = a.a0 = a.a1 = 0;
   a.arc = arc;
   DxfExtrusion ext;
   for (const DxfPair& p : e.pairs) {
@@ -650,7 +653,11 @@ bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a) {
 
 bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices) {
-  pl = DxfLwpolylineRead{};
+  pl.flags = 0;
+  pl.ext = DxfExtrusion{};
+  pl.elevation = 0;
+  pl.count = 0;
+  pl.not_finite = false;
   pl.first = vertices.size();
   // A value read as a plain number is a finite one: only the pairs not read are looked at for
   // values no double holds, as DxfHoldsNotFinite looks at every real value.

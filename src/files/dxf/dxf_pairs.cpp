@@ -301,6 +301,9 @@ bool DxfPairReader::two_lines_at_once(DxfPair& pair) {
   const std::size_t n = data_.size();
   if (pos_ + 32 > n) return false;
   const char* d = data_.data() + pos_;
+  // The file was read into memory before and has left the caches: the lines a few pairs on are
+  // asked for now, so that they are there when the reading comes to them.
+  if (pos_ + 512 < n) __builtin_prefetch(d + 512);
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16));

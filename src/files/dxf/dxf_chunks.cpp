@@ -187,7 +187,8 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
         ce.kind = DxfChunkEntity::kLine;
         ce.index = c.lines.size();
         c.lines.push_back(l);
-      } else if ((e.name == "ARC" || e.name == "CIRCLE") && DxfReadArcPlain(e, e.name == "ARC", a)) {
+      } else if ((e.name == "ARC" || e.name == "CIRCLE") &&
+                 DxfReadArcPlain(e, e.name == "ARC", a)) {
         ce.kind = DxfChunkEntity::kArc;
         ce.index = c.arcs.size();
         c.arcs.push_back(a);

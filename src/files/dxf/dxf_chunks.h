@@ -33,12 +33,12 @@ struct DxfLineRead {
 // One entity of a chunk, from the code 0 that begins it to the code 0 of the next.
 struct DxfChunkEntity {
   enum Kind : unsigned char {
-    kLine,       // a LINE in good order: lines[index]
+    kLine,        // a LINE in good order: lines[index]
     kArc,         // a CIRCLE or an ARC in good order, in the drawing's plane: arcs[index]
     kLwpolyline,  // an LWPOLYLINE in good order: polylines[index]
-    kGathered,   // another entity in good order: gathered[index], for its parser
-    kReadAgain,  // damage in or before it: the main thread reads it again, counting the damage
-    kEnd,        // ENDSEC, EOF or the end of the data: the section's end is read as always
+    kGathered,    // another entity in good order: gathered[index], for its parser
+    kReadAgain,   // damage in or before it: the main thread reads it again, counting the damage
+    kEnd,         // ENDSEC, EOF or the end of the data: the section's end is read as always
   };
   Kind kind = kLine;
   std::size_t index = 0;

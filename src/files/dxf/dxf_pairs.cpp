@@ -71,10 +71,10 @@ constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 // in 64 bits.
 inline bool longer_decimal(bool negative, std::uint64_t w, int scale, double& out) {
 #if defined(__x86_64__) && defined(__GNUC__) && __LDBL_MANT_DIG__ == 64
-  static constexpr long double kTens[] = {
-      1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  static constexpr long double kTens[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                          1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
   if (w >= (std::uint64_t{1} << 63) || scale < -27 || scale > 27) return false;
   unsigned short control = 0;
   __asm__("fnstcw %0" : "=m"(control));
@@ -102,7 +102,9 @@ inline std::uint64_t eight_digits_value(std::uint64_t v) {
   v -= 0x3030303030303030ull;
   v = v * 10 + (v >> 8);  // each pair of digits in the lower byte of each 16 bits
   constexpr std::uint64_t kPairs = 0x000000FF000000FFull;
-  return (((v & kPairs) * 0x000F424000000064ull) + (((v >> 16) & kPairs) * 0x0000271000000001ull)) >> 32;
+  return (((v & kPairs) * 0x000F424000000064ull) +
+          (((v >> 16) & kPairs) * 0x0000271000000001ull)) >>
+         32;
 }
 
 // The run of digits from s on added to w (which may wrap round once more than 19 digits have

@@ -365,7 +365,8 @@ TEST_F(DxfChunkedRead, NamesThatAreNoTextCountForEveryEntity) {
   const std::string text = test::DxfFrom(l);
   same_every_way(text, "names that are no text");
   const auto one = read_on_one_thread(text);
-  EXPECT_NE(one->DxfYomikomiHoukoku.find("文字列が "), std::string::npos) << one->DxfYomikomiHoukoku;
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("文字列が "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
 }
 
 // Circles and arcs of every kind: colours of every range and two of them, line types, other

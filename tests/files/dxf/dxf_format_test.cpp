@@ -309,7 +309,8 @@ TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
     std::string t;
     switch (rng() % 4) {
       case 0: {  // the shortest text of a random double, as other writers put it
-        const double v = std::ldexp(static_cast<double>(rng() >> 11), static_cast<int>(rng() % 120) - 90) *
+        const double v = std::ldexp(static_cast<double>(rng() >> 11),
+                                    static_cast<int>(rng() % 120) - 90) *
                          (rng() % 2 ? -1 : 1);
         char b[40];
         const auto r = std::to_chars(b, b + sizeof b, v);
@@ -318,7 +319,8 @@ TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
       }
       case 1: {  // fixed digits, as the program and many writers put them
         char b[64];
-        const double v = (static_cast<double>(rng() % 2000000) - 1e6) / std::pow(10.0, static_cast<double>(rng() % 9));
+        const double v = (static_cast<double>(rng() % 2000000) - 1e6) /
+                         std::pow(10.0, static_cast<double>(rng() % 9));
         std::snprintf(b, sizeof b, "%.*f", static_cast<int>(rng() % 18), v);
         t = b;
         break;

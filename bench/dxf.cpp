@@ -6,8 +6,10 @@
 // The readers run in turn, 5 rounds; the counters give each reader's median wall time and
 // processor time (every thread of the process, "_cpu_ms"), the median ratios
 // "ezdxf_over_vornel", "dxflib_over_vornel" and "dxflib_over_vornel_cpu" with their spread
-// (_low, _high), the processors the run was given ("cores"), and the memory of the program's
-// read per entity read (peak while reading, and kept afterwards).
+// (_low, _high), the program's read on the main thread alone beside its read on the threads
+// ("one_thread_over_threads", "threads_cpu_over_one_thread_cpu"), the processors the run was
+// given ("cores"), and the memory of the program's read per entity read (peak while reading,
+// and kept afterwards).
 // Then the read of 10^6 lines as the program writes them (the file bench/open opens), on the
 // main thread alone and in chunks on the threads the processors allow, in turn with a plain
 // single-thread tokenizer of the same bytes.
@@ -249,12 +251,25 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
   vn::bench::ReportLoad(state);
   double vornel_entities = 0, dxflib_entities = 0, ezdxf_entities = 0;
   bool ezdxf_failed = false;
-  std::vector<double> vornel_cpu, dxflib_cpu;
+  std::vector<double> vornel_cpu, dxflib_cpu, one_thread_cpu;
   auto vornel = [&] {
     auto f = new_form();
     f->OpenFileMei = p.string();
     const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); }, vornel_cpu);
     vornel_entities = f->SenSaigo + f->EnSaigo + f->MojiKazu;
+    return s;
+  };
+  // The same read on the main thread alone, against which the threads are held: never slower
+  // by wall time, at most a tenth dearer in processor time.
+  const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
+  bool same_count = true;
+  auto vornel_one_thread = [&] {
+    vn::DxfChunkPlanInUse().threads = 0;
+    auto f = new_form();
+    f->OpenFileMei = p.string();
+    const double s = vn::bench::Seconds([&] { vn::DxfYomikomi(*f); }, one_thread_cpu);
+    vn::DxfChunkPlanInUse() = saved;
+    same_count = same_count && f->SenSaigo + f->EnSaigo + f->MojiKazu == vornel_entities;
     return s;
   };
   auto dxflib = [&] {
@@ -285,7 +300,8 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
     return seconds;
   };
   std::vector<std::vector<double>> t;
-  for (auto _ : state) t = vn::bench::Alternate(5, {vornel, dxflib, ezdxf});
+  for (auto _ : state) t = vn::bench::Alternate(5, {vornel, dxflib, ezdxf, vornel_one_thread});
+  if (!same_count) state.SkipWithError("the read on one thread stored another count");
   if (ezdxf_failed) {
     state.SkipWithError("ezdxf could not be run through /usr/bin/python3");
     return;
@@ -295,6 +311,12 @@ void read_side_by_side(benchmark::State& state, const fs::path& p, bool with_ezd
   vn::bench::Report(state, "dxflib_ms", vn::bench::Scaled(vn::bench::Spread(t[1]), 1e3));
   vn::bench::Report(state, "dxflib_cpu_ms", vn::bench::Scaled(vn::bench::Spread(dxflib_cpu), 1e3));
   vn::bench::Report(state, "dxflib_over_vornel_cpu", vn::bench::RatioOf(dxflib_cpu, vornel_cpu));
+  vn::bench::Report(state, "one_thread_ms", vn::bench::Scaled(vn::bench::Spread(t[3]), 1e3));
+  vn::bench::Report(state, "one_thread_cpu_ms",
+                    vn::bench::Scaled(vn::bench::Spread(one_thread_cpu), 1e3));
+  vn::bench::Report(state, "one_thread_over_threads", vn::bench::RatioOf(t[3], t[0]));
+  vn::bench::Report(state, "threads_cpu_over_one_thread_cpu",
+                    vn::bench::RatioOf(vornel_cpu, one_thread_cpu));
   vn::bench::ReportCores(state);
   if (with_ezdxf) {
     state.counters["ezdxf_ms"] = vn::bench::Median(t[2]) * 1e3;

@@ -20,6 +20,12 @@ constexpr std::size_t kAhead = 8;
 // coordinates. A LINE it reads differently (a second line type, a value that is no plain
 // number) is left to it: false.
 bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead& l) {
+  // Only what the pairs fill in starts afresh (the row is worked out at the end): zeroing the
+  // whole record for every entity cost more than reading its numbers.
+  l.layer = l.linetype = {};
+  l.has_layer = l.has_linetype = l.has_colour = false;
+  l.colour = 0;
+  l.x1 = l.y1 = l.x2 = l.y2 = 0;
   bool fifteen = true;  // every end read so far from at most 15 digits
   auto end = [&fifteen](const DxfPair& p, double& at) {
     fifteen = fifteen && AtMostFifteenDigits(DxfTrim(p.value));
@@ -143,6 +149,9 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (!spare_.empty()) {
       c.entities.swap(spare_.back().entities);
       c.lines.swap(spare_.back().lines);
+      c.arcs.swap(spare_.back().arcs);
+      c.polylines.swap(spare_.back().polylines);
+      c.vertices.swap(spare_.back().vertices);
       c.gathered.swap(spare_.back().gathered);
       spare_.pop_back();
     }
@@ -150,6 +159,9 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
   DxfPairReader r(data_);
   r.Seek(DxfPairReader::Mark{c.from, 0});
   DxfEntity e;
+  DxfLineRead l;
+  DxfLwpolylineRead pl;
+  DxfArcRead a;
   // The gathered entities of a chunk stored before are used again, their pair lists with them:
   // a list allocated on this thread and freed on the main one for each entity costs the system
   // fresh pages over and over.
@@ -171,11 +183,19 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
     if (r.DamagedLines() != damage_before) {
       ce.kind = DxfChunkEntity::kReadAgain;
     } else {
-      DxfLineRead l;
       if (e.name == "LINE" && read_line_entity(e, xmin_, ymin_, l)) {
         ce.kind = DxfChunkEntity::kLine;
         ce.index = c.lines.size();
         c.lines.push_back(l);
+      } else if ((e.name == "ARC" || e.name == "CIRCLE") &&
+                 DxfReadArcPlain(e, e.name == "ARC", a)) {
+        ce.kind = DxfChunkEntity::kArc;
+        ce.index = c.arcs.size();
+        c.arcs.push_back(a);
+      } else if (e.name == "LWPOLYLINE" && DxfReadLwpolylinePlain(e, pl, c.vertices)) {
+        ce.kind = DxfChunkEntity::kLwpolyline;
+        ce.index = c.polylines.size();
+        c.polylines.push_back(pl);
       } else {
         ce.kind = DxfChunkEntity::kGathered;
         if (gathered == c.gathered.size()) c.gathered.emplace_back();
@@ -226,10 +246,16 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       DxfChunk& done = chunks_[c - 1];
       done.entities.clear();
       done.lines.clear();
+      done.arcs.clear();
+      done.polylines.clear();
+      done.vertices.clear();
       if (spare_.size() < kAhead) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
+        spare_.back().arcs.swap(done.arcs);
+        spare_.back().polylines.swap(done.polylines);
+        spare_.back().vertices.swap(done.vertices);
         spare_.back().gathered.swap(done.gathered);
       }
       done = DxfChunk{};

@@ -33,10 +33,12 @@ struct DxfLineRead {
 // One entity of a chunk, from the code 0 that begins it to the code 0 of the next.
 struct DxfChunkEntity {
   enum Kind : unsigned char {
-    kLine,       // a LINE in good order: lines[index]
-    kGathered,   // another entity in good order: gathered[index], for its parser
-    kReadAgain,  // damage in or before it: the main thread reads it again, counting the damage
-    kEnd,        // ENDSEC, EOF or the end of the data: the section's end is read as always
+    kLine,        // a LINE in good order: lines[index]
+    kArc,         // a CIRCLE or an ARC in good order, in the drawing's plane: arcs[index]
+    kLwpolyline,  // an LWPOLYLINE in good order: polylines[index]
+    kGathered,    // another entity in good order: gathered[index], for its parser
+    kReadAgain,   // damage in or before it: the main thread reads it again, counting the damage
+    kEnd,         // ENDSEC, EOF or the end of the data: the section's end is read as always
   };
   Kind kind = kLine;
   std::size_t index = 0;
@@ -47,6 +49,9 @@ struct DxfChunk {
   std::size_t from = 0, to = 0;  // the bytes it was cut at
   std::vector<DxfChunkEntity> entities;
   std::vector<DxfLineRead> lines;
+  std::vector<DxfArcRead> arcs;
+  std::vector<DxfLwpolylineRead> polylines;
+  std::vector<DxfVertex> vertices;  // the polylines' vertices, one after another
   // The entities its kGathered entries name; those past them are spare, kept for their memory.
   std::vector<DxfEntity> gathered;
   DxfPairReader::Mark end;  // where its reading stopped (at or after `to`), lines from `from`

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -53,11 +55,146 @@ std::string_view DxfTrim(std::string_view s) { return trim(s); }
 
 bool DxfParseCode(std::string_view line, int& code) { return parse_code(line, code); }
 
+namespace {
+
+// Exact powers of ten: every one up to 10^22 is a double.
+constexpr double kExactTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Digits of up to 63 bits with a power of ten of up to 10^27, as other programs write numbers
+// (the shortest digits that read back, 17 of them): the x87 unit holds both exactly in its 64
+// bits, and its one rounding of the quotient or product leaves it within half a unit of its
+// last bit from the true value. Rounded again to 53 bits it is the correct double unless its
+// 11 bits below them are exactly the half, where the true value may lie on either side: that
+// one in 2048 goes to the general parse (false), as does a unit not set to round to nearest
+// in 64 bits.
+inline bool longer_decimal(bool negative, std::uint64_t w, int scale, double& out) {
+#if defined(__x86_64__) && defined(__GNUC__) && __LDBL_MANT_DIG__ == 64
+  static constexpr long double kTens[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                          1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                          1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                          1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+  if (w >= (std::uint64_t{1} << 63) || scale < -27 || scale > 27) return false;
+  unsigned short control = 0;
+  __asm__("fnstcw %0" : "=m"(control));
+  if ((control & 0x0F00) != 0x0300) return false;  // 64-bit precision, nearest
+  const long double x = static_cast<long double>(static_cast<std::int64_t>(w));
+  const long double q = scale < 0 ? x / kTens[-scale] : x * kTens[scale];
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &q, sizeof bits);  // the 64 bits of its digits
+  if ((bits & 0x7FF) == 0x400) return false;
+  const double v = static_cast<double>(q);
+  out = negative ? -v : v;
+  return true;
+#else
+  (void)negative, (void)w, (void)scale, (void)out;
+  return false;
+#endif
+}
+
+// Whether eight bytes are all digits, and the number they make (the first byte the highest
+// digit): the digits of a value taken eight at a time rather than one by one.
+inline bool eight_digits(std::uint64_t v) {
+  return (((v + 0x4646464646464646ull) | (v - 0x3030303030303030ull)) & 0x8080808080808080ull) == 0;
+}
+inline std::uint64_t eight_digits_value(std::uint64_t v) {
+  v -= 0x3030303030303030ull;
+  v = v * 10 + (v >> 8);  // each pair of digits in the lower byte of each 16 bits
+  constexpr std::uint64_t kPairs = 0x000000FF000000FFull;
+  return (((v & kPairs) * 0x000F424000000064ull) +
+          (((v >> 16) & kPairs) * 0x0000271000000001ull)) >>
+         32;
+}
+
+// The run of digits from s on added to w (which may wrap round once more than 19 digits have
+// been counted; the caller gives up on those); the end of the run.
+inline const char* digit_run(const char* s, const char* e, std::uint64_t& w, int& digits) {
+  while (e - s >= 8) {
+    std::uint64_t v = 0;
+    std::memcpy(&v, s, 8);
+    if (!eight_digits(v)) break;
+    w = w * 100000000u + eight_digits_value(v);
+    s += 8;
+    digits += 8;
+  }
+  for (; s < e && static_cast<unsigned>(*s - '0') < 10; ++s, ++digits)
+    w = w * 10 + static_cast<unsigned>(*s - '0');
+  return s;
+}
+
+// The common decimal forms of a file ("-1234.5678", "0.25", "1.5E+03") without the general
+// parse: when the digits make a whole number of at most 2^53 and the power of ten is exact,
+// the value is one multiplication or division of two exact doubles, which rounds once, to the
+// very double a correct reading of the text gives; more digits go the longer way. False for
+// any other text (more digits still, a larger power, anything but a plain decimal): the
+// general parse takes it.
+inline bool common_decimal(const char* s, const char* e, double& out) {
+  const bool negative = *s == '-';
+  if (*s == '-' || *s == '+') ++s;
+  std::uint64_t w = 0;
+  int digits = 0, scale = 0;
+  s = digit_run(s, e, w, digits);
+  if (s < e && *s == '.') {
+    const int before = digits;
+    s = digit_run(s + 1, e, w, digits);
+    scale = before - digits;
+  }
+  // Zeros before the first digit that counts are counted too: a number of more than 19 digits
+  // in all (0.000…0123 among them) goes the general way.
+  if (digits == 0 || digits > 19) return false;
+  if (s < e) {
+    if (*s != 'e' && *s != 'E') return false;
+    ++s;
+    bool minus = false;
+    if (s < e && (*s == '-' || *s == '+')) minus = *s++ == '-';
+    if (s == e || e - s > 4) return false;
+    int x = 0;
+    for (; s < e; ++s) {
+      if (static_cast<unsigned>(*s - '0') >= 10) return false;
+      x = x * 10 + (*s - '0');
+    }
+    scale += minus ? -x : x;
+  }
+  if (w == 0) {
+    out = negative ? -0.0 : 0.0;
+    return true;
+  }
+  if (w <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+    const double v = negative ? -static_cast<double>(w) : static_cast<double>(w);
+    out = scale < 0 ? v / kExactTens[-scale] : v * kExactTens[scale];
+    return true;
+  }
+  return longer_decimal(negative, w, scale, out);
+}
+
+// Whether doubles round to nearest now. A tiny amount added to or taken from 1 leaves it 1 only
+// then (upwards the sum moves, downwards and towards zero the difference does); the values are
+// hidden from the compiler so that the sums are worked out at run time. Two additions cost far
+// less than reading the control word, which waits for the instructions before it.
+inline bool rounds_to_nearest() {
+#if defined(__SSE2__) && defined(__GNUC__)
+  double one = 1.0, tiny = 0x1p-60;
+  __asm__("" : "+x"(one), "+x"(tiny));
+  return one + tiny == 1.0 && one - tiny == 1.0;
+#else
+  return std::fegetround() == FE_TONEAREST;
+#endif
+}
+
+}  // namespace
+
 bool DxfPlainValue(std::string_view value, double& out) {
   std::string_view t = trim(value);
   if (t.empty()) return false;
   const char* b = t.data();
   const char* e = b + t.size();
+  // A sign only before a digit or a point: "+-3" and "--3" go to the general parse (no number).
+  // Only in the nearest rounding (the program's own): the general parse decides in any other.
+  if ((static_cast<unsigned>(*b - '0') < 10 || *b == '.' ||
+       ((*b == '-' || *b == '+') && b + 1 < e && b[1] != '-' && b[1] != '+')) &&
+      rounds_to_nearest() && common_decimal(b, e, out))
+    return true;
   // from_chars takes no '+' of its own: one is passed over, but not before another sign ("+-3"
   // is no number).
   if (*b == '+' && b + 1 < e && b[1] != '-' && b[1] != '+') ++b;
@@ -90,8 +227,20 @@ bool DxfNotFinite(std::string_view value) {
     return end != text.c_str() && !std::isfinite(v);
   }
   // Only an exponent of three digits or more takes a number out of the range of a double.
-  const std::size_t e = t.find_first_of("eE", i);
-  if (e == std::string_view::npos) return false;
+  // Eight bytes at a time (most values have no exponent, and find_first_of looks each byte up
+  // in the list of two by a call): a byte that is 'e' or 'E' becomes 0 after the case bit is set
+  // and 'e' taken away, and a word with a zero byte is one whose bytes less one lose a top bit
+  // that they had not.
+  std::size_t e = i;
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull, kTops = 0x8080808080808080ull;
+  for (; e + 8 <= t.size(); e += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, t.data() + e, 8);
+    w = (w | 0x20 * kOnes) ^ ('e' * kOnes);
+    if (((w - kOnes) & ~w & kTops) != 0) break;
+  }
+  while (e < t.size() && (t[e] | 0x20) != 'e') ++e;
+  if (e == t.size()) return false;
   std::size_t d = e + 1;
   if (d < t.size() && (t[d] == '+' || t[d] == '-')) ++d;
   std::size_t digits = 0;
@@ -154,6 +303,9 @@ bool DxfPairReader::two_lines_at_once(DxfPair& pair) {
   const std::size_t n = data_.size();
   if (pos_ + 32 > n) return false;
   const char* d = data_.data() + pos_;
+  // The file was read into memory before and has left the caches: the lines a few pairs on are
+  // asked for now, so that they are there when the reading comes to them.
+  if (pos_ + 512 < n) __builtin_prefetch(d + 512);
   const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   const __m128i lo = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
   const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + 16));

@@ -275,28 +275,82 @@ bool take_vertex(std::vector<Vertex>& v, const DxfPair& p, int x_code) {
   return true;
 }
 
-void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
-  Form1& f = rd.f;
-  long flags = 0;
-  // One list for the polylines of a file: its room is kept from one to the next.
-  thread_local std::vector<Vertex> v;
-  v.clear();
-  DxfExtrusion ext;
-  double elevation = 0;
+// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
+bool real_code(int c) {
+  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
+         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
+}
+
+// The values of an LWPOLYLINE as its parser takes them, each value read by `value` (false when
+// it cannot read one; so is the whole read then), and every pair it does not read handed to
+// `other`. The vertices go into v after the `first` there already: each x begins a vertex and
+// the y and bulge after it fill that vertex in (a y or a bulge before any x is passed over).
+template <class Value, class Other>
+bool read_lwpolyline(const DxfEntity& e, DxfLwpolylineRead& pl, std::vector<Vertex>& v,
+                     std::size_t first, Value&& value, Other&& other) {
   for (const DxfPair& p : e.pairs) {
-    if (ext.take(p) || take_vertex(v, p, 10)) continue;
+    const bool any = v.size() > first;
+    double d = 0;
     switch (p.code) {
-      case 38: elevation = DxfValue(p.value); break;
-      case 70: flags = DxfWholeNumber(p.value); break;
-      case 42:
-        if (!v.empty()) v.back().bulge = DxfValue(p.value);
+      case 210:
+        if (!value(p, pl.ext.x)) return false;
         break;
-      default: break;  // group codes a polyline does not use are skipped
+      case 220:
+        if (!value(p, pl.ext.y)) return false;
+        break;
+      case 230:
+        if (!value(p, pl.ext.z)) return false;
+        break;
+      case 10:
+        if (!value(p, d)) return false;
+        v.push_back(Vertex{d, 0, 0});
+        break;
+      case 20:
+        if (!any) other(p);
+        else if (!value(p, v.back().y)) return false;
+        break;
+      case 38:
+        if (!value(p, pl.elevation)) return false;
+        break;
+      case 70:
+        if (!value(p, d)) return false;
+        pl.flags = DxfWholeOf(d);
+        break;
+      case 42:
+        if (!any) other(p);
+        else if (!value(p, v.back().bulge)) return false;
+        break;
+      default: other(p); break;  // group codes a polyline does not use
     }
   }
-  f.PolyFlag = static_cast<std::int16_t>(flags & 0x7FFF);
-  store_vertices(rd, e.name, v, (flags & 1) != 0, ext, elevation);
+  return true;
+}
+
+// One list for the polylines of a file: its room is kept from one to the next.
+std::vector<Vertex>& lwpolyline_vertices() {
+  thread_local std::vector<Vertex> v;
+  return v;
+}
+
+void store_lwpolyline(DxfReading& rd, std::string_view kind, const DxfLwpolylineRead& pl,
+                      std::vector<Vertex>& v) {
+  rd.f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
+  store_vertices(rd, kind, v, (pl.flags & 1) != 0, pl.ext, pl.elevation);
   if (v.capacity() > 65536) v = {};  // the room of a huge one is not kept
+}
+
+void lwpolyline_entity(DxfReading& rd, const DxfEntity& e) {
+  std::vector<Vertex>& v = lwpolyline_vertices();
+  v.clear();
+  DxfLwpolylineRead pl;
+  read_lwpolyline(
+      e, pl, v, 0,
+      [](const DxfPair& p, double& to) {
+        to = DxfValue(p.value);
+        return true;
+      },
+      [](const DxfPair&) {});
+  store_lwpolyline(rd, e.name, pl, v);
 }
 
 // POLYLINE: its VERTEX entities follow up to SEQEND; they are read here.
@@ -502,16 +556,6 @@ bool DxfReading::stored(std::string_view kind, DxfStored s) {
   return false;
 }
 
-namespace {
-
-// Whether a group code holds a real number: a coordinate, a size, an angle, a scale.
-bool real_code(int c) {
-  return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) ||
-         (c >= 460 && c <= 469) || (c >= 1010 && c <= 1059);
-}
-
-}  // namespace
-
 bool DxfAttributeShown(const DxfEntity& e) {
   for (const DxfPair& p : e.pairs)
     if (p.code == 70) return (DxfWholeNumber(p.value) & 1) == 0;
@@ -556,6 +600,91 @@ void DxfReading::entity(const DxfEntity& e) {
   else if (n == "ATTRIB") {
     if (DxfAttributeShown(e)) DxfTextEntity(*this, e);
   } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
+}
+
+bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a) {
+  a.layer = a.linetype = {};
+  a.has_layer = a.has_linetype = a.has_colour = a.not_finite = false;
+  a.colour = 0;
+  a.cx = a.cy = a.r = a.a0 = a.a1 = 0;
+  a.arc = arc;
+  DxfExtrusion ext;
+  for (const DxfPair& p : e.pairs) {
+    double v = 0;
+    double* to = nullptr;
+    switch (p.code) {
+      case 8:
+        if (!a.has_layer) {
+          a.layer = p.value;
+          a.has_layer = true;
+        }
+        continue;
+      case 6:
+        if (a.has_linetype) return false;
+        a.linetype = p.value;
+        a.has_linetype = true;
+        continue;
+      case 62:
+        if (a.has_colour || !DxfPlainValue(p.value, v)) return false;
+        a.colour = DxfWholeOf(v);
+        a.has_colour = true;
+        continue;
+      case 10: to = &a.cx; break;
+      case 20: to = &a.cy; break;
+      case 40: to = &a.r; break;
+      case 50: to = arc ? &a.a0 : nullptr; break;
+      case 51: to = arc ? &a.a1 : nullptr; break;
+      case 210: to = &ext.x; break;
+      case 220: to = &ext.y; break;
+      case 230: to = &ext.z; break;
+      case 30: to = &v; break;  // the elevation counts in another plane only
+      default: break;
+    }
+    // A value read as a plain number is a finite one; the others are looked at as
+    // DxfHoldsNotFinite looks at them.
+    if (to) {
+      if (!DxfPlainValue(p.value, *to)) return false;
+    } else if (!a.not_finite && real_code(p.code) && DxfNotFinite(p.value)) {
+      a.not_finite = true;
+    }
+  }
+  return ext.world();
+}
+
+bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
+                            std::vector<DxfVertex>& vertices) {
+  pl.flags = 0;
+  pl.ext = DxfExtrusion{};
+  pl.elevation = 0;
+  pl.count = 0;
+  pl.not_finite = false;
+  pl.first = vertices.size();
+  // A value read as a plain number is a finite one: only the pairs not read are looked at for
+  // values no double holds, as DxfHoldsNotFinite looks at every real value.
+  const bool plain = read_lwpolyline(
+      e, pl, vertices, pl.first,
+      [](const DxfPair& p, double& to) { return DxfPlainValue(p.value, to); },
+      [&pl](const DxfPair& p) {
+        if (!pl.not_finite && real_code(p.code) && DxfNotFinite(p.value)) pl.not_finite = true;
+      });
+  if (!plain) {
+    vertices.resize(pl.first);
+    return false;
+  }
+  pl.count = vertices.size() - pl.first;
+  return true;
+}
+
+void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
+                        std::span<const DxfVertex> vertices) {
+  static constexpr std::string_view kind = "LWPOLYLINE";
+  if (pl.not_finite) {
+    rd.stored(kind, DxfStored::BadValue);
+    return;
+  }
+  std::vector<Vertex>& v = lwpolyline_vertices();
+  v.assign(vertices.begin(), vertices.end());
+  store_lwpolyline(rd, kind, pl, v);
 }
 
 // ------------------------------------------------------------------ sections
@@ -756,8 +885,9 @@ std::optional<SectionEnd> entity_step(DxfReading& rd, DxfEntity& e) {
 }
 
 // The pen a layer gives (DxfLayerIro) and the line type a line-type name gives, kept for the
-// next line of the same layer and name: the layer table does not change while the entities are
-// read, and the names are decoded the same way each time.
+// next line or arc of the same layer and name: the layer table does not change while the
+// entities are read, and the names are decoded the same way each time. A name with bytes that
+// are no character is decoded again each time, so that every entity naming it counts.
 struct LinePens {
   bool layer_known = false, has_layer = false;
   std::string layer;  // copies: the data behind the reading place goes back to the system
@@ -768,30 +898,39 @@ struct LinePens {
   unsigned char type_before = 0, type_after = 0;
 };
 
-// A LINE read on another thread, stored as line_entity stores it.
-void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, double xmin,
-                     double ymin) {
+// The pen of an entity read on another thread, as DxfLayerIro and its line type leave it.
+void layer_and_type_pens(DxfReading& rd, LinePens& pens, bool has_layer, std::string_view layer,
+                         bool has_linetype, std::string_view linetype) {
   Form1& f = rd.f;
-  if (!pens.layer_known || pens.has_layer != l.has_layer || pens.layer != l.layer) {
-    DxfLayerIro(f, l.has_layer ? rd.text(l.layer) : std::string("0"));
-    pens.layer_known = true;
-    pens.has_layer = l.has_layer;
-    pens.layer = l.layer;
+  if (!pens.layer_known || pens.has_layer != has_layer || pens.layer != layer) {
+    const std::size_t undecoded = rd.undecoded;
+    DxfLayerIro(f, has_layer ? rd.text(layer) : std::string("0"));
+    pens.layer_known = rd.undecoded == undecoded;
+    pens.has_layer = has_layer;
+    pens.layer = layer;
     pens.iro = f.PenIro;
     pens.senshu = f.Senshu;
   } else {
     f.PenIro = pens.iro;
     f.Senshu = pens.senshu;
   }
-  if (l.has_linetype) {
-    if (!pens.type_known || pens.type != l.linetype || pens.type_before != f.Senshu) {
-      pens.type_known = true;
-      pens.type = l.linetype;
+  if (has_linetype) {
+    if (!pens.type_known || pens.type != linetype || pens.type_before != f.Senshu) {
+      const std::size_t undecoded = rd.undecoded;
+      pens.type = linetype;
       pens.type_before = f.Senshu;
-      pens.type_after = DxfSenshuFromName(rd.text(l.linetype), f.Senshu);
+      pens.type_after = DxfSenshuFromName(rd.text(linetype), f.Senshu);
+      pens.type_known = rd.undecoded == undecoded;
     }
     f.Senshu = pens.type_after;
   }
+}
+
+// A LINE read on another thread, stored as line_entity stores it.
+void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, double xmin,
+                     double ymin) {
+  Form1& f = rd.f;
+  layer_and_type_pens(rd, pens, l.has_layer, l.layer, l.has_linetype, l.linetype);
   if (l.has_colour) f.PenIro = DxfLineColour(l.colour);
   set_pen_line(f, l.x1, l.y1, l.x2, l.y2);
   if (!(f.HaniXmin == xmin && f.HaniYmin == ymin)) {
@@ -800,6 +939,24 @@ void store_line_read(DxfReading& rd, const DxfLineRead& l, LinePens& pens, doubl
   } else if (l.row.stored) {
     DxfSenAppend(f, l.row);
   }
+}
+
+// A CIRCLE or an ARC read on another thread, stored as circle_or_arc_entity stores it.
+void store_arc_read(DxfReading& rd, const DxfArcRead& a, LinePens& pens) {
+  static constexpr std::string_view kArc = "ARC", kCircle = "CIRCLE";
+  if (a.not_finite) {
+    rd.stored(a.arc ? kArc : kCircle, DxfStored::BadValue);
+    return;
+  }
+  Form1& f = rd.f;
+  layer_and_type_pens(rd, pens, a.has_layer, a.layer, a.has_linetype, a.linetype);
+  f.PenCX = a.cx;
+  f.PenCY = a.cy;
+  f.PenR = a.r;
+  f.PenKaishiKaku = a.a0;
+  f.PenShuuryouKaku = a.a1;
+  if (a.has_colour) f.PenIro = DxfArcColour(a.colour, f.PenIro);
+  rd.stored(a.arc ? kArc : kCircle, a.arc ? DxfEnStock(f) : DxfCircleStock(f));
 }
 
 // A large section read in chunks on more than one thread, stored here in the file's order;
@@ -839,6 +996,18 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
           rd.r.MoveOn(end, at);
           store_or_drop(rd, [&] { store_line_read(rd, ch.lines[ce.index], pens, xmin, ymin); });
           break;
+        case DxfChunkEntity::kArc:
+          rd.r.MoveOn(end, at);
+          store_or_drop(rd, [&] { store_arc_read(rd, ch.arcs[ce.index], pens); });
+          break;
+        case DxfChunkEntity::kLwpolyline: {
+          rd.r.MoveOn(end, at);
+          const DxfLwpolylineRead& pl = ch.polylines[ce.index];
+          store_or_drop(rd, [&] {
+            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count));
+          });
+          break;
+        }
         case DxfChunkEntity::kGathered:
           rd.r.MoveOn(end, at);
           parse_entity(rd, ch.gathered[ce.index]);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -126,6 +127,40 @@ struct DxfVertex {
   double x = 0, y = 0, bulge = 0;
   double z = 0;  // a 3D polyline's vertex height (group 30)
 };
+
+// A CIRCLE or an ARC in the drawing's own plane read away from the window's state (and its
+// thread): what its parser takes from its pairs.
+struct DxfArcRead {
+  std::string_view layer;     // the raw value of its first group 8 (has_layer)
+  std::string_view linetype;  // the raw value of its group 6 (has_linetype)
+  long colour = 0;            // its group 62 as a whole number (has_colour)
+  bool has_layer = false, has_linetype = false, has_colour = false;
+  bool arc = false;
+  bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
+};
+// Reads the entity as its parser does; false when the parser reads it otherwise (a value that
+// is no plain number, a second line type or colour, another plane), which it then does on the
+// window's thread.
+bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a);
+
+// The values of an LWPOLYLINE read away from the window's state (and its thread): its vertices
+// lie in a list of many polylines' vertices, from `first` on.
+struct DxfLwpolylineRead {
+  long flags = 0;  // group 70
+  DxfExtrusion ext;
+  double elevation = 0;
+  std::size_t first = 0, count = 0;
+  bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
+};
+// Reads the polyline as its parser does, its vertices appended to `vertices`; false (and
+// nothing appended) when a value it reads is no plain number (DxfPlainValue), which the parser
+// reads by the looser rule.
+bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
+                            std::vector<DxfVertex>& vertices);
+// Stores a polyline so read, as the parser stores the entity it was read from.
+void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
+                        std::span<const DxfVertex> vertices);
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
 struct DxfPolylineRead {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -111,6 +113,47 @@ std::string mixed(int rounds) {
                          "VERTEX", " 10", b, "  0", "SEQEND"});
     if (r % 5 == 2) l.insert(l.end(), {" 10", "5.0", "  1", "0", "LINE", " 20", "1.0"});
   }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  return test::DxfFrom(l);
+}
+
+// Outlines as LWPOLYLINEs, as other programs write them: the shortest digits that read back
+// (up to 17), bulges, closed and open ones, some in the plane seen from below or at a height,
+// and the odd ones: a y or a bulge before any x, a value that is no plain number, NaN, one
+// with a single vertex.
+std::string outlines(int n, unsigned seed) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  std::mt19937 rng(seed);
+  std::uniform_real_distribution<double> at(-3000, 3000), size(5, 400), bulge(-1.5, 1.5);
+  auto shortest = [](double v) {
+    char b[40];
+    std::snprintf(b, sizeof b, "%.17g", v);
+    for (int digits = 1; digits <= 17; ++digits) {
+      char c[40];
+      std::snprintf(c, sizeof c, "%.*g", digits, v);
+      if (std::strtod(c, nullptr) == v) return std::string(c);
+    }
+    return std::string(b);
+  };
+  for (int i = 0; i < n; ++i) {
+    const int k = 2 + i % 7;
+    l.insert(l.end(), {"  0", "LWPOLYLINE", "  5", std::to_string(100 + i), "  8",
+                       i % 3 ? "0" : "KAKURE", " 90", std::to_string(k), " 70",
+                       i % 4 ? "1" : "0"});
+    if (i % 9 == 3) l.insert(l.end(), {" 20", "5.0", " 42", "0.5"});  // before any x
+    if (i % 11 == 5) l.insert(l.end(), {" 38", "12.5"});
+    const double x0 = at(rng), y0 = at(rng);
+    for (int v = 0; v < k; ++v) {
+      l.insert(l.end(), {" 10", shortest(x0 + size(rng) * std::cos(v * 0.9)), " 20",
+                         shortest(y0 + size(rng) * std::sin(v * 0.9))});
+      if (v % 2 == 1) l.insert(l.end(), {" 42", shortest(bulge(rng))});
+    }
+    if (i % 13 == 7) l.insert(l.end(), {"210", "0.0", "220", "0.0", "230", "-1.0"});
+    if (i % 17 == 8) l.insert(l.end(), {" 43", "nan"});
+    if (i % 19 == 9) l.insert(l.end(), {" 42", "0.25mm"});
+  }
+  l.insert(l.end(), {"  0", "LWPOLYLINE", " 90", "1", " 70", "1", " 10", "1.0", " 20", "2.0"});
   l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
   return test::DxfFrom(l);
 }
@@ -300,6 +343,129 @@ TEST_F(DxfChunkedRead, ShortFilesCutFilesAndEntitiesBeforeTheirSections) {
   for (int k = 1; k < 8; ++k) {
     const std::string cut = text.substr(0, text.size() * k / 8);
     same_every_way(cut, ("cut at " + std::to_string(k) + "/8").c_str());
+  }
+}
+
+// Names of layers and line types with bytes that are no character of the code page: every
+// entity that names one counts in the message, read on one thread or in chunks.
+TEST_F(DxfChunkedRead, NamesThatAreNoTextCountForEveryEntity) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  for (int i = 0; i < 300; ++i) {
+    const std::string a = g15(i * 1.5), b = g15(i * 0.25 + 3);
+    l.insert(l.end(), {"  0", "LINE", "  8", i % 3 ? "\x82" : "0", "  6", i % 4 ? "DASHED" : "\xfd",
+                       " 10", a, " 20", b, " 11", b, " 21", a});
+    if (i % 5 == 0)
+      l.insert(l.end(), {"  0", "CIRCLE", "  8", "\x82", " 10", a, " 20", b, " 40", "2.5"});
+    if (i % 7 == 0)
+      l.insert(l.end(), {"  0", "ARC", "  8", i % 2 ? "\x82" : "KAKURE", "  6", "\xfd", " 10", a,
+                         " 20", b, " 40", "2.5", " 50", "10.0", " 51", "80.0"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  const std::string text = test::DxfFrom(l);
+  same_every_way(text, "names that are no text");
+  const auto one = read_on_one_thread(text);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("文字列が "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+}
+
+// Circles and arcs of every kind: colours of every range and two of them, line types, other
+// planes and heights, values that are no number where they are read and where they are not
+// (a circle's angles), and no layer at all.
+TEST_F(DxfChunkedRead, CirclesAndArcsOfEveryKind) {
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  const char* layers[] = {"0", "KAKURE", "OFF", "NONE"};
+  for (int i = 0; i < 400; ++i) {
+    const std::string a = g15(i * 1.25 + 0.1, 17), b = g15(i * 0.5 + 7.3), r = g15(1 + i % 9);
+    const bool arc = i % 2 == 0;
+    l.insert(l.end(), {"  0", arc ? "ARC" : "CIRCLE"});
+    if (i % 5) l.insert(l.end(), {"  8", layers[i % 4]});
+    if (i % 3 == 0) l.insert(l.end(), {"  6", i % 6 ? "CENTER" : "BOGUS"});
+    l.insert(l.end(), {" 62", std::to_string(i % 140)});
+    if (i % 23 == 0) l.insert(l.end(), {" 62", "200"});  // the colour before it stays
+    l.insert(l.end(), {" 10", a, " 20", b, " 30", "2.5", " 40", i % 37 == 0 ? "1e999" : r});
+    l.insert(l.end(), {" 50", i % 29 == 0 ? "nan" : g15(i * 7.0), " 51", g15(i * 7.0 + 100)});
+    if (i % 11 == 0) l.insert(l.end(), {"210", "0.0", "220", "0.0", "230", "-1.0"});
+    if (i % 13 == 0) l.insert(l.end(), {"230", "1.0"});
+    if (i % 17 == 0) l.insert(l.end(), {" 39", "inf"});
+    if (i % 19 == 0) l.insert(l.end(), {" 40", "3.0mm"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  const std::string text = test::DxfFrom(l);
+  same_every_way(text, "circles and arcs");
+  const auto one = read_on_one_thread(text);
+  EXPECT_GT(one->EnKazu, 300);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("CIRCLE(値が不正) "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("ARC(値が不正) "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+}
+
+TEST_F(DxfChunkedRead, OutlinesAsOtherProgramsWriteThem) {
+  same_every_way(outlines(600, 3), "outlines");
+  const auto one = read_on_one_thread(outlines(600, 3));
+  EXPECT_GT(one->SenKazu, 600);
+  EXPECT_GT(one->EnKazu, 300);
+  EXPECT_NE(one->DxfYomikomiHoukoku.find("LWPOLYLINE(値が不正) "), std::string::npos)
+      << one->DxfYomikomiHoukoku;
+}
+
+// Every column of the tables, the counts, what the pens were left with and the message, as one
+// number (FNV-1a over their bytes).
+std::uint64_t drawing_digest(const Form1& f) {
+  std::uint64_t h = 1469598103934665603ull;
+  auto bytes = [&h](const void* p, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+      h ^= static_cast<const unsigned char*>(p)[i];
+      h *= 1099511628211ull;
+    }
+  };
+  auto column = [&](const auto& c) {
+    if (c.size() > 0) bytes(c.vec().data(), c.size() * sizeof(c.vec()[0]));
+  };
+  column(f.SenJoutai), column(f.SenMugen), column(f.SenX1), column(f.SenY1), column(f.SenX2);
+  column(f.SenY2), column(f.SenSeppenArr), column(f.SenKakudoArr), column(f.SenIro);
+  column(f.SenSenshu), column(f.SenWhiteFlag);
+  column(f.EnJoutai), column(f.EnIro), column(f.EnCX), column(f.EnCY), column(f.EnR);
+  column(f.EnKaishiKaku), column(f.EnShuuryouKaku), column(f.EnZentaiKaku), column(f.EnSX);
+  column(f.EnSY), column(f.EnEX), column(f.EnEY), column(f.EnSenshu), column(f.EnWhiteFlag);
+  column(f.TenJoutai), column(f.TenX), column(f.TenY), column(f.TenIro);
+  for (std::size_t i = 0; i < f.JMojiTable.size(); ++i) {
+    const JMojiRecord& m = f.JMojiTable.vec()[i];
+    for (double v : {m.X, m.Y, m.Kakudo, m.Takasa, m.HabaHi}) bytes(&v, sizeof v);
+    bytes(m.Text.data(), m.Text.size());
+  }
+  for (std::size_t i = 0; i < f.InsertX.size(); ++i)
+    for (double v : {f.InsertX[i], f.InsertY[i], f.InsertXBai[i], f.InsertYBai[i],
+                     f.InsertKaku[i]})
+      bytes(&v, sizeof v);
+  const std::int64_t counts[] = {f.SenKazu, f.EnKazu, f.TenKazu, f.JMojiKazu, f.MojiKazu,
+                                 f.InsertKazu, f.StockNo, f.HenkouKaunta, f.PenIro, f.Senshu,
+                                 f.PolyFlag};
+  bytes(counts, sizeof counts);
+  for (double v : {f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.SenKakudo, f.SenSeppen, f.SenNagasa})
+    bytes(&v, sizeof v);
+  bytes(f.DxfYomikomiHoukoku.data(), f.DxfYomikomiHoukoku.size());
+  return h;
+}
+
+// The drawings these files make, as the reader made them before numbers and polylines had
+// quick paths of their own (the digests are that reader's, taken from the same texts): every
+// stored value the same to the bit.
+TEST_F(DxfChunkedRead, TablesReadAsTheyWereBeforeTheQuickPaths) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::uint64_t digest;
+  } const cases[] = {
+      {"lines", many_lines(2000, 21), 0x0027315622362acfull},
+      {"mixed", mixed(24), 0x9183d408c568e22eull},
+      {"outlines", outlines(600, 3), 0xa25dc74f4aea81d4ull},
+  };
+  for (const Case& c : cases) {
+    const auto f = read_on_one_thread(c.text);
+    EXPECT_EQ(drawing_digest(*f), c.digest) << c.what;
   }
 }
 

@@ -2,7 +2,11 @@
 // file the writer makes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
+#include <cfenv>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
@@ -20,6 +24,7 @@
 #include "files/dxf/dxf_text.h"
 #include "files/dxf/dxf_writer_internal.h"
 #include "base/numeric.h"
+#include "base/runtime_error.h"
 #include "support/temp_home.h"
 
 namespace vn::dxf_format_test {
@@ -245,6 +250,123 @@ TEST(DxfPairs, OddNumberTextsReadByTheNumberRules) {
   EXPECT_TRUE(std::signbit(DxfValue("-0.0e5")));
 }
 
+// The reading of a whole value as it was before common decimals had a path of their own: the
+// value trimmed, a '+' passed over when no other sign follows, then from_chars.
+bool plain_value_by_from_chars(std::string_view t, double& out) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.empty()) return false;
+  const char* b = t.data();
+  const char* e = b + t.size();
+  if (*b == '+' && b + 1 < e && b[1] != '-' && b[1] != '+') ++b;
+  double v = 0;
+  const auto r = std::from_chars(b, e, v);
+  if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v)) return false;
+  out = v;
+  return true;
+}
+
+// Decimals in the forms files hold them (the program's short ones, the shortest that read back
+// of other writers, fixed digits, exponents of every size, zeros before and after), and those
+// at the edges of the quick paths (2^53 and 2^63 in the digits, 10^22 and 10^27, nineteen and
+// twenty digits, five exponent digits, the middle of two doubles): each reads bit for bit as
+// from_chars reads it, and is refused exactly where from_chars refuses it.
+TEST(DxfPairs, DecimalsReadBitForBitAsFromCharsReadsThem) {
+  auto check = [](const std::string& t) {
+    double want = 12345, got = 12345;
+    const bool want_ok = plain_value_by_from_chars(t, want);
+    const bool got_ok = DxfPlainValue(t, got);
+    ASSERT_EQ(got_ok, want_ok) << "[" << t << "]";
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(got), std::bit_cast<std::uint64_t>(want))
+        << "[" << t << "] " << got << " " << want;
+    if (want_ok) {
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(DxfValue(t)), std::bit_cast<std::uint64_t>(want));
+    }
+  };
+  for (const char* t :
+       {"0", "-0", "+0", "0.0", "-0.0", "-.0", "0.", ".0", "-0e5", "0e9999", "-0E-99999",
+        "9007199254740992", "9007199254740993", "-9007199254740992", "9007199254740991.0",
+        "900719925474099.3", "0.9007199254740993", "1e22", "1e23", "1e-22", "1e-23",
+        "1.5e22", "4.5e-23", "1234567890123456789", "12345678901234567890",
+        "0.0000000000000000000000001", "1e00001", "1e+0001", "1E-0001", "1e-", "1e+", "1e",
+        "e5", ".e5", "-.", "+.", "--1", "+-1", "-+1", "1.5.3", "1-", "1e5.5", " 12.5\t",
+        "\t-3.25 ", "12.5 x", "1e308", "1e309", "4.9e-324", "2.2250738585072014e-308",
+        "0.30000000000000004", "0.1", "0.2", "0.3", "100.0", "1.0E-05", "1.5E+16",
+        "2825.739504212477", "-35339.74611009093", "3144.9450682976662", "210.0",
+        "220.123456789", "-3.45", "0.41421356237309503", "999999999999999.9",
+        "99999999999999999999", "000000000000000000000000001.5", "1.000000000000000000000",
+        "9223372036854775807", "9223372036854775808", "922337203685477580.7e-27",
+        "1.2345678901234567e27", "1.2345678901234567e28", "9007199254740993e5",
+        "9007199254740992.5", "0.1000000000000000055511151231257827"})
+    check(t);
+  std::mt19937_64 rng(138);
+  auto digits = [&](int n) {
+    std::string d;
+    for (int k = 0; k < n; ++k) d += static_cast<char>('0' + rng() % 10);
+    return d;
+  };
+  for (int round = 0; round < 400000; ++round) {
+    std::string t;
+    switch (rng() % 4) {
+      case 0: {  // the shortest text of a random double, as other writers put it
+        const double v = std::ldexp(static_cast<double>(rng() >> 11),
+                                    static_cast<int>(rng() % 120) - 90) *
+                         (rng() % 2 ? -1 : 1);
+        char b[40];
+        const auto r = std::to_chars(b, b + sizeof b, v);
+        t.assign(b, r.ptr);
+        break;
+      }
+      case 1: {  // fixed digits, as the program and many writers put them
+        char b[64];
+        const double v = (static_cast<double>(rng() % 2000000) - 1e6) /
+                         std::pow(10.0, static_cast<double>(rng() % 9));
+        std::snprintf(b, sizeof b, "%.*f", static_cast<int>(rng() % 18), v);
+        t = b;
+        break;
+      }
+      case 2: {  // near the middle of two neighbouring doubles, in 17 to 19 digits
+        const double v = std::ldexp(static_cast<double>((rng() >> 11) | 1),
+                                    static_cast<int>(rng() % 60) - 30);
+        const long double middle =
+            (static_cast<long double>(v) + std::nextafter(v, 2 * v + 1)) / 2;
+        char b[64];
+        std::snprintf(b, sizeof b, "%.*Lg", 17 + static_cast<int>(rng() % 3), middle);
+        t = b;
+        break;
+      }
+      default: {  // digits, a point and an exponent anywhere
+        const int n = 1 + static_cast<int>(rng() % 22);
+        std::string d = digits(n);
+        if (rng() % 3 == 0) d = std::string(rng() % 4, '0') + d;
+        const std::size_t point = rng() % (d.size() + 2);
+        if (point <= d.size()) d.insert(point, ".");
+        const char* signs[] = {"", "", "-", "+", " ", "+-"};
+        t = signs[rng() % 6] + d;
+        if (rng() % 3 == 0) {
+          t += rng() % 2 ? "e" : "E";
+          const char* exp_signs[] = {"", "+", "-"};
+          t += exp_signs[rng() % 3];
+          t += digits(1 + static_cast<int>(rng() % 5));
+        }
+        if (rng() % 8 == 0) t += " ";
+        break;
+      }
+    }
+    check(t);
+    if (HasFatalFailure()) return;
+    // In the other rounding modes too (the program keeps to nearest; a caller might not).
+    if (round % 50 == 0) {
+      for (const int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        check(t);
+        std::fesetround(FE_TONEAREST);
+        if (HasFatalFailure()) return;
+      }
+    }
+  }
+}
+
 // The values DxfValue reads as 0 though they say something else (NaN, an infinity, a number
 // beyond a double) are told from those that are numbers, 0 included.
 TEST(DxfPairs, ValuesThatAreNoFiniteNumberAreToldApart) {
@@ -254,6 +376,33 @@ TEST(DxfPairs, ValuesThatAreNoFiniteNumberAreToldApart) {
   for (const char* v : {"0", "", "abc", "1e308", "-1.7976931348623157e308", "1e-400",
                         "4.9e-324", "12.5", "1E+02", "2B", "n", "-", "1e", "1e+"})
     EXPECT_FALSE(DxfNotFinite(v)) << "[" << v << "]";
+}
+
+// Random texts of number characters, up to 40 of them, the exponent anywhere: a text is no
+// finite number exactly when the number it begins with is beyond the range of a double (its
+// reading raises the overflow error).
+TEST(DxfPairs, RandomNumberTextsAreNoFiniteNumberWhenTheyOverflow) {
+  std::mt19937_64 rng(138);
+  const char alphabet[] = "0123456789012345678901234567890123456789....eeEE++-- \t";
+  int overflows = 0;
+  for (int round = 0; round < 200000; ++round) {
+    std::string t;
+    const int len = static_cast<int>(rng() % 41);
+    for (int k = 0; k < len; ++k) t += alphabet[rng() % (sizeof alphabet - 1)];
+    if (rng() % 2) {  // an exponent of three or four digits somewhere
+      const std::size_t at = t.empty() ? 0 : rng() % t.size();
+      t.insert(at, (rng() % 2 ? "e" : "E") + std::to_string(300 + rng() % 9000));
+    }
+    bool overflow = false;
+    try {
+      LeadingNumber(t);
+    } catch (const RuntimeError&) {
+      overflow = true;
+    }
+    overflows += overflow;
+    ASSERT_EQ(DxfNotFinite(t), overflow) << "[" << t << "]";
+  }
+  EXPECT_GT(overflows, 1000);
 }
 
 // Random texts of number characters: a text that is a decimal number as a whole (blanks

@@ -122,21 +122,29 @@ double rounded_distance(Vec3 a, Vec3 b) { return round4(distance(a, b)); }
 
 }  // namespace
 
-void Ten3DKaitenXY(Form1& f, double a, int n, int j, double c1, double c2) {
+namespace {
+
+// Vertex j of block n turned by a about (c1, c2) in the plane of two of its coordinates, u and w,
+// into the two results of that plane.
+void turn_vertex(Form1& f, double a, int n, int j, double Vec3::*u, double Vec3::*w, double c1,
+                 double c2, double& first, double& second) {
   const Vec3 v = vertex(f, n, j);
-  turn(a, v.x - c1, v.y - c2, f.Kaiten3DX, f.Kaiten3DY);
+  turn(a, v.*u - c1, v.*w - c2, first, second);
+}
+
+}  // namespace
+
+void Ten3DKaitenXY(Form1& f, double a, int n, int j, double c1, double c2) {
+  turn_vertex(f, a, n, j, &Vec3::x, &Vec3::y, c1, c2, f.Kaiten3DX, f.Kaiten3DY);
 }
 void Ten3DKaitenXZ(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Vec3 v = vertex(f, n, j);
-  turn(a, v.x - c1, v.z - c2, f.Kaiten3DX, f.Kaiten3DZ);
+  turn_vertex(f, a, n, j, &Vec3::x, &Vec3::z, c1, c2, f.Kaiten3DX, f.Kaiten3DZ);
 }
 void Ten3DKaitenYZ(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Vec3 v = vertex(f, n, j);
-  turn(a, v.y - c1, v.z - c2, f.Kaiten3DY, f.Kaiten3DZ);
+  turn_vertex(f, a, n, j, &Vec3::y, &Vec3::z, c1, c2, f.Kaiten3DY, f.Kaiten3DZ);
 }
 void Ten3DKaitenZY(Form1& f, double a, int n, int j, double c1, double c2) {
-  const Vec3 v = vertex(f, n, j);
-  turn(a, v.z - c1, v.y - c2, f.Kaiten3DZ, f.Kaiten3DY);
+  turn_vertex(f, a, n, j, &Vec3::z, &Vec3::y, c1, c2, f.Kaiten3DZ, f.Kaiten3DY);
 }
 
 double Sen3DNagasa(const Form1& f, int n) {

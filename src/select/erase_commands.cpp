@@ -1,5 +1,6 @@
 #include "select/erase_commands.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "interaction/command_reset.h"
@@ -7,6 +8,7 @@
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "state/file.h"
+#include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "platform/ui.h"
 #include "model/redraw.h"
@@ -180,7 +182,7 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
 
-void ZenKesu(Form1& f) {
+void ZenKesu(Form1& f, BlankingSeen seen) {
   if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();
   f.FileMeiHozon = f.OpenFileMei;
   f.OpenFileMei.clear();
@@ -212,17 +214,21 @@ void ZenKesu(Form1& f) {
       f.Sunpou2Hyouji = 1;
     }
   }
+  std::optional<UnseenLinePrints> unseen;
+  if (seen == BlankingSeen::No) unseen.emplace(f, f.HaikeiIroL);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       f.SenJoutai[i] = kJoutaiNew;
-      SenPrint(f, i, f.HaikeiIroL);
+      if (unseen) unseen->Print(i);
+      else SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Blanked;
     } else if (IsSunpouCode(s)) {
       f.Sunpou2Hyouji = 1;
     }
   }
+  if (unseen) unseen->Finish();
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;

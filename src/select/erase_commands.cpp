@@ -204,23 +204,27 @@ void ZenKesu(Form1& f, BlankingSeen seen) {
     TenPrint(f, x, y, f.HaikeiIroL);
     f.Ten3Flag = MarkDisplay::Blanked;
   }
+  std::optional<UnseenCirclePrints> unseen_circles;
+  if (seen == BlankingSeen::No) unseen_circles.emplace(f, f.HaikeiIroL);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain) {
       f.EnJoutai[i] = kJoutaiNew;
-      EnPrint(f, i, f.HaikeiIroL);
+      if (unseen_circles) unseen_circles->Print(i);
+      else EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = WhiteFlag::Blanked;
       f.En3Flag = MarkDisplay::Blanked;
     } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
     }
   }
-  std::optional<UnseenLinePrints> unseen;
-  if (seen == BlankingSeen::No) unseen.emplace(f, f.HaikeiIroL);
+  if (unseen_circles) unseen_circles->Finish();
+  std::optional<UnseenLinePrints> unseen_lines;
+  if (seen == BlankingSeen::No) unseen_lines.emplace(f, f.HaikeiIroL);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       f.SenJoutai[i] = kJoutaiNew;
-      if (unseen) unseen->Print(i);
+      if (unseen_lines) unseen_lines->Print(i);
       else SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Blanked;
@@ -228,7 +232,7 @@ void ZenKesu(Form1& f, BlankingSeen seen) {
       f.Sunpou2Hyouji = 1;
     }
   }
-  if (unseen) unseen->Finish();
+  if (unseen_lines) unseen_lines->Finish();
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;

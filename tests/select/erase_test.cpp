@@ -248,7 +248,8 @@ AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen
   r.fore = c.ForeColor();
   for (double v : {f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.SenPrintKakudo,
                    f.PixelHidari, f.PixelUe, f.EnPrintSX, f.EnPrintSY, f.EnPrintEX, f.EnPrintEY,
-                   f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenCX, f.PenCY, f.PenR, f.GamenHaba,
+                   f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenCX, f.PenCY, f.PenR,
+                   f.PenKaishiKaku, f.PenShuuryouKaku, f.SenKakudo, f.GamenHaba,
                    f.GamenUe, f.GamenShita, f.GamenHidari, f.GamenMigi, c.CurrentX(),
                    c.CurrentY()})
     r.values.push_back(bits(v));
@@ -267,6 +268,13 @@ void lines_in_view(Form1& f) {
   for (int i = 0; i < 30; ++i)
     AddLine(f, -140 + i * 9, -100 + i * 5, -100 + i * 7, 90 - i * 6, 1,
             i % 4 == 0 ? kJikuIro : 0x00FFFF + i, static_cast<std::uint8_t>(i % 4));
+}
+
+// Arcs and circles about the view of every size below its width, angles past a turn, ends
+// below their starts.
+void arcs_in_view(Form1& f) {
+  for (int i = 0; i < 24; ++i)
+    AddCircle(f, -130 + i * 11, -90 + i * 8, 1 + i * 3, i * 47 - 200, i * 31 + (i % 3) * 400);
 }
 
 TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
@@ -351,6 +359,62 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
          f.GamenHaba = 0;
        },
        kErrDivisionByZero},
+      {"small arcs and circles in view", arcs_in_view, 0},
+      {"the last circle drawn in chords",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, 0, -300, 350, 10, 170);
+       },
+       0},
+      {"the last circles off the view, of no size, of no sweep",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, 5000, 5000, 3);
+         AddCircle(f, 10, 10, 0);
+         AddCircle(f, 10, 10, 5, 30, 30);
+       },
+       0},
+      {"circles as large as the view and larger, about it and across it",
+       [](Form1& f) {
+         AddCircle(f, 0, 0, 299.9999, 0, 360);
+         AddCircle(f, 0, 0, 300, 20, 300);
+         AddCircle(f, 0, 0, 1e5, 0, 360);
+         arcs_in_view(f);
+         AddCircle(f, 1e12, 0, 1e12 - 10, 170, 190);
+         arcs_in_view(f);
+         AddCircle(f, 0, 0, 1e7, 300, 40);
+       },
+       0},
+      {"a circle as wide as the canvas's scale (drawn in chords), then a small arc",
+       [](Form1& f) {
+         arcs_in_view(f);
+         const double w = Single7(f.picmain->ScaleWidth());
+         AddCircle(f, 0, 50 - w, w, 0, 180);  // through the view
+         AddCircle(f, 5, 5, 10, 20, 300);
+       },
+       0},
+      {"a circle in chords, then one just narrower than the scale (one angle arc)",
+       [](Form1& f) {
+         const double w = Single7(f.picmain->ScaleWidth()) * (1 - 1e-12);
+         AddCircle(f, 0, -350, 400, 0, 180);
+         AddCircle(f, 0, 50 - w, w, 0, 180);
+       },
+       0},
+      {"a circle whose centre is not a number, in the middle",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, nan, 0, 5);
+         arcs_in_view(f);
+       },
+       kErrOverflow},
+      {"zoomed in: the arcs larger than the view",
+       [](Form1& f) {
+         arcs_in_view(f);
+         f.GamenHaba = 2;
+         f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+         ApplyView(f);
+       },
+       0},
       {"every kind",
        [](Form1& f) {
          lines_in_view(f);

@@ -76,8 +76,11 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   const int style = sf->DrawStyle();
   sf->SetDrawStyle(line_type);
   refresh_visible_rectangle(f);
-  f.EnPrintSX = Round15(cx + r * std::cos(Radians(start)));
-  f.EnPrintSY = Round15(cy + r * std::sin(Radians(start)));
+  // The start's direction once: a small circle's first pixel takes it again.
+  const double start_cos = std::cos(Radians(start));
+  const double start_sin = std::sin(Radians(start));
+  f.EnPrintSX = Round15(cx + r * start_cos);
+  f.EnPrintSY = Round15(cy + r * start_sin);
   f.EnPrintEX = Round15(cx + r * std::cos(Radians(end)));
   f.EnPrintEY = Round15(cy + r * std::sin(Radians(end)));
 
@@ -89,8 +92,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
     const double pcx = m.px(cx);
     const double pcy = m.py(cy);
     const double pr = r * m.factor;
-    sf->MoveTo(ToInt32(pcx + pr * std::cos(Radians(start))),
-               ToInt32(pcy - pr * std::sin(Radians(start))));
+    sf->MoveTo(ToInt32(pcx + pr * start_cos), ToInt32(pcy - pr * start_sin));
     sf->AngleArc(ToInt32(pcx), ToInt32(pcy), ToInt32(pr), static_cast<float>(start), sweep);
   } else {
     const auto inside = [&](double x, double y) {

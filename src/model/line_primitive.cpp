@@ -143,6 +143,7 @@ void SenPrintLeftDrawn(Form1& f, std::int32_t i) {
 UnseenLinePrints::UnseenLinePrints(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {
   cx_ = f.GamenCX;
   cy_ = f.GamenCY;
+  band_ = SenBandGeometry(f).band;
   reach_ = -1;  // nothing is safe on no canvas or a view of no width
   const Surface* s = f.picmain;
   if (s == nullptr || f.GamenHaba == 0) return;
@@ -166,8 +167,22 @@ bool UnseenLinePrints::safe(std::int32_t i) const {
          near(f_.SenY2[i], cy_) && std::isfinite(SenAngleRadians(f_.SenKakudoArr[i]));
 }
 
+bool UnseenLinePrints::surely_strokes(std::int32_t i) const {
+  // A line of some length is stroked, unless it is outside the band: whatever its direction,
+  // an end within a quarter of the band's half width on each axis lies within half of it
+  // across and along the line, far inside the band's test. (Listed off the canvas, it strokes
+  // too.)
+  const double x1 = f_.SenX1[i], y1 = f_.SenY1[i], x2 = f_.SenX2[i], y2 = f_.SenY2[i];
+  if (x2 == x1 && y2 == y1) return false;
+  const double q = band_ / 4;
+  return std::fabs(x1 - cx_) <= q && std::fabs(y1 - cy_) <= q && std::fabs(x2 - cx_) <= q &&
+         std::fabs(y2 - cy_) <= q;
+}
+
 void UnseenLinePrints::Print(std::int32_t i) {
   if (safe(i)) {
+    // The lines before one that strokes leave nothing it does not set again.
+    if (surely_strokes(i)) put_off_.clear();
     put_off_.push_back(i);
     return;
   }

@@ -67,7 +67,7 @@ void SenPrintLeftDrawn(Form1& f, std::int32_t i);
 // not set again. A line's print sets the print variables and the flag; the pen, the colour and
 // the corner only when it strokes. So of a run of put-off lines only the last one that strokes
 // and the last one matter; they are printed, in order, before any other print is made and at
-// Finish. A line whose print could raise (a device coordinate out of range, a direction that is
+// Finish. (A line that surely strokes ends the run before it.) A line whose print could raise (a device coordinate out of range, a direction that is
 // not a number, a view of no width) is printed at once, so an error comes from the same line,
 // with the same state, as with every line printed.
 class UnseenLinePrints {
@@ -80,11 +80,14 @@ class UnseenLinePrints {
 
  private:
   bool safe(std::int32_t i) const;
+  bool surely_strokes(std::int32_t i) const;
 
   Form1& f_;
   std::int32_t colour_;
   double cx_ = 0, cy_ = 0;
   double reach_ = 0;  // how far from the view centre a safe line's ends may lie, per axis
+  double band_ = 0;   // the band's half width
+  // The lines put off since the last one that surely strokes, that one first.
   std::vector<std::int32_t> put_off_;
 };
 

@@ -231,10 +231,21 @@ AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen
   Scenario s{Scenario::CanvasOnly{.with_ui = false}};
   Form1& f = *s.f;
   EmptyTables(f);
-  f.GamenCX = 0, f.GamenCY = 0, f.GamenHaba = 300;
+  // The drawing and the view far from the origin, whose mark, drawn at the end of erase-all
+  // when in view, would take the pen and the colour whatever the blanking left.
+  constexpr double kAway = 1000;
+  f.GamenCX = kAway, f.GamenCY = kAway, f.GamenHaba = 300;
   f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
   ApplyView(f);
   drawing(f);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
+    for (Slots<double>* v : {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2}) (*v)[i] += kAway;
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
+    for (Slots<double>* v : {&f.EnCX, &f.EnCY, &f.EnSX, &f.EnSY, &f.EnEX, &f.EnEY})
+      (*v)[i] += kAway;
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) f.TenX[i] += kAway, f.TenY[i] += kAway;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    f.JMojiTable[i].X += kAway, f.JMojiTable[i].Y += kAway;
   AfterEraseAll r;
   try {
     ZenKesu(f, seen);
@@ -263,7 +274,8 @@ AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen
   return r;
 }
 
-// Lines about the view of 300 x 225 about the origin, of every type and colour.
+// Lines over the view of 300 x 225 (drawn about the origin; erase_all moves them and the view
+// away from it), of every type and colour.
 void lines_in_view(Form1& f) {
   for (int i = 0; i < 30; ++i)
     AddLine(f, -140 + i * 9, -100 + i * 5, -100 + i * 7, 90 - i * 6, 1,
@@ -356,6 +368,7 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
       {"a view of no width",
        [](Form1& f) {
          lines_in_view(f);
+         AddLine(f, -10, 0, 10, 0);  // through the view centre: in a band of no width
          f.GamenHaba = 0;
        },
        kErrDivisionByZero},

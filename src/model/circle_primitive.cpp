@@ -185,6 +185,10 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
 UnseenCirclePrints::UnseenCirclePrints(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {
   const Surface* s = f.picmain;
   if (s == nullptr) return;
+  // Columns shorter than the table (which no store leaves) raise in EnPrint itself.
+  for (long long upper : {f.EnCX.Upper(), f.EnCY.Upper(), f.EnR.Upper(), f.EnKaishiKaku.Upper(),
+                          f.EnShuuryouKaku.Upper(), f.EnSenshu.Upper()})
+    if (upper < f.EnSaigo) return;
   width_ = Single7(s->ScaleWidth());
   // A small arc's centre lies within twice the width of the view centre (d <= W + r < 2W) and
   // its radius is under the width; the view's corner is half the width and half the height

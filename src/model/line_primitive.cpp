@@ -147,6 +147,11 @@ UnseenLinePrints::UnseenLinePrints(Form1& f, std::int32_t colour) : f_(f), colou
   reach_ = -1;  // nothing is safe on no canvas or a view of no width
   const Surface* s = f.picmain;
   if (s == nullptr || f.GamenHaba == 0) return;
+  // Columns shorter than the table (which no store leaves) raise in SenPrint itself.
+  for (long long upper : {f.SenMugen.Upper(), f.SenX1.Upper(), f.SenY1.Upper(), f.SenX2.Upper(),
+                          f.SenY2.Upper(), f.SenIro.Upper(), f.SenKakudoArr.Upper(),
+                          f.SenSenshu.Upper()})
+    if (upper < f.SenSaigo) return;
   const double factor = std::fabs(f.PixelHaba / f.GamenHaba);
   if (!std::isfinite(factor)) return;
   // A print maps a line's end, or an end cut to `cut` along the line from the view centre, and

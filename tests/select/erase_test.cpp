@@ -238,11 +238,12 @@ AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen
   f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
   ApplyView(f);
   drawing(f);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-    for (Slots<double>* v : {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2}) (*v)[i] += kAway;
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-    for (Slots<double>* v : {&f.EnCX, &f.EnCY, &f.EnSX, &f.EnSY, &f.EnEX, &f.EnEY})
-      (*v)[i] += kAway;
+  const auto away = [](Slots<double>& column, std::int32_t last) {
+    for (long long i = 1; i <= std::min<long long>(last, column.Upper()); ++i) column[i] += kAway;
+  };
+  for (Slots<double>* v : {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2}) away(*v, f.SenSaigo);
+  for (Slots<double>* v : {&f.EnCX, &f.EnCY, &f.EnSX, &f.EnSY, &f.EnEX, &f.EnEY})
+    away(*v, f.EnSaigo);
   for (std::int32_t i = 1; i <= f.TenSaigo; ++i) f.TenX[i] += kAway, f.TenY[i] += kAway;
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
     f.JMojiTable[i].X += kAway, f.JMojiTable[i].Y += kAway;
@@ -295,7 +296,8 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
     const char* name;
     std::function<void(Form1&)> drawing;
     // The error the blanking raises (-1: either way): a pixel past the whole-number range or
-    // not a number overflows, and the mapping of a view of no width divides by zero.
+    // not a number overflows, the mapping of a view of no width divides by zero, and an entry
+    // past a column is out of range.
     int error;
   };
   const std::vector<Case> cases = {
@@ -428,6 +430,18 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
          ApplyView(f);
        },
        0},
+      {"a line column shorter than the table",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.SenX2.Redim(f.SenSaigo - 3);
+       },
+       kErrIndexOutOfRange},
+      {"a circle column shorter than the table",
+       [](Form1& f) {
+         arcs_in_view(f);
+         f.EnR.Redim(f.EnSaigo - 3);
+       },
+       kErrIndexOutOfRange},
       {"every kind",
        [](Form1& f) {
          lines_in_view(f);

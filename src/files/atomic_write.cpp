@@ -337,6 +337,11 @@ void FileView::open_file(const std::filesystem::path& path, FileView* room) {
       sys::UnmapPages(std::exchange(room->bytes_, nullptr), std::exchange(room->room_, 0));
       room->size_ = 0;
     }
+    // A file read again and again into the same memory (an undo snapshot at each step) grows
+    // a little with the drawing: an eighth more room lets the next read take these pages
+    // instead of faulting in and clearing fresh ones. The pages past the bytes are never
+    // touched.
+    if (room) room_ = (room_ + room_ / 8 + page_size() - 1) / page_size() * page_size();
     // Pages of their own, not a heap block: they can be given back one by one while the file
     // is read, and they are not zero-filled by the program before the bytes come in.
     bytes_ = sys::MapPages(room_);

@@ -75,7 +75,8 @@ class FileView {
  public:
   explicit FileView(const std::filesystem::path& path);
   // The same, reading into the memory of `room` when it is large enough, so that a file read
-  // again and again touches no fresh pages; `room` holds nothing afterwards.
+  // again and again touches no fresh pages; `room` holds nothing afterwards. Fresh memory
+  // taken here holds an eighth more than the file, for the next read of a file a little larger.
   FileView(const std::filesystem::path& path, FileView&& room);
   ~FileView();
   FileView(const FileView&) = delete;

@@ -492,7 +492,7 @@ void empty_for_load(Form1& f) {
   BlankingCanvas blank(*canvas);
   f.picmain = &blank;
   try {
-    ZenKesu(f);
+    ZenKesu(f, BlankingSeen::No);
   } catch (...) {
     f.picmain = canvas;
     blank.Finish();

@@ -76,8 +76,11 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   const int style = sf->DrawStyle();
   sf->SetDrawStyle(line_type);
   refresh_visible_rectangle(f);
-  f.EnPrintSX = Round15(cx + r * std::cos(Radians(start)));
-  f.EnPrintSY = Round15(cy + r * std::sin(Radians(start)));
+  // The start's direction once: a small circle's first pixel takes it again.
+  const double start_cos = std::cos(Radians(start));
+  const double start_sin = std::sin(Radians(start));
+  f.EnPrintSX = Round15(cx + r * start_cos);
+  f.EnPrintSY = Round15(cy + r * start_sin);
   f.EnPrintEX = Round15(cx + r * std::cos(Radians(end)));
   f.EnPrintEY = Round15(cy + r * std::sin(Radians(end)));
 
@@ -89,8 +92,7 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
     const double pcx = m.px(cx);
     const double pcy = m.py(cy);
     const double pr = r * m.factor;
-    sf->MoveTo(ToInt32(pcx + pr * std::cos(Radians(start))),
-               ToInt32(pcy - pr * std::sin(Radians(start))));
+    sf->MoveTo(ToInt32(pcx + pr * start_cos), ToInt32(pcy - pr * start_sin));
     sf->AngleArc(ToInt32(pcx), ToInt32(pcy), ToInt32(pr), static_cast<float>(start), sweep);
   } else {
     const auto inside = [&](double x, double y) {
@@ -178,6 +180,55 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   }
   sf->SetDrawStyle(style);
   f.EnPrintFlag = PrintFlag::Drew;
+}
+
+UnseenCirclePrints::UnseenCirclePrints(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {
+  const Surface* s = f.picmain;
+  if (s == nullptr) return;
+  // Columns shorter than the table (which no store leaves) raise in EnPrint itself.
+  for (long long upper : {f.EnCX.Upper(), f.EnCY.Upper(), f.EnR.Upper(), f.EnKaishiKaku.Upper(),
+                          f.EnShuuryouKaku.Upper(), f.EnSenshu.Upper()})
+    if (upper < f.EnSaigo) return;
+  width_ = Single7(s->ScaleWidth());
+  // A small arc's centre lies within twice the width of the view centre (d <= W + r < 2W) and
+  // its radius is under the width; the view's corner is half the width and half the height
+  // off. Its pixels stay within this many widths of pixels, held to 2^30, half the range of
+  // the pixel conversion, so that no rounding of the bound matters.
+  const double widths = 0.5 * std::fabs(f.GamenTakasa) / width_ + 4;
+  usable_ = std::isfinite(width_) && width_ > 0 && std::isfinite(f.GamenCX) &&
+            std::isfinite(f.GamenCY) && widths * std::fabs(f.PixelHaba) < 1073741824.0;
+}
+
+bool UnseenCirclePrints::small_arc(std::int32_t i) const {
+  // EnkoPrint's tests, on the values EnPrint hands it, in its order.
+  const double r0 = f_.EnR[i];
+  const double start = f_.EnKaishiKaku[i], end = f_.EnShuuryouKaku[i];
+  if (!usable_ || !(r0 > 0)) return false;
+  if (start < end + 0.000001 && start > end - 0.000001) return false;
+  if (!std::isfinite(start) || !std::isfinite(end)) return false;
+  const double r = Round15(r0);
+  const double cx = Round15(f_.EnCX[i]);
+  const double cy = Round15(f_.EnCY[i]);
+  const double d = Round15(std::hypot(cx - f_.GamenCX, cy - f_.GamenCY));
+  if (!std::isfinite(d) || !std::isfinite(r)) return false;
+  const double W = width_;
+  if (r > W + d || d > W + r) return false;
+  return r < W;
+}
+
+void UnseenCirclePrints::Print(std::int32_t i) {
+  if (small_arc(i)) {
+    put_off_ = i;
+    return;
+  }
+  Finish();
+  EnPrint(f_, i, colour_);
+}
+
+void UnseenCirclePrints::Finish() {
+  if (put_off_ == 0) return;
+  EnPrint(f_, put_off_, colour_);
+  put_off_ = 0;
 }
 
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {

@@ -140,6 +140,76 @@ void SenPrintLeftDrawn(Form1& f, std::int32_t i) {
   f.SenPrintFlag = PrintFlag::Drew;
 }
 
+UnseenLinePrints::UnseenLinePrints(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {
+  cx_ = f.GamenCX;
+  cy_ = f.GamenCY;
+  band_ = SenBandGeometry(f).band;
+  reach_ = -1;  // nothing is safe on no canvas or a view of no width
+  const Surface* s = f.picmain;
+  if (s == nullptr || f.GamenHaba == 0) return;
+  // Columns shorter than the table (which no store leaves) raise in SenPrint itself.
+  for (long long upper : {f.SenMugen.Upper(), f.SenX1.Upper(), f.SenY1.Upper(), f.SenX2.Upper(),
+                          f.SenY2.Upper(), f.SenIro.Upper(), f.SenKakudoArr.Upper(),
+                          f.SenSenshu.Upper()})
+    if (upper < f.SenSaigo) return;
+  const double factor = std::fabs(f.PixelHaba / f.GamenHaba);
+  if (!std::isfinite(factor)) return;
+  // A print maps a line's end, or an end cut to `cut` along the line from the view centre, and
+  // the cut end lies within 4 * reach + cut of the centre on each axis for ends within `reach`;
+  // from the view's corner that is half the view more. Held to 2^30 pixels, half the range of
+  // the pixel conversion, no rounding of these bounds matters.
+  const double cut = std::fabs(2 * Single7(s->ScaleWidth()));
+  const double corner = 0.5 * std::max(std::fabs(f.GamenHaba), std::fabs(f.GamenTakasa));
+  const double reach = (1073741824.0 / factor - cut - corner) / 4;
+  // A mapping of no size keeps every finite end at pixel 0; the bound keeps the frame finite.
+  if (reach > 0) reach_ = std::min(reach, 1e300);
+}
+
+bool UnseenLinePrints::safe(std::int32_t i) const {
+  // Written so that an end or a centre that is not a number is not safe.
+  const auto near = [this](double v, double centre) { return std::fabs(v - centre) <= reach_; };
+  return near(f_.SenX1[i], cx_) && near(f_.SenY1[i], cy_) && near(f_.SenX2[i], cx_) &&
+         near(f_.SenY2[i], cy_) && std::isfinite(SenAngleRadians(f_.SenKakudoArr[i]));
+}
+
+bool UnseenLinePrints::surely_strokes(std::int32_t i) const {
+  // A line of some length is stroked, unless it is outside the band: whatever its direction,
+  // an end within a quarter of the band's half width on each axis lies within half of it
+  // across and along the line, far inside the band's test. (Listed off the canvas, it strokes
+  // too.)
+  const double x1 = f_.SenX1[i], y1 = f_.SenY1[i], x2 = f_.SenX2[i], y2 = f_.SenY2[i];
+  if (x2 == x1 && y2 == y1) return false;
+  const double q = band_ / 4;
+  return std::fabs(x1 - cx_) <= q && std::fabs(y1 - cy_) <= q && std::fabs(x2 - cx_) <= q &&
+         std::fabs(y2 - cy_) <= q;
+}
+
+void UnseenLinePrints::Print(std::int32_t i) {
+  if (safe(i)) {
+    // The lines before one that strokes leave nothing it does not set again.
+    if (surely_strokes(i)) put_off_.clear();
+    put_off_.push_back(i);
+    return;
+  }
+  Finish();
+  SenPrint(f_, i, colour_);
+}
+
+void UnseenLinePrints::Finish() {
+  if (put_off_.empty()) return;
+  // From the end to the last line that strokes (mostly the last line itself): the lines after
+  // it leave only the print variables and the flag, which the last line sets again.
+  const std::size_t last = put_off_.size() - 1;
+  std::size_t k = last;
+  for (;;) {
+    SenPrint(f_, put_off_[k], colour_);
+    if (f_.SenPrintFlag == PrintFlag::Drew || k == 0) break;
+    --k;
+  }
+  if (k != last) SenPrint(f_, put_off_[last], colour_);
+  put_off_.clear();
+}
+
 void SenHdcPrint(Form1& f, double x1, double y1, double x2, double y2, std::int32_t colour,
                  std::uint8_t line_type) {
   Surface* s = f.picmain;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "base/numeric.h"
 #include "model/primitives.h"
@@ -57,5 +58,37 @@ void SenPrintInFrame(Form1& f, std::int32_t i, std::int32_t colour, const LineFr
 // takes from the line, the device mapping's corner, the drawn flag), for a line the canvas drew
 // in a run with others; the canvas itself holds the colour and the pen position the run left.
 void SenPrintLeftDrawn(Form1& f, std::int32_t i);
+
+// SenPrint of many table lines one after another, in one colour, on a canvas whose strokes no
+// one sees (the emptying before a drawing is loaded, which clears the canvas after): the state
+// the prints leave (the canvas's colour and pen position, the print variables, the drawn flag,
+// the device mapping's corner, a run-time error) is the state the same SenPrints in the same
+// order leave, without working out the lines whose prints leave nothing that a later print does
+// not set again. A line's print sets the print variables and the flag; the pen, the colour and
+// the corner only when it strokes. So of a run of put-off lines only the last one that strokes
+// and the last one matter; they are printed, in order, before any other print is made and at
+// Finish. (A line that surely strokes ends the run before it.) A line whose print could raise (a device coordinate out of range, a direction that is
+// not a number, a view of no width) is printed at once, so an error comes from the same line,
+// with the same state, as with every line printed.
+class UnseenLinePrints {
+ public:
+  UnseenLinePrints(Form1& f, std::int32_t colour);
+  // As SenPrint(f, i, colour), or put off.
+  void Print(std::int32_t i);
+  // The put-off prints leave what they would have; also before any other print is made.
+  void Finish();
+
+ private:
+  bool safe(std::int32_t i) const;
+  bool surely_strokes(std::int32_t i) const;
+
+  Form1& f_;
+  std::int32_t colour_;
+  double cx_ = 0, cy_ = 0;
+  double reach_ = 0;  // how far from the view centre a safe line's ends may lie, per axis
+  double band_ = 0;   // the band's half width
+  // The lines put off since the last one that surely strokes, that one first.
+  std::vector<std::int32_t> put_off_;
+};
 
 }  // namespace vn

@@ -107,6 +107,31 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
                double& end, std::uint8_t line_type);
 // Circle or arc i in the given colour with its own line type, through the pen variables.
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// EnPrint of many table circles one after another, in one colour, on a canvas whose strokes no
+// one sees, as UnseenLinePrints does for lines: the state the prints leave is the state the same
+// EnPrints in the same order leave. A circle that EnkoPrint's own tests send, on the same
+// values, to the one angle arc of a small circle in reach of the view sets the same variables
+// and the same canvas state as any other such circle, each to a value of its own or one that
+// every such print gives alike: of a run of them only the last is printed, before any other
+// print is made and at Finish. Every other circle (one drawn in chords, off the view, of no
+// size or sweep, one whose pixels could pass the whole-number range) is printed at once.
+class UnseenCirclePrints {
+ public:
+  UnseenCirclePrints(Form1& f, std::int32_t colour);
+  // As EnPrint(f, i, colour), or put off.
+  void Print(std::int32_t i);
+  // The put-off print leaves what it would have; also before any other print is made.
+  void Finish();
+
+ private:
+  bool small_arc(std::int32_t i) const;
+
+  Form1& f_;
+  std::int32_t colour_;
+  bool usable_ = false;
+  double width_ = 0;  // the canvas's scale width as EnkoPrint takes it
+  std::int32_t put_off_ = 0;
+};
 // The arc from s to e degrees (e > s) as chords, about one per degree; nothing when e <= s.
 void EnkoSenbunPrint(Form1& f, double cx, double cy, double r, std::int32_t colour, double s,
                      double e, std::uint8_t line_type);

@@ -1,5 +1,6 @@
 #include "select/erase_commands.h"
 
+#include <optional>
 #include <type_traits>
 
 #include "interaction/command_reset.h"
@@ -7,6 +8,7 @@
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "state/file.h"
+#include "model/line_primitive.h"
 #include "model/primitives.h"
 #include "platform/ui.h"
 #include "model/redraw.h"
@@ -180,7 +182,7 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
 
-void ZenKesu(Form1& f) {
+void ZenKesu(Form1& f, BlankingSeen seen) {
   if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();
   f.FileMeiHozon = f.OpenFileMei;
   f.OpenFileMei.clear();
@@ -202,27 +204,35 @@ void ZenKesu(Form1& f) {
     TenPrint(f, x, y, f.HaikeiIroL);
     f.Ten3Flag = MarkDisplay::Blanked;
   }
+  std::optional<UnseenCirclePrints> unseen_circles;
+  if (seen == BlankingSeen::No) unseen_circles.emplace(f, f.HaikeiIroL);
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
     if (f.EnJoutai[i] == kJoutaiPlain) {
       f.EnJoutai[i] = kJoutaiNew;
-      EnPrint(f, i, f.HaikeiIroL);
+      if (unseen_circles) unseen_circles->Print(i);
+      else EnPrint(f, i, f.HaikeiIroL);
       f.EnWhiteFlag[i] = WhiteFlag::Blanked;
       f.En3Flag = MarkDisplay::Blanked;
     } else if (f.EnJoutai[i] > kGroopLast) {
       f.Sunpou2Hyouji = 1;
     }
   }
+  if (unseen_circles) unseen_circles->Finish();
+  std::optional<UnseenLinePrints> unseen_lines;
+  if (seen == BlankingSeen::No) unseen_lines.emplace(f, f.HaikeiIroL);
   for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
     const std::int32_t s = f.SenJoutai[i];
     if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
       f.SenJoutai[i] = kJoutaiNew;
-      SenPrint(f, i, f.HaikeiIroL);
+      if (unseen_lines) unseen_lines->Print(i);
+      else SenPrint(f, i, f.HaikeiIroL);
       f.SenWhiteFlag[i] = WhiteFlag::Blanked;
       f.Sen3Flag = MarkDisplay::Blanked;
     } else if (IsSunpouCode(s)) {
       f.Sunpou2Hyouji = 1;
     }
   }
+  if (unseen_lines) unseen_lines->Finish();
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;

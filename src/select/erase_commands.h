@@ -29,7 +29,11 @@ void CmdPkesu_GotFocus(Form1& f);                     // ポリ消
 // Erase-all: every entity, dimension, group member and solid is blanked and marked for erasing,
 // the drawing loses its file name (kept while an undo snapshot is loaded; the name to open is
 // put aside in FileMeiHozon) and KesuMode becomes 2, so that the next command reset empties
-// the tables. Until then Esc can bring the drawing back.
-void ZenKesu(Form1& f);
+// the tables. Until then Esc can bring the drawing back. With the blanking unseen (a canvas that
+// shows nothing of it: the drawing is loaded over it at once) the blanking of lines and circles leaves the
+// state it leaves drawn (UnseenLinePrints, UnseenCirclePrints) without working out every line and
+// circle.
+enum class BlankingSeen : std::uint8_t { Yes, No };
+void ZenKesu(Form1& f, BlankingSeen seen = BlankingSeen::Yes);
 
 }  // namespace vn

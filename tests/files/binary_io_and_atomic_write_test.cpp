@@ -217,6 +217,21 @@ TEST_F(AtomicWrite, AFileViewReadIntoAnEarlierOnesRoomHoldsTheNewBytes) {
   }
 }
 
+// A file read again and again into the room of the view before, growing a little each time
+// (an undo snapshot after each command), takes the same pages once the room was made anew.
+TEST_F(AtomicWrite, AFileViewGrowingByLessThanAnEighthKeepsTheRoomOfTheOneBefore) {
+  const std::size_t size = 6u << 20;
+  AtomicWriteFile(file("one"), std::string(size, 'a'));
+  AtomicWriteFile(file("two"), std::string(size + size / 20, 'b'));
+  AtomicWriteFile(file("three"), std::string(size + size / 10, 'c'));
+  FileView first(file("one"));
+  FileView second(file("two"), std::move(first));  // larger than the room: fresh memory
+  const char* pages = second.data().data();
+  FileView third(file("three"), std::move(second));
+  EXPECT_EQ(third.data().data(), pages);
+  EXPECT_TRUE(third.data() == std::string(size + size / 10, 'c'));
+}
+
 // A large file is read in two halves at once: the view holds every byte in its place, for
 // sizes on and either side of a page boundary at the middle.
 TEST_F(AtomicWrite, AFileViewOfALargeFileHoldsEveryByteInItsPlace) {

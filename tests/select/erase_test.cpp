@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "edit/commands/selection.h"
 #include "model/canvas_fixture.h"
 #include "model/drawing_builders.h"
@@ -199,6 +205,267 @@ TEST_F(EraseTest, EscAfterEraseAllBringsTheDrawingBack) {
   EXPECT_EQ(f.MojiKazu, 1);
   EXPECT_EQ(f.JMojiTable[text].Joutai, 1);
   f.ui = nullptr;
+}
+
+// Erase-all with its blanking unseen (as 戻る empties the drawing before the load) leaves what
+// erase-all with every blanking print made leaves: the same canvas, pen and colour, the same
+// print variables and states, and the same error from the same line with the same state.
+struct AfterEraseAll {
+  Image screen;  // only without an error: with one, the unseen blanking drew less
+  int pen_x = 0, pen_y = 0, style = 0, width = 0;
+  std::int32_t fore = 0;
+  std::vector<std::uint64_t> values;  // bit patterns, so that a NaN left behind compares
+  std::vector<std::int32_t> states;
+  int error = 0;
+  std::string description;
+  bool operator==(const AfterEraseAll&) const = default;
+};
+
+std::uint64_t bits(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen seen) {
+  Scenario s{Scenario::CanvasOnly{.with_ui = false}};
+  Form1& f = *s.f;
+  EmptyTables(f);
+  // The drawing and the view far from the origin, whose mark, drawn at the end of erase-all
+  // when in view, would take the pen and the colour whatever the blanking left.
+  constexpr double kAway = 1000;
+  f.GamenCX = kAway, f.GamenCY = kAway, f.GamenHaba = 300;
+  f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+  ApplyView(f);
+  drawing(f);
+  const auto away = [](Slots<double>& column, std::int32_t last) {
+    for (long long i = 1; i <= std::min<long long>(last, column.Upper()); ++i) column[i] += kAway;
+  };
+  for (Slots<double>* v : {&f.SenX1, &f.SenY1, &f.SenX2, &f.SenY2}) away(*v, f.SenSaigo);
+  for (Slots<double>* v : {&f.EnCX, &f.EnCY, &f.EnSX, &f.EnSY, &f.EnEX, &f.EnEY})
+    away(*v, f.EnSaigo);
+  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) f.TenX[i] += kAway, f.TenY[i] += kAway;
+  for (std::int32_t i = 1; i <= f.MojiKazu; ++i)
+    f.JMojiTable[i].X += kAway, f.JMojiTable[i].Y += kAway;
+  AfterEraseAll r;
+  try {
+    ZenKesu(f, seen);
+  } catch (const RuntimeError& e) {
+    r.error = e.number;
+    r.description = e.description;
+  }
+  const Surface& c = *f.picmain;
+  if (r.error == 0) r.screen = c.ScreenImage();
+  r.pen_x = c.PenX(), r.pen_y = c.PenY(), r.style = c.DrawStyle(), r.width = c.DrawWidth();
+  r.fore = c.ForeColor();
+  for (double v : {f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.SenPrintKakudo,
+                   f.PixelHidari, f.PixelUe, f.EnPrintSX, f.EnPrintSY, f.EnPrintEX, f.EnPrintEY,
+                   f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenCX, f.PenCY, f.PenR,
+                   f.PenKaishiKaku, f.PenShuuryouKaku, f.SenKakudo, f.GamenHaba,
+                   f.GamenUe, f.GamenShita, f.GamenHidari, f.GamenMigi, c.CurrentX(),
+                   c.CurrentY()})
+    r.values.push_back(bits(v));
+  r.states = {f.SenPrintFlag, f.EnPrintFlag, f.MugenSenFlag, f.PenIro, f.Sen3Flag, f.En3Flag,
+              f.Ten3Flag, f.Moji3Flag, f.Sunpou2Hyouji};
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    r.states.push_back(f.SenJoutai[i]);
+    r.states.push_back(f.SenWhiteFlag[i]);
+  }
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) r.states.push_back(f.EnJoutai[i]);
+  return r;
+}
+
+// Lines over the view of 300 x 225 (drawn about the origin; erase_all moves them and the view
+// away from it), of every type and colour.
+void lines_in_view(Form1& f) {
+  for (int i = 0; i < 30; ++i)
+    AddLine(f, -140 + i * 9, -100 + i * 5, -100 + i * 7, 90 - i * 6, 1,
+            i % 4 == 0 ? kJikuIro : 0x00FFFF + i, static_cast<std::uint8_t>(i % 4));
+}
+
+// Arcs and circles about the view of every size below its width, angles past a turn, ends
+// below their starts.
+void arcs_in_view(Form1& f) {
+  for (int i = 0; i < 24; ++i)
+    AddCircle(f, -130 + i * 11, -90 + i * 8, 1 + i * 3, i * 47 - 200, i * 31 + (i % 3) * 400);
+}
+
+TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    const char* name;
+    std::function<void(Form1&)> drawing;
+    // The error the blanking raises (-1: either way): a pixel past the whole-number range or
+    // not a number overflows, the mapping of a view of no width divides by zero, and an entry
+    // past a column is out of range.
+    int error;
+  };
+  const std::vector<Case> cases = {
+      {"lines in view", lines_in_view, 0},
+      {"the last lines draw nothing (no length)",
+       [](Form1& f) {
+         lines_in_view(f);
+         for (int i = 0; i < 5; ++i) AddLine(f, 10 + i, 10, 10 + i, 10);
+       },
+       0},
+      {"lines off the canvas and through it, far out",
+       [](Form1& f) {
+         lines_in_view(f);
+         AddLine(f, 5e6, 5e6, 5e6 + 10, 5e6 + 3);
+         AddLine(f, -4e7, -3e7, 4e7, 3e7);
+         AddLine(f, -1e6, 200, 1e6, 200);
+         AddLine(f, 1000, 1000, 1000, 1000);
+       },
+       0},
+      {"construction lines",
+       [](Form1& f) {
+         lines_in_view(f);
+         for (int i = 0; i < 3; ++i) {
+           const std::int32_t n = AddLine(f, -1e6, i * 20, 1e6, i * 20 + 1);
+           f.SenMugen[n] = 1;
+         }
+       },
+       0},
+      {"a line far past the pixel range in the middle",
+       [](Form1& f) {
+         lines_in_view(f);
+         AddLine(f, 1e12, 1e12, 1e12 + 5, 1e12 + 5);
+         lines_in_view(f);
+       },
+       0},
+      {"a line whose direction is not its ends', out to 4e12 pixels, in the middle",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.SenKakudoArr[AddLine(f, 0, 0, 1e12, 0)] = 90;
+         lines_in_view(f);
+       },
+       kErrOverflow},
+      {"a line through the view from past the pixel range",
+       [](Form1& f) {
+         lines_in_view(f);
+         AddLine(f, -1e12, -1e12, 1e12, 1e12);
+         lines_in_view(f);
+       },
+       -1},
+      {"a direction that is not a number",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.SenKakudoArr[7] = nan;
+       },
+       kErrOverflow},
+      {"an end that is not a number",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.SenX2[12] = nan;
+       },
+       kErrOverflow},
+      {"zoomed in: nearly every line off the canvas",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.GamenHaba = 0.5;
+         f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+         ApplyView(f);
+       },
+       0},
+      {"a view of no width",
+       [](Form1& f) {
+         lines_in_view(f);
+         AddLine(f, -10, 0, 10, 0);  // through the view centre: in a band of no width
+         f.GamenHaba = 0;
+       },
+       kErrDivisionByZero},
+      {"small arcs and circles in view", arcs_in_view, 0},
+      {"the last circle drawn in chords",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, 0, -300, 350, 10, 170);
+       },
+       0},
+      {"the last circles off the view, of no size, of no sweep",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, 5000, 5000, 3);
+         AddCircle(f, 10, 10, 0);
+         AddCircle(f, 10, 10, 5, 30, 30);
+       },
+       0},
+      {"circles as large as the view and larger, about it and across it",
+       [](Form1& f) {
+         AddCircle(f, 0, 0, 299.9999, 0, 360);
+         AddCircle(f, 0, 0, 300, 20, 300);
+         AddCircle(f, 0, 0, 1e5, 0, 360);
+         arcs_in_view(f);
+         AddCircle(f, 1e12, 0, 1e12 - 10, 170, 190);
+         arcs_in_view(f);
+         AddCircle(f, 0, 0, 1e7, 300, 40);
+       },
+       0},
+      {"a circle as wide as the canvas's scale (drawn in chords), then a small arc",
+       [](Form1& f) {
+         arcs_in_view(f);
+         const double w = Single7(f.picmain->ScaleWidth());
+         AddCircle(f, 0, 50 - w, w, 0, 180);  // through the view
+         AddCircle(f, 5, 5, 10, 20, 300);
+       },
+       0},
+      {"a circle in chords, then one just narrower than the scale (one angle arc)",
+       [](Form1& f) {
+         const double w = Single7(f.picmain->ScaleWidth()) * (1 - 1e-12);
+         AddCircle(f, 0, -350, 400, 0, 180);
+         AddCircle(f, 0, 50 - w, w, 0, 180);
+       },
+       0},
+      {"a circle whose centre is not a number, in the middle",
+       [](Form1& f) {
+         arcs_in_view(f);
+         AddCircle(f, nan, 0, 5);
+         arcs_in_view(f);
+       },
+       kErrOverflow},
+      {"zoomed in: the arcs larger than the view",
+       [](Form1& f) {
+         arcs_in_view(f);
+         f.GamenHaba = 2;
+         f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+         ApplyView(f);
+       },
+       0},
+      {"a line column shorter than the table",
+       [](Form1& f) {
+         lines_in_view(f);
+         f.SenX2.Redim(f.SenSaigo - 3);
+       },
+       kErrIndexOutOfRange},
+      {"a circle column shorter than the table",
+       [](Form1& f) {
+         arcs_in_view(f);
+         f.EnR.Redim(f.EnSaigo - 3);
+       },
+       kErrIndexOutOfRange},
+      {"every kind",
+       [](Form1& f) {
+         lines_in_view(f);
+         for (int i = 0; i < 8; ++i) {
+           AddCircle(f, -100 + i * 25, 20 - i * 4, 3 + i, i * 40, 100 + i * 30);
+           AddPoint(f, -50 + i * 11, 30 - i * 7);
+         }
+         AddCircle(f, 0, 0, 5e5, 0, 360);  // far larger than the view
+         AddText(f, 20, 20, "板厚 t=3.2");
+         AddLine(f, 0, -50, 100, -50, 1050);  // a dimension's line
+         AddLine(f, 0, -60, 100, -60, kGroopFirst);  // a group member
+         AddLine(f, 0, 60, 100, 60, 1, kJikuIro, 3);  // an axis line
+         AddLine(f, 3, 3, 3, 3);
+       },
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);
+    if (c.error >= 0) {
+      EXPECT_EQ(drawn.error, c.error);
+    }
+    EXPECT_EQ(erase_all(c.drawing, BlankingSeen::No), drawn);
+  }
 }
 
 }  // namespace

@@ -67,9 +67,10 @@ void SenPrintLeftDrawn(Form1& f, std::int32_t i);
 // not set again. A line's print sets the print variables and the flag; the pen, the colour and
 // the corner only when it strokes. So of a run of put-off lines only the last one that strokes
 // and the last one matter; they are printed, in order, before any other print is made and at
-// Finish. (A line that surely strokes ends the run before it.) A line whose print could raise (a device coordinate out of range, a direction that is
-// not a number, a view of no width) is printed at once, so an error comes from the same line,
-// with the same state, as with every line printed.
+// Finish. (A line that surely strokes ends the run before it.) A line whose print could raise (a
+// device coordinate out of range, a direction that is not a number, a view of no width) is
+// printed at once, so an error comes from the same line, with the same state, as with every
+// line printed.
 class UnseenLinePrints {
  public:
   UnseenLinePrints(Form1& f, std::int32_t colour);

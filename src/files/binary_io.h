@@ -116,6 +116,11 @@ class ByteReader {
     pos_ += n;
     return at;
   }
+  // The next n bytes without passing over them; null when fewer are left.
+  const unsigned char* Ahead(std::size_t n) const {
+    if (truncated_ || size_ - pos_ < n) return nullptr;
+    return p_ + pos_;
+  }
   // Passes over n bytes.
   void Skip(std::size_t n) {
     if (!take(n)) return;

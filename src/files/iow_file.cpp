@@ -779,12 +779,12 @@ bool IowHaniFileOut(Form1& f, ByteReader& r) {
   return true;
 }
 
-bool IowSenFileOut(Form1& f, ByteReader& r) {
-  IowSenRecord s;
-  ReadIowSen(r, s);
-  if (!r.ok()) return false;
-  if (passed_over(line_readable(s))) return true;
-  if (beyond_reach(line_in_reach(s))) return true;
+namespace {
+
+// Each record read whole is stored, or counted as left out, by its kind's store.
+void store_line(Form1& f, const IowSenRecord& s) {
+  if (passed_over(line_readable(s))) return;
+  if (beyond_reach(line_in_reach(s))) return;
   const long long i = ++f.SenKazu;
   if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
   f.SenJoutai[i] = imported_state(f, s.Joutai);
@@ -804,15 +804,11 @@ bool IowSenFileOut(Form1& f, ByteReader& r) {
   } else {
     f.SenSeppenArr[i] = Round15(SenKakudoSeppen(x1, y1, x2, y2).SenSeppen);
   }
-  return true;
 }
 
-bool IowEnFileOut(Form1& f, ByteReader& r) {
-  IowEnRecord e;
-  ReadIowEn(r, e);
-  if (!r.ok()) return false;
-  if (passed_over(circle_readable(e))) return true;
-  if (beyond_reach(circle_in_reach(e))) return true;
+void store_circle(Form1& f, const IowEnRecord& e) {
+  if (passed_over(circle_readable(e))) return;
+  if (beyond_reach(circle_in_reach(e))) return;
   const long long i = ++f.EnKazu;
   if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
   f.EnJoutai[i] = imported_state(f, e.Joutai);
@@ -828,6 +824,33 @@ bool IowEnFileOut(Form1& f, ByteReader& r) {
   f.EnIro[i] = e.Iro;
   f.EnSenshu[i] = e.Senshu;
   f.EnWhiteFlag[i] = WhiteFlag::Shown;
+}
+
+void store_point(Form1& f, const IowTenRecord& t) {
+  if (passed_over(point_readable(t))) return;
+  const long long i = ++f.TenKazu;
+  if (needs_room(f.TenJoutai, i)) redim_points(f, room_ahead(f.TenJoutai, i));
+  f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
+  f.TenX[i] = t.X + f.HaritukeX;
+  f.TenY[i] = t.Y + f.HaritukeY;
+  f.TenIro[i] = static_cast<double>(t.Iro);
+}
+
+}  // namespace
+
+bool IowSenFileOut(Form1& f, ByteReader& r) {
+  IowSenRecord s;
+  ReadIowSen(r, s);
+  if (!r.ok()) return false;
+  store_line(f, s);
+  return true;
+}
+
+bool IowEnFileOut(Form1& f, ByteReader& r) {
+  IowEnRecord e;
+  ReadIowEn(r, e);
+  if (!r.ok()) return false;
+  store_circle(f, e);
   return true;
 }
 
@@ -835,13 +858,7 @@ bool IowTenFileOut(Form1& f, ByteReader& r) {
   IowTenRecord t;
   ReadIowTen(r, t);
   if (!r.ok()) return false;
-  if (passed_over(point_readable(t))) return true;
-  const long long i = ++f.TenKazu;
-  if (needs_room(f.TenJoutai, i)) redim_points(f, room_ahead(f.TenJoutai, i));
-  f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
-  f.TenX[i] = t.X + f.HaritukeX;
-  f.TenY[i] = t.Y + f.HaritukeY;
-  f.TenIro[i] = static_cast<double>(t.Iro);
+  store_point(f, t);
   return true;
 }
 
@@ -1011,29 +1028,74 @@ struct CheckCounts {
   std::array<int, kSunpouKindUpper + 1> dimensions{};
 };
 
-// The check of one record of a kind that is only read and judged readable or not.
-template <class Record, auto Read, auto Readable>
-bool check_record(ByteReader& r, CheckCounts& c) {
-  Record rec;
-  Read(r, rec);
-  if (!r.ok()) return false;
+// What the check counts of one record of a kind that is only judged readable or not.
+template <class Record, auto Readable>
+void judge(const Record& rec, CheckCounts& c) {
   if (!Readable(rec)) ++c.not_read.damaged;
-  return true;
 }
 
 // Lines and circles are also left out beyond the drawing's reach.
-template <class Record, auto Read, auto Readable, auto InReach>
-bool check_reach(ByteReader& r, CheckCounts& c) {
-  Record rec;
-  Read(r, rec);
-  if (!r.ok()) return false;
+template <class Record, auto Readable, auto InReach>
+void judge_reach(const Record& rec, CheckCounts& c) {
   if (!Readable(rec)) {
     ++c.not_read.damaged;
   } else if (!InReach(rec)) {
     ++c.not_read.out_of_reach;
   }
+}
+
+// The check of one record of a fixed kind.
+template <class Record, auto Read, auto Judge>
+bool check_record(ByteReader& r, CheckCounts& c) {
+  Record rec;
+  Read(r, rec);
+  if (!r.ok()) return false;
+  Judge(rec, c);
   return true;
 }
+
+// A record of a kind that comes in long runs (lines, circles, points), given by its type, tag,
+// body size and run decoder. The records of the same kind that follow the one just read, whole
+// and back to back, are handed to `each` in file order, a batch at a time: one look at their
+// tags, one decoding, instead of the framing of every record on its own. The run ends at the
+// first record of another kind or one cut short, which the framing then meets as usual.
+template <class Record, std::uint8_t Tag, int Body, auto Decode>
+struct RunKind {
+  template <class Each>
+  static void each_following(ByteReader& r, Each each) {
+    constexpr std::size_t stride = 1 + Body, batch_size = 256;
+    Record batch[batch_size];
+    for (;;) {
+      const std::size_t whole = std::min(r.Remaining() / stride, batch_size);
+      const unsigned char* at = r.Ahead(whole * stride);
+      std::size_t n = 0;
+      while (n < whole && at[n * stride] == Tag) ++n;
+      if (n == 0) return;
+      r.Take(n * stride);
+      Decode(at, n, batch);
+      for (std::size_t k = 0; k < n; ++k) each(batch[k]);
+      if (n < batch_size) return;
+    }
+  }
+  // The run read into the drawing: the first record as every record is read, the rest stored
+  // as it stores them.
+  template <bool (*ReadOne)(Form1&, ByteReader&), void (*Store)(Form1&, const Record&)>
+  static bool read(Form1& f, ByteReader& r) {
+    if (!ReadOne(f, r)) return false;
+    each_following(r, [&f](const Record& rec) { Store(f, rec); });
+    return true;
+  }
+  // The run checked: every record judged as the check judges one.
+  template <auto ReadRecord, void (*Judge)(const Record&, CheckCounts&)>
+  static bool check(ByteReader& r, CheckCounts& c) {
+    if (!check_record<Record, ReadRecord, Judge>(r, c)) return false;
+    each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    return true;
+  }
+};
+using LineRun = RunKind<IowSenRecord, kIowTagSen, kIowSenBodySize, DecodeIowSenRun>;
+using CircleRun = RunKind<IowEnRecord, kIowTagEn, kIowEnBodySize, DecodeIowEnRun>;
+using PointRun = RunKind<IowTenRecord, kIowTagTen, kIowTenBodySize, DecodeIowTenRun>;
 
 bool check_dimension(ByteReader& r, CheckCounts& c) {
   IowSunpouRecord d;
@@ -1075,13 +1137,16 @@ struct RecordKind {
   bool (*check)(ByteReader&, CheckCounts&);
 };
 constexpr RecordKind kRecordKinds[] = {
-    {kIowTagHani, IowHaniFileOut, check_record<IowHeaderRecord, ReadIowHeader, header_readable>},
-    {kIowTagSen, IowSenFileOut,
-     check_reach<IowSenRecord, ReadIowSen, line_readable, line_in_reach>},
-    {kIowTagEn, IowEnFileOut,
-     check_reach<IowEnRecord, ReadIowEn, circle_readable, circle_in_reach>},
-    {kIowTagTen, IowTenFileOut, check_record<IowTenRecord, ReadIowTen, point_readable>},
-    {kIowTagMoji, IowMojiFileOut, check_record<IowMojiRecord, ReadIowMoji, text_readable>},
+    {kIowTagHani, IowHaniFileOut,
+     check_record<IowHeaderRecord, ReadIowHeader, judge<IowHeaderRecord, header_readable>>},
+    {kIowTagSen, LineRun::read<IowSenFileOut, store_line>,
+     LineRun::check<ReadIowSen, judge_reach<IowSenRecord, line_readable, line_in_reach>>},
+    {kIowTagEn, CircleRun::read<IowEnFileOut, store_circle>,
+     CircleRun::check<ReadIowEn, judge_reach<IowEnRecord, circle_readable, circle_in_reach>>},
+    {kIowTagTen, PointRun::read<IowTenFileOut, store_point>,
+     PointRun::check<ReadIowTen, judge<IowTenRecord, point_readable>>},
+    {kIowTagMoji, IowMojiFileOut,
+     check_record<IowMojiRecord, ReadIowMoji, judge<IowMojiRecord, text_readable>>},
     {kIowTagSunpou, read_dimension, check_dimension},
     {kIowTagBlock, IowBlockFileOut, check_block},
 };

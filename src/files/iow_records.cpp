@@ -250,7 +250,25 @@ void read_fixed_record(ByteReader& r, Rec& out, Fields fields, int size) {
   }
   read_record(r, out, fields);
 }
+// n whole records of tag and body, back to back.
+template <class Rec, class Fields>
+void decode_run(const unsigned char* at, std::size_t n, Rec* out, Fields fields, int size) {
+  for (std::size_t k = 0; k < n; ++k, at += 1 + size) {
+    SlotReader io{at + 1};
+    fields(io, out[k]);
+  }
+}
 }  // namespace
+
+void DecodeIowSenRun(const unsigned char* at, std::size_t n, IowSenRecord* out) {
+  decode_run(at, n, out, sen_fields, kIowSenBodySize);
+}
+void DecodeIowTenRun(const unsigned char* at, std::size_t n, IowTenRecord* out) {
+  decode_run(at, n, out, ten_fields, kIowTenBodySize);
+}
+void DecodeIowEnRun(const unsigned char* at, std::size_t n, IowEnRecord* out) {
+  decode_run(at, n, out, en_fields, kIowEnBodySize);
+}
 
 void ReadIowSen(ByteReader& r, IowSenRecord& out) {
   read_fixed_record(r, out, sen_fields, kIowSenBodySize);

@@ -3,6 +3,7 @@
 // little-endian, with no alignment gaps. Texts are CP932 inside the file, UTF-8 here.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -111,6 +112,12 @@ void ReadIowSen(ByteReader& r, IowSenRecord& out);
 void ReadIowTen(ByteReader& r, IowTenRecord& out);
 void ReadIowEn(ByteReader& r, IowEnRecord& out);
 void ReadIowMoji(ByteReader& r, IowMojiRecord& out);
+// Runs of whole fixed-size records as they stand in a file, each its tag byte and its body, back
+// to back: the n bodies from `at` on decoded into out[0..n) (the tags are not looked at). The
+// lines, circles and points of a drawing come in long runs, read so a batch at a time.
+void DecodeIowSenRun(const unsigned char* at, std::size_t n, IowSenRecord* out);
+void DecodeIowTenRun(const unsigned char* at, std::size_t n, IowTenRecord* out);
+void DecodeIowEnRun(const unsigned char* at, std::size_t n, IowEnRecord* out);
 // Returns the kind code read (2 in every file the program writes).
 std::uint16_t ReadIowSunpou(ByteReader& r, IowSunpouRecord& out);
 void ReadIowBlock(ByteReader& r, Block3DRecord& out);

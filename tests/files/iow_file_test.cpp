@@ -20,6 +20,7 @@
 #include "files/file_save.h"
 #include <fstream>
 #include <random>
+#include <vector>
 #include "files/iow_file.h"
 #include "state/state_codes.h"
 #include "files/iow_records.h"
@@ -358,6 +359,140 @@ TEST(IowFile, TheReaderTakesWhatTheWriterWouldNot) {
                 "バイト目から図面ファイルとして読めません。その前までの図形を読み込みました。\r\n"
                 "値の壊れた図形 1 個を読み込みませんでした。\r\n"
                 "座標が±1,000,000の外の線・円 2 個を読み込みませんでした。");
+}
+
+// Long runs of one kind, each record told apart by its own value (a line's second end, a
+// circle's radius, a point's x), with records left out at the edges of the reader's batches
+// (every 256th record) and kinds mixed at the end. What the reader must store is worked out
+// here from the records written, not from a read.
+struct RunFile {
+  RawFile raw;
+  struct Record {
+    std::uint8_t tag;
+    double value;
+    bool kept;
+    std::size_t end;  // the offset just past the record
+  };
+  std::vector<Record> records;
+  void add(std::uint8_t tag, double value, bool damaged, bool far = false) {
+    IowSenRecord s;
+    IowEnRecord e;
+    IowTenRecord t;
+    raw.w.U8(tag);
+    if (tag == 1) {
+      s.X2 = far ? 2000000 : value;
+      s.Joutai = damaged ? -5 : 1;
+      WriteIowSen(raw.w, s);
+    } else if (tag == 2) {
+      e.R = damaged ? std::nan("") : value;
+      e.Joutai = 1;
+      WriteIowEn(raw.w, e);
+    } else {
+      t.X = value;
+      t.Joutai = 1;
+      t.Iro = damaged ? -1 : 255;
+      WriteIowTen(raw.w, t);
+    }
+    records.push_back({tag, value, !damaged && !far, raw.b.size()});
+  }
+  RunFile() {
+    for (int k = 0; k < 700; ++k) add(1, k + 1, k == 255 || k == 256 || k == 511, k == 512);
+    for (int k = 0; k < 300; ++k) add(2, k + 1, k == 255);
+    for (int k = 0; k < 300; ++k) add(3, k + 1, k == 256);
+    add(1, 801, false);
+    add(2, 802, false);
+    add(1, 803, true);
+    add(3, 804, false);
+    add(1, 805, false);
+    raw.w.U8(0);
+  }
+};
+
+// The values the tables hold, kind by kind in file order, against the records before `end`.
+void expect_rows(const Form1& f, const RunFile& file, std::size_t end, const std::string& at) {
+  std::vector<double> lines, circles, points;
+  for (const RunFile::Record& r : file.records) {
+    if (r.end > end || !r.kept) continue;
+    (r.tag == 1 ? lines : r.tag == 2 ? circles : points).push_back(r.value);
+  }
+  ASSERT_EQ(f.SenKazu, static_cast<long long>(lines.size())) << at;
+  ASSERT_EQ(f.EnKazu, static_cast<long long>(circles.size())) << at;
+  ASSERT_EQ(f.TenKazu, static_cast<long long>(points.size())) << at;
+  for (std::size_t k = 0; k < lines.size(); ++k) ASSERT_EQ(f.SenX2[k + 1], lines[k]) << at;
+  for (std::size_t k = 0; k < circles.size(); ++k) ASSERT_EQ(f.EnR[k + 1], circles[k]) << at;
+  for (std::size_t k = 0; k < points.size(); ++k) ASSERT_EQ(f.TenX[k + 1], points[k]) << at;
+  // Every column ends at its table's count: nothing of a longer read before stays behind.
+  for (const auto upper : {f.SenJoutai.Upper(), f.SenX1.Upper(), f.SenX2.Upper(),
+                           f.SenWhiteFlag.Upper(), f.SenSeppenArr.Upper()})
+    ASSERT_EQ(upper, std::max<long long>(f.SenKazu, 0)) << at;
+  for (const auto upper : {f.EnJoutai.Upper(), f.EnR.Upper(), f.EnZentaiKaku.Upper(),
+                           f.EnWhiteFlag.Upper()})
+    ASSERT_EQ(upper, std::max<long long>(f.EnKazu, 0)) << at;
+  for (const auto upper : {f.TenJoutai.Upper(), f.TenX.Upper(), f.TenIro.Upper()})
+    ASSERT_EQ(upper, std::max<long long>(f.TenKazu, 0)) << at;
+}
+
+TEST(IowFile, LongRunsKeepEveryRecordAndLeaveOutTheSameAtEveryEdge) {
+  const RunFile file;
+  const std::string& full = file.raw.b;
+  FileWindow w;
+  Form1& f = *w.f;
+  const std::string left_out =
+      "\r\n値の壊れた図形 6 個を読み込みませんでした。\r\n"
+      "座標が±1,000,000の外の線・円 1 個を読み込みませんでした。";
+  {
+    EmptyDrawing(f);
+    EXPECT_FALSE(openflieiow(f, full, "runs.iow"));
+    ASSERT_EQ(w.ui.messages.size(), 1u);
+    EXPECT_EQ(w.ui.messages[0].prompt, "runs.iowは全部は読み込めませんでした。" + left_out);
+    FileWindow fresh;
+    EXPECT_EQ(IowFileTrouble(*fresh.f, full, "runs.iow"), w.ui.messages[0].prompt);
+    expect_rows(f, file, full.size(), "whole");
+  }
+  // Cut at, just after and just before the ends of the records about each edge of a batch,
+  // of a run and of the file; and a byte that begins no record put at those ends. Each is read
+  // into the tables the whole file filled before, as 戻る reads a shorter snapshot.
+  std::vector<std::size_t> ends;
+  for (std::size_t k = 0; k < file.records.size(); ++k) {
+    const std::size_t in_run = k < 700 ? k : k < 1000 ? k - 700 : k < 1300 ? k - 1000 : 0;
+    if (k >= 1300 || in_run < 3 || (in_run % 256 >= 253) || (in_run % 256 <= 2) ||
+        k == 699 || k == 999 || k == 1299)
+      ends.push_back(file.records[k].end);
+  }
+  ends.push_back(1 + kIowHaniBodySize);
+  for (const std::size_t end : ends) {
+    for (const std::size_t cut : {end - 1, end, end + 1}) {
+      if (cut >= full.size()) continue;
+      const std::string at = "cut at " + std::to_string(cut);
+      EmptyDrawing(f);
+      w.ui.messages.clear();
+      const std::string bytes = full.substr(0, cut);
+      EXPECT_FALSE(openflieiow(f, bytes)) << at;
+      ASSERT_EQ(w.ui.messages.size(), 1u) << at;
+      const std::string& box = w.ui.messages[0].prompt;
+      EXPECT_EQ(box.rfind("図面ファイルは途中で切れています。切れる前の図形までを読み込みました。",
+                          0),
+                0u)
+          << box;
+      FileWindow fresh;
+      EXPECT_EQ(IowFileTrouble(*fresh.f, bytes), box) << at;
+      expect_rows(f, file, cut, at);
+    }
+    if (end + 1 >= full.size()) continue;
+    const std::string at = "foreign byte at " + std::to_string(end);
+    std::string bytes = full;
+    bytes[end] = 9;
+    EmptyDrawing(f);
+    w.ui.messages.clear();
+    EXPECT_FALSE(openflieiow(f, bytes)) << at;
+    ASSERT_EQ(w.ui.messages.size(), 1u) << at;
+    const std::string& box = w.ui.messages[0].prompt;
+    EXPECT_EQ(box.rfind("図面ファイルは" + std::to_string(end + 1) + "バイト目から", 0), 0u)
+        << box;
+    FileWindow fresh;
+    EXPECT_EQ(IowFileTrouble(*fresh.f, bytes), box) << at;
+    expect_rows(f, file, end, at);
+  }
 }
 
 TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {

@@ -836,30 +836,26 @@ void store_point(Form1& f, const IowTenRecord& t) {
   f.TenIro[i] = static_cast<double>(t.Iro);
 }
 
+// One record read and stored; false when the file ends inside it.
+template <class Record, void (*Read)(ByteReader&, Record&), void (*Store)(Form1&, const Record&)>
+bool read_and_store(Form1& f, ByteReader& r) {
+  Record rec;
+  Read(r, rec);
+  if (!r.ok()) return false;
+  Store(f, rec);
+  return true;
+}
+
 }  // namespace
 
 bool IowSenFileOut(Form1& f, ByteReader& r) {
-  IowSenRecord s;
-  ReadIowSen(r, s);
-  if (!r.ok()) return false;
-  store_line(f, s);
-  return true;
+  return read_and_store<IowSenRecord, ReadIowSen, store_line>(f, r);
 }
-
 bool IowEnFileOut(Form1& f, ByteReader& r) {
-  IowEnRecord e;
-  ReadIowEn(r, e);
-  if (!r.ok()) return false;
-  store_circle(f, e);
-  return true;
+  return read_and_store<IowEnRecord, ReadIowEn, store_circle>(f, r);
 }
-
 bool IowTenFileOut(Form1& f, ByteReader& r) {
-  IowTenRecord t;
-  ReadIowTen(r, t);
-  if (!r.ok()) return false;
-  store_point(f, t);
-  return true;
+  return read_and_store<IowTenRecord, ReadIowTen, store_point>(f, r);
 }
 
 bool IowMojiFileOut(Form1& f, ByteReader& r) {

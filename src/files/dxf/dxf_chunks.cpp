@@ -22,9 +22,7 @@ constexpr std::size_t kAhead = 8;
 bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead& l) {
   // Only what the pairs fill in starts afresh (the row is worked out at the end): zeroing the
   // whole record for every entity cost more than reading its numbers.
-  l.layer = l.linetype = {};
-  l.has_layer = l.has_linetype = l.has_colour = false;
-  l.colour = 0;
+  DxfLookClear(l);
   l.x1 = l.y1 = l.x2 = l.y2 = 0;
   bool fifteen = true;  // every end read so far from at most 15 digits
   auto end = [&fifteen](const DxfPair& p, double& at) {
@@ -32,24 +30,12 @@ bool read_line_entity(const DxfEntity& e, double xmin, double ymin, DxfLineRead&
     return DxfPlainValue(p.value, at);
   };
   for (const DxfPair& p : e.pairs) {
-    double v = 0;
+    bool refused = false;
+    if (DxfLookPair(p, l, refused)) {
+      if (refused) return false;
+      continue;
+    }
     switch (p.code) {
-      case 8:
-        if (!l.has_layer) {
-          l.layer = p.value;
-          l.has_layer = true;
-        }
-        break;
-      case 6:
-        if (l.has_linetype) return false;
-        l.linetype = p.value;
-        l.has_linetype = true;
-        break;
-      case 62:
-        if (!DxfPlainValue(p.value, v)) return false;
-        l.colour = DxfWholeOf(v);
-        l.has_colour = true;
-        break;
       case 10:
         if (!end(p, l.x1)) return false;
         break;

@@ -21,11 +21,7 @@
 namespace vn {
 
 // A LINE entity read off the main thread: what its parser takes from its pairs.
-struct DxfLineRead {
-  std::string_view layer;     // the raw value of its first group 8 (has_layer)
-  std::string_view linetype;  // the raw value of its group 6 (has_linetype)
-  long colour = 0;            // its group 62 as a whole number (has_colour)
-  bool has_layer = false, has_linetype = false, has_colour = false;
+struct DxfLineRead : DxfLookRead {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // its ends as read
   DxfSenValues row;                       // what the line store makes of them
 };

@@ -602,33 +602,53 @@ void DxfReading::entity(const DxfEntity& e) {
   } else if (n != "SEQEND") not_read(n);  // SEQEND only closes a list
 }
 
+void DxfLookClear(DxfLookRead& look) {
+  look.layer = look.linetype = {};
+  look.has_layer = look.has_linetype = look.has_colour = false;
+  look.colour = 0;
+}
+
+bool DxfLookPair(const DxfPair& p, DxfLookRead& look, bool& refused) {
+  double v = 0;
+  switch (p.code) {
+    case 8:
+      if (!look.has_layer) {
+        look.layer = p.value;
+        look.has_layer = true;
+      }
+      return true;
+    case 6:
+      refused = look.has_linetype;
+      look.linetype = p.value;
+      look.has_linetype = true;
+      return true;
+    case 62:
+      refused = !DxfPlainValue(p.value, v);
+      look.colour = DxfWholeOf(v);
+      look.has_colour = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool DxfReadArcPlain(const DxfEntity& e, bool arc, DxfArcRead& a) {
-  a.layer = a.linetype = {};
-  a.has_layer = a.has_linetype = a.has_colour = a.not_finite = false;
-  a.colour = 0;
+  DxfLookClear(a);
+  a.not_finite = false;
   a.cx = a.cy = a.r = a.a0 = a.a1 = 0;
   a.arc = arc;
   DxfExtrusion ext;
   for (const DxfPair& p : e.pairs) {
+    // A second colour too is left to the parser here.
+    if (p.code == 62 && a.has_colour) return false;
+    bool refused = false;
+    if (DxfLookPair(p, a, refused)) {
+      if (refused) return false;
+      continue;
+    }
     double v = 0;
     double* to = nullptr;
     switch (p.code) {
-      case 8:
-        if (!a.has_layer) {
-          a.layer = p.value;
-          a.has_layer = true;
-        }
-        continue;
-      case 6:
-        if (a.has_linetype) return false;
-        a.linetype = p.value;
-        a.has_linetype = true;
-        continue;
-      case 62:
-        if (a.has_colour || !DxfPlainValue(p.value, v)) return false;
-        a.colour = DxfWholeOf(v);
-        a.has_colour = true;
-        continue;
       case 10: to = &a.cx; break;
       case 20: to = &a.cy; break;
       case 40: to = &a.r; break;

@@ -130,11 +130,20 @@ struct DxfVertex {
 
 // A CIRCLE or an ARC in the drawing's own plane read away from the window's state (and its
 // thread): what its parser takes from its pairs.
-struct DxfArcRead {
+// How an entity read off the window's thread looks, as its parser takes it from its pairs.
+struct DxfLookRead {
   std::string_view layer;     // the raw value of its first group 8 (has_layer)
   std::string_view linetype;  // the raw value of its group 6 (has_linetype)
   long colour = 0;            // its group 62 as a whole number (has_colour)
   bool has_layer = false, has_linetype = false, has_colour = false;
+};
+// Starts `look` afresh.
+void DxfLookClear(DxfLookRead& look);
+// Takes pair p into `look` when it is a group 8, 6 or 62 (true, with `refused` set when the
+// parser reads the entity otherwise: a second line type, a colour that is no plain number);
+// false for any other group.
+bool DxfLookPair(const DxfPair& p, DxfLookRead& look, bool& refused);
+struct DxfArcRead : DxfLookRead {
   bool arc = false;
   bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
   double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;

@@ -185,6 +185,16 @@ TEST(ReadInPart, EachFileReadInPartIsNamedAndNeverSavedOver) {
     cases.push_back({"300 solids", f.b, "立体は100個までなので、立体 200 個を読み込みませんでした。", 1,
                      0, 0, 100});
   }
+  {
+    // Cut inside a long run of lines, beyond the first few hundred records a run is read in:
+    // the 300 whole lines stand, the cut one and the rest are gone.
+    Bytes f;
+    for (int k = 0; k < 600; ++k) f.line(k);
+    f.end();
+    const std::size_t header = f.b.size() - 600 * (1 + kIowSenBodySize) - 1;
+    f.b.resize(header + 300 * (1 + kIowSenBodySize) + 1 + kIowSenBodySize / 2);
+    cases.push_back({"cut inside a run of lines", f.b, "は途中で切れています。", 300, 0, 0, 0});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     User u;

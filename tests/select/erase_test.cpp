@@ -290,6 +290,13 @@ void arcs_in_view(Form1& f) {
     AddCircle(f, -130 + i * 11, -90 + i * 8, 1 + i * 3, i * 47 - 200, i * 31 + (i % 3) * 400);
 }
 
+// The view zoomed to a width of `width`, its height by the canvas's proportions.
+void zoom_to(Form1& f, double width) {
+  f.GamenHaba = width;
+  f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+  ApplyView(f);
+}
+
 TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   struct Case {
@@ -362,9 +369,7 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
       {"zoomed in: nearly every line off the canvas",
        [](Form1& f) {
          lines_in_view(f);
-         f.GamenHaba = 0.5;
-         f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
-         ApplyView(f);
+         zoom_to(f, 0.5);
        },
        0},
       {"a view of no width",
@@ -425,9 +430,7 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
       {"zoomed in: the arcs larger than the view",
        [](Form1& f) {
          arcs_in_view(f);
-         f.GamenHaba = 2;
-         f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
-         ApplyView(f);
+         zoom_to(f, 2);
        },
        0},
       {"a line column shorter than the table",

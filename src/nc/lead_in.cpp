@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <mutex>
 #include <numeric>
 
 #include "base/color.h"
@@ -353,29 +352,8 @@ ScrapInUse::ScrapInUse(const Form1& f) : use_(&own_) {
   else own_ = DrawingScrap(f);
 }
 
-namespace {
-
-// The scrap of the last run, kept for its memory: a full sheet's walls take megabytes, which the
-// system would hand out afresh to the next run (a fault on the first touch of every page) once
-// the last run's were given back.
-struct SpareScrap {
-  std::mutex lock;
-  std::shared_ptr<ScrapRegion> region;
-};
-SpareScrap& spare_scrap() {
-  static auto* spare = new SpareScrap;
-  return *spare;
-}
-
-}  // namespace
-
 CuttingScrapHeld::CuttingScrapHeld(Form1& f) : f_(f) {
-  std::shared_ptr<ScrapRegion> room;
-  {
-    SpareScrap& spare = spare_scrap();
-    const std::lock_guard<std::mutex> hold(spare.lock);
-    room = std::move(spare.region);
-  }
+  std::shared_ptr<ScrapRegion> room = std::move(f_.NcScrapSpare);
   if (room) *room = DrawingScrap(f_, std::move(*room));
   else room = std::make_shared<ScrapRegion>(DrawingScrap(f_));
   f_.NcScrap = std::move(room);
@@ -383,12 +361,11 @@ CuttingScrapHeld::CuttingScrapHeld(Form1& f) : f_(f) {
 }
 
 CuttingScrapHeld::~CuttingScrapHeld() {
-  // Kept for the next run when nothing else holds it (it was made to be written: see above).
+  // Kept for the next run when nothing else holds it (it was made writable, so its constness
+  // may be taken back).
   if (f_.NcScrap.use_count() == 1) {
-    SpareScrap& spare = spare_scrap();
-    const std::lock_guard<std::mutex> hold(spare.lock);
-    spare.region = std::const_pointer_cast<ScrapRegion>(std::move(f_.NcScrap));
-    spare.region->Clear();
+    f_.NcScrapSpare = std::const_pointer_cast<ScrapRegion>(std::move(f_.NcScrap));
+    f_.NcScrapSpare->Clear();
   }
   f_.NcScrap.reset();
 }

@@ -152,6 +152,10 @@ struct NcPathState {
   // contours whose lead found no room, named for the prompt when the run ends.
   std::shared_ptr<const ScrapRegion> NcScrap;
   std::vector<std::string> NcLeadTight;
+  // The last run's scrap, emptied and kept for its memory: a full sheet's walls take megabytes,
+  // which the system would hand out afresh to the next run (a fault on the first touch of every
+  // page) once the last run's were given back.
+  std::shared_ptr<ScrapRegion> NcScrapSpare;
 
   // The manual path's micro-joint length, the start element chosen on a traced loop, and the
   // reference the figure composition takes from a loop.

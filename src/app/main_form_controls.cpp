@@ -38,6 +38,7 @@ void wire_rows(Form1& f, std::span<const Row> rows) {
     Control* c = row.member.get(f, row.index);
     connect(f, c->GotFocus, row.handler.got_focus, row.index);
     connect(f, c->Click, row.handler.click, row.index);
+    connect(f, c->LostFocus, row.handler.lost_focus, row.index);
   }
 }
 

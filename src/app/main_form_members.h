@@ -25,9 +25,9 @@ struct MainHandler {
     Indexed indexed = nullptr;
     constexpr bool empty() const { return plain == nullptr && indexed == nullptr; }
   };
-  Slot got_focus, click;
+  Slot got_focus, click, lost_focus;
 
-  constexpr bool empty() const { return got_focus.empty() && click.empty(); }
+  constexpr bool empty() const { return got_focus.empty() && click.empty() && lost_focus.empty(); }
   // A button that arms on the focus and acts once more on the click (the zoom buttons).
   constexpr MainHandler AndClick(Plain h) const {
     MainHandler m = *this;
@@ -37,10 +37,20 @@ struct MainHandler {
 };
 
 inline constexpr MainHandler kNoHandler{};
-constexpr MainHandler OnFocus(MainHandler::Plain h) { return {{h, nullptr}, {}}; }
-constexpr MainHandler OnFocus(MainHandler::Indexed h) { return {{nullptr, h}, {}}; }
-constexpr MainHandler OnClick(MainHandler::Plain h) { return {{}, {h, nullptr}}; }
-constexpr MainHandler OnClick(MainHandler::Indexed h) { return {{}, {nullptr, h}}; }
+// A handler with one event's slot filled.
+constexpr MainHandler On(MainHandler::Slot MainHandler::*event, MainHandler::Slot slot) {
+  MainHandler m;
+  m.*event = slot;
+  return m;
+}
+constexpr MainHandler OnFocus(MainHandler::Plain h) { return On(&MainHandler::got_focus, {h, nullptr}); }
+constexpr MainHandler OnFocus(MainHandler::Indexed h) {
+  return On(&MainHandler::got_focus, {nullptr, h});
+}
+constexpr MainHandler OnClick(MainHandler::Plain h) { return On(&MainHandler::click, {h, nullptr}); }
+constexpr MainHandler OnClick(MainHandler::Indexed h) { return On(&MainHandler::click, {nullptr, h}); }
+// A value box that takes its value when the focus leaves it.
+constexpr MainHandler OnLeave(MainHandler::Plain h) { return On(&MainHandler::lost_focus, {h, nullptr}); }
 
 // Where a created control is kept in the window's controls struct: a pointer to the member
 // (for an array, to the array, the entry being the design's index). Binding through it needs

@@ -58,7 +58,7 @@ void Cmdirokesu_Shift(Form1& f) {
 
 // Columns: name, index, kind, container, caption, shown at start, left, top, width, height,
 // back colour, text colour, tool tip, and the handler its focus or click runs (none for the
-// labels, frames and boxes). Buttons arm their command on the focus, so that a click and a Tab
+// labels and frames; a value box's runs when the focus leaves it). Buttons arm their command on the focus, so that a click and a Tab
 // onto them do the same; the selection, group, undo and save buttons act on the click. Controls
 // that share a place serve different commands; of two visible ones the later lies on top (the focus
 // holder Optclear under "スプライン", the heading Label3di under "移動回転").
@@ -83,7 +83,7 @@ const MainControlDesign kDesigns[] = {
     {"Textbun", -1, Member<&MainFormControls::Textbun>(), K::kTextBox, P::kWindow, "", false, 0.16,
      0.0223, 0.06, 0.022, kNoColour, kNoColour, "", kNoHandler},
     {"Texty3", -1, Member<&MainFormControls::Texty3>(), K::kTextBox, P::kWindow, "", false, 0.16,
-     0.0223, 0.06, 0.022, kNoColour, kNoColour, "", kNoHandler},
+     0.0223, 0.06, 0.022, kNoColour, kNoColour, "", OnLeave(Texty3_LostFocus)},
     {"Lblx2", -1, Member<&MainFormControls::Lblx2>(), K::kLabel, P::kWindow, "ｘ2座標", false,
      0.225, 0.005, kOwnSize, kOwnSize, kNoColour, kNoColour, "", kNoHandler},
     {"Lbly2", -1, Member<&MainFormControls::Lbly2>(), K::kLabel, P::kWindow, "ｙ2座標", false,

@@ -73,12 +73,42 @@ TEST(MainFormControls, EveryButtonIsWiredToTheEventsOfItsRow) {
     if (!row.handler.click.empty()) {
       EXPECT_TRUE(static_cast<bool>(c->Click)) << what;
     }
+    if (!row.handler.lost_focus.empty()) {
+      EXPECT_TRUE(static_cast<bool>(c->LostFocus)) << what;
+    }
   }
   EXPECT_GT(buttons, 0);
   for (const MainMenuRow& row : MainMenuRows()) {
     if (row.handler.click.empty()) continue;
     const Control* c = row.member.get(*w.f, row.index);
     EXPECT_TRUE(static_cast<bool>(c->Click)) << row.name << "(" << row.index << ")";
+  }
+}
+
+// Leaving the third y box takes its number as the bend allowance while the one-sheet
+// development is on, the leading number of what was typed; in any other mode leaving it keeps
+// the allowance.
+TEST(MainFormControls, LeavingTheThirdYBoxTakesTheBendAllowanceOnlyInTheDevelopment) {
+  const struct {
+    std::int16_t mode;
+    const char* typed;
+    double kept;
+  } cases[] = {{IchimaiTenkaiMode::On, "2.5", 2.5},    {IchimaiTenkaiMode::On, "-0.75mm", -0.75},
+               {IchimaiTenkaiMode::On, "abc", 0.0},    {IchimaiTenkaiMode::None, "2.5", 9.0},
+               {IchimaiTenkaiMode::OwnLines, "2.5", 9.0}};
+  for (const auto& c : cases) {
+    test::CommandWindow w;
+    Form1& f = *w.f;
+    f.IchimaiTenkaiMode = c.mode;
+    f.KyokushinRyou = 9.0;
+    f.Texty3->SetVisible(true);
+    w.press(f.Texty3);
+    ASSERT_EQ(f.form.ActiveControl(), f.Texty3) << c.typed;
+    f.Texty3->SetText(c.typed);
+    f.Texty2->SetVisible(true);
+    w.press(f.Texty2);
+    ASSERT_EQ(f.form.ActiveControl(), f.Texty2) << c.typed;
+    EXPECT_EQ(f.KyokushinRyou, c.kept) << c.typed << " in mode " << c.mode;
   }
 }
 

@@ -107,6 +107,10 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
                double& end, std::uint8_t line_type);
 // Circle or arc i in the given colour with its own line type, through the pen variables.
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// EnPrint for the full redraw, which prints every circle of the table in turn: the same
+// drawing and the same values left, with the directions of each circle's start and end kept
+// from the last time it went through here while its angles stay the same.
+void EnPrintInRedraw(Form1& f, std::int32_t i, std::int32_t colour);
 // EnPrint of many table circles one after another, in one colour, on a canvas whose strokes no
 // one sees, as UnseenLinePrints does for lines: the state the prints leave is the state the same
 // EnPrints in the same order leave. A circle that EnkoPrint's own tests send, on the same

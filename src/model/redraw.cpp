@@ -70,7 +70,7 @@ void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
 void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
-  EnPrint(f, i, colour);
+  EnPrintInRedraw(f, i, colour);
   if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {

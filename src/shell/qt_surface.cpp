@@ -432,6 +432,61 @@ void QtSurface::queue_arc(int x0, int y0, int cx, int cy, int radius, float star
   if (b.items.size() == LineQueue::kMaxItems) draw_queued();
 }
 
+const std::vector<DotSpan>& DotSpans(int width) {
+  // One slot per width, none moved when another is filled: a band thread reads a width's spans
+  // while the caller may fill another's.
+  static std::vector<DotSpan> spans[kMaxDotWidth + 1];
+  static bool made[kMaxDotWidth + 1] = {};
+  const int w = std::clamp(width, 1, kMaxDotWidth);
+  if (made[w]) return spans[w];
+  // The painter's fill may reach a little beyond its box: the image leaves room around it.
+  constexpr int kRoom = 4;
+  QImage im(w + 2 * kRoom, w + 2 * kRoom, QImage::Format_RGB32);
+  im.fill(Qt::black);
+  {
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(Qt::white));
+    p.drawEllipse(QRect(kRoom, kRoom, w, w));
+  }
+  std::vector<DotSpan>& out = spans[w];
+  for (int y = 0; y < im.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+    for (int x = 0; x < im.width();) {
+      if (qRed(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < im.width() && qRed(row[x]) != 0) ++x;
+      out.push_back(DotSpan{y - kRoom, from - kRoom, x - 1 - kRoom});
+    }
+  }
+  made[w] = true;
+  return out;
+}
+
+bool QtSurface::queue_dot(int cx, int cy, int width, std::int32_t color) {
+  if (draw_mode_ != kDrawModeCopyPen || width < 2 || width > kMaxDotWidth) return false;
+  const std::vector<DotSpan>& spans = DotSpans(width);
+  const int x0 = cx - width / 2, y0 = cy - width / 2;
+  const QImage& im = target();
+  // Wholly off the image, with the room the spans may take beyond the box: nothing to draw.
+  constexpr int kRoom = 4;
+  if (x0 + width + kRoom < 0 || x0 - kRoom >= im.width() || y0 + width + kRoom < 0 ||
+      y0 - kRoom >= im.height())
+    return true;
+  int top = y0, bottom = y0;
+  if (!spans.empty()) top = y0 + spans.front().dy, bottom = y0 + spans.back().dy;
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  b.items.push_back(
+      LineQueue::Item{x0, y0, width, 0, top, bottom, pixel_of(color), 0, LineQueue::kDot});
+  if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+  return true;
+}
+
 void QtSurface::draw_queued() {
   LineQueue& q = queue_;
   LineQueue::Batch& b = q.batches[q.batch];
@@ -555,6 +610,15 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
       const DeviceLine* l = b.lines.data() + it.points;
       for (const DeviceLine* e = l + it.x0; l != e; ++l)
         StrokePixelLine(rows, l->x1, l->y1, l->x2, l->y2, pixel_of(l->color));
+    } else if (it.count == LineQueue::kDot) {
+      for (const DotSpan& span : DotSpans(it.x1)) {
+        const int y = it.y0 + span.dy;
+        if (y < rows.row_begin || y >= rows.row_end) continue;
+        const int from = std::max(0, it.x0 + span.x_from);
+        const int to = std::min(rows.width - 1, it.x0 + span.x_to);
+        std::uint32_t* row = rows.bits + static_cast<std::ptrdiff_t>(y) * rows.stride;
+        for (int x = from; x <= to; ++x) row[x] = it.pixel;
+      }
     } else if (it.count == LineQueue::kArc) {
       thread_local std::vector<PixelPoint> chords;
       const LineQueue::Arc& a = b.arcs[it.points];
@@ -665,6 +729,13 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
+  // A dot of the copy pen (a redraw's points) is set into the pixels with the queued lines.
+  if (draw_width_ > 1 && queue_dot(c.x, c.y, draw_width_, color)) {
+    current_x_ = x;
+    current_y_ = y;
+    drawn();
+    return;
+  }
   QPainter& p = paint(color, false);
   if (draw_width_ <= 1) {
     p.setPen(Qt::NoPen);

@@ -763,5 +763,61 @@ TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   }
 }
 
+// The dots of PSet wider than a pixel (a redraw's points, four pixels wide) are set into the
+// pixels with the queued lines: each must come out as the painter fills it (an aliased ellipse
+// in its box, no pen), in its order among the lines over and under it, in bands on threads as
+// on one; dots of every width from two to beyond those set so, on the image's edges and corners
+// and partly or wholly off it, one- and many-pixel dots between them, and dots of the inverting
+// pen (which the painter draws).
+TEST(QtSurface, WideDotsGiveThePixelsOfThePaintersFilledEllipseInTheirOrder) {
+  constexpr int W = 160, H = 120;
+  const struct { int rows, threads; } cases[] = {{0, 0}, {0, 1}, {0, 2}, {8, 3}, {16, 2}};
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF, 0x405060};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.SetLineBands(k.rows, k.threads);
+    Draws next{71};
+    for (int i = 0; i < 6000; ++i) {
+      const std::int32_t c = colours[i % 6];
+      const int roll = next(10);
+      if (roll < 4) {  // a short line over or under the dots about it
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const int x0 = next(W), y0 = next(H);
+        pair.Line(x0, y0, x0 + next(9) - 4, y0 + next(9) - 4, c);
+        continue;
+      }
+      // On an edge or a corner, a little off the image, or anywhere on it.
+      const int where = next(4);
+      int x = next(W + 24) - 12, y = next(H + 24) - 12;
+      if (where == 0) x = next(2) ? next(5) - 2 : W - 3 + next(5);
+      if (where == 1) y = next(2) ? next(5) - 2 : H - 3 + next(5);
+      const int width = roll < 7 ? 4 : 1 + next(36);
+      const bool invert = next(12) == 0;
+      s.SetDrawMode(invert ? kDrawModeInvert : kDrawModeCopyPen);
+      s.SetDrawWidth(width);
+      s.PSet(x, y, c);
+      s.SetDrawWidth(1);
+      s.SetDrawMode(kDrawModeCopyPen);
+      ASSERT_EQ(s.CurrentX(), x) << i;
+      ASSERT_EQ(s.CurrentY(), y) << i;
+      p.setCompositionMode(invert ? QPainter::RasterOp_NotDestination
+                                  : QPainter::CompositionMode_Source);
+      p.setPen(Qt::NoPen);
+      if (width <= 1) {
+        p.fillRect(QRect(x, y, 1, 1), ToQColor(c));
+      } else {
+        p.setBrush(ToQColor(c));
+        p.drawEllipse(QRect(x - width / 2, y - width / 2, width, width));
+        p.setBrush(Qt::NoBrush);
+      }
+    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << k.rows << " rows on " << k.threads << " threads";
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

@@ -63,7 +63,11 @@ QPen make_pen(std::int32_t color, int width, int dash_style) {
 int iround(double v) {
   if (!(v > -1e9)) return -1000000000;
   if (v > 1e9) return 1000000000;
-  return static_cast<int>(std::lround(v));
+  // lround's halves away from zero, inline (an arc's chords round two per point): the whole
+  // part toward zero and what is left of v, which the subtraction gives exactly.
+  const long long whole = static_cast<long long>(v);
+  const double left = v - static_cast<double>(whole);
+  return static_cast<int>(whole + (left >= 0.5 ? 1 : 0) - (left <= -0.5 ? 1 : 0));
 }
 
 }  // namespace
@@ -911,6 +915,7 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   drawn();
 }
 
+
 namespace {
 
 // An arc of at most this many chords is queued whole (QtSurface::queue_arc).
@@ -935,6 +940,7 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
     if (q != out.back()) out.push_back(q);
   }
 }
+
 
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   const double k = RadiansByDegreeOf(1, kPi);

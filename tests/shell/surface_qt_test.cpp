@@ -819,5 +819,26 @@ TEST(QtSurface, WideDotsGiveThePixelsOfThePaintersFilledEllipseInTheirOrder) {
   }
 }
 
+// A circle's radius in pixels is rounded as lround rounds, halves away from zero: a radius of
+// 2.5 pixels draws as 3, of 3.5 as 4, one just under a half as the whole number below it.
+TEST(QtSurface, CircleRadiiRoundHalvesAwayFromZero) {
+  const struct {
+    double r;
+    int pixels;
+  } cases[] = {{2.5, 3}, {3.5, 4}, {0.5, 1}, {2.4999, 2}, {-2.5, 3}, {6, 6}};
+  for (const auto& c : cases) {
+    CanvasBesideReference pair(40, 40);
+    pair.s.Circle(20, 20, c.r, 0xFF00);
+    QPen pen(ToQColor(0xFF00));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pair.p.setPen(pen);
+    pair.p.drawEllipse(QPoint(20, 20), c.pixels, c.pixels);
+    pair.p.end();
+    EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want)) << c.r;
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

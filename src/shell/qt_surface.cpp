@@ -926,6 +926,32 @@ int arc_chords(int radius, float sweep) {
   return std::clamp(static_cast<int>(RadiansByDegreeOf(std::abs(sweep), kPi) * radius / 3.0) + 1, 1, 4000);
 }
 
+// The cosine and sine of an angle in radians, as std::cos and std::sin give them, remembered
+// for the angles met lately on this thread: arcs end (and full circles have every chord end) at
+// the same few angles again and again, and each pair costs more than the rest of a chord end.
+struct Turn {
+  double c, s;
+};
+Turn turn_of(double a) {
+  struct Kept {
+    std::uint64_t bits;
+    Turn t;
+  };
+  constexpr int kShift = 52;  // 4096 places
+  thread_local Kept kept[std::size_t{1} << (64 - kShift)] = {};
+  thread_local bool filled = false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> kShift];
+  // Every place starts out holding the angle 0 (bits 0) with its own cosine and sine.
+  if (!filled) {
+    for (Kept& e : kept) e = Kept{0, Turn{1, 0}};
+    filled = true;
+  }
+  if (k.bits != bits) k = Kept{bits, Turn{std::cos(a), std::sin(a)}};
+  return k.t;
+}
+
 }  // namespace
 
 void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
@@ -936,7 +962,8 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
   out.push_back(PixelPoint{x0, y0});
   for (int i = 0; i <= n; ++i) {
     const double a = RadiansByDegreeOf(s + (e - s) * i / n, kPi);
-    const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
+    const Turn t = turn_of(a);
+    const PixelPoint q{iround(cx + radius * t.c), iround(cy - radius * t.s)};
     if (q != out.back()) out.push_back(q);
   }
 }
@@ -955,7 +982,8 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   if (std::max(cx + r, px) < -margin || std::min(cx - r, px) > im.width() + margin ||
       std::max(cy + r, py) < -margin || std::min(cy - r, py) > im.height() + margin) {
     const double a = (s + (e - s) * n / n) * k;  // the last point of the loop below
-    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    const Turn t = turn_of(a);
+    MoveTo(iround(cx + radius * t.c), iround(cy - radius * t.s));
     drawn();
     return;
   }
@@ -966,7 +994,8 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   if (n <= kQueuedArcChords && plain_pen()) {
     queue_arc(pen_x_, pen_y_, cx, cy, radius, start, sweep, fore_color_);
     const double a = RadiansByDegreeOf(s + (e - s) * n / n, kPi);  // ArcPolyline's last point
-    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    const Turn t = turn_of(a);
+    MoveTo(iround(cx + radius * t.c), iround(cy - radius * t.s));
     drawn();
     return;
   }

@@ -840,5 +840,49 @@ TEST(QtSurface, CircleRadiiRoundHalvesAwayFromZero) {
   }
 }
 
+// The chord ends of an angle arc lie on its circle, rounded to pixels, from its start to its end
+// in the direction of its sweep, at most a few pixels apart: over twenty thousand arcs, half at
+// whole-degree angles met again and again and half at angles met once, so that the angles
+// remembered are replaced many times over.
+TEST(QtSurface, ArcChordEndsLieOnTheCircleFromStartToEnd) {
+  Draws next{83};
+  std::vector<PixelPoint> chords;
+  const double k = 3.14159265358979 / 180;
+  for (int i = 0; i < 20000; ++i) {
+    const bool whole = i % 2 == 0;
+    const int radius = 10 + next(200), cx = next(4000) - 2000, cy = next(4000) - 2000;
+    const float start = whole ? static_cast<float>(next(360))
+                              : static_cast<float>(next(3600000)) / 10000;
+    const float sweep = whole ? static_cast<float>(next(721) - 360)
+                              : static_cast<float>(next(7200000) - 3600000) / 10000;
+    const int px = cx + next(50), py = cy - next(50);
+    ArcPolyline(px, py, cx, cy, radius, start, sweep, chords);
+    ASSERT_GE(chords.size(), 1u);
+    ASSERT_EQ(chords[0], (PixelPoint{px, py})) << i;
+    if (chords.size() < 2) continue;
+    const auto near = [&](const PixelPoint& q, double degrees) {
+      const double x = cx + radius * std::cos(degrees * k), y = cy - radius * std::sin(degrees * k);
+      return std::hypot(q.x - x, q.y - y) <= 0.75;
+    };
+    const bool pen_on_start = chords.size() == 2 || near(chords[0], start);
+    EXPECT_TRUE(near(chords[1], start) || pen_on_start) << i;
+    EXPECT_TRUE(near(chords.back(), static_cast<double>(start) + sweep)) << i;
+    double before = start;  // the angle reached, in the sweep's direction
+    for (std::size_t j = 1; j < chords.size(); ++j) {
+      const double dx = chords[j].x - cx, dy = cy - chords[j].y;
+      ASSERT_NEAR(std::hypot(dx, dy), radius, 0.75) << i << " " << j;
+      // The angle of this chord end, taken nearest the angle reached.
+      double a = std::atan2(dy, dx) / k;
+      a += 360 * std::round((before - a) / 360);
+      const double step = (a - before) * (sweep < 0 ? -1 : 1);
+      // About three pixels along the circle, with half a pixel either way at each end.
+      const double most = (3.5 + 1.5) / radius / k + 1e-9;
+      ASSERT_GE(step, -1.5 / radius / k - 1e-9) << i << " " << j;
+      ASSERT_LE(step, most) << i << " " << j;
+      before = a;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

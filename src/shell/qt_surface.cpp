@@ -250,6 +250,7 @@ void QtSurface::SetAutoRedraw(bool on) {
 
 void QtSurface::Cls() {
   flush();
+  ++passes_;
   if (auto_redraw_) {
     // The screen lets go of its share first, so that the persistent image is cleared in place.
     keep_spare(std::move(screen_));
@@ -430,7 +431,7 @@ void QtSurface::queue_arc(int x0, int y0, int cx, int cy, int radius, float star
   const int top = static_cast<int>(std::min<long long>(y0, cy - r));
   const int bottom = static_cast<int>(std::max<long long>(y0, cy + r));
   const auto at = static_cast<std::uint32_t>(b.arcs.size());
-  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep});
+  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep, passes_});
   b.items.push_back(
       LineQueue::Item{0, 0, 0, 0, top, bottom, pixel_of(color), at, LineQueue::kArc});
   if (b.items.size() == LineQueue::kMaxItems) draw_queued();
@@ -543,7 +544,7 @@ void QtSurface::draw_queued() {
     // One thread: the whole image at once, or band after band when the rows are set.
     if (band_count == 1 || few || band_rows_ == 0) {
       draw_items(b, b.items.data(), b.items.size(),
-                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height}, arc_log());
     } else {
       sort_into_bands(b, rows, band_count, d.width, height);
       d.sorted.store(true, std::memory_order_relaxed);
@@ -604,8 +605,97 @@ void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, i
   });
 }
 
+// The chords of the arcs of the last pass over the drawing, in their order, for the next pass:
+// a redraw of an unchanged view (an undo, a command's redraw) draws the same arcs in the same
+// order, and ArcPolyline's cosines and sines cost more than the rest of a small arc. Kept as
+// offsets from each arc's centre, so that a pan finds them too: an arc is known by its start,
+// its sweep, its radius and the offset from its centre of the position it starts from, and its
+// chord ends are those offsets from its centre wherever it lies, when no product of the radius
+// and a cosine or sine lies within 2^-20 of a half (for centres within 2^29 pixels the sum with
+// the centre is then off the exact one by at most 2^-23, which moves no rounding). An arc with
+// such a product, or too large or too far out for those bounds, is worked out every time.
+// One thread at a time uses it: the one that draws whole batches in their order.
+class QtSurface::ArcLog {
+ public:
+  void chords(const LineQueue::Arc& a, std::vector<PixelPoint>& out) {
+    constexpr long long kReach = 1 << 29, kLargest = 1 << 20;
+    const long long dx0 = static_cast<long long>(a.x0) - a.cx;
+    const long long dy0 = static_cast<long long>(a.y0) - a.cy;
+    if (std::llabs(a.cx) >= kReach || std::llabs(a.cy) >= kReach ||
+        std::llabs(a.radius) >= kLargest || std::llabs(dx0) >= kReach ||
+        std::llabs(dy0) >= kReach)
+      return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+    // A new pass reads the last one from its start.
+    if (a.pass != pass_) {
+      pass_ = a.pass;
+      next_ = 0;
+    }
+    const Key key{static_cast<int>(dx0), static_cast<int>(dy0), a.radius, bits(a.start),
+                  bits(a.sweep)};
+    if (next_ < entries_.size() && entries_[next_].key == key) {
+      const Entry& e = entries_[next_++];
+      if (e.count == 0)
+        return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+      out.resize(e.count);
+      const PixelPoint* from = offsets_.data() + e.at;
+      for (std::uint32_t j = 0; j < e.count; ++j)
+        out[j] = PixelPoint{from[j].x + a.cx, from[j].y + a.cy};
+      return;
+    }
+    // Another arc than the last pass had here (a changed one, or the arcs after one added or
+    // taken away): it takes that place, its points go after all the others. A log grown too
+    // large starts again.
+    if (next_ >= kMaxEntries || offsets_.size() + kMaxChords + 2 > kMaxOffsets) {
+      entries_.clear();
+      offsets_.clear();
+      next_ = 0;
+    }
+    const bool kept = about_centre(key, a.start, a.sweep, out);
+    const Entry e{key, static_cast<std::uint32_t>(offsets_.size()),
+                  kept ? static_cast<std::uint32_t>(out.size()) : 0};
+    if (next_ < entries_.size()) entries_[next_] = e;
+    else entries_.push_back(e);
+    ++next_;
+    if (!kept) return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+    offsets_.insert(offsets_.end(), out.begin(), out.end());
+    for (PixelPoint& q : out) q = PixelPoint{q.x + a.cx, q.y + a.cy};
+  }
+
+ private:
+  static std::uint32_t bits(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  struct Key {
+    int dx0, dy0, radius;
+    std::uint32_t start, sweep;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    std::uint32_t at, count;  // count 0: worked out every time
+  };
+  // ArcPolyline of an arc centred on 0, 0, from its offset; false when a product comes too
+  // near a half.
+  static bool about_centre(const Key& key, float start, float sweep, std::vector<PixelPoint>& out);
+  // Room for a few hundred thousand small arcs; a log that outgrows it starts again.
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 18;
+  static constexpr std::size_t kMaxOffsets = std::size_t{1} << 21;
+  static constexpr std::size_t kMaxChords = 4000;  // arc_chords' most
+  std::vector<Entry> entries_;
+  std::vector<PixelPoint> offsets_;
+  std::uint32_t pass_ = 0;
+  std::size_t next_ = 0;  // the entry the next arc of this pass is held to
+};
+
+QtSurface::ArcLog* QtSurface::arc_log() {
+  if (!arc_log_) arc_log_ = std::make_unique<ArcLog>();
+  return arc_log_.get();
+}
+
 void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
-                           std::size_t count, const PixelRows& rows) {
+                           std::size_t count, const PixelRows& rows, ArcLog* log) {
   for (std::size_t k = 0; k < count; ++k) {
     const LineQueue::Item& it = items[k];
     if (it.count == 0) {
@@ -626,7 +716,8 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
     } else if (it.count == LineQueue::kArc) {
       thread_local std::vector<PixelPoint> chords;
       const LineQueue::Arc& a = b.arcs[it.points];
-      ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+      if (log != nullptr) log->chords(a, chords);
+      else ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
       StrokePixelPolyline(rows, chords.data(), chords.size(), it.pixel);
     } else {
       StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
@@ -639,7 +730,7 @@ void QtSurface::draw_taken_bands(int t) {
   LineQueue::Batch& b = queue_.batches[d.batch];
   if (d.whole) {
     if (t == 1) draw_items(b, b.items.data(), b.items.size(),
-                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height}, arc_log());
     return;
   }
   if (t == 1) {
@@ -968,6 +1059,27 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
   }
 }
 
+
+bool QtSurface::ArcLog::about_centre(const Key& key, float start, float sweep,
+                                     std::vector<PixelPoint>& out) {
+  // ArcPolyline's steps, centred on 0, 0.
+  const double s = start, e = static_cast<double>(start) + sweep;
+  const int n = arc_chords(key.radius, sweep);
+  out.clear();
+  out.push_back(PixelPoint{key.dx0, key.dy0});
+  const auto clear_of_half = [](double t) {
+    const double left = t - static_cast<double>(static_cast<long long>(t));
+    return std::fabs(std::fabs(left) - 0.5) > 1.0 / (1 << 20);
+  };
+  for (int i = 0; i <= n; ++i) {
+    const Turn t = turn_of(RadiansByDegreeOf(s + (e - s) * i / n, kPi));
+    const double x = key.radius * t.c, y = -(key.radius * t.s);
+    if (!clear_of_half(x) || !clear_of_half(y)) return false;
+    const PixelPoint q{iround(x), iround(y)};
+    if (q != out.back()) out.push_back(q);
+  }
+  return true;
+}
 
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   const double k = RadiansByDegreeOf(1, kPi);

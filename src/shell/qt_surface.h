@@ -188,6 +188,7 @@ class QtSurface : public Surface {
     struct Arc {
       int x0, y0, cx, cy, radius;
       float start, sweep;
+      std::uint32_t pass;  // the canvas's clearings before it (ArcLog)
     };
     struct Batch {
       std::vector<Item> items;
@@ -212,9 +213,17 @@ class QtSurface : public Surface {
                               int height);
   // `count` items from `items` on, of a batch (whose points the polylines index), drawn into
   // the rows.
+  // With `log`, the items are the whole batch in its order, drawn by the one thread that draws
+  // whole batches (ArcLog).
+  class ArcLog;
   static void draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
-                         std::size_t count, const PixelRows& rows);
+                         std::size_t count, const PixelRows& rows, ArcLog* log = nullptr);
   LineQueue queue_;
+  // How often the canvas was cleared: the drawing after a clearing is one pass over the
+  // drawing, which an unchanged view repeats arc for arc.
+  std::uint32_t passes_ = 0;
+  std::unique_ptr<ArcLog> arc_log_;
+  ArcLog* arc_log();  // made on first use
   int band_rows_ = 0, band_threads_ = 0;
   class BandThreads;
   std::unique_ptr<BandThreads> band_helpers_;

@@ -884,5 +884,87 @@ TEST(QtSurface, ArcChordEndsLieOnTheCircleFromStartToEnd) {
   }
 }
 
+// The canvas keeps the chords of the arcs of one pass over the drawing (from one clearing to the
+// next) for the next pass: each pass must still give the pixels of one QPainter call per arc.
+// The same arcs again; then some of them changed in each thing an arc is drawn from (its start,
+// its sweep, its radius, where it starts from); then all moved across the image by a few
+// hundred pixels; then some dropped and new ones between them; then the first pass again; on
+// one thread, on two (one drawing beside the caller) and in bands on three.
+TEST(QtSurface, ArcsDrawnPassAfterPassGiveThePixelsOfOneQPainterCallEach) {
+  constexpr int W = 260, H = 200;
+  struct Arc {
+    int x0, y0, cx, cy, radius;
+    float start, sweep;
+    std::int32_t colour;
+  };
+  Draws next{97};
+  std::vector<Arc> first;
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
+  for (int i = 0; i < 3000; ++i) {
+    Arc a;
+    a.radius = next(6) == 0 ? next(60) : 1 + next(12);
+    a.cx = next(W + 40) - 20, a.cy = next(H + 40) - 20;
+    a.start = next(3) ? static_cast<float>(next(360)) : static_cast<float>(next(36000)) / 100;
+    a.sweep = next(5) == 0 ? 360.0f : static_cast<float>(next(7200) - 3600) / 10;
+    const double s = a.start * 3.14159265358979 / 180;
+    a.x0 = a.cx + static_cast<int>(std::lround(a.radius * std::cos(s))) + next(3) - 1;
+    a.y0 = a.cy - static_cast<int>(std::lround(a.radius * std::sin(s))) + next(3) - 1;
+    a.colour = colours[i % 5];
+    first.push_back(a);
+  }
+  std::vector<Arc> changed = first, moved = first, thinned;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    Arc& a = changed[i];
+    if (i % 11 == 1) a.sweep = a.sweep / 2 + 1;
+    if (i % 11 == 3) a.start += 7;
+    if (i % 11 == 5) a.radius += 2;
+    if (i % 11 == 7) a.x0 += 1;
+    if (i % 11 == 9) a.y0 -= 2;
+  }
+  for (Arc& a : moved) a.x0 += 333 - W, a.cx += 333 - W, a.y0 += H - 257, a.cy += H - 257;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (i % 97 == 5) continue;  // dropped
+    const Arc& a = first[i];
+    if (i % 83 == 3) thinned.push_back(Arc{a.x0, a.y0, a.cx, a.cy, a.radius + 3, a.start, 90.0f, 0x808080});
+    thinned.push_back(a);
+  }
+  const struct { int rows, threads; } cases[] = {{0, 1}, {0, 2}, {8, 3}};
+  for (const auto& k : cases) {
+    QtSurface s;
+    s.Resize(W, H);
+    s.SetBackColor(0);
+    s.SetAutoRedraw(false);
+    s.SetLineBands(k.rows, k.threads);
+    std::vector<PixelPoint> chords;
+    int pass = 0;
+    for (const std::vector<Arc>* arcs : {&first, &first, &changed, &moved, &thinned, &first}) {
+      s.Cls();
+      QImage want(W, H, QImage::Format_RGB32);
+      want.fill(Qt::black);
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      for (const Arc& a : *arcs) {
+        s.SetForeColor(a.colour);
+        s.MoveTo(a.x0, a.y0);
+        s.AngleArc(a.cx, a.cy, a.radius, a.start, a.sweep);
+        ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+        QPolygon poly;
+        for (const PixelPoint& q : chords) poly << QPoint(q.x, q.y);
+        QPen pen(ToQColor(a.colour));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        if (poly.size() >= 2) p.drawPolyline(poly);
+      }
+      p.end();
+      EXPECT_EQ(s.ScreenImage(), FromQImage(want))
+          << "pass " << pass << ", bands of " << k.rows << " rows on " << k.threads << " threads";
+      ++pass;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

@@ -315,7 +315,7 @@ void EnPrintInRedraw(Form1& f, std::int32_t i, std::int32_t colour) {
                nullptr);
     return;
   }
-  // A new place holds angles no wrapped angle has (a NaN's bits with the sign set).
+  // A new place holds the bits of no wrapped angle (those are finite: a NaN's).
   if (kept.size() <= static_cast<std::size_t>(i))
     kept.resize(static_cast<std::size_t>(f.EnSaigo > i ? f.EnSaigo : i) + 1,
                 ArcDirections{~std::uint64_t{0}, ~std::uint64_t{0}, 0, 0, 0, 0});

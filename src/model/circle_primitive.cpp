@@ -1,4 +1,6 @@
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "state/form1.h"
@@ -53,8 +55,72 @@ void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t c
   EnkoSenbunPrint(f, cx, cy, r, colour, s, e, line_type);
 }
 
+namespace {
+
+std::uint64_t bits_of(double v) {
+  std::uint64_t b;
+  std::memcpy(&b, &v, sizeof b);
+  return b;
+}
+
+// The cosine and sine of an arc's start and end as EnkoPrint works them out, with the angles
+// (in degrees, wrapped) they were worked out from, bit for bit.
+struct ArcDirections {
+  std::uint64_t start_bits, end_bits;
+  double start_cos, start_sin, end_cos, end_sin;
+};
+
+// The directions of each circle as the last full redraw worked them out: a redraw that follows
+// another (an undo, a pan, a change to a few circles) meets mostly the same angles, and the four
+// cosines and sines cost more than the rest of a small arc's print. An angle that changed since
+// is worked out again.
+std::vector<ArcDirections>& kept_arc_directions() {
+  thread_local std::vector<ArcDirections> kept;
+  return kept;
+}
+
+// The directions of the wrapped angles, from `kept` when they were worked out from the same
+// angles, else worked out (and kept there, when there is a place).
+void arc_directions(double start, double end, ArcDirections* kept, ArcDirections& out) {
+  if (kept != nullptr && kept->start_bits == bits_of(start) && kept->end_bits == bits_of(end)) {
+    out = *kept;
+    return;
+  }
+  out = ArcDirections{bits_of(start),           bits_of(end),
+                      std::cos(Radians(start)), std::sin(Radians(start)),
+                      std::cos(Radians(end)),   std::sin(Radians(end))};
+  if (kept != nullptr) *kept = out;
+}
+
+// Whether a circle of radius r whose centre lies d from the view centre (d the rounded hypot of
+// the offsets dx, dy) is drawn at all by EnkoPrint: neither enclosing the disc of radius W about
+// the view centre nor wholly outside it. Decided on a plain square root when it lies clear of
+// either edge by more than the two can differ, else on the rounded hypot itself.
+bool circle_meets_view_disc(double dx, double dy, double r, double W) {
+  const double near = std::sqrt(dx * dx + dy * dy);
+  const double slack = 1e-9 * (std::fabs(near) + std::fabs(r) + std::fabs(W));
+  if (std::isfinite(near) && std::isfinite(slack) && near > slack) {
+    const double in = r - (W + near), out = near - (W + r);
+    if (std::fabs(in) > slack && std::fabs(out) > slack) return !(in > 0) && !(out > 0);
+  }
+  const double d = Round15(std::hypot(dx, dy));
+  return !(r > W + d) && !(d > W + r);
+}
+
+void enko_print(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
+                double& end, std::uint8_t line_type, ArcDirections* kept);
+
+}  // namespace
+
 void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
                double& end, std::uint8_t line_type) {
+  enko_print(f, cx, cy, r, colour, start, end, line_type, nullptr);
+}
+
+namespace {
+
+void enko_print(Form1& f, double& cx, double& cy, double& r, std::int32_t colour, double& start,
+                double& end, std::uint8_t line_type, ArcDirections* kept) {
   f.EnPrintFlag = PrintFlag::NotDrawn;
   if (r <= 0) return;
   if (start < end + 0.000001 && start > end - 0.000001) return;
@@ -64,25 +130,27 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   r = Round15(r);
   cx = Round15(cx);
   cy = Round15(cy);
-  const double d = Round15(std::hypot(cx - f.GamenCX, cy - f.GamenCY));
+  const double dx = cx - f.GamenCX, dy = cy - f.GamenCY;
 
   Surface* sf = f.picmain;
   if (sf == nullptr) return;
   const double W = Single7(sf->ScaleWidth());
   f.GamenHaba = W;
-  if (r > W + d) return;  // encloses a disc of radius W about the view centre
-  if (d > W + r) return;  // wholly outside that disc
+  // Neither enclosing a disc of radius W about the view centre nor wholly outside that disc.
+  if (!circle_meets_view_disc(dx, dy, r, W)) return;
 
   const int style = sf->DrawStyle();
   sf->SetDrawStyle(line_type);
   refresh_visible_rectangle(f);
   // The start's direction once: a small circle's first pixel takes it again.
-  const double start_cos = std::cos(Radians(start));
-  const double start_sin = std::sin(Radians(start));
+  ArcDirections dir;
+  arc_directions(start, end, kept, dir);
+  const double start_cos = dir.start_cos;
+  const double start_sin = dir.start_sin;
   f.EnPrintSX = Round15(cx + r * start_cos);
   f.EnPrintSY = Round15(cy + r * start_sin);
-  f.EnPrintEX = Round15(cx + r * std::cos(Radians(end)));
-  f.EnPrintEY = Round15(cy + r * std::sin(Radians(end)));
+  f.EnPrintEX = Round15(cx + r * dir.end_cos);
+  f.EnPrintEY = Round15(cy + r * dir.end_sin);
 
   if (r < W) {
     const DeviceMapping m = device_mapping(f);
@@ -182,6 +250,8 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
   f.EnPrintFlag = PrintFlag::Drew;
 }
 
+}  // namespace
+
 UnseenCirclePrints::UnseenCirclePrints(Form1& f, std::int32_t colour) : f_(f), colour_(colour) {
   const Surface* s = f.picmain;
   if (s == nullptr) return;
@@ -234,6 +304,23 @@ void UnseenCirclePrints::Finish() {
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour) {
   set_pen_arc(f, f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
   EnkoPrint(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, f.EnSenshu[i]);
+}
+
+void EnPrintInRedraw(Form1& f, std::int32_t i, std::int32_t colour) {
+  set_pen_arc(f, f.EnCX[i], f.EnCY[i], f.EnR[i], f.EnKaishiKaku[i], f.EnShuuryouKaku[i]);
+  const std::uint8_t line_type = f.EnSenshu[i];
+  std::vector<ArcDirections>& kept = kept_arc_directions();
+  if (i < 0) {
+    enko_print(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, line_type,
+               nullptr);
+    return;
+  }
+  // A new place holds the bits of no wrapped angle (those are finite: a NaN's).
+  if (kept.size() <= static_cast<std::size_t>(i))
+    kept.resize(static_cast<std::size_t>(f.EnSaigo > i ? f.EnSaigo : i) + 1,
+                ArcDirections{~std::uint64_t{0}, ~std::uint64_t{0}, 0, 0, 0, 0});
+  enko_print(f, f.PenCX, f.PenCY, f.PenR, colour, f.PenKaishiKaku, f.PenShuuryouKaku, line_type,
+             &kept[static_cast<std::size_t>(i)]);
 }
 
 }  // namespace vn

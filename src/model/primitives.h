@@ -56,9 +56,18 @@ class LineOffCanvasTest {
   bool LightsNoPixel(double x1, double y1, double x2, double y2) const {
     const double px1 = (x1 - left_) * k_, py1 = (top_ - y1) * k_;
     const double px2 = (x2 - left_) * k_, py2 = (top_ - y2) * k_;
+    return LightsNoPixelAt(px1, py1, px2, py2, InPixelRange(px1, py1, px2, py2));
+  }
+  // Device coordinates the whole-number conversion takes without overflow (not a NaN).
+  static bool InPixelRange(double px1, double py1, double px2, double py2) {
     constexpr double kRange = 1e9;
-    const bool mapped = (std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) &
-                        (std::fabs(px2) < kRange) & (std::fabs(py2) < kRange);
+    return (std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) & (std::fabs(px2) < kRange) &
+           (std::fabs(py2) < kRange);
+  }
+  // LightsNoPixel of ends the caller has mapped to device coordinates as the canvas maps them
+  // (from the view's corner, PixelHaba / GamenHaba pixels to the unit), with InPixelRange of
+  // them: a redraw maps the ends it draws once for both.
+  bool LightsNoPixelAt(double px1, double py1, double px2, double py2, bool mapped) const {
     const double x_lo = std::min(px1, px2), x_hi = std::max(px1, px2);
     const double y_lo = std::min(py1, py2), y_hi = std::max(py1, py2);
     const bool off = (x_hi < -pen_margin_) | (x_lo > client_w_ + pen_margin_) |
@@ -107,6 +116,10 @@ void EnkoPrint(Form1& f, double& cx, double& cy, double& r, std::int32_t colour,
                double& end, std::uint8_t line_type);
 // Circle or arc i in the given colour with its own line type, through the pen variables.
 void EnPrint(Form1& f, std::int32_t i, std::int32_t colour);
+// EnPrint for the full redraw, which prints every circle of the table in turn: the same
+// drawing and the same values left, with the directions of each circle's start and end kept
+// from the last time it went through here while its angles stay the same.
+void EnPrintInRedraw(Form1& f, std::int32_t i, std::int32_t colour);
 // EnPrint of many table circles one after another, in one colour, on a canvas whose strokes no
 // one sees, as UnseenLinePrints does for lines: the state the prints leave is the state the same
 // EnPrints in the same order leave. A circle that EnkoPrint's own tests send, on the same

@@ -70,7 +70,7 @@ void line_listed(Form1& f, std::int32_t i, std::int32_t colour) {
   if (f.SenPrintFlag == PrintFlag::Drew) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
 }
 void circle_listed(Form1& f, std::int32_t i, std::int32_t colour) {
-  EnPrint(f, i, colour);
+  EnPrintInRedraw(f, i, colour);
   if (f.EnPrintFlag == PrintFlag::Drew) append_visible(f.EnHyoujiList, f.EnHyoujiKazu, i);
 }
 void point_listed(Form1& f, std::int32_t i, std::int32_t colour) {
@@ -339,21 +339,33 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
       // one in twenty, scattered over the table: the processor's own fetching ahead misses
       // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
       // are there in time.
-      const std::int32_t k_ahead = std::min(k + kLinesAhead, count);
-      const std::int32_t ahead = entries != nullptr ? entries[k_ahead] : k_ahead;
+      // In the table's order the lines ahead lie one after another: one request per line of
+      // the cache does, every eighth line (eight directions fill one, eight kept directions
+      // three).
       if (entries != nullptr) {
+        const std::int32_t ahead = entries[std::min(k + kLinesAhead, count)];
         __builtin_prefetch(joutai + ahead);
         __builtin_prefetch(white + ahead);
         __builtin_prefetch(x1 + ahead);
         __builtin_prefetch(y1 + ahead);
         __builtin_prefetch(x2 + ahead);
         __builtin_prefetch(y2 + ahead);
+        __builtin_prefetch(kakudo + ahead);
+        __builtin_prefetch(kept + ahead);
+        __builtin_prefetch(colour + ahead);
+        __builtin_prefetch(infinite + ahead);
+        __builtin_prefetch(type + ahead);
+      } else if ((k & 7) == 0) {
+        const std::int32_t ahead = std::min(k + kLinesAhead, count);
+        __builtin_prefetch(kakudo + ahead);
+        const char* kept_ahead = reinterpret_cast<const char*>(kept + ahead);
+        __builtin_prefetch(kept_ahead);
+        __builtin_prefetch(kept_ahead + 64);
+        __builtin_prefetch(kept_ahead + 128);
+        __builtin_prefetch(colour + ahead);
+        __builtin_prefetch(infinite + ahead);
+        __builtin_prefetch(type + ahead);
       }
-      __builtin_prefetch(kakudo + ahead);
-      __builtin_prefetch(kept + ahead);
-      __builtin_prefetch(colour + ahead);
-      __builtin_prefetch(infinite + ahead);
-      __builtin_prefetch(type + ahead);
       if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
       last = i;
       last_passed_over = true;
@@ -371,19 +383,19 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
         // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
         // draw it without lighting a pixel and list it.
         const LineEnds e = geometry.cut_ends(l, off_canvas.CutLength());
-        if (off_canvas.LightsNoPixel(e.x1, e.y1, e.x2, e.y2)) {
+        // The cut ends through the device mapping, once for the test and the drawing.
+        const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
+        const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
+        const bool mapped = LineOffCanvasTest::InPixelRange(px1, py1, px2, py2);
+        if (off_canvas.LightsNoPixelAt(px1, py1, px2, py2, mapped)) {
           list(i);
           listed_over = i;
           continue;
         }
         last_passed_over = false;
         if (in_runs) {
-          const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
-          const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
           // Ends the whole-number conversion takes without overflow (a NaN fails the test).
-          constexpr double kRange = 1e9;
-          if ((std::fabs(px1) < kRange) & (std::fabs(py1) < kRange) & (std::fabs(px2) < kRange) &
-              (std::fabs(py2) < kRange)) {
+          if (mapped) {
             run.push_back(DeviceLine{whole_pixel(px1), whole_pixel(py1), whole_pixel(px2),
                                      whole_pixel(py2), colour[i], type[i]});
             run_last = i;

@@ -63,7 +63,11 @@ QPen make_pen(std::int32_t color, int width, int dash_style) {
 int iround(double v) {
   if (!(v > -1e9)) return -1000000000;
   if (v > 1e9) return 1000000000;
-  return static_cast<int>(std::lround(v));
+  // lround's halves away from zero, inline (an arc's chords round two per point): the whole
+  // part toward zero and what is left of v, which the subtraction gives exactly.
+  const long long whole = static_cast<long long>(v);
+  const double left = v - static_cast<double>(whole);
+  return static_cast<int>(whole + (left >= 0.5 ? 1 : 0) - (left <= -0.5 ? 1 : 0));
 }
 
 }  // namespace
@@ -246,6 +250,7 @@ void QtSurface::SetAutoRedraw(bool on) {
 
 void QtSurface::Cls() {
   flush();
+  ++passes_;
   if (auto_redraw_) {
     // The screen lets go of its share first, so that the persistent image is cleared in place.
     keep_spare(std::move(screen_));
@@ -426,10 +431,65 @@ void QtSurface::queue_arc(int x0, int y0, int cx, int cy, int radius, float star
   const int top = static_cast<int>(std::min<long long>(y0, cy - r));
   const int bottom = static_cast<int>(std::max<long long>(y0, cy + r));
   const auto at = static_cast<std::uint32_t>(b.arcs.size());
-  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep});
+  b.arcs.push_back(LineQueue::Arc{x0, y0, cx, cy, radius, start, sweep, passes_});
   b.items.push_back(
       LineQueue::Item{0, 0, 0, 0, top, bottom, pixel_of(color), at, LineQueue::kArc});
   if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+}
+
+const std::vector<DotSpan>& DotSpans(int width) {
+  // One slot per width, none moved when another is filled: a band thread reads a width's spans
+  // while the caller may fill another's.
+  static std::vector<DotSpan> spans[kMaxDotWidth + 1];
+  static bool made[kMaxDotWidth + 1] = {};
+  const int w = std::clamp(width, 1, kMaxDotWidth);
+  if (made[w]) return spans[w];
+  // The painter's fill may reach a little beyond its box: the image leaves room around it.
+  constexpr int kRoom = 4;
+  QImage im(w + 2 * kRoom, w + 2 * kRoom, QImage::Format_RGB32);
+  im.fill(Qt::black);
+  {
+    QPainter p(&im);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(Qt::white));
+    p.drawEllipse(QRect(kRoom, kRoom, w, w));
+  }
+  std::vector<DotSpan>& out = spans[w];
+  for (int y = 0; y < im.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(im.constScanLine(y));
+    for (int x = 0; x < im.width();) {
+      if (qRed(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      while (x < im.width() && qRed(row[x]) != 0) ++x;
+      out.push_back(DotSpan{y - kRoom, from - kRoom, x - 1 - kRoom});
+    }
+  }
+  made[w] = true;
+  return out;
+}
+
+bool QtSurface::queue_dot(int cx, int cy, int width, std::int32_t color) {
+  if (draw_mode_ != kDrawModeCopyPen || width < 2 || width > kMaxDotWidth) return false;
+  const std::vector<DotSpan>& spans = DotSpans(width);
+  const int x0 = cx - width / 2, y0 = cy - width / 2;
+  const QImage& im = target();
+  // Wholly off the image, with the room the spans may take beyond the box: nothing to draw.
+  constexpr int kRoom = 4;
+  if (x0 + width + kRoom < 0 || x0 - kRoom >= im.width() || y0 + width + kRoom < 0 ||
+      y0 - kRoom >= im.height())
+    return true;
+  int top = y0, bottom = y0;
+  if (!spans.empty()) top = y0 + spans.front().dy, bottom = y0 + spans.back().dy;
+  LineQueue::Batch& b = queue_.batches[queue_.batch];
+  b.items.push_back(
+      LineQueue::Item{x0, y0, width, 0, top, bottom, pixel_of(color), 0, LineQueue::kDot});
+  if (b.items.size() == LineQueue::kMaxItems) draw_queued();
+  return true;
 }
 
 void QtSurface::draw_queued() {
@@ -484,7 +544,7 @@ void QtSurface::draw_queued() {
     // One thread: the whole image at once, or band after band when the rows are set.
     if (band_count == 1 || few || band_rows_ == 0) {
       draw_items(b, b.items.data(), b.items.size(),
-                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+                 PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height}, arc_log());
     } else {
       sort_into_bands(b, rows, band_count, d.width, height);
       d.sorted.store(true, std::memory_order_relaxed);
@@ -545,8 +605,97 @@ void QtSurface::sort_into_bands(LineQueue::Batch& b, int rows, int band_count, i
   });
 }
 
+// The chords of the arcs of the last pass over the drawing, in their order, for the next pass:
+// a redraw of an unchanged view (an undo, a command's redraw) draws the same arcs in the same
+// order, and ArcPolyline's cosines and sines cost more than the rest of a small arc. Kept as
+// offsets from each arc's centre, so that a pan finds them too: an arc is known by its start,
+// its sweep, its radius and the offset from its centre of the position it starts from, and its
+// chord ends are those offsets from its centre wherever it lies, when no product of the radius
+// and a cosine or sine lies within 2^-20 of a half (for centres within 2^29 pixels the sum with
+// the centre is then off the exact one by at most 2^-23, which moves no rounding). An arc with
+// such a product, or too large or too far out for those bounds, is worked out every time.
+// One thread at a time uses it: the one that draws whole batches in their order.
+class QtSurface::ArcLog {
+ public:
+  void chords(const LineQueue::Arc& a, std::vector<PixelPoint>& out) {
+    constexpr long long kReach = 1 << 29, kLargest = 1 << 20;
+    const long long dx0 = static_cast<long long>(a.x0) - a.cx;
+    const long long dy0 = static_cast<long long>(a.y0) - a.cy;
+    if (std::llabs(a.cx) >= kReach || std::llabs(a.cy) >= kReach ||
+        std::llabs(a.radius) >= kLargest || std::llabs(dx0) >= kReach ||
+        std::llabs(dy0) >= kReach)
+      return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+    // A new pass reads the last one from its start.
+    if (a.pass != pass_) {
+      pass_ = a.pass;
+      next_ = 0;
+    }
+    const Key key{static_cast<int>(dx0), static_cast<int>(dy0), a.radius, bits(a.start),
+                  bits(a.sweep)};
+    if (next_ < entries_.size() && entries_[next_].key == key) {
+      const Entry& e = entries_[next_++];
+      if (e.count == 0)
+        return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+      out.resize(e.count);
+      const PixelPoint* from = offsets_.data() + e.at;
+      for (std::uint32_t j = 0; j < e.count; ++j)
+        out[j] = PixelPoint{from[j].x + a.cx, from[j].y + a.cy};
+      return;
+    }
+    // Another arc than the last pass had here (a changed one, or the arcs after one added or
+    // taken away): it takes that place, its points go after all the others. A log grown too
+    // large starts again.
+    if (next_ >= kMaxEntries || offsets_.size() + kMaxChords + 2 > kMaxOffsets) {
+      entries_.clear();
+      offsets_.clear();
+      next_ = 0;
+    }
+    const bool kept = about_centre(key, a.start, a.sweep, out);
+    const Entry e{key, static_cast<std::uint32_t>(offsets_.size()),
+                  kept ? static_cast<std::uint32_t>(out.size()) : 0};
+    if (next_ < entries_.size()) entries_[next_] = e;
+    else entries_.push_back(e);
+    ++next_;
+    if (!kept) return ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, out);
+    offsets_.insert(offsets_.end(), out.begin(), out.end());
+    for (PixelPoint& q : out) q = PixelPoint{q.x + a.cx, q.y + a.cy};
+  }
+
+ private:
+  static std::uint32_t bits(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  }
+  struct Key {
+    int dx0, dy0, radius;
+    std::uint32_t start, sweep;
+    bool operator==(const Key&) const = default;
+  };
+  struct Entry {
+    Key key;
+    std::uint32_t at, count;  // count 0: worked out every time
+  };
+  // ArcPolyline of an arc centred on 0, 0, from its offset; false when a product comes too
+  // near a half.
+  static bool about_centre(const Key& key, float start, float sweep, std::vector<PixelPoint>& out);
+  // Room for a few hundred thousand small arcs; a log that outgrows it starts again.
+  static constexpr std::size_t kMaxEntries = std::size_t{1} << 18;
+  static constexpr std::size_t kMaxOffsets = std::size_t{1} << 21;
+  static constexpr std::size_t kMaxChords = 4000;  // arc_chords' most
+  std::vector<Entry> entries_;
+  std::vector<PixelPoint> offsets_;
+  std::uint32_t pass_ = 0;
+  std::size_t next_ = 0;  // the entry the next arc of this pass is held to
+};
+
+QtSurface::ArcLog* QtSurface::arc_log() {
+  if (!arc_log_) arc_log_ = std::make_unique<ArcLog>();
+  return arc_log_.get();
+}
+
 void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
-                           std::size_t count, const PixelRows& rows) {
+                           std::size_t count, const PixelRows& rows, ArcLog* log) {
   for (std::size_t k = 0; k < count; ++k) {
     const LineQueue::Item& it = items[k];
     if (it.count == 0) {
@@ -555,10 +704,20 @@ void QtSurface::draw_items(const LineQueue::Batch& b, const LineQueue::Item* ite
       const DeviceLine* l = b.lines.data() + it.points;
       for (const DeviceLine* e = l + it.x0; l != e; ++l)
         StrokePixelLine(rows, l->x1, l->y1, l->x2, l->y2, pixel_of(l->color));
+    } else if (it.count == LineQueue::kDot) {
+      for (const DotSpan& span : DotSpans(it.x1)) {
+        const int y = it.y0 + span.dy;
+        if (y < rows.row_begin || y >= rows.row_end) continue;
+        const int from = std::max(0, it.x0 + span.x_from);
+        const int to = std::min(rows.width - 1, it.x0 + span.x_to);
+        std::uint32_t* row = rows.bits + static_cast<std::ptrdiff_t>(y) * rows.stride;
+        for (int x = from; x <= to; ++x) row[x] = it.pixel;
+      }
     } else if (it.count == LineQueue::kArc) {
       thread_local std::vector<PixelPoint> chords;
       const LineQueue::Arc& a = b.arcs[it.points];
-      ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+      if (log != nullptr) log->chords(a, chords);
+      else ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
       StrokePixelPolyline(rows, chords.data(), chords.size(), it.pixel);
     } else {
       StrokePixelPolyline(rows, b.points.data() + it.points, it.count, it.pixel);
@@ -571,7 +730,7 @@ void QtSurface::draw_taken_bands(int t) {
   LineQueue::Batch& b = queue_.batches[d.batch];
   if (d.whole) {
     if (t == 1) draw_items(b, b.items.data(), b.items.size(),
-                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height});
+                           PixelRows{d.bits, d.stride, d.width, d.height, 0, d.height}, arc_log());
     return;
   }
   if (t == 1) {
@@ -665,6 +824,13 @@ QPainter& QtSurface::paint(std::int32_t color, bool styled) {
 
 void QtSurface::PSet(double x, double y, std::int32_t color) {
   PixelPoint c = to_pixel(x, y);
+  // A dot of the copy pen (a redraw's points) is set into the pixels with the queued lines.
+  if (draw_width_ > 1 && queue_dot(c.x, c.y, draw_width_, color)) {
+    current_x_ = x;
+    current_y_ = y;
+    drawn();
+    return;
+  }
   QPainter& p = paint(color, false);
   if (draw_width_ <= 1) {
     p.setPen(Qt::NoPen);
@@ -840,6 +1006,7 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   drawn();
 }
 
+
 namespace {
 
 // An arc of at most this many chords is queued whole (QtSurface::queue_arc).
@@ -848,6 +1015,32 @@ constexpr int kQueuedArcChords = 32;
 // The chords of an arc of `radius` pixels sweeping `sweep` degrees: at most a few pixels each.
 int arc_chords(int radius, float sweep) {
   return std::clamp(static_cast<int>(RadiansByDegreeOf(std::abs(sweep), kPi) * radius / 3.0) + 1, 1, 4000);
+}
+
+// The cosine and sine of an angle in radians, as std::cos and std::sin give them, remembered
+// for the angles met lately on this thread: arcs end (and full circles have every chord end) at
+// the same few angles again and again, and each pair costs more than the rest of a chord end.
+struct Turn {
+  double c, s;
+};
+Turn turn_of(double a) {
+  struct Kept {
+    std::uint64_t bits;
+    Turn t;
+  };
+  constexpr int kShift = 52;  // 4096 places
+  thread_local Kept kept[std::size_t{1} << (64 - kShift)] = {};
+  thread_local bool filled = false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> kShift];
+  // Every place starts out holding the angle 0 (bits 0) with its own cosine and sine.
+  if (!filled) {
+    for (Kept& e : kept) e = Kept{0, Turn{1, 0}};
+    filled = true;
+  }
+  if (k.bits != bits) k = Kept{bits, Turn{std::cos(a), std::sin(a)}};
+  return k.t;
 }
 
 }  // namespace
@@ -860,9 +1053,32 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
   out.push_back(PixelPoint{x0, y0});
   for (int i = 0; i <= n; ++i) {
     const double a = RadiansByDegreeOf(s + (e - s) * i / n, kPi);
-    const PixelPoint q{iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a))};
+    const Turn t = turn_of(a);
+    const PixelPoint q{iround(cx + radius * t.c), iround(cy - radius * t.s)};
     if (q != out.back()) out.push_back(q);
   }
+}
+
+
+bool QtSurface::ArcLog::about_centre(const Key& key, float start, float sweep,
+                                     std::vector<PixelPoint>& out) {
+  // ArcPolyline's steps, centred on 0, 0.
+  const double s = start, e = static_cast<double>(start) + sweep;
+  const int n = arc_chords(key.radius, sweep);
+  out.clear();
+  out.push_back(PixelPoint{key.dx0, key.dy0});
+  const auto clear_of_half = [](double t) {
+    const double left = t - static_cast<double>(static_cast<long long>(t));
+    return std::fabs(std::fabs(left) - 0.5) > 1.0 / (1 << 20);
+  };
+  for (int i = 0; i <= n; ++i) {
+    const Turn t = turn_of(RadiansByDegreeOf(s + (e - s) * i / n, kPi));
+    const double x = key.radius * t.c, y = -(key.radius * t.s);
+    if (!clear_of_half(x) || !clear_of_half(y)) return false;
+    const PixelPoint q{iround(x), iround(y)};
+    if (q != out.back()) out.push_back(q);
+  }
+  return true;
 }
 
 void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
@@ -878,7 +1094,8 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   if (std::max(cx + r, px) < -margin || std::min(cx - r, px) > im.width() + margin ||
       std::max(cy + r, py) < -margin || std::min(cy - r, py) > im.height() + margin) {
     const double a = (s + (e - s) * n / n) * k;  // the last point of the loop below
-    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    const Turn t = turn_of(a);
+    MoveTo(iround(cx + radius * t.c), iround(cy - radius * t.s));
     drawn();
     return;
   }
@@ -889,7 +1106,8 @@ void QtSurface::AngleArc(int cx, int cy, int radius, float start, float sweep) {
   if (n <= kQueuedArcChords && plain_pen()) {
     queue_arc(pen_x_, pen_y_, cx, cy, radius, start, sweep, fore_color_);
     const double a = RadiansByDegreeOf(s + (e - s) * n / n, kPi);  // ArcPolyline's last point
-    MoveTo(iround(cx + radius * std::cos(a)), iround(cy - radius * std::sin(a)));
+    const Turn t = turn_of(a);
+    MoveTo(iround(cx + radius * t.c), iround(cy - radius * t.s));
     drawn();
     return;
   }

@@ -115,6 +115,9 @@ class QtSurface : public Surface {
   // The angle arc from the current position (x0, y0), as AngleArc draws it in the plain pen.
   void queue_arc(int x0, int y0, int cx, int cy, int radius, float start, float sweep,
                  std::int32_t color);
+  // The dot of PSet `width` pixels wide about (cx, cy) in the copy pen, queued for drawing
+  // after the ones queued before it; false for a width it does not queue.
+  bool queue_dot(int cx, int cy, int width, std::int32_t color);
   // Hands the queued lines over for drawing: with more than one thread, the other threads start
   // on them and the caller goes on (finish_bands waits for them).
   void draw_queued();
@@ -172,6 +175,9 @@ class QtSurface : public Surface {
     // on in the batch's lines; each goes into its bands as a line of its own.
     static constexpr std::uint32_t kArc = ~std::uint32_t{0};
     static constexpr std::uint32_t kRun = kArc - 1;
+    // Or (`count` kDot) a dot of the copy pen `x1` pixels wide, its box's top-left corner at
+    // (x0, y0), filled as the painter fills it (dot_spans).
+    static constexpr std::uint32_t kDot = kArc - 2;
     struct Item {
       int x0, y0, x1, y1;
       int top, bottom;
@@ -182,6 +188,7 @@ class QtSurface : public Surface {
     struct Arc {
       int x0, y0, cx, cy, radius;
       float start, sweep;
+      std::uint32_t pass;  // the canvas's clearings before it (ArcLog)
     };
     struct Batch {
       std::vector<Item> items;
@@ -206,9 +213,17 @@ class QtSurface : public Surface {
                               int height);
   // `count` items from `items` on, of a batch (whose points the polylines index), drawn into
   // the rows.
+  // With `log`, the items are the whole batch in its order, drawn by the one thread that draws
+  // whole batches (ArcLog).
+  class ArcLog;
   static void draw_items(const LineQueue::Batch& b, const LineQueue::Item* items,
-                         std::size_t count, const PixelRows& rows);
+                         std::size_t count, const PixelRows& rows, ArcLog* log = nullptr);
   LineQueue queue_;
+  // How often the canvas was cleared: the drawing after a clearing is one pass over the
+  // drawing, which an unchanged view repeats arc for arc.
+  std::uint32_t passes_ = 0;
+  std::unique_ptr<ArcLog> arc_log_;
+  ArcLog* arc_log();  // made on first use
   int band_rows_ = 0, band_threads_ = 0;
   class BandThreads;
   std::unique_ptr<BandThreads> band_helpers_;
@@ -226,5 +241,15 @@ class QtSurface : public Surface {
   Drawing drawing_;
   std::vector<PixelPoint> arc_points_;  // AngleArc's points, kept for their buffer
 };
+
+// The pixels of a dot `width` pixels wide (1 up to kMaxDotWidth) as the painter fills it with no
+// pen and antialiasing off (an ellipse in the box of width by width pixels): rows and columns
+// from the box's top-left corner, one span of columns in a row after another. Worked out by the
+// painter itself once per width, on the first call; every call after reads it.
+struct DotSpan {
+  int dy, x_from, x_to;  // x_to included
+};
+constexpr int kMaxDotWidth = 32;
+const std::vector<DotSpan>& DotSpans(int width);
 
 }  // namespace vn::qt

@@ -134,6 +134,50 @@ TEST_F(PrimitiveTest, CirclesThatCannotShowAreNotDrawn) {
   }
 }
 
+// A circle goes on to be drawn unless it lies strictly outside the disc of the view width (300)
+// about the view centre or strictly encloses it: tangent circles either way go on, and those a
+// hair beyond (at the fifteenth digit, which the stored centre and radius keep) and clearly
+// beyond do not. Centres on an axis and on 3-4-5 diagonals, where the distance is exact. One
+// that goes on has its end points worked out; a small one (under the view width) is drawn, a
+// large one only where it crosses the visible rectangle, which one enclosing the disc never
+// does.
+TEST_F(PrimitiveTest, CirclesAtTheEdgeOfTheViewDiscGoOnUnlessStrictlyBeyondIt) {
+  struct {
+    double cx, cy, r;
+    bool goes_on;
+  } cases[] = {
+      {400, 0, 100, true},                  // touching it from outside
+      {399.999999999999, 0, 100, true},     // overlapping it by a hair
+      {400.000000000001, 0, 100, false},    // outside it by a hair
+      {400.000001, 0, 100, false},          // outside it
+      {0, -400, 100, true},                 // touching, below
+      {240, 320, 100, true},                // touching, on the diagonal
+      {240.000000000001, 320, 100, false},  // outside by a hair, on the diagonal
+      {239.99999, 320, 100, true},
+      {50, 0, 350, true},                   // touching it from inside
+      {50.000000000001, 0, 350, true},
+      {49.999999999999, 0, 350, false},     // enclosing it by a hair
+      {50, 0, 350.000000000001, false},
+      {50, 0, 351, false},                  // enclosing it
+      {30, 40, 350, true},                  // touching from inside, on the diagonal
+      {30, 40, 350.00000000001, false},
+  };
+  for (const auto& c : cases) {
+    canvas.ClearCalls();
+    f.EnPrintSX = -7;
+    double cx = c.cx, cy = c.cy, r = c.r, s = 0, e = 360;
+    EnkoPrint(f, cx, cy, r, 0xFF, s, e, 0);
+    EXPECT_EQ(f.EnPrintSX != -7, c.goes_on) << c.cx << " " << c.cy << " " << c.r;
+    if (c.r < 300) {
+      EXPECT_EQ(f.EnPrintFlag, c.goes_on ? PrintFlag::Drew : PrintFlag::NotDrawn)
+          << c.cx << " " << c.cy << " " << c.r;
+      EXPECT_EQ(DeviceCalls().empty(), !c.goes_on) << c.cx << " " << c.cy << " " << c.r;
+    } else {
+      EXPECT_TRUE(DeviceCalls().empty()) << c.cx << " " << c.cy << " " << c.r;
+    }
+  }
+}
+
 TEST_F(PrimitiveTest, LargeCircleIsDrawnAsChordsOfItsVisiblePart) {
   double cx = 0, cy = -1100, r = 1000, s = 0, e = 360;
   EnkoPrint(f, cx, cy, r, 0xFF, s, e, 1);

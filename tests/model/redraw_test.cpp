@@ -497,5 +497,60 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
   EXPECT_EQ(after, each_in_turn());
 }
 
+// The full redraw keeps each circle's directions for the next: after some arcs turned (their
+// start, their end or both, by a whole turn too, which draws the same arc from other stored
+// angles) and the table grew, the arcs drawn and the end points left must be those of drawing
+// every circle through EnPrint in turn; so too after the last circle's end alone turned.
+TEST_F(RedrawTest, ARedrawAfterArcsTurnedGoesByTheirNewAngles) {
+  View(0, 0, 300);
+  unsigned seed = 13;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
+  };
+  for (int i = 0; i < 300; ++i)
+    AddCircle(f, next() * 300 - 150, next() * 220 - 110, 1 + next() * 30, next() * 360,
+              next() * 360, 1, i % 2 ? 0xFF : 0xFF00);
+  struct Drawn {
+    std::vector<std::vector<double>> arcs;
+    std::vector<double> left;
+    bool operator==(const Drawn&) const = default;
+  };
+  auto drawn = [&] {
+    Drawn d;
+    for (const SurfaceCall& c : canvas.CallsOf("AngleArc")) d.arcs.push_back(c.args);
+    d.left = {f.EnPrintSX, f.EnPrintSY, f.EnPrintEX, f.EnPrintEY, f.PenKaishiKaku,
+              f.PenShuuryouKaku};
+    return d;
+  };
+  auto each_in_turn = [&] {
+    canvas.ClearCalls();
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) EnPrint(f, i, f.EnIro[i]);
+    return drawn();
+  };
+  const auto redraw = [&] {
+    canvas.ClearCalls();
+    ZukeiZenPrint(f);
+    return drawn();
+  };
+  const Drawn before = redraw();
+  EXPECT_EQ(before, each_in_turn());
+  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
+    if (i % 4 == 1) f.EnKaishiKaku[i] += 25;
+    if (i % 4 == 2) f.EnShuuryouKaku[i] -= 40;
+    if (i % 4 == 3) f.EnKaishiKaku[i] += 360, f.EnShuuryouKaku[i] += 10;
+  }
+  for (int i = 0; i < 20; ++i) AddCircle(f, i * 5, 0, 3, 10 * i, 200, 1, 0xFF);
+  const Drawn after = redraw();
+  EXPECT_NE(before.arcs, std::vector<std::vector<double>>(after.arcs.begin(),
+                                                           after.arcs.begin() + before.arcs.size()));
+  EXPECT_EQ(after, each_in_turn());
+  // The last circle's end alone turned: the end point it leaves comes from its new end.
+  f.EnShuuryouKaku[f.EnSaigo] += 50;
+  const Drawn last_turned = redraw();
+  EXPECT_NE(last_turned.left, after.left);
+  EXPECT_EQ(last_turned, each_in_turn());
+}
+
 }  // namespace
 }  // namespace vn::test::redraw_test

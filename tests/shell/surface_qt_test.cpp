@@ -763,5 +763,208 @@ TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
   }
 }
 
+// The dots of PSet wider than a pixel (a redraw's points, four pixels wide) are set into the
+// pixels with the queued lines: each must come out as the painter fills it (an aliased ellipse
+// in its box, no pen), in its order among the lines over and under it, in bands on threads as
+// on one; dots of every width from two to beyond those set so, on the image's edges and corners
+// and partly or wholly off it, one- and many-pixel dots between them, and dots of the inverting
+// pen (which the painter draws).
+TEST(QtSurface, WideDotsGiveThePixelsOfThePaintersFilledEllipseInTheirOrder) {
+  constexpr int W = 160, H = 120;
+  const struct { int rows, threads; } cases[] = {{0, 0}, {0, 1}, {0, 2}, {8, 3}, {16, 2}};
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF, 0x405060};
+  for (const auto& k : cases) {
+    CanvasBesideReference pair(W, H);
+    QtSurface& s = pair.s;
+    QPainter& p = pair.p;
+    s.SetLineBands(k.rows, k.threads);
+    Draws next{71};
+    for (int i = 0; i < 6000; ++i) {
+      const std::int32_t c = colours[i % 6];
+      const int roll = next(10);
+      if (roll < 4) {  // a short line over or under the dots about it
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const int x0 = next(W), y0 = next(H);
+        pair.Line(x0, y0, x0 + next(9) - 4, y0 + next(9) - 4, c);
+        continue;
+      }
+      // On an edge or a corner, a little off the image, or anywhere on it.
+      const int where = next(4);
+      int x = next(W + 24) - 12, y = next(H + 24) - 12;
+      if (where == 0) x = next(2) ? next(5) - 2 : W - 3 + next(5);
+      if (where == 1) y = next(2) ? next(5) - 2 : H - 3 + next(5);
+      const int width = roll < 7 ? 4 : 1 + next(36);
+      const bool invert = next(12) == 0;
+      s.SetDrawMode(invert ? kDrawModeInvert : kDrawModeCopyPen);
+      s.SetDrawWidth(width);
+      s.PSet(x, y, c);
+      s.SetDrawWidth(1);
+      s.SetDrawMode(kDrawModeCopyPen);
+      ASSERT_EQ(s.CurrentX(), x) << i;
+      ASSERT_EQ(s.CurrentY(), y) << i;
+      p.setCompositionMode(invert ? QPainter::RasterOp_NotDestination
+                                  : QPainter::CompositionMode_Source);
+      p.setPen(Qt::NoPen);
+      if (width <= 1) {
+        p.fillRect(QRect(x, y, 1, 1), ToQColor(c));
+      } else {
+        p.setBrush(ToQColor(c));
+        p.drawEllipse(QRect(x - width / 2, y - width / 2, width, width));
+        p.setBrush(Qt::NoBrush);
+      }
+    }
+    p.end();
+    EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
+        << "bands of " << k.rows << " rows on " << k.threads << " threads";
+  }
+}
+
+// A circle's radius in pixels is rounded as lround rounds, halves away from zero: a radius of
+// 2.5 pixels draws as 3, of 3.5 as 4, one just under a half as the whole number below it.
+TEST(QtSurface, CircleRadiiRoundHalvesAwayFromZero) {
+  const struct {
+    double r;
+    int pixels;
+  } cases[] = {{2.5, 3}, {3.5, 4}, {0.5, 1}, {2.4999, 2}, {-2.5, 3}, {6, 6}};
+  for (const auto& c : cases) {
+    CanvasBesideReference pair(40, 40);
+    pair.s.Circle(20, 20, c.r, 0xFF00);
+    QPen pen(ToQColor(0xFF00));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pair.p.setPen(pen);
+    pair.p.drawEllipse(QPoint(20, 20), c.pixels, c.pixels);
+    pair.p.end();
+    EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want)) << c.r;
+  }
+}
+
+// The chord ends of an angle arc lie on its circle, rounded to pixels, from its start to its end
+// in the direction of its sweep, at most a few pixels apart: over twenty thousand arcs, half at
+// whole-degree angles met again and again and half at angles met once, so that the angles
+// remembered are replaced many times over.
+TEST(QtSurface, ArcChordEndsLieOnTheCircleFromStartToEnd) {
+  Draws next{83};
+  std::vector<PixelPoint> chords;
+  const double k = 3.14159265358979 / 180;
+  for (int i = 0; i < 20000; ++i) {
+    const bool whole = i % 2 == 0;
+    const int radius = 10 + next(200), cx = next(4000) - 2000, cy = next(4000) - 2000;
+    const float start = whole ? static_cast<float>(next(360))
+                              : static_cast<float>(next(3600000)) / 10000;
+    const float sweep = whole ? static_cast<float>(next(721) - 360)
+                              : static_cast<float>(next(7200000) - 3600000) / 10000;
+    const int px = cx + next(50), py = cy - next(50);
+    ArcPolyline(px, py, cx, cy, radius, start, sweep, chords);
+    ASSERT_GE(chords.size(), 1u);
+    ASSERT_EQ(chords[0], (PixelPoint{px, py})) << i;
+    if (chords.size() < 2) continue;
+    const auto near = [&](const PixelPoint& q, double degrees) {
+      const double x = cx + radius * std::cos(degrees * k), y = cy - radius * std::sin(degrees * k);
+      return std::hypot(q.x - x, q.y - y) <= 0.75;
+    };
+    const bool pen_on_start = chords.size() == 2 || near(chords[0], start);
+    EXPECT_TRUE(near(chords[1], start) || pen_on_start) << i;
+    EXPECT_TRUE(near(chords.back(), static_cast<double>(start) + sweep)) << i;
+    double before = start;  // the angle reached, in the sweep's direction
+    for (std::size_t j = 1; j < chords.size(); ++j) {
+      const double dx = chords[j].x - cx, dy = cy - chords[j].y;
+      ASSERT_NEAR(std::hypot(dx, dy), radius, 0.75) << i << " " << j;
+      // The angle of this chord end, taken nearest the angle reached.
+      double a = std::atan2(dy, dx) / k;
+      a += 360 * std::round((before - a) / 360);
+      const double step = (a - before) * (sweep < 0 ? -1 : 1);
+      // About three pixels along the circle, with half a pixel either way at each end.
+      const double most = (3.5 + 1.5) / radius / k + 1e-9;
+      ASSERT_GE(step, -1.5 / radius / k - 1e-9) << i << " " << j;
+      ASSERT_LE(step, most) << i << " " << j;
+      before = a;
+    }
+  }
+}
+
+// The canvas keeps the chords of the arcs of one pass over the drawing (from one clearing to the
+// next) for the next pass: each pass must still give the pixels of one QPainter call per arc.
+// The same arcs again; then some of them changed in each thing an arc is drawn from (its start,
+// its sweep, its radius, where it starts from); then all moved across the image by a few
+// hundred pixels; then some dropped and new ones between them; then the first pass again; on
+// one thread, on two (one drawing beside the caller) and in bands on three.
+TEST(QtSurface, ArcsDrawnPassAfterPassGiveThePixelsOfOneQPainterCallEach) {
+  constexpr int W = 260, H = 200;
+  struct Arc {
+    int x0, y0, cx, cy, radius;
+    float start, sweep;
+    std::int32_t colour;
+  };
+  Draws next{97};
+  std::vector<Arc> first;
+  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFFFFFF};
+  for (int i = 0; i < 3000; ++i) {
+    Arc a;
+    a.radius = next(6) == 0 ? next(60) : 1 + next(12);
+    a.cx = next(W + 40) - 20, a.cy = next(H + 40) - 20;
+    a.start = next(3) ? static_cast<float>(next(360)) : static_cast<float>(next(36000)) / 100;
+    a.sweep = next(5) == 0 ? 360.0f : static_cast<float>(next(7200) - 3600) / 10;
+    const double s = a.start * 3.14159265358979 / 180;
+    a.x0 = a.cx + static_cast<int>(std::lround(a.radius * std::cos(s))) + next(3) - 1;
+    a.y0 = a.cy - static_cast<int>(std::lround(a.radius * std::sin(s))) + next(3) - 1;
+    a.colour = colours[i % 5];
+    first.push_back(a);
+  }
+  std::vector<Arc> changed = first, moved = first, thinned;
+  for (std::size_t i = 0; i < changed.size(); ++i) {
+    Arc& a = changed[i];
+    if (i % 11 == 1) a.sweep = a.sweep / 2 + 1;
+    if (i % 11 == 3) a.start += 7;
+    if (i % 11 == 5) a.radius += 2;
+    if (i % 11 == 7) a.x0 += 1;
+    if (i % 11 == 9) a.y0 -= 2;
+  }
+  for (Arc& a : moved) a.x0 += 333 - W, a.cx += 333 - W, a.y0 += H - 257, a.cy += H - 257;
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    if (i % 97 == 5) continue;  // dropped
+    const Arc& a = first[i];
+    if (i % 83 == 3) thinned.push_back(Arc{a.x0, a.y0, a.cx, a.cy, a.radius + 3, a.start, 90.0f, 0x808080});
+    thinned.push_back(a);
+  }
+  const struct { int rows, threads; } cases[] = {{0, 1}, {0, 2}, {8, 3}};
+  for (const auto& k : cases) {
+    QtSurface s;
+    s.Resize(W, H);
+    s.SetBackColor(0);
+    s.SetAutoRedraw(false);
+    s.SetLineBands(k.rows, k.threads);
+    std::vector<PixelPoint> chords;
+    int pass = 0;
+    for (const std::vector<Arc>* arcs : {&first, &first, &changed, &moved, &thinned, &first}) {
+      s.Cls();
+      QImage want(W, H, QImage::Format_RGB32);
+      want.fill(Qt::black);
+      QPainter p(&want);
+      p.setRenderHint(QPainter::Antialiasing, false);
+      p.setCompositionMode(QPainter::CompositionMode_Source);
+      for (const Arc& a : *arcs) {
+        s.SetForeColor(a.colour);
+        s.MoveTo(a.x0, a.y0);
+        s.AngleArc(a.cx, a.cy, a.radius, a.start, a.sweep);
+        ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
+        QPolygon poly;
+        for (const PixelPoint& q : chords) poly << QPoint(q.x, q.y);
+        QPen pen(ToQColor(a.colour));
+        pen.setWidth(1);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        if (poly.size() >= 2) p.drawPolyline(poly);
+      }
+      p.end();
+      EXPECT_EQ(s.ScreenImage(), FromQImage(want))
+          << "pass " << pass << ", bands of " << k.rows << " rows on " << k.threads << " threads";
+      ++pass;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vn::qt::surface_qt_test

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -1085,7 +1086,45 @@ struct RunKind {
   template <auto ReadRecord, void (*Judge)(const Record&, CheckCounts&)>
   static bool check(ByteReader& r, CheckCounts& c) {
     if (!check_record<Record, ReadRecord, Judge>(r, c)) return false;
-    each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    if (!judged_in_halves<Judge>(r, c))
+      each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    return true;
+  }
+
+ private:
+  // A long run (a large drawing's lines) is judged in two halves at once, a thread each: the
+  // bytes from the middle of what is left are judged as if the run reached them, and that
+  // half's counts are taken only when the first half is all records of the run; otherwise the
+  // run ended in the first half, and where it ended is where the framing goes on, as it would
+  // one half after the other. The judges of these kinds only add up the records left out,
+  // which do not depend on the order. False when the run is too short to be worth a thread
+  // (or none could be had): nothing was judged then.
+  template <void (*Judge)(const Record&, CheckCounts&)>
+  static bool judged_in_halves(ByteReader& r, CheckCounts& c) {
+    constexpr std::size_t stride = 1 + Body, least = std::size_t{1} << 16;
+    const std::size_t whole = r.Remaining() / stride;
+    if (whole < 2 * least || std::thread::hardware_concurrency() < 2) return false;
+    const std::size_t half = whole / 2 * stride;
+    const unsigned char* at = r.Ahead(r.Remaining());
+    ByteReader first(at, half), second(at + half, r.Remaining() - half);
+    CheckCounts later{c.up, {}, 0, {}};
+    std::thread helper;
+    try {
+      helper = std::thread([&second, &later] {
+        each_following(second, [&later](const Record& rec) { Judge(rec, later); });
+      });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    each_following(first, [&c](const Record& rec) { Judge(rec, c); });
+    helper.join();
+    if (!first.AtEnd()) {
+      r.Take(first.Position());
+      return true;
+    }
+    c.not_read.damaged += later.not_read.damaged;
+    c.not_read.out_of_reach += later.not_read.out_of_reach;
+    r.Take(half + second.Position());
     return true;
   }
 };

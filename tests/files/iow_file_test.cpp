@@ -495,6 +495,68 @@ TEST(IowFile, LongRunsKeepEveryRecordAndLeaveOutTheSameAtEveryEdge) {
   }
 }
 
+// A run of lines long enough for the check to judge it in two halves at once: a record left
+// out, the run's end, a byte that begins no record and a cut, each on either side of the
+// middle of the run and at it. The check's box is the reader's, and the records it counts
+// left out are those written so.
+TEST(IowFile, ALongRunIsCheckedAsTheReaderReadsIt) {
+  constexpr int kLines = 300000;
+  const std::size_t line_bytes = 1 + kIowSenBodySize;
+  // The record in the middle of the bytes after the first line, where the second half begins.
+  const int middle = 1 + static_cast<int>(
+                             (kLines - 1 + 10 * (1 + kIowEnBodySize) / line_bytes) / 2);
+  struct Case {
+    const char* what;
+    int at;          // the line the change is made at
+    char change;     // 'd' damaged, 'f' beyond reach, 'e' the run ends (circles follow),
+                     // 'x' a byte no record begins with, 'c' the file cut inside the line
+  };
+  std::vector<Case> cases = {{"nothing changed", 0, ' '}};
+  for (const int at : {1, 2, 1000, middle - 1, middle, middle + 1, kLines - 1}) {
+    cases.push_back({"damaged", at, 'd'});
+    cases.push_back({"beyond reach", at, 'f'});
+    cases.push_back({"the run ends", at, 'e'});
+    cases.push_back({"a foreign byte", at, 'x'});
+    cases.push_back({"cut", at, 'c'});
+  }
+  FileWindow w;
+  Form1& f = *w.f;
+  for (const Case& c : cases) {
+    const std::string trace = std::string(c.what) + " at line " + std::to_string(c.at);
+    SCOPED_TRACE(trace);
+    RawFile r;
+    long long damaged = 0, far = 0;
+    std::size_t cut = 0;
+    for (int k = 0; k < kLines; ++k) {
+      if (k == c.at && c.change == 'e') {
+        for (int n = 0; n < 10; ++n) r.circle(1 + n);
+      }
+      if (k == c.at && c.change == 'x') r.w.U8(9);
+      if (k == c.at && c.change == 'c') cut = r.b.size() + line_bytes / 2;
+      const bool bad = k == c.at && c.change == 'd', beyond = k == c.at && c.change == 'f';
+      r.line(beyond ? 2e6 : 1 + k % 1000, bad ? -5 : 1);
+      damaged += bad ? 1 : 0;
+      far += beyond ? 1 : 0;
+    }
+    for (int n = 0; n < 10; ++n) r.circle(1 + n);
+    r.w.U8(0);
+    const std::string bytes = cut ? r.b.substr(0, cut) : r.b;
+    EmptyDrawing(f);
+    w.ui.messages.clear();
+    const bool whole = openflieiow(f, bytes, "long.iow");
+    const std::string box = w.ui.messages.empty() ? "" : w.ui.messages[0].prompt;
+    EXPECT_EQ(whole, box.empty());
+    EXPECT_EQ(IowFileTrouble(f, bytes, "long.iow"), box);
+    if (damaged > 0) {
+      EXPECT_NE(box.find("値の壊れた図形 1 個を"), std::string::npos) << box;
+    }
+    if (far > 0) {
+      EXPECT_NE(box.find("±1,000,000の外の線・円 1 個を"), std::string::npos) << box;
+    }
+    EXPECT_EQ(box.empty(), c.change == 'e' || c.change == ' ') << box;
+  }
+}
+
 TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
   FileWindow w;
   Form1& f = *w.f;

@@ -495,11 +495,11 @@ TEST(IowFile, LongRunsKeepEveryRecordAndLeaveOutTheSameAtEveryEdge) {
   }
 }
 
-// A run of lines long enough for the check to judge it in two halves at once: a record left
-// out, the run's end, a byte that begins no record and a cut, each on either side of the
-// middle of the run and at it. The check's box is the reader's, and the records it counts
-// left out are those written so.
-TEST(IowFile, ALongRunIsCheckedAsTheReaderReadsIt) {
+// A run of lines long enough for the reader and the check to take it in two halves at once: a
+// record left out, the run's end, a byte that begins no record and a cut, each on either side
+// of the middle of the run and at it. The reader stores the lines written to be kept, in their
+// order, and the check's box is the reader's, counting the records written to be left out.
+TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
   constexpr int kLines = 300000;
   const std::size_t line_bytes = 1 + kIowSenBodySize;
   // The record in the middle of the bytes after the first line, where the second half begins.
@@ -527,7 +527,11 @@ TEST(IowFile, ALongRunIsCheckedAsTheReaderReadsIt) {
     RawFile r;
     long long damaged = 0, far = 0;
     std::size_t cut = 0;
+    // The second ends of the lines the reader must store, in file order.
+    std::vector<double> kept;
+    bool ended = false;  // the reader stops before this line (a foreign byte, a cut)
     for (int k = 0; k < kLines; ++k) {
+      if (k == c.at && (c.change == 'x' || c.change == 'c')) ended = true;
       if (k == c.at && c.change == 'e') {
         for (int n = 0; n < 10; ++n) r.circle(1 + n);
       }
@@ -535,25 +539,47 @@ TEST(IowFile, ALongRunIsCheckedAsTheReaderReadsIt) {
       if (k == c.at && c.change == 'c') cut = r.b.size() + line_bytes / 2;
       const bool bad = k == c.at && c.change == 'd', beyond = k == c.at && c.change == 'f';
       r.line(beyond ? 2e6 : 1 + k % 1000, bad ? -5 : 1);
+      if (!ended && !bad && !beyond) kept.push_back(1 + k % 1000);
       damaged += bad ? 1 : 0;
       far += beyond ? 1 : 0;
     }
     for (int n = 0; n < 10; ++n) r.circle(1 + n);
     r.w.U8(0);
     const std::string bytes = cut ? r.b.substr(0, cut) : r.b;
-    EmptyDrawing(f);
-    w.ui.messages.clear();
-    const bool whole = openflieiow(f, bytes, "long.iow");
-    const std::string box = w.ui.messages.empty() ? "" : w.ui.messages[0].prompt;
-    EXPECT_EQ(whole, box.empty());
-    EXPECT_EQ(IowFileTrouble(f, bytes, "long.iow"), box);
-    if (damaged > 0) {
-      EXPECT_NE(box.find("値の壊れた図形 1 個を"), std::string::npos) << box;
+    // Read as an open reads into an empty drawing (no group taken yet, the first to give is
+    // the first number), and as it reads with group numbers to give (then in file order).
+    for (const std::int32_t first_group : {kGroopFirst, kGroopFirst + 1}) {
+      SCOPED_TRACE("groups from " + std::to_string(first_group));
+      EmptyDrawing(f);
+      f.Groopkk = first_group;
+      f.GroopHenkanNext = first_group;
+      f.GroopHenkanTable.fill(0);
+      f.HaritukeX = f.HaritukeY = 0;
+      w.ui.messages.clear();
+      const bool whole = openflieiow(f, bytes, "long.iow");
+      const std::string box = w.ui.messages.empty() ? "" : w.ui.messages[0].prompt;
+      EXPECT_EQ(whole, box.empty());
+      EXPECT_EQ(IowFileTrouble(f, bytes, "long.iow"), box);
+      if (damaged > 0) {
+        EXPECT_NE(box.find("値の壊れた図形 1 個を"), std::string::npos) << box;
+      }
+      if (far > 0) {
+        EXPECT_NE(box.find("±1,000,000の外の線・円 1 個を"), std::string::npos) << box;
+      }
+      EXPECT_EQ(box.empty(), c.change == 'e' || c.change == ' ') << box;
+      ASSERT_EQ(f.SenKazu, static_cast<long long>(kept.size()));
+      for (const auto upper : {f.SenJoutai.Upper(), f.SenMugen.Upper(), f.SenX1.Upper(),
+                               f.SenX2.Upper(), f.SenSeppenArr.Upper(), f.SenWhiteFlag.Upper()})
+        ASSERT_EQ(upper, f.SenKazu);
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        const long long i = static_cast<long long>(k) + 1;
+        ASSERT_EQ(f.SenX2[i], kept[k]) << "line " << i;
+        ASSERT_EQ(f.SenY2[i], 1) << "line " << i;
+        ASSERT_EQ(f.SenJoutai[i], kJoutaiPlain) << "line " << i;
+        ASSERT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown) << "line " << i;
+      }
+      EXPECT_EQ(f.EnKazu, c.change == 'e' ? 20 : c.change == 'x' || c.change == 'c' ? 0 : 10);
     }
-    if (far > 0) {
-      EXPECT_NE(box.find("±1,000,000の外の線・円 1 個を"), std::string::npos) << box;
-    }
-    EXPECT_EQ(box.empty(), c.change == 'e' || c.change == ' ') << box;
   }
 }
 

@@ -1095,7 +1095,7 @@ bool check_record(ByteReader& r, CheckCounts& c) {
 // tags, one decoding, instead of the framing of every record on its own. The run ends at the
 // first record of another kind or one cut short, which the framing then meets as usual.
 // The fewest records of each half of a run read or checked in two halves at once.
-constexpr std::size_t kLeastHalf = std::size_t{1} << 16;
+constexpr std::size_t kLeastHalf = std::size_t{1} << 14;
 
 template <class Record, std::uint8_t Tag, int Body, auto Decode>
 struct RunKind {

@@ -500,11 +500,12 @@ TEST(IowFile, LongRunsKeepEveryRecordAndLeaveOutTheSameAtEveryEdge) {
 // of the middle of the run and at it. The reader stores the lines written to be kept, in their
 // order, and the check's box is the reader's, counting the records written to be left out.
 TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
-  constexpr int kLines = 300000;
+  // The lines, then a run of circles also long enough to be read in halves.
+  constexpr int kLines = 300000, kCircles = 40000;
   const std::size_t line_bytes = 1 + kIowSenBodySize;
   // The record in the middle of the bytes after the first line, where the second half begins.
   const int middle = 1 + static_cast<int>(
-                             (kLines - 1 + 10 * (1 + kIowEnBodySize) / line_bytes) / 2);
+                             (kLines - 1 + kCircles * (1 + kIowEnBodySize) / line_bytes) / 2);
   struct Case {
     const char* what;
     int at;          // the line the change is made at
@@ -543,7 +544,7 @@ TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
       damaged += bad ? 1 : 0;
       far += beyond ? 1 : 0;
     }
-    for (int n = 0; n < 10; ++n) r.circle(1 + n);
+    for (int n = 0; n < kCircles; ++n) r.circle(1 + n % 500);
     r.w.U8(0);
     const std::string bytes = cut ? r.b.substr(0, cut) : r.b;
     // Read as an open reads into an empty drawing (no group taken yet, the first to give is
@@ -578,7 +579,10 @@ TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
         ASSERT_EQ(f.SenJoutai[i], kJoutaiPlain) << "line " << i;
         ASSERT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown) << "line " << i;
       }
-      EXPECT_EQ(f.EnKazu, c.change == 'e' ? 20 : c.change == 'x' || c.change == 'c' ? 0 : 10);
+      const bool lines_only = c.change == 'x' || c.change == 'c';
+      ASSERT_EQ(f.EnKazu, lines_only ? 0 : c.change == 'e' ? kCircles + 10 : kCircles);
+      for (std::int32_t i = 1, n = c.change == 'e' ? 10 : 0; i <= f.EnKazu; ++i)
+        ASSERT_EQ(f.EnR[i], i <= n ? i : 1 + (i - n - 1) % 500) << "circle " << i;
     }
   }
 }

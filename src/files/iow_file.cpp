@@ -745,6 +745,9 @@ IowNotRead g_not_read;
 // off at its count when the read ends, whatever its columns held past the count.
 struct CountsBefore {
   long long lines = 0, circles = 0, points = 0;
+  // The records of lines, circles and points (by their tags) that the check counted in the
+  // bytes, -1 when they were not checked just before.
+  std::array<long long, 4> checked{-1, -1, -1, -1};
 };
 CountsBefore g_counts_before;
 // Counts a record whose values no writer puts there (no numbers, states, line types or colours
@@ -1061,7 +1064,21 @@ struct CheckCounts {
   IowNotRead not_read;
   int blocks = 0;
   std::array<int, kSunpouKindUpper + 1> dimensions{};
+  std::array<long long, 4> records{};  // records of lines, circles and points, by their tags
 };
+
+// What the last check found of the bytes it checked, for a read of the same bytes straight
+// after (a snapshot checked before it replaces the drawing): how many records of each kind
+// they hold, so that the reader reserves room for what comes rather than for as many records
+// of each kind as the bytes could hold (on a large drawing, memory it would touch afresh).
+// Known by where the bytes are and how long; bytes changed in place since only make the room
+// wrong, which the reader copes with.
+struct Checked {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  std::array<long long, 4> records{};
+};
+Checked g_checked;
 
 // What the check counts of one record of a kind that is only judged readable or not.
 template <class Record, auto Readable>
@@ -1128,9 +1145,11 @@ struct RunKind {
   // The run checked: every record judged as the check judges one.
   template <auto ReadRecord, void (*Judge)(const Record&, CheckCounts&)>
   static bool check(ByteReader& r, CheckCounts& c) {
+    const std::size_t from = r.Position();
     if (!check_record<Record, ReadRecord, Judge>(r, c)) return false;
     if (!judged_in_halves<Judge>(r, c))
       each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    c.records[Tag] += 1 + static_cast<long long>((r.Position() - from - Body) / (1 + Body));
     return true;
   }
 
@@ -1160,8 +1179,12 @@ struct RunKind {
     if (at[half] != Tag) return false;
     const long long base = Rows::count(f);
     if (base <= Rows::before()) return false;
-    // No record of this kind lies past `upper`; the rows up to it stay as they were.
-    const long long upper = base + static_cast<long long>(whole);
+    // No record of this kind lies past `upper` (nor past the records the check counted, when
+    // it counted these bytes: should they have changed since, a half that finds more stops,
+    // and the run is read one record after another); the rows up to it stay as they were.
+    long long upper = base + static_cast<long long>(whole);
+    if (const long long counted = g_counts_before.checked[Tag]; counted >= 0)
+      upper = std::min(upper, Rows::before() + counted);
     bool room = true;
     Rows::columns(f, [&](const auto& column) {
       room = room && static_cast<long long>(column.vec().capacity()) > upper;
@@ -1170,20 +1193,23 @@ struct RunKind {
     Rows::size(f, upper);
     // The rows one half fills, and the records it left out.
     struct Half {
-      long long last;
+      long long last, upper;
       long long damaged = 0, out_of_reach = 0;
+      bool full = false;  // a record found no row
       void take(Form1& f, const Record& rec) {
         if (!Rows::readable(rec)) {
           ++damaged;
         } else if (!Rows::in_reach(rec)) {
           ++out_of_reach;
-        } else {
+        } else if (last < upper) {
           Rows::put(f, ++last, rec);
+        } else {
+          full = true;
         }
       }
     };
     ByteReader first(at, half), second(at + half, r.Remaining() - half);
-    Half a{base}, b{base + static_cast<long long>(half_records)};
+    Half a{base, upper}, b{base + static_cast<long long>(half_records), upper};
     std::exception_ptr failed;
     std::thread helper;
     try {
@@ -1205,6 +1231,7 @@ struct RunKind {
     }
     helper.join();
     const bool joined = first.AtEnd() && a.damaged == 0 && a.out_of_reach == 0;
+    if (a.full || (joined && b.full)) return false;  // more records than counted
     if (failed && joined) std::rethrow_exception(failed);
     Rows::count(f) = static_cast<std::int32_t>(joined ? b.last : a.last);
     g_not_read.damaged += a.damaged + (joined ? b.damaged : 0);
@@ -1357,9 +1384,13 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
   f.HaniYmin = -500;
   g_not_read = IowNotRead{};
   ByteReader r(bytes);
-  // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
-  // columns are not moved again and again while they grow.
-  const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  // Room for as many lines, circles and points as the bytes hold when the check just counted
+  // them, else as many as they could hold, so that a large drawing's columns are not moved
+  // again and again while they grow.
+  const bool counted = g_checked.data == bytes.data() && g_checked.size == bytes.size();
+  const auto most = [&](int body, std::uint8_t tag) {
+    return counted ? g_checked.records[tag] : static_cast<long long>(bytes.size() / (1 + body));
+  };
   // A table whose room falls short takes an eighth more than this file needs: the next snapshot
   // read, a few records longer, then finds its room, instead of moving every column to memory it
   // must touch afresh.
@@ -1368,10 +1399,11 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
     return room >= upper ? upper : upper + upper / 8;
   };
   const std::int32_t lines_before = f.SenKazu, circles_before = f.EnKazu, points_before = f.TenKazu;
-  g_counts_before = {lines_before, circles_before, points_before};
-  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize)));
-  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize)));
-  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize)));
+  g_counts_before = {lines_before, circles_before, points_before, {-1, -1, -1, -1}};
+  if (counted) g_counts_before.checked = g_checked.records;
+  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize, kIowTagSen)));
+  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize, kIowTagEn)));
+  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize, kIowTagTen)));
   bool read_all = false;
   // A run-time error on the way (memory that could not be had) ends the read: said in words,
   // with the file, and the file counts as read in part.
@@ -1394,8 +1426,9 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
 
 std::string IowFileTrouble(const Form1& f, std::string_view bytes, const std::string& name) {
   ByteReader r(bytes);
-  CheckCounts counts{f.Up, {}, 0, {}};
+  CheckCounts counts{f.Up, {}, 0, {}, {}};
   each_record(bytes, r, counts.not_read, [&](const RecordKind& k) { return k.check(r, counts); });
+  g_checked = {bytes.data(), bytes.size(), counts.records};
   return not_read_box(name, counts.not_read);
 }
 

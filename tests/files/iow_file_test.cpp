@@ -587,6 +587,46 @@ TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
   }
 }
 
+// The reader takes its room from the check just made of the same bytes; bytes changed in place
+// since, to as many bytes with other runs (82 lines for 58 circles, or the other way about),
+// are read as they are.
+TEST(IowFile, BytesChangedInPlaceAfterTheCheckAreReadAsTheyAre) {
+  const auto file = [](int lines, int circles) {
+    RawFile r;
+    for (int k = 0; k < lines; ++k) r.line(1 + k % 997);
+    for (int k = 0; k < circles; ++k) r.circle(1 + k % 499);
+    r.w.U8(0);
+    return r.b;
+  };
+  const std::string fewer = file(300000, 40000), more = file(300082, 39942);
+  ASSERT_EQ(fewer.size(), more.size());
+  FileWindow w;
+  Form1& f = *w.f;
+  for (const bool more_lines : {true, false}) {
+    SCOPED_TRACE(more_lines ? "more lines than checked" : "fewer lines than checked");
+    const std::string& checked = more_lines ? fewer : more;
+    const std::string& read = more_lines ? more : fewer;
+    std::string bytes = checked;
+    EmptyDrawing(f);
+    ASSERT_EQ(IowFileTrouble(f, bytes), "");
+    std::copy(read.begin(), read.end(), bytes.begin());  // the same place, other bytes
+    f.Groopkk = f.GroopHenkanNext = kGroopFirst;
+    f.GroopHenkanTable.fill(0);
+    f.HaritukeX = f.HaritukeY = 0;
+    w.ui.messages.clear();
+    EXPECT_TRUE(openflieiow(f, bytes));
+    EXPECT_TRUE(w.ui.messages.empty());
+    const std::int32_t lines = more_lines ? 300082 : 300000;
+    const std::int32_t circles = more_lines ? 39942 : 40000;
+    ASSERT_EQ(f.SenKazu, lines);
+    ASSERT_EQ(f.EnKazu, circles);
+    ASSERT_EQ(f.SenX2.Upper(), lines);
+    ASSERT_EQ(f.EnR.Upper(), circles);
+    for (std::int32_t i = 1; i <= lines; ++i) ASSERT_EQ(f.SenX2[i], 1 + (i - 1) % 997) << i;
+    for (std::int32_t i = 1; i <= circles; ++i) ASSERT_EQ(f.EnR[i], 1 + (i - 1) % 499) << i;
+  }
+}
+
 TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
   FileWindow w;
   Form1& f = *w.f;

@@ -1183,8 +1183,10 @@ struct RunKind {
     // it counted these bytes: should they have changed since, a half that finds more stops,
     // and the run is read one record after another); the rows up to it stay as they were.
     long long upper = base + static_cast<long long>(whole);
-    if (const long long counted = g_counts_before.checked[Tag]; counted >= 0)
+    if (const long long counted = g_counts_before.checked[Tag]; counted >= 0) {
+      if (Rows::before() + counted < base) return false;  // not the bytes counted
       upper = std::min(upper, Rows::before() + counted);
+    }
     bool room = true;
     Rows::columns(f, [&](const auto& column) {
       room = room && static_cast<long long>(column.vec().capacity()) > upper;

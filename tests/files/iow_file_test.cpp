@@ -588,8 +588,8 @@ TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
 }
 
 // The reader takes its room from the check just made of the same bytes; bytes changed in place
-// since, to as many bytes with other runs (82 lines for 58 circles, or the other way about),
-// are read as they are.
+// since, to as many bytes with other runs (82 lines for 58 circles, or the other way about, or
+// lines where there were only circles), are read as they are.
 TEST(IowFile, BytesChangedInPlaceAfterTheCheckAreReadAsTheyAre) {
   const auto file = [](int lines, int circles) {
     RawFile r;
@@ -598,14 +598,22 @@ TEST(IowFile, BytesChangedInPlaceAfterTheCheckAreReadAsTheyAre) {
     r.w.U8(0);
     return r.b;
   };
-  const std::string fewer = file(300000, 40000), more = file(300082, 39942);
-  ASSERT_EQ(fewer.size(), more.size());
+  struct Case {
+    const char* what;
+    int checked_lines, checked_circles, lines, circles;
+  };
+  const Case cases[] = {
+      {"more lines than checked", 300000, 40000, 300082, 39942},
+      {"fewer lines than checked", 300082, 39942, 300000, 40000},
+      {"lines where only circles were checked", 0, 290000, 410000, 0},
+  };
   FileWindow w;
   Form1& f = *w.f;
-  for (const bool more_lines : {true, false}) {
-    SCOPED_TRACE(more_lines ? "more lines than checked" : "fewer lines than checked");
-    const std::string& checked = more_lines ? fewer : more;
-    const std::string& read = more_lines ? more : fewer;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string checked = file(c.checked_lines, c.checked_circles);
+    const std::string read = file(c.lines, c.circles);
+    ASSERT_EQ(checked.size(), read.size());
     std::string bytes = checked;
     EmptyDrawing(f);
     ASSERT_EQ(IowFileTrouble(f, bytes), "");
@@ -616,8 +624,7 @@ TEST(IowFile, BytesChangedInPlaceAfterTheCheckAreReadAsTheyAre) {
     w.ui.messages.clear();
     EXPECT_TRUE(openflieiow(f, bytes));
     EXPECT_TRUE(w.ui.messages.empty());
-    const std::int32_t lines = more_lines ? 300082 : 300000;
-    const std::int32_t circles = more_lines ? 39942 : 40000;
+    const std::int32_t lines = c.lines, circles = c.circles;
     ASSERT_EQ(f.SenKazu, lines);
     ASSERT_EQ(f.EnKazu, circles);
     ASSERT_EQ(f.SenX2.Upper(), lines);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "state/form1.h"
 #include "state/command_queries.h"
 #include "model/tables.h"
+#include "model/table_traits.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -739,6 +741,15 @@ namespace {
 // What the read in hand left out so far (the record readers are called one record at a time
 // and add to it); reported at the end of the read.
 IowNotRead g_not_read;
+// The counts of the tables when the read in hand began: a table that took entries since is cut
+// off at its count when the read ends, whatever its columns held past the count.
+struct CountsBefore {
+  long long lines = 0, circles = 0, points = 0;
+  // The records of lines, circles and points (by their tags) that the check counted in the
+  // bytes, -1 when they were not checked just before.
+  std::array<long long, 4> checked{-1, -1, -1, -1};
+};
+CountsBefore g_counts_before;
 // Counts a record whose values no writer puts there (no numbers, states, line types or colours
 // out of range); true when it is to be passed over.
 bool passed_over(bool readable) {
@@ -781,12 +792,8 @@ bool IowHaniFileOut(Form1& f, ByteReader& r) {
 
 namespace {
 
-// Each record read whole is stored, or counted as left out, by its kind's store.
-void store_line(Form1& f, const IowSenRecord& s) {
-  if (passed_over(line_readable(s))) return;
-  if (beyond_reach(line_in_reach(s))) return;
-  const long long i = ++f.SenKazu;
-  if (needs_room(f.SenJoutai, i)) redim_lines(f, room_ahead(f.SenJoutai, i));
+// Row i of each table as the record of a line, circle or point fills it (the row exists).
+void put_line(Form1& f, long long i, const IowSenRecord& s) {
   f.SenJoutai[i] = imported_state(f, s.Joutai);
   f.SenMugen[i] = 0;
   const double x1 = s.X1 + f.HaritukeX, y1 = s.Y1 + f.HaritukeY;
@@ -806,11 +813,7 @@ void store_line(Form1& f, const IowSenRecord& s) {
   }
 }
 
-void store_circle(Form1& f, const IowEnRecord& e) {
-  if (passed_over(circle_readable(e))) return;
-  if (beyond_reach(circle_in_reach(e))) return;
-  const long long i = ++f.EnKazu;
-  if (needs_room(f.EnJoutai, i)) redim_circles(f, room_ahead(f.EnJoutai, i));
+void put_circle(Form1& f, long long i, const IowEnRecord& e) {
   f.EnJoutai[i] = imported_state(f, e.Joutai);
   f.EnCX[i] = Round15(e.CX) + f.HaritukeX;
   f.EnCY[i] = Round15(e.CY) + f.HaritukeY;
@@ -826,15 +829,54 @@ void store_circle(Form1& f, const IowEnRecord& e) {
   f.EnWhiteFlag[i] = WhiteFlag::Shown;
 }
 
-void store_point(Form1& f, const IowTenRecord& t) {
-  if (passed_over(point_readable(t))) return;
-  const long long i = ++f.TenKazu;
-  if (needs_room(f.TenJoutai, i)) redim_points(f, room_ahead(f.TenJoutai, i));
+void put_point(Form1& f, long long i, const IowTenRecord& t) {
   f.TenJoutai[i] = static_cast<std::int16_t>(imported_state(f, t.Joutai));
   f.TenX[i] = t.X + f.HaritukeX;
   f.TenY[i] = t.Y + f.HaritukeY;
   f.TenIro[i] = static_cast<double>(t.Iro);
 }
+
+// How the records of each kind are stored: whether a record is stored, and if not which count
+// it adds to; the row it fills; the table, by its traits (its count, its columns) and its state
+// column; its count when the read began.
+bool anywhere(const IowTenRecord&) { return true; }  // points have no reach
+template <class R, bool (*Readable)(const R&), bool (*InReach)(const R&),
+          void (*Put)(Form1&, long long, const R&), class Traits, auto States,
+          long long CountsBefore::*Before>
+struct RowStore {
+  using Record = R;
+  static bool readable(const Record& rec) { return Readable(rec); }
+  static bool in_reach(const Record& rec) { return InReach(rec); }
+  static void put(Form1& f, long long i, const Record& rec) { Put(f, i, rec); }
+  static std::int32_t& count(Form1& f) { return Traits::array_bound(f); }
+  template <class Fn>
+  static void columns(Form1& f, Fn fn) {
+    Traits::columns(f, fn);
+  }
+  static void size(Form1& f, long long upper) { redim_table<Traits>(f, upper); }
+  static const auto& states(const Form1& f) { return f.*States; }
+  static long long before() { return g_counts_before.*Before; }
+};
+using LineStore = RowStore<IowSenRecord, line_readable, line_in_reach, put_line, LineTraits,
+                           &SenTable::SenJoutai, &CountsBefore::lines>;
+using CircleStore = RowStore<IowEnRecord, circle_readable, circle_in_reach, put_circle,
+                             CircleTraits, &EnTable::EnJoutai, &CountsBefore::circles>;
+using PointStore = RowStore<IowTenRecord, point_readable, anywhere, put_point, PointTraits,
+                            &TenTable::TenJoutai, &CountsBefore::points>;
+
+// Each record read whole is stored, or counted as left out, by its kind's store.
+template <class S>
+void store_row(Form1& f, const typename S::Record& rec) {
+  if (passed_over(S::readable(rec))) return;
+  if (beyond_reach(S::in_reach(rec))) return;
+  const long long i = ++S::count(f);
+  if (needs_room(S::states(f), i)) S::size(f, room_ahead(S::states(f), i));
+  S::put(f, i, rec);
+}
+void store_line(Form1& f, const IowSenRecord& s) { store_row<LineStore>(f, s); }
+void store_circle(Form1& f, const IowEnRecord& e) { store_row<CircleStore>(f, e); }
+void store_point(Form1& f, const IowTenRecord& t) { store_row<PointStore>(f, t); }
+
 
 // One record read and stored; false when the file ends inside it.
 template <class Record, void (*Read)(ByteReader&, Record&), void (*Store)(Form1&, const Record&)>
@@ -1022,7 +1064,21 @@ struct CheckCounts {
   IowNotRead not_read;
   int blocks = 0;
   std::array<int, kSunpouKindUpper + 1> dimensions{};
+  std::array<long long, 4> records{};  // records of lines, circles and points, by their tags
 };
+
+// What the last check found of the bytes it checked, for a read of the same bytes straight
+// after (a snapshot checked before it replaces the drawing): how many records of each kind
+// they hold, so that the reader reserves room for what comes rather than for as many records
+// of each kind as the bytes could hold (on a large drawing, memory it would touch afresh).
+// Known by where the bytes are and how long; bytes changed in place since only make the room
+// wrong, which the reader copes with.
+struct Checked {
+  const char* data = nullptr;
+  std::size_t size = 0;
+  std::array<long long, 4> records{};
+};
+Checked g_checked;
 
 // What the check counts of one record of a kind that is only judged readable or not.
 template <class Record, auto Readable>
@@ -1055,6 +1111,9 @@ bool check_record(ByteReader& r, CheckCounts& c) {
 // and back to back, are handed to `each` in file order, a batch at a time: one look at their
 // tags, one decoding, instead of the framing of every record on its own. The run ends at the
 // first record of another kind or one cut short, which the framing then meets as usual.
+// The fewest records of each half of a run read or checked in two halves at once.
+constexpr std::size_t kLeastHalf = std::size_t{1} << 14;
+
 template <class Record, std::uint8_t Tag, int Body, auto Decode>
 struct RunKind {
   template <class Each>
@@ -1075,17 +1134,148 @@ struct RunKind {
   }
   // The run read into the drawing: the first record as every record is read, the rest stored
   // as it stores them.
-  template <bool (*ReadOne)(Form1&, ByteReader&), void (*Store)(Form1&, const Record&)>
+  template <bool (*ReadOne)(Form1&, ByteReader&), void (*Store)(Form1&, const Record&),
+            class Rows>
   static bool read(Form1& f, ByteReader& r) {
     if (!ReadOne(f, r)) return false;
-    each_following(r, [&f](const Record& rec) { Store(f, rec); });
+    if (!stored_in_halves<Rows>(f, r))
+      each_following(r, [&f](const Record& rec) { Store(f, rec); });
     return true;
   }
   // The run checked: every record judged as the check judges one.
   template <auto ReadRecord, void (*Judge)(const Record&, CheckCounts&)>
   static bool check(ByteReader& r, CheckCounts& c) {
+    const std::size_t from = r.Position();
     if (!check_record<Record, ReadRecord, Judge>(r, c)) return false;
-    each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    if (!judged_in_halves<Judge>(r, c))
+      each_following(r, [&c](const Record& rec) { Judge(rec, c); });
+    c.records[Tag] += 1 + static_cast<long long>((r.Position() - from - Body) / (1 + Body));
+    return true;
+  }
+
+ private:
+  // A long run read in two halves at once, as the check judges it: the second half's rows are
+  // filled from where the first half's would end if it stored every record. That holds when
+  // the first half is all records of the run, none left out; otherwise the first half's rows
+  // stand and the framing goes on after them, reading the rest of the run as a run of its own
+  // (the rows the second half filled past the first's are filled again, or cut off when the
+  // read ends). Only once the table took an entry in this read, which then cuts it off at its
+  // count, and only when a record's row depends on nothing stored before it: no group numbers
+  // to give (a drawing with no group), no paste point, no new group. The columns are made as
+  // long as the run may need first, within the room the read reserved, so that no thread
+  // moves them and the sizing cannot fail.
+  template <class Rows>
+  static bool stored_in_halves(Form1& f, ByteReader& r) {
+    constexpr std::size_t stride = 1 + Body;
+    const std::size_t whole = r.Remaining() / stride;
+    if (whole < 2 * kLeastHalf || std::thread::hardware_concurrency() < 2) return false;
+    if (ImportsAsNewGroup(f) || f.Groopkk != kGroopFirst || f.HaritukeX != 0 ||
+        f.HaritukeY != 0)
+      return false;
+    // A run that plainly ends before the middle (the record there is of another kind) is
+    // read one record after another.
+    const std::size_t half_records = whole / 2, half = half_records * stride;
+    const unsigned char* at = r.Ahead(r.Remaining());
+    if (at[half] != Tag) return false;
+    const long long base = Rows::count(f);
+    if (base <= Rows::before()) return false;
+    // No record of this kind lies past `upper` (nor past the records the check counted, when
+    // it counted these bytes: should they have changed since, a half that finds more stops,
+    // and the run is read one record after another); the rows up to it stay as they were.
+    long long upper = base + static_cast<long long>(whole);
+    if (const long long counted = g_counts_before.checked[Tag]; counted >= 0) {
+      if (Rows::before() + counted < base) return false;  // not the bytes counted
+      upper = std::min(upper, Rows::before() + counted);
+    }
+    bool room = true;
+    Rows::columns(f, [&](const auto& column) {
+      room = room && static_cast<long long>(column.vec().capacity()) > upper;
+    });
+    if (!room) return false;
+    Rows::size(f, upper);
+    // The rows one half fills, and the records it left out.
+    struct Half {
+      long long last, upper;
+      long long damaged = 0, out_of_reach = 0;
+      bool full = false;  // a record found no row
+      void take(Form1& f, const Record& rec) {
+        if (!Rows::readable(rec)) {
+          ++damaged;
+        } else if (!Rows::in_reach(rec)) {
+          ++out_of_reach;
+        } else if (last < upper) {
+          Rows::put(f, ++last, rec);
+        } else {
+          full = true;
+        }
+      }
+    };
+    ByteReader first(at, half), second(at + half, r.Remaining() - half);
+    Half a{base, upper}, b{base + static_cast<long long>(half_records), upper};
+    std::exception_ptr failed;
+    std::thread helper;
+    try {
+      helper = std::thread([&] {
+        try {
+          each_following(second, [&](const Record& rec) { b.take(f, rec); });
+        } catch (...) {
+          failed = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+      return false;  // one record after another, into the rows made
+    }
+    try {
+      each_following(first, [&](const Record& rec) { a.take(f, rec); });
+    } catch (...) {
+      helper.join();
+      throw;
+    }
+    helper.join();
+    const bool joined = first.AtEnd() && a.damaged == 0 && a.out_of_reach == 0;
+    if (a.full || (joined && b.full)) return false;  // more records than counted
+    if (failed && joined) std::rethrow_exception(failed);
+    Rows::count(f) = static_cast<std::int32_t>(joined ? b.last : a.last);
+    g_not_read.damaged += a.damaged + (joined ? b.damaged : 0);
+    g_not_read.out_of_reach += a.out_of_reach + (joined ? b.out_of_reach : 0);
+    r.Take(joined ? half + second.Position() : first.Position());
+    return true;
+  }
+
+  // A long run (a large drawing's lines) is judged in two halves at once, a thread each: the
+  // bytes from the middle of what is left are judged as if the run reached them, and that
+  // half's counts are taken only when the first half is all records of the run; otherwise the
+  // run ended in the first half, and where it ended is where the framing goes on, as it would
+  // one half after the other. The judges of these kinds only add up the records left out,
+  // which do not depend on the order. False when the run is too short to be worth a thread
+  // (or none could be had): nothing was judged then.
+  template <void (*Judge)(const Record&, CheckCounts&)>
+  static bool judged_in_halves(ByteReader& r, CheckCounts& c) {
+    constexpr std::size_t stride = 1 + Body;
+    const std::size_t whole = r.Remaining() / stride;
+    if (whole < 2 * kLeastHalf || std::thread::hardware_concurrency() < 2) return false;
+    const std::size_t half = whole / 2 * stride;
+    const unsigned char* at = r.Ahead(r.Remaining());
+    if (at[half] != Tag) return false;  // the run plainly ends before the middle
+    ByteReader first(at, half), second(at + half, r.Remaining() - half);
+    CheckCounts later{c.up, {}, 0, {}};
+    std::thread helper;
+    try {
+      helper = std::thread([&second, &later] {
+        each_following(second, [&later](const Record& rec) { Judge(rec, later); });
+      });
+    } catch (const std::system_error&) {
+      return false;
+    }
+    each_following(first, [&c](const Record& rec) { Judge(rec, c); });
+    helper.join();
+    if (!first.AtEnd()) {
+      r.Take(first.Position());
+      return true;
+    }
+    c.not_read.damaged += later.not_read.damaged;
+    c.not_read.out_of_reach += later.not_read.out_of_reach;
+    r.Take(half + second.Position());
     return true;
   }
 };
@@ -1135,11 +1325,11 @@ struct RecordKind {
 constexpr RecordKind kRecordKinds[] = {
     {kIowTagHani, IowHaniFileOut,
      check_record<IowHeaderRecord, ReadIowHeader, judge<IowHeaderRecord, header_readable>>},
-    {kIowTagSen, LineRun::read<IowSenFileOut, store_line>,
+    {kIowTagSen, LineRun::read<IowSenFileOut, store_line, LineStore>,
      LineRun::check<ReadIowSen, judge_reach<IowSenRecord, line_readable, line_in_reach>>},
-    {kIowTagEn, CircleRun::read<IowEnFileOut, store_circle>,
+    {kIowTagEn, CircleRun::read<IowEnFileOut, store_circle, CircleStore>,
      CircleRun::check<ReadIowEn, judge_reach<IowEnRecord, circle_readable, circle_in_reach>>},
-    {kIowTagTen, PointRun::read<IowTenFileOut, store_point>,
+    {kIowTagTen, PointRun::read<IowTenFileOut, store_point, PointStore>,
      PointRun::check<ReadIowTen, judge<IowTenRecord, point_readable>>},
     {kIowTagMoji, IowMojiFileOut,
      check_record<IowMojiRecord, ReadIowMoji, judge<IowMojiRecord, text_readable>>},
@@ -1196,9 +1386,13 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
   f.HaniYmin = -500;
   g_not_read = IowNotRead{};
   ByteReader r(bytes);
-  // Room for as many lines, circles and points as the bytes can hold, so that a large drawing's
-  // columns are not moved again and again while they grow.
-  const auto most = [&](int body) { return static_cast<long long>(bytes.size() / (1 + body)); };
+  // Room for as many lines, circles and points as the bytes hold when the check just counted
+  // them, else as many as they could hold, so that a large drawing's columns are not moved
+  // again and again while they grow.
+  const bool counted = g_checked.data == bytes.data() && g_checked.size == bytes.size();
+  const auto most = [&](int body, std::uint8_t tag) {
+    return counted ? g_checked.records[tag] : static_cast<long long>(bytes.size() / (1 + body));
+  };
   // A table whose room falls short takes an eighth more than this file needs: the next snapshot
   // read, a few records longer, then finds its room, instead of moving every column to memory it
   // must touch afresh.
@@ -1207,9 +1401,11 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
     return room >= upper ? upper : upper + upper / 8;
   };
   const std::int32_t lines_before = f.SenKazu, circles_before = f.EnKazu, points_before = f.TenKazu;
-  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize)));
-  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize)));
-  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize)));
+  g_counts_before = {lines_before, circles_before, points_before, {-1, -1, -1, -1}};
+  if (counted) g_counts_before.checked = g_checked.records;
+  reserve_lines(f, ahead(f.SenX1, f.SenKazu + most(kIowSenBodySize, kIowTagSen)));
+  reserve_circles(f, ahead(f.EnCX, f.EnKazu + most(kIowEnBodySize, kIowTagEn)));
+  reserve_points(f, ahead(f.TenX, f.TenKazu + most(kIowTenBodySize, kIowTagTen)));
   bool read_all = false;
   // A run-time error on the way (memory that could not be had) ends the read: said in words,
   // with the file, and the file counts as read in part.
@@ -1232,8 +1428,9 @@ bool openflieiow(Form1& f, std::string_view bytes, const std::string& name) {
 
 std::string IowFileTrouble(const Form1& f, std::string_view bytes, const std::string& name) {
   ByteReader r(bytes);
-  CheckCounts counts{f.Up, {}, 0, {}};
+  CheckCounts counts{f.Up, {}, 0, {}, {}};
   each_record(bytes, r, counts.not_read, [&](const RecordKind& k) { return k.check(r, counts); });
+  g_checked = {bytes.data(), bytes.size(), counts.records};
   return not_read_box(name, counts.not_read);
 }
 

@@ -276,6 +276,23 @@ bool UnseenCirclePrints::small_arc(std::int32_t i) const {
   if (!usable_ || !(r0 > 0)) return false;
   if (start < end + 0.000001 && start > end - 0.000001) return false;
   if (!std::isfinite(start) || !std::isfinite(end)) return false;
+  // Most circles are far from both bounds: decided on the values as stored, without their
+  // roundings to 15 digits (EnkoPrint's own). Each rounding moves a value by under 5e-15 of
+  // it and the distance's own steps by a few units in its last place, together far less than
+  // `margin`; a circle within it of a bound is decided on the rounded values below.
+  {
+    const double cx0 = f_.EnCX[i], cy0 = f_.EnCY[i];
+    const double dx = cx0 - f_.GamenCX, dy = cy0 - f_.GamenCY;
+    const double d0 = std::sqrt(dx * dx + dy * dy);
+    // Far from overflow and from numbers too small to square.
+    if (std::isfinite(r0) && d0 > 1e-100 && d0 < 1e100 && r0 < 1e100) {
+      const double W = width_;
+      const double margin = 1e-12 * (std::fabs(cx0) + std::fabs(cy0) + std::fabs(f_.GamenCX) +
+                                     std::fabs(f_.GamenCY) + d0 + r0 + W);
+      if (r0 < W - margin && d0 < W + r0 - margin) return true;
+      if (r0 > W + margin || d0 > W + r0 + margin) return false;
+    }
+  }
   const double r = Round15(r0);
   const double cx = Round15(f_.EnCX[i]);
   const double cy = Round15(f_.EnCY[i]);

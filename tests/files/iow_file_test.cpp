@@ -495,6 +495,145 @@ TEST(IowFile, LongRunsKeepEveryRecordAndLeaveOutTheSameAtEveryEdge) {
   }
 }
 
+// A run of lines long enough for the reader and the check to take it in two halves at once: a
+// record left out, the run's end, a byte that begins no record and a cut, each on either side
+// of the middle of the run and at it. The reader stores the lines written to be kept, in their
+// order, and the check's box is the reader's, counting the records written to be left out.
+TEST(IowFile, ALongRunIsReadAndCheckedInFileOrder) {
+  // The lines, then a run of circles also long enough to be read in halves.
+  constexpr int kLines = 300000, kCircles = 40000;
+  const std::size_t line_bytes = 1 + kIowSenBodySize;
+  // The record in the middle of the bytes after the first line, where the second half begins.
+  const int middle = 1 + static_cast<int>(
+                             (kLines - 1 + kCircles * (1 + kIowEnBodySize) / line_bytes) / 2);
+  struct Case {
+    const char* what;
+    int at;          // the line the change is made at
+    char change;     // 'd' damaged, 'f' beyond reach, 'e' the run ends (circles follow),
+                     // 'x' a byte no record begins with, 'c' the file cut inside the line
+  };
+  std::vector<Case> cases = {{"nothing changed", 0, ' '}};
+  for (const int at : {1, 2, 1000, middle - 1, middle, middle + 1, kLines - 1}) {
+    cases.push_back({"damaged", at, 'd'});
+    cases.push_back({"beyond reach", at, 'f'});
+    cases.push_back({"the run ends", at, 'e'});
+    cases.push_back({"a foreign byte", at, 'x'});
+    cases.push_back({"cut", at, 'c'});
+  }
+  FileWindow w;
+  Form1& f = *w.f;
+  for (const Case& c : cases) {
+    const std::string trace = std::string(c.what) + " at line " + std::to_string(c.at);
+    SCOPED_TRACE(trace);
+    RawFile r;
+    long long damaged = 0, far = 0;
+    std::size_t cut = 0;
+    // The second ends of the lines the reader must store, in file order.
+    std::vector<double> kept;
+    bool ended = false;  // the reader stops before this line (a foreign byte, a cut)
+    for (int k = 0; k < kLines; ++k) {
+      if (k == c.at && (c.change == 'x' || c.change == 'c')) ended = true;
+      if (k == c.at && c.change == 'e') {
+        for (int n = 0; n < 10; ++n) r.circle(1 + n);
+      }
+      if (k == c.at && c.change == 'x') r.w.U8(9);
+      if (k == c.at && c.change == 'c') cut = r.b.size() + line_bytes / 2;
+      const bool bad = k == c.at && c.change == 'd', beyond = k == c.at && c.change == 'f';
+      r.line(beyond ? 2e6 : 1 + k % 1000, bad ? -5 : 1);
+      if (!ended && !bad && !beyond) kept.push_back(1 + k % 1000);
+      damaged += bad ? 1 : 0;
+      far += beyond ? 1 : 0;
+    }
+    for (int n = 0; n < kCircles; ++n) r.circle(1 + n % 500);
+    r.w.U8(0);
+    const std::string bytes = cut ? r.b.substr(0, cut) : r.b;
+    // Read as an open reads into an empty drawing (no group taken yet, the first to give is
+    // the first number), and as it reads with group numbers to give (then in file order).
+    for (const std::int32_t first_group : {kGroopFirst, kGroopFirst + 1}) {
+      SCOPED_TRACE("groups from " + std::to_string(first_group));
+      EmptyDrawing(f);
+      f.Groopkk = first_group;
+      f.GroopHenkanNext = first_group;
+      f.GroopHenkanTable.fill(0);
+      f.HaritukeX = f.HaritukeY = 0;
+      w.ui.messages.clear();
+      const bool whole = openflieiow(f, bytes, "long.iow");
+      const std::string box = w.ui.messages.empty() ? "" : w.ui.messages[0].prompt;
+      EXPECT_EQ(whole, box.empty());
+      EXPECT_EQ(IowFileTrouble(f, bytes, "long.iow"), box);
+      if (damaged > 0) {
+        EXPECT_NE(box.find("値の壊れた図形 1 個を"), std::string::npos) << box;
+      }
+      if (far > 0) {
+        EXPECT_NE(box.find("±1,000,000の外の線・円 1 個を"), std::string::npos) << box;
+      }
+      EXPECT_EQ(box.empty(), c.change == 'e' || c.change == ' ') << box;
+      ASSERT_EQ(f.SenKazu, static_cast<long long>(kept.size()));
+      for (const auto upper : {f.SenJoutai.Upper(), f.SenMugen.Upper(), f.SenX1.Upper(),
+                               f.SenX2.Upper(), f.SenSeppenArr.Upper(), f.SenWhiteFlag.Upper()})
+        ASSERT_EQ(upper, f.SenKazu);
+      for (std::size_t k = 0; k < kept.size(); ++k) {
+        const long long i = static_cast<long long>(k) + 1;
+        ASSERT_EQ(f.SenX2[i], kept[k]) << "line " << i;
+        ASSERT_EQ(f.SenY2[i], 1) << "line " << i;
+        ASSERT_EQ(f.SenJoutai[i], kJoutaiPlain) << "line " << i;
+        ASSERT_EQ(f.SenWhiteFlag[i], WhiteFlag::Shown) << "line " << i;
+      }
+      const bool lines_only = c.change == 'x' || c.change == 'c';
+      ASSERT_EQ(f.EnKazu, lines_only ? 0 : c.change == 'e' ? kCircles + 10 : kCircles);
+      for (std::int32_t i = 1, n = c.change == 'e' ? 10 : 0; i <= f.EnKazu; ++i)
+        ASSERT_EQ(f.EnR[i], i <= n ? i : 1 + (i - n - 1) % 500) << "circle " << i;
+    }
+  }
+}
+
+// The reader takes its room from the check just made of the same bytes; bytes changed in place
+// since, to as many bytes with other runs (82 lines for 58 circles, or the other way about, or
+// lines where there were only circles), are read as they are.
+TEST(IowFile, BytesChangedInPlaceAfterTheCheckAreReadAsTheyAre) {
+  const auto file = [](int lines, int circles) {
+    RawFile r;
+    for (int k = 0; k < lines; ++k) r.line(1 + k % 997);
+    for (int k = 0; k < circles; ++k) r.circle(1 + k % 499);
+    r.w.U8(0);
+    return r.b;
+  };
+  struct Case {
+    const char* what;
+    int checked_lines, checked_circles, lines, circles;
+  };
+  const Case cases[] = {
+      {"more lines than checked", 300000, 40000, 300082, 39942},
+      {"fewer lines than checked", 300082, 39942, 300000, 40000},
+      {"lines where only circles were checked", 0, 290000, 410000, 0},
+  };
+  FileWindow w;
+  Form1& f = *w.f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string checked = file(c.checked_lines, c.checked_circles);
+    const std::string read = file(c.lines, c.circles);
+    ASSERT_EQ(checked.size(), read.size());
+    std::string bytes = checked;
+    EmptyDrawing(f);
+    ASSERT_EQ(IowFileTrouble(f, bytes), "");
+    std::copy(read.begin(), read.end(), bytes.begin());  // the same place, other bytes
+    f.Groopkk = f.GroopHenkanNext = kGroopFirst;
+    f.GroopHenkanTable.fill(0);
+    f.HaritukeX = f.HaritukeY = 0;
+    w.ui.messages.clear();
+    EXPECT_TRUE(openflieiow(f, bytes));
+    EXPECT_TRUE(w.ui.messages.empty());
+    const std::int32_t lines = c.lines, circles = c.circles;
+    ASSERT_EQ(f.SenKazu, lines);
+    ASSERT_EQ(f.EnKazu, circles);
+    ASSERT_EQ(f.SenX2.Upper(), lines);
+    ASSERT_EQ(f.EnR.Upper(), circles);
+    for (std::int32_t i = 1; i <= lines; ++i) ASSERT_EQ(f.SenX2[i], 1 + (i - 1) % 997) << i;
+    for (std::int32_t i = 1; i <= circles; ++i) ASSERT_EQ(f.EnR[i], 1 + (i - 1) % 499) << i;
+  }
+}
+
 TEST(IowFile, DimensionsTakeTheFirstFreeNumberOfTheirKind) {
   FileWindow w;
   Form1& f = *w.f;

@@ -420,6 +420,19 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
          AddCircle(f, 0, 50 - w, w, 0, 180);
        },
        0},
+      {"circles a hair inside and outside the scale's width, and touching the view's disc",
+       [](Form1& f) {
+         const double w = Single7(f.picmain->ScaleWidth());
+         for (double k : {-1e-9, -1e-12, -1e-14, -1e-15, -3e-16, 0.0, 3e-16, 1e-15, 1e-14, 1e-12}) {
+           AddCircle(f, 0, 50 - w, w * (1 + k), 0, 180);  // through the view
+           arcs_in_view(f);
+           AddCircle(f, (w + 20) * (1 + k), 0, 20, 0, 90);  // touching the disc from outside
+           AddCircle(f, 0, -(w + 7) * (1 + k), 7, 90, 270);
+           AddCircle(f, 1e-120, -1e-120, 4, 0, 45);  // about the view centre itself
+           arcs_in_view(f);
+         }
+       },
+       0},
       {"a circle whose centre is not a number, in the middle",
        [](Form1& f) {
          arcs_in_view(f);

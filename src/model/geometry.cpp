@@ -18,14 +18,19 @@ double direction_degrees(double dx, double dy) {
   double a;
   if (dx == 0) {
     a = dy == 0 ? 0 : Sign(dy) * kPi / 2;
-  } else if (dx < 0) {
-    a = dy == 0 ? kPi : std::atan(dy / dx) + Sign(dy) * kPi;
+  } else if (dy == 0) {
+    a = dx < 0 ? kPi : std::atan(dy / dx);  // the sign of a zero dy kept, NaN for a NaN dx
   } else {
-    a = std::atan(dy / dx);
+    // Off the axes the quadrant is as good as random in a drawing, so the half turn of the
+    // left half is looked up, not branched to (a guess of the processor would often go
+    // wrong): -0 where none is added, as x + -0 is x itself (a -0 included, which + 0 would
+    // turn into +0).
+    const double t = std::atan(dy / dx);  // NaN when dx or dy is
+    const double left = t + (dy > 0 ? kPi : -kPi);
+    a = dx < 0 ? left : t;
   }
-  double deg = DegreesDividedFirst(a);
-  if (deg < 0) deg += 360;
-  return deg;
+  const double deg = DegreesDividedFirst(a), turned = deg + 360;
+  return deg < 0 ? turned : deg;
 }
 
 bool within(double v, double lo, double hi) { return v > lo && v < hi; }

@@ -2,13 +2,21 @@
 // drawing at once and the visible-index lists.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 #include "canvas_fixture.h"
 #include "model/colors.h"
+#include "base/numeric.h"
 #include "model/stores.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"
@@ -105,6 +113,53 @@ TEST_F(StoreTest, TheVerticalToleranceIsTheRoundedPickWidthRightAtItsEdges) {
           const bool want_swap = vertical || !(x1 < x2);
           EXPECT_EQ(swapped, want_swap) << "w " << w << " x2 " << x2 << " x1 " << x1;
         }
+}
+
+TEST(SenStockRowOf, EndsComeInTheOrderTheBranchingStoreGaveThem) {
+  // The order as it was first written, branch by branch; the row is that order rounded, and
+  // the direction of the ordered ends.
+  auto ordered = [](double w, double x1, double y1, double x2, double y2) {
+    const double below = x2 - w, above = x2 + w;
+    if (x1 > Round15(below) && x1 < Round15(above)) {
+      if (y1 < y2) std::swap(x1, x2), std::swap(y1, y2);
+    } else if (!(x1 < x2)) {
+      std::swap(x1, x2), std::swap(y1, y2);
+    }
+    return std::array<double, 4>{x1, y1, x2, y2};
+  };
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0, -0.0, 2.5, -2.5, 2.5000000000000004, 1e-300, -1e300,
+                           kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
+  std::vector<std::array<double, 5>> cases;
+  for (double w : {0.0, 0.25, 1e-9})
+    for (double x1 : values)
+      for (double y1 : values)
+        for (double x2 : values)
+          for (double y2 : values) cases.push_back({w, x1, y1, x2, y2});
+  std::mt19937_64 rnd(9);
+  std::uniform_real_distribution<double> at(-1e5, 1e5), off(-0.5, 0.5);
+  for (int k = 0; k < 100000; ++k) {
+    // Any line, and lines within or just outside the pick width of vertical.
+    const double x1 = at(rnd), y1 = at(rnd);
+    const double x2 = k % 2 == 0 ? at(rnd) : x1 + off(rnd), y2 = at(rnd);
+    cases.push_back({0.25, x1, y1, x2, y2});
+  }
+  for (const auto& [w, x1, y1, x2, y2] : cases) {
+    const auto want = ordered(w, x1, y1, x2, y2);
+    const SenStockRow row = SenStockRowOf(w, x1, y1, x2, y2);
+    const double got[] = {row.ox1, row.oy1, row.ox2, row.oy2};
+    const double rounded[] = {row.x1, row.y1, row.x2, row.y2};
+    for (int j = 0; j < 4; ++j) {
+      ASSERT_EQ(bits(got[j]), bits(want[j])) << w << ": " << x1 << "," << y1 << " -> " << x2
+                                             << "," << y2 << " end value " << j;
+      ASSERT_EQ(bits(rounded[j]), bits(Round15(want[j])));
+    }
+    const SenKakudoSeppenResult d = SenKakudoSeppen(want[0], want[1], want[2], want[3]);
+    ASSERT_EQ(bits(row.direction.SenKakudo), bits(d.SenKakudo));
+    ASSERT_EQ(bits(row.kakudo), bits(Round15(d.SenKakudo)));
+    ASSERT_EQ(bits(row.seppen), bits(Round15(d.SenSeppen)));
+  }
 }
 
 TEST_F(StoreTest, LengthTestAndRounding) {

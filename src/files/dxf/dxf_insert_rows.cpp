@@ -42,15 +42,22 @@ struct RowSink {
   }
   void arc(const DxfArc& a) {
     c.arc_tried = true;
-    c.arc_pen = a;
-    c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
-    const EnStockRow& r = c.arc_row;
+    c.arc_pen = a;  // its row is worked out again once the chunk is done (done_with_arcs)
+    const EnStockRow r = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     if (!r.stored) return;
     push_row(c.arcs, {r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
                       r.ex, r.ey});
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
+  }
+  // The row of the last arc given to the store, for what it leaves in the pen variables: the
+  // same row again (the store's arithmetic depends on its arguments alone), worked out once per
+  // chunk rather than kept from every arc.
+  void done_with_arcs() {
+    if (c.arc_tried)
+      c.arc_row = EnStockRowOf(c.arc_pen.cx, c.arc_pen.cy, c.arc_pen.r, c.arc_pen.a0,
+                               c.arc_pen.a1, 0);
   }
 };
 
@@ -123,12 +130,12 @@ void RowBatch::start(Batch& b) {
 
 void RowBatch::work_out(Batch& b, std::size_t k) {
   RowChunk& c = b.chunks[k];
+  RowSink sink{c, b.pick_width};
   try {
     // Room for what the copies cost, so that the rows do not move as they come in (a copy
     // whose arcs turn into lines may still go past it).
     for (auto& column : c.lines) column.reserve(c.cost);
     for (auto& column : c.arcs) column.reserve(c.cost);
-    RowSink sink{c, b.pick_width};
     for (std::size_t j = c.first; j < c.last; ++j) {
       const Job& job = b.jobs[j];
       const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
@@ -138,6 +145,9 @@ void RowBatch::work_out(Batch& b, std::size_t k) {
   } catch (...) {
     c.error = std::current_exception();
   }
+  // A chunk that failed leaves the pen as its arcs before the failure left it (its rows before
+  // the failure are appended).
+  sink.done_with_arcs();
 }
 
 void RowBatch::finish(Batch& b, KindCounts& refused) {

@@ -50,14 +50,12 @@ CosSin cos_sin(double degrees) {
 }  // namespace
 
 EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam) {
-  EnStockRow row;
-  row.pen_r = Round15(r);
-  if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
-  if (row.pen_r <= 0) return row;
-  row.stored = true;
-  row.cx = Round15(cx);
-  row.cy = Round15(cy);
-  row.r = row.pen_r;  // rounded already: the rounding gives back a value it rounded
+  const double pen_r = Round15(r);
+  if (std::floor(100000 * start) == std::floor(100000 * end) || pen_r <= 0) {
+    EnStockRow refused;
+    refused.pen_r = pen_r;
+    return refused;
+  }
   double s = start, e = end, z = seam;
   wrap_arc_angles(s, e);
   z = reduce360(z);
@@ -68,18 +66,25 @@ EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end
     e = 360;
   }
   if (std::fabs(e - s) != 360) z = 0;
-  row.start = s;
-  row.end = e;
-  row.seam = z;
-  row.stored_seam = Round15(z);
-  row.stored_start = Round15(s);
-  row.stored_end = Round15(e);
   const CosSin at_start = cos_sin(s), at_end = cos_sin(e);
-  row.sx = cx + row.pen_r * at_start.c;
-  row.sy = cy + row.pen_r * at_start.s;
-  row.ex = cx + row.pen_r * at_end.c;
-  row.ey = cy + row.pen_r * at_end.s;
-  return row;
+  // Every member given: a row declared first and filled in would be cleared first as well (a
+  // block clear, for every circle of a large read or placement). The radius is rounded already:
+  // the rounding gives back a value it rounded.
+  return EnStockRow{true,
+                    pen_r,
+                    Round15(cx),
+                    Round15(cy),
+                    pen_r,
+                    s,
+                    e,
+                    z,
+                    Round15(s),
+                    Round15(e),
+                    Round15(z),
+                    cx + pen_r * at_start.c,
+                    cy + pen_r * at_start.s,
+                    cx + pen_r * at_end.c,
+                    cy + pen_r * at_end.s};
 }
 
 StockLook EnStockLook(const Form1& f) {

@@ -17,6 +17,7 @@
 #include "canvas_fixture.h"
 #include "model/colors.h"
 #include "base/numeric.h"
+#include "kernel/arc_angles.h"
 #include "model/stores.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"
@@ -160,6 +161,71 @@ TEST(SenStockRowOf, EndsComeInTheOrderTheBranchingStoreGaveThem) {
     ASSERT_EQ(bits(row.kakudo), bits(Round15(d.SenKakudo)));
     ASSERT_EQ(bits(row.seppen), bits(Round15(d.SenSeppen)));
   }
+}
+
+TEST(EnStockRowOf, SameBitsAsTheRowFilledInStepByStep) {
+  // The circle store's row as it was first written, member by member, with the library's
+  // cosine and sine of every end.
+  auto step_by_step = [](double cx, double cy, double r, double start, double end, double seam) {
+    EnStockRow row;
+    row.pen_r = Round15(r);
+    if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
+    if (row.pen_r <= 0) return row;
+    row.stored = true;
+    row.cx = Round15(cx);
+    row.cy = Round15(cy);
+    row.r = Round15(row.pen_r);
+    double s = start, e = end, z = seam;
+    wrap_arc_angles(s, e);
+    z = reduce360(z);
+    if (s > 359.9999) s = 0;
+    if (z < 0) z += 360;
+    if (s > e - 1e-6 && s < e + 1e-6) s = 0, e = 360;
+    if (std::fabs(e - s) != 360) z = 0;
+    row.start = s, row.end = e, row.seam = z;
+    row.stored_start = Round15(s), row.stored_end = Round15(e), row.stored_seam = Round15(z);
+    row.sx = cx + row.pen_r * std::cos(Radians(s));
+    row.sy = cy + row.pen_r * std::sin(Radians(s));
+    row.ex = cx + row.pen_r * std::cos(Radians(e));
+    row.ey = cy + row.pen_r * std::sin(Radians(e));
+    return row;
+  };
+  auto members = [](const EnStockRow& w) {
+    return std::array<std::uint64_t, 15>{
+        w.stored ? 1u : 0u,          std::bit_cast<std::uint64_t>(w.pen_r),
+        std::bit_cast<std::uint64_t>(w.cx),    std::bit_cast<std::uint64_t>(w.cy),
+        std::bit_cast<std::uint64_t>(w.r),     std::bit_cast<std::uint64_t>(w.start),
+        std::bit_cast<std::uint64_t>(w.end),   std::bit_cast<std::uint64_t>(w.seam),
+        std::bit_cast<std::uint64_t>(w.stored_start), std::bit_cast<std::uint64_t>(w.stored_end),
+        std::bit_cast<std::uint64_t>(w.stored_seam),  std::bit_cast<std::uint64_t>(w.sx),
+        std::bit_cast<std::uint64_t>(w.sy),    std::bit_cast<std::uint64_t>(w.ex),
+        std::bit_cast<std::uint64_t>(w.ey)};
+  };
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<std::array<double, 6>> cases;
+  for (double cx : {0.0, -0.0, 1.5, -1e300, kNaN})
+    for (double r : {0.0, -1.0, 1e-300, 2.5, 1e15 + 0.5, kNaN, kInf})
+      for (double a0 : {0.0, -0.0, 90.0, 360.0, 720.0, -90.0, 359.99995, 1e-7, 1e10, kNaN})
+        for (double a1 : {0.0, 45.0, 360.0, -270.0, 359.9999999, 90.0000001, kNaN})
+          for (double z : {0.0, 45.0, -30.0, 400.0}) cases.push_back({cx, 7, r, a0, a1, z});
+  std::mt19937_64 rnd(3);
+  std::uniform_real_distribution<double> at(-1e5, 1e5), size(1e-3, 1e3), turn(-720, 720);
+  for (int k = 0; k < 100000; ++k)
+    cases.push_back({at(rnd), at(rnd), size(rnd), turn(rnd), turn(rnd), k % 2 == 0 ? 0 : turn(rnd)});
+  // An angle that cannot be taken within one turn (not a number) raises the overflow error:
+  // from both alike, with no row.
+  auto or_error = [&](auto&& row_of) {
+    try {
+      return members(row_of());
+    } catch (const RuntimeError& e) {
+      return std::array<std::uint64_t, 15>{2, static_cast<std::uint64_t>(e.number)};
+    }
+  };
+  for (const auto& [cx, cy, r, a0, a1, z] : cases)
+    ASSERT_EQ(or_error([&] { return EnStockRowOf(cx, cy, r, a0, a1, z); }),
+              or_error([&] { return step_by_step(cx, cy, r, a0, a1, z); }))
+        << cx << "," << cy << " r " << r << " from " << a0 << " to " << a1 << " seam " << z;
 }
 
 TEST_F(StoreTest, LengthTestAndRounding) {

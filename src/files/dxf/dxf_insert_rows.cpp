@@ -18,11 +18,13 @@ namespace vn::dxf_insert {
 namespace {
 
 // One row into a chunk's columns: the values in the order of the columns (LineColumn,
-// ArcColumn).
-template <std::size_t N>
-void push_row(std::array<std::vector<double>, N>& columns, std::initializer_list<double> values) {
+// ArcColumn). Each value goes straight to its column: a list of them made first was copied
+// from the store's row in wider pieces than the store wrote it, and waited on its writes.
+template <std::size_t N, class... Values>
+void push_row(std::array<std::vector<double>, N>& columns, Values... values) {
+  static_assert(sizeof...(Values) == N);
   std::size_t k = 0;
-  for (double v : values) columns[k++].push_back(v);
+  (columns[k++].push_back(values), ...);
 }
 
 // The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
@@ -34,7 +36,7 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    push_row(c.lines, {r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
+    push_row(c.lines, r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen);
     c.line_kept = true;
     c.direction = r.direction;
     c.kakudo = r.kakudo;
@@ -45,8 +47,8 @@ struct RowSink {
     c.arc_pen = a;  // its row is worked out again once the chunk is done (done_with_arcs)
     const EnStockRow r = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     if (!r.stored) return;
-    push_row(c.arcs, {r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
-                      r.ex, r.ey});
+    push_row(c.arcs, r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
+             r.ex, r.ey);
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
@@ -123,6 +125,18 @@ void RowBatch::start(Batch& b) {
       cost += b.jobs[j++].cost;
     c.last = j;
     c.cost = cost;
+    // Room for what the copies cost, so that the rows do not move as they come in (a copy
+    // whose arcs turn into lines may still go past it). Made here, on the thread that walks:
+    // from its memory, which earlier reads and placements have used already, rather than
+    // from a placement thread's own, which is handed back as soon as it is free and faulted
+    // in afresh by the next placement. Memory that cannot be had fails the chunk, as it would
+    // have failed where the rows come in.
+    try {
+      for (auto& column : c.lines) column.reserve(cost);
+      for (auto& column : c.arcs) column.reserve(cost);
+    } catch (...) {
+      c.error = std::current_exception();
+    }
   }
   b.started = true;
   pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
@@ -130,12 +144,9 @@ void RowBatch::start(Batch& b) {
 
 void RowBatch::work_out(Batch& b, std::size_t k) {
   RowChunk& c = b.chunks[k];
+  if (c.error) return;  // no room for its rows: nothing of it is worked out
   RowSink sink{c, b.pick_width};
   try {
-    // Room for what the copies cost, so that the rows do not move as they come in (a copy
-    // whose arcs turn into lines may still go past it).
-    for (auto& column : c.lines) column.reserve(c.cost);
-    for (auto& column : c.arcs) column.reserve(c.cost);
     for (std::size_t j = c.first; j < c.last; ++j) {
       const Job& job = b.jobs[j];
       const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "base/stored_flag.h"
 #include "state/form1.h"
@@ -43,9 +44,22 @@ CosSin cos_sin(double degrees) {
   }();
   if (degrees == 0) return {1, degrees};  // the sine of either zero is that zero
   if (degrees == 360) return kFullTurn;
+  // Arcs stored one after the other often meet, the end of one at the start of the next (the
+  // corners of a rounded outline): the same angle again. The last angle worked out on this
+  // thread is kept with its values; an equal angle other than zero has the very same bits.
+  thread_local double last = std::numeric_limits<double>::quiet_NaN();
+  thread_local CosSin last_values{1, 0};
+  if (degrees == last) return last_values;
   const double r = Radians(degrees);
-  return {std::cos(r), std::sin(r)};
+  last_values = {std::cos(r), std::sin(r)};
+  last = degrees;
+  return last_values;
 }
+
+// Round15 of a value that is zero (of either sign) more often than not, as the start and the
+// seam of a whole circle and the seam of an arc are: a zero comes back as it is, as Round15
+// gives it back, without the call that Round15 takes for it.
+double round15_mostly_zero(double v) { return v == 0 ? v : Round15(v); }
 
 }  // namespace
 
@@ -78,9 +92,9 @@ EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end
                     s,
                     e,
                     z,
-                    Round15(s),
+                    round15_mostly_zero(s),
                     Round15(e),
-                    Round15(z),
+                    round15_mostly_zero(z),
                     cx + pen_r * at_start.c,
                     cy + pen_r * at_start.s,
                     cx + pen_r * at_end.c,

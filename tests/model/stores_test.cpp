@@ -213,6 +213,13 @@ TEST(EnStockRowOf, SameBitsAsTheRowFilledInStepByStep) {
   std::uniform_real_distribution<double> at(-1e5, 1e5), size(1e-3, 1e3), turn(-720, 720);
   for (int k = 0; k < 100000; ++k)
     cases.push_back({at(rnd), at(rnd), size(rnd), turn(rnd), turn(rnd), k % 2 == 0 ? 0 : turn(rnd)});
+  // Arcs that meet, each starting where the one before ends or starts, as the corners of a
+  // rounded outline do, and arcs that start a unit in the last place past it.
+  for (int k = 0; k < 30000; ++k) {
+    double from = k % 3 == 1 ? cases.back()[3] : cases.back()[4];
+    if (k % 3 == 2) from = std::nextafter(from, kInf);
+    cases.push_back({at(rnd), at(rnd), size(rnd), from, from + turn(rnd) / 8, 0});
+  }
   // An angle that cannot be taken within one turn (not a number) raises the overflow error:
   // from both alike, with no row.
   auto or_error = [&](auto&& row_of) {

@@ -17,16 +17,6 @@ namespace vn::dxf_insert {
 
 namespace {
 
-// One row into a chunk's columns: the values in the order of the columns (LineColumn,
-// ArcColumn). Each value goes straight to its column: a list of them made first was copied
-// from the store's row in wider pieces than the store wrote it, and waited on its writes.
-template <std::size_t N, class... Values>
-void push_row(std::array<std::vector<double>, N>& columns, Values... values) {
-  static_assert(sizeof...(Values) == N);
-  std::size_t k = 0;
-  (columns[k++].push_back(values), ...);
-}
-
 // The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
 struct RowSink {
   RowChunk& c;
@@ -36,7 +26,7 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    push_row(c.lines, r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen);
+    c.lines.push(r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen);
     c.line_kept = true;
     c.direction = r.direction;
     c.kakudo = r.kakudo;
@@ -47,8 +37,8 @@ struct RowSink {
     c.arc_pen = a;  // its row is worked out again once the chunk is done (done_with_arcs)
     const EnStockRow r = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     if (!r.stored) return;
-    push_row(c.arcs, r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
-             r.ex, r.ey);
+    c.arcs.push(r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy, r.ex,
+                r.ey);
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
@@ -132,8 +122,8 @@ void RowBatch::start(Batch& b) {
     // in afresh by the next placement. Memory that cannot be had fails the chunk, as it would
     // have failed where the rows come in.
     try {
-      for (auto& column : c.lines) column.reserve(cost);
-      for (auto& column : c.arcs) column.reserve(cost);
+      c.lines.reserve(cost);
+      c.arcs.reserve(cost);
     } catch (...) {
       c.error = std::current_exception();
     }
@@ -181,7 +171,7 @@ void RowBatch::finish(Batch& b, KindCounts& refused) {
 void RowBatch::append(Batch& b, std::size_t chunks) {
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
-    lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
+    lines += b.chunks[k].lines.size(), arcs += b.chunks[k].arcs.size();
   run_before_batches(column_tasks(b, chunks, lines, arcs));
   leave_as_stores(b, chunks, lines, arcs);
 }
@@ -212,19 +202,21 @@ std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t 
       auto& out = column.vec();
       if (column.Upper() == from) {
         for (std::size_t k = 0; k < chunks; ++k) {
-          const std::vector<double>& v = (b.chunks[k].*list)[field];
-          out.insert(out.end(), v.begin(), v.end());
+          const auto& rows = b.chunks[k].*list;
+          const double* v = rows.column(field);
+          out.insert(out.end(), v, v + rows.size());
         }
         return;
       }
       std::size_t n = 0;
-      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
+      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list).size();
       const long long to = from + static_cast<long long>(n);
       if (column.Upper() < to) column.Redim(to);
       double* at = &out[static_cast<std::size_t>(from) + 1];
       for (std::size_t k = 0; k < chunks; ++k) {
-        const std::vector<double>& v = (b.chunks[k].*list)[field];
-        at = std::copy(v.begin(), v.end(), at);
+        const auto& rows = b.chunks[k].*list;
+        const double* v = rows.column(field);
+        at = std::copy(v, v + rows.size(), at);
       }
     });
   };

@@ -21,14 +21,15 @@ double direction_degrees(double dx, double dy) {
   } else if (dy == 0) {
     a = dx < 0 ? kPi : std::atan(dy / dx);  // the sign of a zero dy kept, NaN for a NaN dx
   } else {
-    // Off the axes the quadrant is as good as random in a drawing, so the half turn of the
-    // left half is looked up, not branched to (a guess of the processor would often go
-    // wrong): -0 where none is added, as x + -0 is x itself (a -0 included, which + 0 would
-    // turn into +0).
+    // The half turn of the left half, chosen by the signs of the differences (known long
+    // before the arctangent is).
     const double t = std::atan(dy / dx);  // NaN when dx or dy is
     const double left = t + (dy > 0 ? kPi : -kPi);
     a = dx < 0 ? left : t;
   }
+  // The full turn of a negative angle is worked out beside it and chosen: a branch on the angle
+  // would wait for the arctangent, and off the axes it goes either way as good as at random, so
+  // that a wrong guess would throw away everything begun after it.
   const double deg = DegreesDividedFirst(a), turned = deg + 360;
   return deg < 0 ? turned : deg;
 }

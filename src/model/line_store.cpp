@@ -36,7 +36,7 @@ SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2,
       px1 <= below - std::fabs(below) * 1e-14 || px1 >= above + std::fabs(above) * 1e-14;
   const bool vertical = !clear && px1 > Round15(below) && px1 < Round15(above);
   // A vertical line starts at its upper end, any other at its smaller x. Which end comes first
-  // is as good as random in a drawing: the ends are chosen, not branched to.
+  // is as good as random in a drawing: the ends are chosen rather than swapped in a branch.
   const bool swap = vertical ? py1 < py2 : !(px1 < px2);
   const double x1 = swap ? px2 : px1, y1 = swap ? py2 : py1;
   const double x2 = swap ? px1 : px2, y2 = swap ? py1 : py2;

@@ -58,7 +58,7 @@ TEST(SenKakudoSeppen, SnappedAnglesAreExact) {
 }
 
 // The direction as it was first written, one branch per quadrant: what the direction must
-// still give, bit for bit, now that the quadrants are not branched to.
+// still give, bit for bit, now that its turns are worked out and chosen.
 double branching_direction(double dx, double dy) {
   double a;
   if (dx == 0) {

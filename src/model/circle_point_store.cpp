@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "base/stored_flag.h"
 #include "state/form1.h"
@@ -43,21 +44,32 @@ CosSin cos_sin(double degrees) {
   }();
   if (degrees == 0) return {1, degrees};  // the sine of either zero is that zero
   if (degrees == 360) return kFullTurn;
+  // Arcs stored one after the other often meet, the end of one at the start of the next (the
+  // corners of a rounded outline): the same angle again. The last angle worked out on this
+  // thread is kept with its values; an equal angle other than zero has the very same bits.
+  thread_local double last = std::numeric_limits<double>::quiet_NaN();
+  thread_local CosSin last_values{1, 0};
+  if (degrees == last) return last_values;
   const double r = Radians(degrees);
-  return {std::cos(r), std::sin(r)};
+  last_values = {std::cos(r), std::sin(r)};
+  last = degrees;
+  return last_values;
 }
+
+// Round15 of a value that is zero (of either sign) more often than not, as the start and the
+// seam of a whole circle and the seam of an arc are: a zero comes back as it is, as Round15
+// gives it back, without the call that Round15 takes for it.
+double round15_mostly_zero(double v) { return v == 0 ? v : Round15(v); }
 
 }  // namespace
 
 EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end, double seam) {
-  EnStockRow row;
-  row.pen_r = Round15(r);
-  if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
-  if (row.pen_r <= 0) return row;
-  row.stored = true;
-  row.cx = Round15(cx);
-  row.cy = Round15(cy);
-  row.r = row.pen_r;  // rounded already: the rounding gives back a value it rounded
+  const double pen_r = Round15(r);
+  if (std::floor(100000 * start) == std::floor(100000 * end) || pen_r <= 0) {
+    EnStockRow refused;
+    refused.pen_r = pen_r;
+    return refused;
+  }
   double s = start, e = end, z = seam;
   wrap_arc_angles(s, e);
   z = reduce360(z);
@@ -68,18 +80,25 @@ EnStockRow EnStockRowOf(double cx, double cy, double r, double start, double end
     e = 360;
   }
   if (std::fabs(e - s) != 360) z = 0;
-  row.start = s;
-  row.end = e;
-  row.seam = z;
-  row.stored_seam = Round15(z);
-  row.stored_start = Round15(s);
-  row.stored_end = Round15(e);
   const CosSin at_start = cos_sin(s), at_end = cos_sin(e);
-  row.sx = cx + row.pen_r * at_start.c;
-  row.sy = cy + row.pen_r * at_start.s;
-  row.ex = cx + row.pen_r * at_end.c;
-  row.ey = cy + row.pen_r * at_end.s;
-  return row;
+  // Every member given: a row declared first and filled in would be cleared first as well (a
+  // block clear, for every circle of a large read or placement). The radius is rounded already:
+  // the rounding gives back a value it rounded.
+  return EnStockRow{true,
+                    pen_r,
+                    Round15(cx),
+                    Round15(cy),
+                    pen_r,
+                    s,
+                    e,
+                    z,
+                    round15_mostly_zero(s),
+                    Round15(e),
+                    round15_mostly_zero(z),
+                    cx + pen_r * at_start.c,
+                    cy + pen_r * at_start.s,
+                    cx + pen_r * at_end.c,
+                    cy + pen_r * at_end.s};
 }
 
 StockLook EnStockLook(const Form1& f) {

@@ -18,14 +18,20 @@ double direction_degrees(double dx, double dy) {
   double a;
   if (dx == 0) {
     a = dy == 0 ? 0 : Sign(dy) * kPi / 2;
-  } else if (dx < 0) {
-    a = dy == 0 ? kPi : std::atan(dy / dx) + Sign(dy) * kPi;
+  } else if (dy == 0) {
+    a = dx < 0 ? kPi : std::atan(dy / dx);  // the sign of a zero dy kept, NaN for a NaN dx
   } else {
-    a = std::atan(dy / dx);
+    // The half turn of the left half, chosen by the signs of the differences (known long
+    // before the arctangent is).
+    const double t = std::atan(dy / dx);  // NaN when dx or dy is
+    const double left = t + (dy > 0 ? kPi : -kPi);
+    a = dx < 0 ? left : t;
   }
-  double deg = DegreesDividedFirst(a);
-  if (deg < 0) deg += 360;
-  return deg;
+  // The full turn of a negative angle is worked out beside it and chosen: a branch on the angle
+  // would wait for the arctangent, and off the axes it goes either way as good as at random, so
+  // that a wrong guess would throw away everything begun after it.
+  const double deg = DegreesDividedFirst(a), turned = deg + 360;
+  return deg < 0 ? turned : deg;
 }
 
 bool within(double v, double lo, double hi) { return v > lo && v < hi; }

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <utility>
 
 #include "base/angle_orders.h"
 #include "base/stored_flag.h"
@@ -29,34 +28,32 @@ std::uint8_t canvas_line_type(const Form1& f) {
 }
 
 SenStockRow SenStockRowOf(double pick_width, double px1, double py1, double px2, double py2) {
-  SenStockRow row;
-  double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
-  // Vertical when x1 lies strictly between x2 -+ the pick width, each rounded to 15 digits. The
-  // rounding moves a value by less than 1e-14 of itself: an x1 beyond that margin is decided
-  // without it.
-  const double below = x2 - pick_width, above = x2 + pick_width;
+  // Vertical when px1 lies strictly between px2 -+ the pick width, each rounded to 15 digits.
+  // The rounding moves a value by less than 1e-14 of itself: an x1 beyond that margin is
+  // decided without it.
+  const double below = px2 - pick_width, above = px2 + pick_width;
   const bool clear =
-      x1 <= below - std::fabs(below) * 1e-14 || x1 >= above + std::fabs(above) * 1e-14;
-  const bool vertical = !clear && x1 > Round15(below) && x1 < Round15(above);
-  if (vertical) {
-    // Vertical within the pick tolerance: the upper end first.
-    if (y1 < y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-  } else if (!(x1 < x2)) {
-    std::swap(x1, x2);
-    std::swap(y1, y2);
-  }
-  row.ox1 = x1, row.oy1 = y1, row.ox2 = x2, row.oy2 = y2;
-  row.x1 = Round15(x1);
-  row.y1 = Round15(y1);
-  row.x2 = Round15(x2);
-  row.y2 = Round15(y2);
-  row.direction = SenKakudoSeppen(x1, y1, x2, y2);
-  row.kakudo = Round15(row.direction.SenKakudo);
-  row.seppen = Round15(row.direction.SenSeppen);
-  return row;
+      px1 <= below - std::fabs(below) * 1e-14 || px1 >= above + std::fabs(above) * 1e-14;
+  const bool vertical = !clear && px1 > Round15(below) && px1 < Round15(above);
+  // A vertical line starts at its upper end, any other at its smaller x. Which end comes first
+  // is as good as random in a drawing: the ends are chosen rather than swapped in a branch.
+  const bool swap = vertical ? py1 < py2 : !(px1 < px2);
+  const double x1 = swap ? px2 : px1, y1 = swap ? py2 : py1;
+  const double x2 = swap ? px1 : px2, y2 = swap ? py1 : py2;
+  const SenKakudoSeppenResult direction = SenKakudoSeppen(x1, y1, x2, y2);
+  // Every member given: a row declared first and filled in would be cleared first as well (a
+  // block clear, for every line of a large read or placement).
+  return SenStockRow{x1,
+                     y1,
+                     x2,
+                     y2,
+                     Round15(x1),
+                     Round15(y1),
+                     Round15(x2),
+                     Round15(y2),
+                     direction,
+                     Round15(direction.SenKakudo),
+                     Round15(direction.SenSeppen)};
 }
 
 bool SenStockTooShort(double x1, double y1, double x2, double y2) {

@@ -1,7 +1,13 @@
 // The shared angle and intersection routines.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -49,6 +55,62 @@ TEST(SenKakudoSeppen, SnappedAnglesAreExact) {
   // Outside the window by a little: kept.
   const double a = SenKakudoSeppen(0, 0, 1, std::tan(2e-6 * kPi / 180)).SenKakudo;
   EXPECT_GT(a, 1e-6);
+}
+
+// The direction as it was first written, one branch per quadrant: what the direction must
+// still give, bit for bit, now that its turns are worked out and chosen.
+double branching_direction(double dx, double dy) {
+  double a;
+  if (dx == 0) {
+    a = dy == 0 ? 0 : Sign(dy) * kPi / 2;
+  } else if (dx < 0) {
+    a = dy == 0 ? kPi : std::atan(dy / dx) + Sign(dy) * kPi;
+  } else {
+    a = std::atan(dy / dx);
+  }
+  double deg = a / kPi * 180;
+  if (deg < 0) deg += 360;
+  return deg;
+}
+
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+TEST(HoukouKaku, SameBitsAsTheQuadrantByQuadrantFormula) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kTiny = std::numeric_limits<double>::denorm_min();
+  const double edges[] = {0.0,  -0.0,  1.0,   -1.0,   0.1,     -1e-7, 3.3e13, -98765.4321,
+                          1e-300, -1e-300, kTiny, -kTiny, 1e300, -1e300, 1.7e308, kInf,
+                          -kInf, kNaN};
+  std::vector<std::array<double, 4>> lines;
+  for (double x1 : edges)
+    for (double y1 : edges)
+      for (double x2 : edges)
+        for (double y2 : edges) lines.push_back({x1, y1, x2, y2});
+  std::mt19937_64 rnd(5);
+  std::uniform_real_distribution<double> at(-1e5, 1e5), len(1e-6, 1e4), turn(0, 360);
+  for (int k = 0; k < 200000; ++k) {
+    // Every direction, and directions a few units in the last place, or a millionth of a
+    // degree, either side of a multiple of 90 degrees (where the angle snaps, or just not).
+    const double x = at(rnd), y = at(rnd), l = len(rnd);
+    double deg = turn(rnd);
+    if (k % 2 == 1) {
+      const double axis = 90.0 * static_cast<int>(rnd() % 5);
+      const double nudges[] = {0, 1e-6, -1e-6, 1.0000001e-6, -1.0000001e-6, 1e-9};
+      deg = axis + nudges[rnd() % 6];
+      for (int n = static_cast<int>(rnd() % 7) - 3; n != 0; n += n > 0 ? -1 : 1)
+        deg = std::nextafter(deg, n > 0 ? kInf : -kInf);
+    }
+    const double t = deg * kFullPi / 180;
+    lines.push_back({x, y, x + l * std::cos(t), y + l * std::sin(t)});
+  }
+  for (const auto& [x1, y1, x2, y2] : lines) {
+    const double sub = branching_direction(Round15(x2 - x1), Round15(y2 - y1));
+    ASSERT_EQ(bits(HoukouKakuSub(x1, y1, x2, y2)), bits(sub))
+        << x1 << "," << y1 << " -> " << x2 << "," << y2;
+    ASSERT_EQ(bits(HoukouKaku(x1, y1, x2, y2)), bits(branching_direction(x2 - x1, y2 - y1)))
+        << x1 << "," << y1 << " -> " << x2 << "," << y2;
+  }
 }
 
 TEST(SenKakudoSeppen, FormOfTheMainWindowLeavesTheSharedResults) {

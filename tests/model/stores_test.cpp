@@ -2,13 +2,22 @@
 // drawing at once and the visible-index lists.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <utility>
+#include <vector>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 #include "canvas_fixture.h"
 #include "model/colors.h"
+#include "base/numeric.h"
+#include "kernel/arc_angles.h"
 #include "model/stores.h"
 #include "base/runtime_error.h"
 #include "platform/controls.h"
@@ -105,6 +114,125 @@ TEST_F(StoreTest, TheVerticalToleranceIsTheRoundedPickWidthRightAtItsEdges) {
           const bool want_swap = vertical || !(x1 < x2);
           EXPECT_EQ(swapped, want_swap) << "w " << w << " x2 " << x2 << " x1 " << x1;
         }
+}
+
+TEST(SenStockRowOf, EndsComeInTheOrderTheBranchingStoreGaveThem) {
+  // The order as it was first written, branch by branch; the row is that order rounded, and
+  // the direction of the ordered ends.
+  auto ordered = [](double w, double x1, double y1, double x2, double y2) {
+    const double below = x2 - w, above = x2 + w;
+    if (x1 > Round15(below) && x1 < Round15(above)) {
+      if (y1 < y2) std::swap(x1, x2), std::swap(y1, y2);
+    } else if (!(x1 < x2)) {
+      std::swap(x1, x2), std::swap(y1, y2);
+    }
+    return std::array<double, 4>{x1, y1, x2, y2};
+  };
+  auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const double values[] = {0.0, -0.0, 2.5, -2.5, 2.5000000000000004, 1e-300, -1e300,
+                           kInf, -kInf, std::numeric_limits<double>::quiet_NaN()};
+  std::vector<std::array<double, 5>> cases;
+  for (double w : {0.0, 0.25, 1e-9})
+    for (double x1 : values)
+      for (double y1 : values)
+        for (double x2 : values)
+          for (double y2 : values) cases.push_back({w, x1, y1, x2, y2});
+  std::mt19937_64 rnd(9);
+  std::uniform_real_distribution<double> at(-1e5, 1e5), off(-0.5, 0.5);
+  for (int k = 0; k < 100000; ++k) {
+    // Any line, and lines within or just outside the pick width of vertical.
+    const double x1 = at(rnd), y1 = at(rnd);
+    const double x2 = k % 2 == 0 ? at(rnd) : x1 + off(rnd), y2 = at(rnd);
+    cases.push_back({0.25, x1, y1, x2, y2});
+  }
+  for (const auto& [w, x1, y1, x2, y2] : cases) {
+    const auto want = ordered(w, x1, y1, x2, y2);
+    const SenStockRow row = SenStockRowOf(w, x1, y1, x2, y2);
+    const double got[] = {row.ox1, row.oy1, row.ox2, row.oy2};
+    const double rounded[] = {row.x1, row.y1, row.x2, row.y2};
+    for (int j = 0; j < 4; ++j) {
+      ASSERT_EQ(bits(got[j]), bits(want[j])) << w << ": " << x1 << "," << y1 << " -> " << x2
+                                             << "," << y2 << " end value " << j;
+      ASSERT_EQ(bits(rounded[j]), bits(Round15(want[j])));
+    }
+    const SenKakudoSeppenResult d = SenKakudoSeppen(want[0], want[1], want[2], want[3]);
+    ASSERT_EQ(bits(row.direction.SenKakudo), bits(d.SenKakudo));
+    ASSERT_EQ(bits(row.kakudo), bits(Round15(d.SenKakudo)));
+    ASSERT_EQ(bits(row.seppen), bits(Round15(d.SenSeppen)));
+  }
+}
+
+TEST(EnStockRowOf, SameBitsAsTheRowFilledInStepByStep) {
+  // The circle store's row as it was first written, member by member, with the library's
+  // cosine and sine of every end.
+  auto step_by_step = [](double cx, double cy, double r, double start, double end, double seam) {
+    EnStockRow row;
+    row.pen_r = Round15(r);
+    if (std::floor(100000 * start) == std::floor(100000 * end)) return row;
+    if (row.pen_r <= 0) return row;
+    row.stored = true;
+    row.cx = Round15(cx);
+    row.cy = Round15(cy);
+    row.r = Round15(row.pen_r);
+    double s = start, e = end, z = seam;
+    wrap_arc_angles(s, e);
+    z = reduce360(z);
+    if (s > 359.9999) s = 0;
+    if (z < 0) z += 360;
+    if (s > e - 1e-6 && s < e + 1e-6) s = 0, e = 360;
+    if (std::fabs(e - s) != 360) z = 0;
+    row.start = s, row.end = e, row.seam = z;
+    row.stored_start = Round15(s), row.stored_end = Round15(e), row.stored_seam = Round15(z);
+    row.sx = cx + row.pen_r * std::cos(Radians(s));
+    row.sy = cy + row.pen_r * std::sin(Radians(s));
+    row.ex = cx + row.pen_r * std::cos(Radians(e));
+    row.ey = cy + row.pen_r * std::sin(Radians(e));
+    return row;
+  };
+  auto members = [](const EnStockRow& w) {
+    return std::array<std::uint64_t, 15>{
+        w.stored ? 1u : 0u,          std::bit_cast<std::uint64_t>(w.pen_r),
+        std::bit_cast<std::uint64_t>(w.cx),    std::bit_cast<std::uint64_t>(w.cy),
+        std::bit_cast<std::uint64_t>(w.r),     std::bit_cast<std::uint64_t>(w.start),
+        std::bit_cast<std::uint64_t>(w.end),   std::bit_cast<std::uint64_t>(w.seam),
+        std::bit_cast<std::uint64_t>(w.stored_start), std::bit_cast<std::uint64_t>(w.stored_end),
+        std::bit_cast<std::uint64_t>(w.stored_seam),  std::bit_cast<std::uint64_t>(w.sx),
+        std::bit_cast<std::uint64_t>(w.sy),    std::bit_cast<std::uint64_t>(w.ex),
+        std::bit_cast<std::uint64_t>(w.ey)};
+  };
+  constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  std::vector<std::array<double, 6>> cases;
+  for (double cx : {0.0, -0.0, 1.5, -1e300, kNaN})
+    for (double r : {0.0, -1.0, 1e-300, 2.5, 1e15 + 0.5, kNaN, kInf})
+      for (double a0 : {0.0, -0.0, 90.0, 360.0, 720.0, -90.0, 359.99995, 1e-7, 1e10, kNaN})
+        for (double a1 : {0.0, 45.0, 360.0, -270.0, 359.9999999, 90.0000001, kNaN})
+          for (double z : {0.0, 45.0, -30.0, 400.0}) cases.push_back({cx, 7, r, a0, a1, z});
+  std::mt19937_64 rnd(3);
+  std::uniform_real_distribution<double> at(-1e5, 1e5), size(1e-3, 1e3), turn(-720, 720);
+  for (int k = 0; k < 100000; ++k)
+    cases.push_back({at(rnd), at(rnd), size(rnd), turn(rnd), turn(rnd), k % 2 == 0 ? 0 : turn(rnd)});
+  // Arcs that meet, each starting where the one before ends or starts, as the corners of a
+  // rounded outline do, and arcs that start a unit in the last place past it.
+  for (int k = 0; k < 30000; ++k) {
+    double from = k % 3 == 1 ? cases.back()[3] : cases.back()[4];
+    if (k % 3 == 2) from = std::nextafter(from, kInf);
+    cases.push_back({at(rnd), at(rnd), size(rnd), from, from + turn(rnd) / 8, 0});
+  }
+  // An angle that cannot be taken within one turn (not a number) raises the overflow error:
+  // from both alike, with no row.
+  auto or_error = [&](auto&& row_of) {
+    try {
+      return members(row_of());
+    } catch (const RuntimeError& e) {
+      return std::array<std::uint64_t, 15>{2, static_cast<std::uint64_t>(e.number)};
+    }
+  };
+  for (const auto& [cx, cy, r, a0, a1, z] : cases)
+    ASSERT_EQ(or_error([&] { return EnStockRowOf(cx, cy, r, a0, a1, z); }),
+              or_error([&] { return step_by_step(cx, cy, r, a0, a1, z); }))
+        << cx << "," << cy << " r " << r << " from " << a0 << " to " << a1 << " seam " << z;
 }
 
 TEST_F(StoreTest, LengthTestAndRounding) {

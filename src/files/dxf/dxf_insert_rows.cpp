@@ -17,14 +17,6 @@ namespace vn::dxf_insert {
 
 namespace {
 
-// One row into a chunk's columns: the values in the order of the columns (LineColumn,
-// ArcColumn).
-template <std::size_t N>
-void push_row(std::array<std::vector<double>, N>& columns, std::initializer_list<double> values) {
-  std::size_t k = 0;
-  for (double v : values) columns[k++].push_back(v);
-}
-
 // The sink of a chunk: the rows SenStockQuiet and EnStockQuiet would keep.
 struct RowSink {
   RowChunk& c;
@@ -34,7 +26,7 @@ struct RowSink {
     c.lx1 = x1, c.ly1 = y1, c.lx2 = x2, c.ly2 = y2;
     if (SenStockTooShort(x1, y1, x2, y2)) return;
     const SenStockRow r = SenStockRowOf(pick_width, x1, y1, x2, y2);
-    push_row(c.lines, {r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen});
+    c.lines.push(r.x1, r.y1, r.x2, r.y2, r.kakudo, r.seppen);
     c.line_kept = true;
     c.direction = r.direction;
     c.kakudo = r.kakudo;
@@ -42,15 +34,22 @@ struct RowSink {
   }
   void arc(const DxfArc& a) {
     c.arc_tried = true;
-    c.arc_pen = a;
-    c.arc_row = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
-    const EnStockRow& r = c.arc_row;
+    c.arc_pen = a;  // its row is worked out again once the chunk is done (done_with_arcs)
+    const EnStockRow r = EnStockRowOf(a.cx, a.cy, a.r, a.a0, a.a1, 0);
     if (!r.stored) return;
-    push_row(c.arcs, {r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy,
-                      r.ex, r.ey});
+    c.arcs.push(r.cx, r.cy, r.r, r.stored_start, r.stored_end, r.stored_seam, r.sx, r.sy, r.ex,
+                r.ey);
     c.arc_kept = true;
     c.sx = r.sx, c.sy = r.sy, c.ex = r.ex, c.ey = r.ey;
     c.last_kept = 2;
+  }
+  // The row of the last arc given to the store, for what it leaves in the pen variables: the
+  // same row again (the store's arithmetic depends on its arguments alone), worked out once per
+  // chunk rather than kept from every arc.
+  void done_with_arcs() {
+    if (c.arc_tried)
+      c.arc_row = EnStockRowOf(c.arc_pen.cx, c.arc_pen.cy, c.arc_pen.r, c.arc_pen.a0,
+                               c.arc_pen.a1, 0);
   }
 };
 
@@ -116,6 +115,18 @@ void RowBatch::start(Batch& b) {
       cost += b.jobs[j++].cost;
     c.last = j;
     c.cost = cost;
+    // Room for what the copies cost, so that the rows do not move as they come in (a copy
+    // whose arcs turn into lines may still go past it). Made here, on the thread that walks:
+    // from its memory, which earlier reads and placements have used already, rather than
+    // from a placement thread's own, which is handed back as soon as it is free and faulted
+    // in afresh by the next placement. Memory that cannot be had fails the chunk, as it would
+    // have failed where the rows come in.
+    try {
+      c.lines.reserve(cost);
+      c.arcs.reserve(cost);
+    } catch (...) {
+      c.error = std::current_exception();
+    }
   }
   b.started = true;
   pool_.Start(b.group, b.count, [this, &b](std::size_t k) { work_out(b, k); });
@@ -123,12 +134,9 @@ void RowBatch::start(Batch& b) {
 
 void RowBatch::work_out(Batch& b, std::size_t k) {
   RowChunk& c = b.chunks[k];
+  if (c.error) return;  // no room for its rows: nothing of it is worked out
+  RowSink sink{c, b.pick_width};
   try {
-    // Room for what the copies cost, so that the rows do not move as they come in (a copy
-    // whose arcs turn into lines may still go past it).
-    for (auto& column : c.lines) column.reserve(c.cost);
-    for (auto& column : c.arcs) column.reserve(c.cost);
-    RowSink sink{c, b.pick_width};
     for (std::size_t j = c.first; j < c.last; ++j) {
       const Job& job = b.jobs[j];
       const DxfBlockRecord& block = f_.DxfBlockHyou[job.bi];
@@ -138,6 +146,9 @@ void RowBatch::work_out(Batch& b, std::size_t k) {
   } catch (...) {
     c.error = std::current_exception();
   }
+  // A chunk that failed leaves the pen as its arcs before the failure left it (its rows before
+  // the failure are appended).
+  sink.done_with_arcs();
 }
 
 void RowBatch::finish(Batch& b, KindCounts& refused) {
@@ -160,7 +171,7 @@ void RowBatch::finish(Batch& b, KindCounts& refused) {
 void RowBatch::append(Batch& b, std::size_t chunks) {
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
-    lines += b.chunks[k].lines[0].size(), arcs += b.chunks[k].arcs[0].size();
+    lines += b.chunks[k].lines.size(), arcs += b.chunks[k].arcs.size();
   run_before_batches(column_tasks(b, chunks, lines, arcs));
   leave_as_stores(b, chunks, lines, arcs);
 }
@@ -191,19 +202,21 @@ std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t 
       auto& out = column.vec();
       if (column.Upper() == from) {
         for (std::size_t k = 0; k < chunks; ++k) {
-          const std::vector<double>& v = (b.chunks[k].*list)[field];
-          out.insert(out.end(), v.begin(), v.end());
+          const auto& rows = b.chunks[k].*list;
+          const double* v = rows.column(field);
+          out.insert(out.end(), v, v + rows.size());
         }
         return;
       }
       std::size_t n = 0;
-      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list)[field].size();
+      for (std::size_t k = 0; k < chunks; ++k) n += (b.chunks[k].*list).size();
       const long long to = from + static_cast<long long>(n);
       if (column.Upper() < to) column.Redim(to);
       double* at = &out[static_cast<std::size_t>(from) + 1];
       for (std::size_t k = 0; k < chunks; ++k) {
-        const std::vector<double>& v = (b.chunks[k].*list)[field];
-        at = std::copy(v.begin(), v.end(), at);
+        const auto& rows = b.chunks[k].*list;
+        const double* v = rows.column(field);
+        at = std::copy(v, v + rows.size(), at);
       }
     });
   };

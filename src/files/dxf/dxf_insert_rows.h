@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "files/dxf/dxf_chunks.h"
@@ -26,8 +27,42 @@ namespace vn::dxf_insert {
 // The rows of lines and arcs as the stores keep them, column by column as the tables hold them.
 enum LineColumn : int { kX1, kY1, kX2, kY2, kKakudo, kSeppen, kLineColumns };
 enum ArcColumn : int { kCx, kCy, kR, kStart, kEnd, kSeam, kSx, kSy, kEx, kEy, kArcColumns };
-using LineRows = std::array<std::vector<double>, kLineColumns>;
-using ArcRows = std::array<std::vector<double>, kArcColumns>;
+
+// The rows of one kind, N columns side by side in one block of memory: one allocation for all
+// of them (a chunk's columns are made many at a time, and each allocation after a large drawing
+// was freed may take long), the block kept from one batch to the next.
+template <int N>
+class RowColumns {
+ public:
+  std::size_t size() const { return rows_; }
+  void clear() { rows_ = 0; }
+  // Room for `rows` rows in all; the rows kept go with them.
+  void reserve(std::size_t rows) {
+    if (rows <= room_) return;
+    std::unique_ptr<double[]> block(new double[rows * N]);  // not cleared: written before read
+    for (int k = 0; k < N; ++k)
+      std::copy(column(k), column(k) + rows_, block.get() + static_cast<std::size_t>(k) * rows);
+    block_ = std::move(block);
+    room_ = rows;
+  }
+  // One row: the values in the order of the columns.
+  template <class... Values>
+  void push(Values... values) {
+    static_assert(sizeof...(Values) == N);
+    if (rows_ == room_) reserve(2 * room_ + 64);  // past the room made for it: rare
+    double* at = block_.get() + rows_;
+    ((*at = values, at += room_), ...);
+    ++rows_;
+  }
+  // The first value of column k; size() values follow.
+  const double* column(int k) const { return block_.get() + static_cast<std::size_t>(k) * room_; }
+
+ private:
+  std::unique_ptr<double[]> block_;
+  std::size_t room_ = 0, rows_ = 0;
+};
+using LineRows = RowColumns<kLineColumns>;
+using ArcRows = RowColumns<kArcColumns>;
 
 // The rows of some copies, worked out on one thread, with what the last store of each kind
 // leaves in the pen variables.
@@ -51,8 +86,8 @@ struct RowChunk {
   std::exception_ptr error;
 
   void clear() {
-    for (auto& column : lines) column.clear();
-    for (auto& column : arcs) column.clear();
+    lines.clear();
+    arcs.clear();
     refused.clear();
     line_tried = line_kept = arc_tried = arc_kept = false;
     last_kept = 0;

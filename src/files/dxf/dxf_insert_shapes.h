@@ -51,13 +51,14 @@ struct BlockArcTurn {
 // linear factor; a mirroring map reverses the arc's direction, so its ends swap. A map that
 // scales x and y differently makes it elliptic: it is then stored as line segments. An arc that
 // comes out too large for the circle table is its chord when the two can hardly be told apart;
-// otherwise it is refused (false). `turn`, when given, is the arc's BlockArcTurn.
+// otherwise it is refused (false). `similar` is DxfSimilar(m), the same for every arc of a copy;
+// `turn`, when given, is the arc's BlockArcTurn.
 template <class Sink>
-bool store_arc(Sink& sink, const Affine& m, double cx, double cy, double r, double a0, double a1,
-               const BlockArcTurn* turn = nullptr) {
+bool store_arc(Sink& sink, const Affine& m, bool similar, double cx, double cy, double r,
+               double a0, double a1, const BlockArcTurn* turn = nullptr) {
   if (!(r > 0)) return false;
   DxfArc arc{cx, cy, r, a0, a1, turn != nullptr ? turn->full : DxfArcIsFull(a0, a1)};
-  if (!DxfSimilar(m)) {
+  if (!similar) {
     const std::vector<double> p = DxfArcPoints(m, arc);
     for (std::size_t k = 2; k + 1 < p.size(); k += 2) sink.line(p[k - 2], p[k - 1], p[k], p[k + 1]);
     return true;
@@ -91,6 +92,7 @@ bool store_polyline(Sink& sink, const Affine& m, const DxfPointList& pl) {
   const std::size_t n = pl.x.size();
   const std::size_t segs = polyline_segments(pl);
   const double scale = std::sqrt(std::fabs(m.det()));
+  const bool similar = DxfSimilar(m);
   bool whole = true;
   for (std::size_t j = 0; j < segs; ++j) {
     const std::size_t k = (j + 1) % n;
@@ -98,12 +100,12 @@ bool store_polyline(Sink& sink, const Affine& m, const DxfPointList& pl) {
     const double bulge = j < pl.bulge.size() ? pl.bulge[j] : 0;
     DxfArc arc;
     if (!DxfBulgeArc(x1, y1, x2, y2, bulge, arc) ||
-        (DxfSimilar(m) && arc.r * scale > kDxfReach &&
+        (similar && arc.r * scale > kDxfReach &&
          std::fabs(bulge) * std::hypot(x2 - x1, y2 - y1) / 2 * scale < kDxfStraightArc)) {
       store_line(sink, m, x1, y1, x2, y2);
       continue;
     }
-    whole = store_arc(sink, m, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
+    whole = store_arc(sink, m, similar, arc.cx, arc.cy, arc.r, arc.a0, arc.a1) && whole;
   }
   return whole;
 }
@@ -192,9 +194,10 @@ void place_shapes(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cu
 template <class Sink>
 void place_arcs(Sink& sink, const DxfBlockRecord& b, const Affine& m, const Cut& cut,
                 KindCounts& refused, const std::vector<BlockArcTurn>* turns = nullptr) {
+  const bool similar = DxfSimilar(m);
   for (std::size_t j = 0, n = cut.of(kArcs, b.arcs.size()); j < n; ++j) {
     const DxfBlockArc& a = b.arcs[j];
-    if (!store_arc(sink, m, a.cx, a.cy, a.r, a.a0, a.a1, turns ? &(*turns)[j] : nullptr))
+    if (!store_arc(sink, m, similar, a.cx, a.cy, a.r, a.a0, a.a1, turns ? &(*turns)[j] : nullptr))
       refuse_into(refused, DxfArcIsFull(a.a0, a.a1) ? "CIRCLE" : "ARC",
                   a.r > 0 ? DxfStored::OutOfReach : DxfStored::BadValue);
   }

@@ -97,27 +97,6 @@ DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc) {
   return DxfMapArc(m, arc, arc.full ? DxfArcEnds{} : DxfEndsOf(arc));
 }
 
-DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends) {
-  DxfArc out;
-  m.apply(arc.cx, arc.cy, out.cx, out.cy);
-  const double det = m.det();
-  out.r = arc.r * std::sqrt(std::fabs(det));
-  out.full = arc.full;
-  if (arc.full) {
-    out.a0 = 0;
-    out.a1 = 360;
-    return out;
-  }
-  double sx, sy, ex, ey;
-  m.vec(ends.c0, ends.s0, sx, sy);
-  m.vec(ends.c1, ends.s1, ex, ey);
-  double s = degrees_of(sx, sy), e = degrees_of(ex, ey);
-  if (det < 0) std::swap(s, e);
-  out.a0 = s;
-  out.a1 = e;
-  return out;
-}
-
 std::vector<double> DxfArcPoints(const DxfAffine& m, const DxfArc& arc) {
   const double t0 = RadiansDividedFirstWith(arc.a0, kFullPi);
   double t1 = arc.full ? t0 + 2 * kFullPi : RadiansDividedFirstWith(arc.a1, kFullPi);

@@ -5,8 +5,12 @@
 // above is turned round in x.
 #pragma once
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
+#include "base/angle_orders.h"
+#include "base/numeric.h"
 #include "files/dxf/dxf_pairs.h"
 
 namespace vn {
@@ -61,8 +65,29 @@ struct DxfArcEnds {
 };
 DxfArcEnds DxfEndsOf(const DxfArc& arc);
 // The same with the directions of its ends worked out before (an arc of a block placed many
-// times): the very values of the map above.
-DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends);
+// times): the very values of the map above. Inline: the block placement maps every arc of every
+// copy through it, and the arc it gives back then stays in registers rather than being written
+// out and read back at once.
+inline DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds& ends) {
+  DxfArc out;
+  m.apply(arc.cx, arc.cy, out.cx, out.cy);
+  const double det = m.det();
+  out.r = arc.r * std::sqrt(std::fabs(det));
+  out.full = arc.full;
+  if (arc.full) {
+    out.a0 = 0;
+    out.a1 = 360;
+    return out;
+  }
+  double sx, sy, ex, ey;
+  m.vec(ends.c0, ends.s0, sx, sy);
+  m.vec(ends.c1, ends.s1, ex, ey);
+  double s = DegreesWith(std::atan2(sy, sx), kFullPi), e = DegreesWith(std::atan2(ey, ex), kFullPi);
+  if (det < 0) std::swap(s, e);
+  out.a0 = s;
+  out.a1 = e;
+  return out;
+}
 
 // The points of an arc through any map (a map that stretches it makes it elliptic): the
 // arc's span cut into pieces of at most 1/96 of a turn, both ends included.

@@ -13,8 +13,9 @@ namespace vn {
 namespace {
 
 // How many chunks the other threads may read ahead of the main thread: what they hold waits
-// in memory until it is stored.
-constexpr std::size_t kAhead = 8;
+// in memory until it is stored, and every chunk's lists taken afresh are pages the system must
+// clear first. Two more than the threads keep each of them busy while the main thread stores.
+std::size_t chunks_ahead(int threads) { return static_cast<std::size_t>(std::max(threads, 1)) + 2; }
 
 // The parser of a LINE (line_entity) takes its first layer, its last colour and its last end
 // coordinates. A LINE it reads differently (a second line type, a value that is no plain
@@ -100,7 +101,7 @@ std::size_t DxfEntityStartAfter(std::string_view data, std::size_t at) {
 
 DxfChunkedEntities::DxfChunkedEntities(std::string_view data, std::size_t from, double xmin,
                                        double ymin, const DxfChunkPlan& plan, int threads)
-    : data_(data), xmin_(xmin), ymin_(ymin) {
+    : data_(data), xmin_(xmin), ymin_(ymin), ahead_(chunks_ahead(threads)) {
   const std::size_t step = std::max<std::size_t>(plan.chunk_bytes, 1);
   for (std::size_t at = from; at < data.size();) {
     const std::size_t to =
@@ -210,7 +211,7 @@ void DxfChunkedEntities::work() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       changed_.wait(lock,
-                    [&] { return stop_ || next_ >= chunks_.size() || next_ < taken_ + kAhead; });
+                    [&] { return stop_ || next_ >= chunks_.size() || next_ < taken_ + ahead_; });
       if (stop_ || next_ >= chunks_.size()) return;
       c = next_++;
     }
@@ -235,7 +236,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       done.arcs.clear();
       done.polylines.clear();
       done.vertices.clear();
-      if (spare_.size() < kAhead) {
+      if (spare_.size() < ahead_) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
@@ -261,7 +262,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
   // taken (within the chunks read ahead), so that no thread waits while there is work.
   std::unique_lock<std::mutex> lock(mutex_);
   while (done_[c] == 0) {
-    if (next_ < chunks_.size() && next_ < c + kAhead) {
+    if (next_ < chunks_.size() && next_ < c + ahead_) {
       const std::size_t ahead = next_++;
       lock.unlock();
       read_safely(chunks_[ahead]);

@@ -90,6 +90,36 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
 // Appends the row of a stored line (v.stored), in the pen's colour and line type.
 void DxfSenAppend(Form1& f, const DxfSenValues& v);
 
+// What DxfEnStock makes of an arc, worked out from the pen's arc as it holds it and the read's
+// offset alone (away from the window's state, as DxfSenCompute).
+struct DxfEnValues {
+  DxfStored stored = DxfStored::BadValue;
+  bool chord = false;  // too large for the circle table: stored as its chord, `line`
+  DxfSenValues line;
+  double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 0, sx = 0, sy = 0, ex = 0, ey = 0;  // the row
+};
+DxfEnValues DxfEnCompute(double pcx, double pcy, double r, double a1, double a2, double xmin,
+                         double ymin);
+// Appends what was worked out so (nothing unless it is stored), in the pen's colour and type.
+void DxfEnAppend(Form1& f, const DxfEnValues& v);
+
+// What DxfBulgeEnko makes of the bulged segment (px1, py1) -> (px2, py2), worked out so.
+struct DxfBulgeValues {
+  DxfStored stored = DxfStored::BadValue;
+  enum Made : unsigned char { kNone, kLine, kArc } made = kNone;
+  DxfSenValues line;  // kLine: the segment taken straight
+  // kArc: the direction from its centre to its first end (left in SenKakudo, SenSeppen,
+  // SenNagasa), the arc left in the pen, and what the circle store made of that arc.
+  SenKakudoSeppenResult direction;
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
+  DxfEnValues arc;
+};
+DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, double bulge,
+                               double xmin, double ymin);
+// Leaves in the window's state what DxfBulgeEnko leaves there, but for the pen's line (which
+// it keeps) and PenBulge.
+void DxfBulgeAppend(Form1& f, const DxfBulgeValues& v);
+
 // The name an INSERT whose array count is out of range (DxfInsertArrayBad) is named by.
 inline constexpr const char* kDxfInsertBadCount = "INSERT(配列の数が範囲外)";
 

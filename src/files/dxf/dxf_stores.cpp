@@ -139,14 +139,22 @@ const char* DxfRefusalName(DxfStored s) {
   }
 }
 
+namespace {
+
+// What DxfSenStock returns for a line worked out so.
+DxfStored sen_outcome(const DxfSenValues& v, double px1, double py1, double px2, double py2) {
+  if (v.stored) return DxfStored::Stored;
+  const bool finite =
+      std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
+  return finite ? DxfStored::Nothing : DxfStored::BadValue;
+}
+
+}  // namespace
+
 DxfStored DxfSenStock(Form1& f) {
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   const DxfSenValues v = DxfSenCompute(px1, py1, px2, py2, f.HaniXmin, f.HaniYmin);
-  if (!v.stored) {
-    const bool finite =
-        std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
-    return finite ? DxfStored::Nothing : DxfStored::BadValue;
-  }
+  if (!v.stored) return sen_outcome(v, px1, py1, px2, py2);
   DxfSenAppend(f, v);
   set_pen_line(f, px1, py1, px2, py2);
   return DxfStored::Stored;
@@ -154,28 +162,42 @@ DxfStored DxfSenStock(Form1& f) {
 
 namespace {
 
-void append_circle(Form1& f, double cx, double cy, double r, double a1, double a2, double sx,
-                   double sy, double ex, double ey) {
+void append_circle(Form1& f, const DxfEnValues& v) {
   if (f.EnKazu + 1 > f.EnJoutai.Upper()) grow_circles_ahead(f, f.EnKazu + 1);
   f.EnKazu += 1;
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = kJoutaiPlain;
-  f.EnCX[n] = Round15(cx);
-  f.EnCY[n] = Round15(cy);
-  f.EnR[n] = Round15(r);
-  f.EnKaishiKaku[n] = Round15(a1);
-  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnCX[n] = v.cx;
+  f.EnCY[n] = v.cy;
+  f.EnR[n] = v.r;
+  f.EnKaishiKaku[n] = v.a1;
+  f.EnShuuryouKaku[n] = v.a2;
   f.EnZentaiKaku[n] = 0;
-  f.EnSX[n] = sx;
-  f.EnSY[n] = sy;
-  f.EnEX[n] = ex;
-  f.EnEY[n] = ey;
+  f.EnSX[n] = v.sx;
+  f.EnSY[n] = v.sy;
+  f.EnEX[n] = v.ex;
+  f.EnEY[n] = v.ey;
   f.EnIro[n] = DxfShownColour(f, f.PenIro);
   f.EnSenshu[n] = f.Senshu;
   f.EnWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+// The row of a circle or arc as the table holds it, from its values less the read's offset.
+void circle_row(DxfEnValues& v, double cx, double cy, double r, double a1, double a2, double sx,
+                double sy, double ex, double ey) {
+  v.stored = DxfStored::Stored;
+  v.cx = Round15(cx);
+  v.cy = Round15(cy);
+  v.r = Round15(r);
+  v.a1 = Round15(a1);
+  v.a2 = Round15(a2);
+  v.sx = sx;
+  v.sy = sy;
+  v.ex = ex;
+  v.ey = ey;
 }
 
 }  // namespace
@@ -192,34 +214,39 @@ double arc_sagitta(double r, double sweep_deg) {
 
 // An arc too large for the circle table: its chord when the two can hardly be told apart,
 // else refused.
-DxfStored huge_arc(Form1& f, double cx, double cy, double r, double a1, double a2) {
+void huge_arc(DxfEnValues& v, double cx, double cy, double r, double a1, double a2, double xmin,
+              double ymin) {
   double sweep = std::fmod(a2 - a1, 360.0);
   if (sweep <= 0) sweep += 360;
-  if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return DxfStored::OutOfReach;
+  v.stored = DxfStored::OutOfReach;
+  if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return;
   const double s = Radians(a1), e = Radians(a2);
-  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  set_pen_line(f, cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
-               cy + r * std::sin(e));
-  const DxfStored got = DxfSenStock(f);
-  set_pen_line(f, px1, py1, px2, py2);
-  return got == DxfStored::Stored ? got : DxfStored::OutOfReach;
+  v.chord = true;
+  v.line = DxfSenCompute(cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
+                         cy + r * std::sin(e), xmin, ymin);
+  if (v.line.stored) v.stored = DxfStored::Stored;
 }
 
 }  // namespace
 
-DxfStored DxfEnStock(Form1& f) {
-  const double r = f.PenR;
-  double a1 = f.PenKaishiKaku, a2 = f.PenShuuryouKaku;
-  const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
+DxfEnValues DxfEnCompute(double pcx, double pcy, double r, double a1, double a2, double xmin,
+                         double ymin) {
+  DxfEnValues v;
+  const double cx = pcx - xmin, cy = pcy - ymin;
   if (!std::isfinite(r) || !std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(cx) ||
       !std::isfinite(cy))
-    return DxfStored::BadValue;
-  if (!(r > 0)) return DxfStored::BadValue;
-  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return DxfStored::Nothing;
+    return v;
+  if (!(r > 0)) return v;
+  v.stored = DxfStored::Nothing;
+  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return v;
   // A radius so large the arc is a straight line (a bulge near 0, three points nearly in a
   // row) is the chord.
-  if (r > kRange) return huge_arc(f, f.PenCX, f.PenCY, r, a1, a2);
-  if (outside_range(cx, cy)) return DxfStored::OutOfReach;
+  if (r > kRange) {
+    huge_arc(v, pcx, pcy, r, a1, a2, xmin, ymin);
+    return v;
+  }
+  v.stored = DxfStored::OutOfReach;
+  if (outside_range(cx, cy)) return v;
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
@@ -231,9 +258,22 @@ DxfStored DxfEnStock(Form1& f) {
     a2 = 360;
   }
   const double s = Radians(a1), e = Radians(a2);
-  append_circle(f, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
-                cx + r * std::cos(e), cy + r * std::sin(e));
-  return DxfStored::Stored;
+  circle_row(v, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
+             cx + r * std::cos(e), cy + r * std::sin(e));
+  return v;
+}
+
+void DxfEnAppend(Form1& f, const DxfEnValues& v) {
+  if (v.stored != DxfStored::Stored) return;
+  if (v.chord) DxfSenAppend(f, v.line);
+  else append_circle(f, v);
+}
+
+DxfStored DxfEnStock(Form1& f) {
+  const DxfEnValues v = DxfEnCompute(f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku,
+                                     f.PenShuuryouKaku, f.HaniXmin, f.HaniYmin);
+  DxfEnAppend(f, v);
+  return v.stored;
 }
 
 DxfStored DxfCircleStock(Form1& f) {
@@ -242,7 +282,9 @@ DxfStored DxfCircleStock(Form1& f) {
   if (!std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy) || !(r > 0))
     return DxfStored::BadValue;
   if (r > kRange || outside_range(cx, cy)) return DxfStored::OutOfReach;
-  append_circle(f, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+  DxfEnValues v;
+  circle_row(v, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+  append_circle(f, v);
   return DxfStored::Stored;
 }
 
@@ -296,9 +338,10 @@ const BulgeTurn& bulge_turn(double b) {
 
 }  // namespace
 
-DxfStored DxfBulgeEnko(Form1& f) {
-  double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
-  double bulge = f.PenBulge;
+DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, double bulge,
+                               double xmin, double ymin) {
+  DxfBulgeValues v;
+  double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
   if (bulge < 0) {
     std::swap(x1, x2);
     std::swap(y1, y2);
@@ -306,26 +349,54 @@ DxfStored DxfBulgeEnko(Form1& f) {
   const double h = std::hypot(x2 - x1, y2 - y1) / 2;
   const BulgeTurn& turn = bulge_turn(std::fabs(bulge));
   const double st = turn.sin_theta, ct = turn.cos_theta, sweep = turn.sweep;
-  if (!std::isfinite(h) || !std::isfinite(bulge)) return DxfStored::BadValue;
-  if (!(h > 0)) return DxfStored::Nothing;
+  if (!std::isfinite(h) || !std::isfinite(bulge)) return v;
+  v.stored = DxfStored::Nothing;
+  if (!(h > 0)) return v;
   // The arc departs from its chord by |bulge| times half the chord. One too large for the
   // circle table that can hardly be told from its chord is that chord, between the very
   // vertices (an arc through a centre far away would not meet them exactly).
-  if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc)
-    return DxfSenStock(f);
-  if (st == 0) return DxfStored::Nothing;
+  if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc) {
+    v.made = DxfBulgeValues::kLine;
+    v.line = DxfSenCompute(px1, py1, px2, py2, xmin, ymin);
+    v.stored = sen_outcome(v.line, px1, py1, px2, py2);
+    return v;
+  }
+  if (st == 0) return v;
   const double r = h / st;
-  SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double alpha = Radians(f.SenKakudo + 90);
+  const double alpha = Radians(SenKakudoSeppen(x1, y1, x2, y2).SenKakudo + 90);
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double cx = mx + r * ct * std::cos(alpha);
   const double cy = my + r * ct * std::sin(alpha);
-  SenKakudoSeppen(f, cx, cy, x1, y1);
-  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  set_pen_arc(f, cx, cy, r, f.SenKakudo, f.SenKakudo + sweep);
-  const DxfStored got = DxfEnStock(f);
-  set_pen_line(f, px1, py1, px2, py2);
-  return got;
+  v.made = DxfBulgeValues::kArc;
+  v.direction = SenKakudoSeppen(cx, cy, x1, y1);
+  v.cx = cx;
+  v.cy = cy;
+  v.r = r;
+  v.a0 = v.direction.SenKakudo;
+  v.a1 = v.direction.SenKakudo + sweep;
+  v.arc = DxfEnCompute(v.cx, v.cy, v.r, v.a0, v.a1, xmin, ymin);
+  v.stored = v.arc.stored;
+  return v;
+}
+
+void DxfBulgeAppend(Form1& f, const DxfBulgeValues& v) {
+  if (v.made == DxfBulgeValues::kLine) {
+    if (v.line.stored) DxfSenAppend(f, v.line);
+  } else if (v.made == DxfBulgeValues::kArc) {
+    // The direction from the centre to the first end is left behind, and the pen holds the arc.
+    f.SenKakudo = v.direction.SenKakudo;
+    f.SenSeppen = v.direction.SenSeppen;
+    f.SenNagasa = v.direction.SenNagasa;
+    set_pen_arc(f, v.cx, v.cy, v.r, v.a0, v.a1);
+    DxfEnAppend(f, v.arc);
+  }
+}
+
+DxfStored DxfBulgeEnko(Form1& f) {
+  const DxfBulgeValues v =
+      DxfBulgeCompute(f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenBulge, f.HaniXmin, f.HaniYmin);
+  DxfBulgeAppend(f, v);
+  return v.stored;
 }
 
 }  // namespace vn

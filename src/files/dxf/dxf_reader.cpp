@@ -212,6 +212,14 @@ void keep_worst(DxfStored& worst, DxfStored s) {
 
 using Vertex = DxfVertex;
 
+// Hands each segment of the polyline to `segment` in the order the stores take them: from each
+// vertex to the next, then (closed) from the last back to the first.
+template <class Segment>
+void each_segment(std::span<const Vertex> v, bool closed, Segment&& segment) {
+  for (std::size_t i = 1; i < v.size(); ++i) segment(v[i - 1], v[i]);
+  if (closed && !v.empty()) segment(v.back(), v.front());
+}
+
 // The vertices are brought into the drawing's plane in place. A polyline a segment of which the
 // stores refuse is named (once) in the read's message.
 void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& v, bool closed,
@@ -251,14 +259,10 @@ void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& 
     }
   }
   DxfStored worst = DxfStored::Stored;
-  for (std::size_t i = 1; i < v.size(); ++i) {
-    set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
-    keep_worst(worst, polyline_segment(f, v[i - 1].bulge));
-  }
-  if (closed) {
-    set_pen_line(f, v.back().x, v.back().y, v.front().x, v.front().y);
-    keep_worst(worst, polyline_segment(f, v.back().bulge));
-  }
+  each_segment(v, closed, [&](const Vertex& a, const Vertex& b) {
+    set_pen_line(f, a.x, a.y, b.x, b.y);
+    keep_worst(worst, polyline_segment(f, a.bulge));
+  });
   rd.stored(kind, worst);
 }
 
@@ -695,16 +699,58 @@ bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
   return true;
 }
 
+bool DxfWorkLwpolylineSegments(const DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfBulgeValues>& segments) {
+  // A polyline in another plane is brought into the drawing's plane first, and one of fewer
+  // than two vertices stores nothing: those are left to the store.
+  if (pl.not_finite || !pl.ext.world() || vertices.size() < 2) return false;
+  each_segment(vertices, (pl.flags & 1) != 0, [&](const Vertex& a, const Vertex& b) {
+    if (a.bulge == 0) {
+      // What DxfSenStock makes of it.
+      DxfBulgeValues& s = segments.emplace_back();
+      s.made = DxfBulgeValues::kLine;
+      s.arc.line = DxfSenCompute(a.x, a.y, b.x, b.y, xmin, ymin);
+      s.stored = DxfSenOutcome(s.arc.line, a.x, a.y, b.x, b.y);
+    } else {
+      segments.push_back(DxfBulgeCompute(a.x, a.y, b.x, b.y, a.bulge, xmin, ymin));
+    }
+  });
+  return true;
+}
+
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices) {
+                        std::span<const DxfVertex> vertices,
+                        std::span<const DxfBulgeValues> segments) {
   static constexpr std::string_view kind = "LWPOLYLINE";
   if (pl.not_finite) {
     rd.stored(kind, DxfStored::BadValue);
     return;
   }
-  std::vector<Vertex>& v = lwpolyline_vertices();
-  v.assign(vertices.begin(), vertices.end());
-  store_lwpolyline(rd, kind, pl, v);
+  if (segments.empty()) {
+    std::vector<Vertex>& v = lwpolyline_vertices();
+    v.assign(vertices.begin(), vertices.end());
+    store_lwpolyline(rd, kind, pl, v);
+    return;
+  }
+  // Worked out already: stored as store_lwpolyline stores it, segment by segment.
+  Form1& f = rd.f;
+  f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
+  f.PenIro = kPolyIro;
+  f.Senshu = 0;
+  DxfStored worst = DxfStored::Stored;
+  std::size_t k = 0;
+  each_segment(vertices, (pl.flags & 1) != 0, [&](const Vertex& a, const Vertex& b) {
+    const DxfBulgeValues& s = segments[k++];
+    set_pen_line(f, a.x, a.y, b.x, b.y);
+    if (a.bulge == 0) {
+      if (s.arc.line.stored) DxfSenAppend(f, s.arc.line);
+    } else {
+      f.PenBulge = a.bulge;
+      DxfBulgeAppend(f, s);
+    }
+    keep_worst(worst, s.stored);
+  });
+  rd.stored(kind, worst);
 }
 
 // ------------------------------------------------------------------ sections
@@ -1023,8 +1069,13 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
         case DxfChunkEntity::kLwpolyline: {
           rd.r.MoveOn(end, at);
           const DxfLwpolylineRead& pl = ch.polylines[ce.index];
+          // Its segments were worked out with the offset the read began with.
+          const bool worked = f.HaniXmin == xmin && f.HaniYmin == ymin;
           store_or_drop(rd, [&] {
-            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count));
+            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count),
+                               worked ? std::span(ch.segments).subspan(pl.first_segment,
+                                                                       pl.segments)
+                                      : std::span<const DxfBulgeValues>());
           });
           break;
         }

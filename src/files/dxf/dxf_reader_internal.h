@@ -89,6 +89,8 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
                            double ymin, bool ends_of_fifteen_digits = false);
 // Appends the row of a stored line (v.stored), in the pen's colour and line type.
 void DxfSenAppend(Form1& f, const DxfSenValues& v);
+// What DxfSenStock returns for the line from (px1, py1) to (px2, py2) worked out as v.
+DxfStored DxfSenOutcome(const DxfSenValues& v, double px1, double py1, double px2, double py2);
 
 // What DxfEnStock makes of an arc, worked out from the pen's arc as it holds it and the read's
 // offset alone (away from the window's state, as DxfSenCompute).
@@ -107,9 +109,10 @@ void DxfEnAppend(Form1& f, const DxfEnValues& v);
 struct DxfBulgeValues {
   DxfStored stored = DxfStored::BadValue;
   enum Made : unsigned char { kNone, kLine, kArc } made = kNone;
-  DxfSenValues line;  // kLine: the segment taken straight
   // kArc: the direction from its centre to its first end (left in SenKakudo, SenSeppen,
-  // SenNagasa), the arc left in the pen, and what the circle store made of that arc.
+  // SenNagasa), the arc left in the pen, and what the circle store made of that arc. kLine: the
+  // segment taken straight, in arc.line (a polyline's segments are many: one list of values
+  // for both keeps them short).
   SenKakudoSeppenResult direction;
   double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
   DxfEnValues arc;
@@ -190,6 +193,9 @@ struct DxfLwpolylineRead {
   DxfExtrusion ext;
   double elevation = 0;
   std::size_t first = 0, count = 0;
+  // Its segments as the stores make them (DxfWorkLwpolylineSegments), in a list of many
+  // polylines' segments from `first_segment` on; none when they were not worked out.
+  std::size_t first_segment = 0, segments = 0;
   bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
 };
 // Reads the polyline as its parser does, its vertices appended to `vertices`; false (and
@@ -197,9 +203,18 @@ struct DxfLwpolylineRead {
 // reads by the looser rule.
 bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices);
-// Stores a polyline so read, as the parser stores the entity it was read from.
+// Works out what the stores make of the polyline's segments (its vertices as read, the read's
+// offset), appended to `segments`; false (nothing appended) for one the store works out
+// otherwise: one in another plane, with fewer than two vertices, or with a value no double
+// holds.
+bool DxfWorkLwpolylineSegments(const DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfBulgeValues>& segments);
+// Stores a polyline so read, as the parser stores the entity it was read from; `segments`
+// are what DxfWorkLwpolylineSegments worked out of it with the read's offset as it is now, or
+// none.
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices);
+                        std::span<const DxfVertex> vertices,
+                        std::span<const DxfBulgeValues> segments);
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
 struct DxfPolylineRead {

@@ -139,22 +139,17 @@ const char* DxfRefusalName(DxfStored s) {
   }
 }
 
-namespace {
-
-// What DxfSenStock returns for a line worked out so.
-DxfStored sen_outcome(const DxfSenValues& v, double px1, double py1, double px2, double py2) {
+DxfStored DxfSenOutcome(const DxfSenValues& v, double px1, double py1, double px2, double py2) {
   if (v.stored) return DxfStored::Stored;
   const bool finite =
       std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
   return finite ? DxfStored::Nothing : DxfStored::BadValue;
 }
 
-}  // namespace
-
 DxfStored DxfSenStock(Form1& f) {
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   const DxfSenValues v = DxfSenCompute(px1, py1, px2, py2, f.HaniXmin, f.HaniYmin);
-  if (!v.stored) return sen_outcome(v, px1, py1, px2, py2);
+  if (!v.stored) return DxfSenOutcome(v, px1, py1, px2, py2);
   DxfSenAppend(f, v);
   set_pen_line(f, px1, py1, px2, py2);
   return DxfStored::Stored;
@@ -357,8 +352,8 @@ DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, d
   // vertices (an arc through a centre far away would not meet them exactly).
   if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc) {
     v.made = DxfBulgeValues::kLine;
-    v.line = DxfSenCompute(px1, py1, px2, py2, xmin, ymin);
-    v.stored = sen_outcome(v.line, px1, py1, px2, py2);
+    v.arc.line = DxfSenCompute(px1, py1, px2, py2, xmin, ymin);
+    v.stored = DxfSenOutcome(v.arc.line, px1, py1, px2, py2);
     return v;
   }
   if (st == 0) return v;
@@ -381,7 +376,7 @@ DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, d
 
 void DxfBulgeAppend(Form1& f, const DxfBulgeValues& v) {
   if (v.made == DxfBulgeValues::kLine) {
-    if (v.line.stored) DxfSenAppend(f, v.line);
+    if (v.arc.line.stored) DxfSenAppend(f, v.arc.line);
   } else if (v.made == DxfBulgeValues::kArc) {
     // The direction from the centre to the first end is left behind, and the pen holds the arc.
     f.SenKakudo = v.direction.SenKakudo;

@@ -140,7 +140,7 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
       c.arcs.swap(spare_.back().arcs);
       c.polylines.swap(spare_.back().polylines);
       c.vertices.swap(spare_.back().vertices);
-      c.segments.swap(spare_.back().segments);
+      c.rows.swap(spare_.back().rows);
       c.gathered.swap(spare_.back().gathered);
       spare_.pop_back();
     }
@@ -185,12 +185,8 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
         ce.kind = DxfChunkEntity::kLwpolyline;
         ce.index = c.polylines.size();
         // Its segments' arithmetic too is done here rather than on the main thread.
-        pl.first_segment = c.segments.size();
-        pl.segments = DxfWorkLwpolylineSegments(
-                          pl, std::span(c.vertices).subspan(pl.first, pl.count), xmin_, ymin_,
-                          c.segments)
-                          ? c.segments.size() - pl.first_segment
-                          : 0;
+        DxfWorkLwpolylineSegments(pl, std::span(c.vertices).subspan(pl.first, pl.count), xmin_,
+                                  ymin_, c.rows);
         c.polylines.push_back(pl);
       } else {
         ce.kind = DxfChunkEntity::kGathered;
@@ -245,7 +241,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       done.arcs.clear();
       done.polylines.clear();
       done.vertices.clear();
-      done.segments.clear();
+      done.rows.clear();
       if (spare_.size() < ahead_) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
@@ -253,7 +249,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
         spare_.back().arcs.swap(done.arcs);
         spare_.back().polylines.swap(done.polylines);
         spare_.back().vertices.swap(done.vertices);
-        spare_.back().segments.swap(done.segments);
+        spare_.back().rows.swap(done.rows);
         spare_.back().gathered.swap(done.gathered);
       }
       done = DxfChunk{};

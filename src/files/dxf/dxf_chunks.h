@@ -48,7 +48,7 @@ struct DxfChunk {
   std::vector<DxfArcRead> arcs;
   std::vector<DxfLwpolylineRead> polylines;
   std::vector<DxfVertex> vertices;  // the polylines' vertices, one after another
-  std::vector<DxfBulgeValues> segments;  // what the stores make of their segments
+  std::vector<DxfRowValues> rows;  // the rows their segments make
   // The entities its kGathered entries name; those past them are spare, kept for their memory.
   std::vector<DxfEntity> gathered;
   DxfPairReader::Mark end;  // where its reading stopped (at or after `to`), lines from `from`

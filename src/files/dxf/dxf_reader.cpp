@@ -699,58 +699,83 @@ bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
   return true;
 }
 
-bool DxfWorkLwpolylineSegments(const DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
-                               double xmin, double ymin, std::vector<DxfBulgeValues>& segments) {
+bool DxfWorkLwpolylineSegments(DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfRowValues>& rows) {
+  pl.worked = pl.turned = pl.arc_pen = pl.bulged = false;
+  pl.worst = DxfStored::Stored;
+  pl.first_row = rows.size();
+  pl.rows = 0;
   // A polyline in another plane is brought into the drawing's plane first, and one of fewer
   // than two vertices stores nothing: those are left to the store.
   if (pl.not_finite || !pl.ext.world() || vertices.size() < 2) return false;
+  // A line stored (DxfSenAppend) leaves its direction behind.
+  auto line = [&](const DxfSenValues& l) {
+    if (!l.stored) return;
+    rows.push_back(DxfRowOf(l));
+    pl.turned = true;
+    pl.direction = l.direction;
+  };
   each_segment(vertices, (pl.flags & 1) != 0, [&](const Vertex& a, const Vertex& b) {
-    if (a.bulge == 0) {
-      // What DxfSenStock makes of it.
-      DxfBulgeValues& s = segments.emplace_back();
-      s.made = DxfBulgeValues::kLine;
-      s.arc.line = DxfSenCompute(a.x, a.y, b.x, b.y, xmin, ymin);
-      s.stored = DxfSenOutcome(s.arc.line, a.x, a.y, b.x, b.y);
-    } else {
-      segments.push_back(DxfBulgeCompute(a.x, a.y, b.x, b.y, a.bulge, xmin, ymin));
+    if (a.bulge == 0) {  // DxfSenStock
+      const DxfSenValues l = DxfSenCompute(a.x, a.y, b.x, b.y, xmin, ymin);
+      line(l);
+      keep_worst(pl.worst, DxfSenOutcome(l, a.x, a.y, b.x, b.y));
+      return;
     }
+    // DxfBulgeEnko, as DxfBulgeAppend leaves it.
+    pl.bulged = true;
+    pl.bulge = a.bulge;
+    const DxfBulgeValues s = DxfBulgeCompute(a.x, a.y, b.x, b.y, a.bulge, xmin, ymin);
+    if (s.made == DxfBulgeValues::kLine) {
+      line(s.arc.line);
+    } else if (s.made == DxfBulgeValues::kArc) {
+      pl.turned = pl.arc_pen = true;
+      pl.direction = s.direction;
+      pl.cx = s.cx, pl.cy = s.cy, pl.r = s.r, pl.a0 = s.a0, pl.a1 = s.a1;
+      if (s.arc.stored == DxfStored::Stored) {
+        if (s.arc.chord) line(s.arc.line);
+        else rows.push_back(DxfRowOf(s.arc));
+      }
+    }
+    keep_worst(pl.worst, s.stored);
   });
+  pl.rows = rows.size() - pl.first_row;
+  pl.worked = true;
   return true;
 }
 
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices,
-                        std::span<const DxfBulgeValues> segments) {
+                        std::span<const DxfVertex> vertices, const DxfRowValues* rows) {
   static constexpr std::string_view kind = "LWPOLYLINE";
   if (pl.not_finite) {
     rd.stored(kind, DxfStored::BadValue);
     return;
   }
-  if (segments.empty()) {
+  if (!pl.worked || !rows) {
     std::vector<Vertex>& v = lwpolyline_vertices();
     v.assign(vertices.begin(), vertices.end());
     store_lwpolyline(rd, kind, pl, v);
     return;
   }
-  // Worked out already: stored as store_lwpolyline stores it, segment by segment.
+  // Worked out already: the rows are appended as the stores append them, and the state the
+  // stores leave after the last segment is left (no step between them looks at it).
   Form1& f = rd.f;
   f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
   f.PenIro = kPolyIro;
   f.Senshu = 0;
-  DxfStored worst = DxfStored::Stored;
-  std::size_t k = 0;
-  each_segment(vertices, (pl.flags & 1) != 0, [&](const Vertex& a, const Vertex& b) {
-    const DxfBulgeValues& s = segments[k++];
-    set_pen_line(f, a.x, a.y, b.x, b.y);
-    if (a.bulge == 0) {
-      if (s.arc.line.stored) DxfSenAppend(f, s.arc.line);
-    } else {
-      f.PenBulge = a.bulge;
-      DxfBulgeAppend(f, s);
-    }
-    keep_worst(worst, s.stored);
-  });
-  rd.stored(kind, worst);
+  for (const DxfRowValues& row : std::span(rows + pl.first_row, pl.rows)) DxfRowAppend(f, row);
+  if (pl.turned) {
+    f.SenKakudo = pl.direction.SenKakudo;
+    f.SenSeppen = pl.direction.SenSeppen;
+    f.SenNagasa = pl.direction.SenNagasa;
+  }
+  if (pl.arc_pen) set_pen_arc(f, pl.cx, pl.cy, pl.r, pl.a0, pl.a1);
+  if (pl.bulged) f.PenBulge = pl.bulge;
+  const bool closed = (pl.flags & 1) != 0;
+  const Vertex& a = closed ? vertices.back() : vertices[vertices.size() - 2];
+  const Vertex& b = closed ? vertices.front() : vertices.back();
+  set_pen_line(f, a.x, a.y, b.x, b.y);
+  rd.stored(kind, pl.worst);
 }
 
 // ------------------------------------------------------------------ sections
@@ -1073,9 +1098,7 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
           const bool worked = f.HaniXmin == xmin && f.HaniYmin == ymin;
           store_or_drop(rd, [&] {
             DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count),
-                               worked ? std::span(ch.segments).subspan(pl.first_segment,
-                                                                       pl.segments)
-                                      : std::span<const DxfBulgeValues>());
+                               worked ? ch.rows.data() : nullptr);
           });
           break;
         }

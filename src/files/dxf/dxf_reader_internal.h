@@ -117,6 +117,19 @@ struct DxfBulgeValues {
   double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
   DxfEnValues arc;
 };
+// A row of the line or the circle table worked out so: a line's x1, y1, x2, y2, angle and
+// intercept, or a circle's centre, radius, angles and ends, as the table holds them.
+struct DxfRowValues {
+  enum Table : unsigned char { kNone, kLine, kCircle } table = kNone;
+  double v[9] = {};
+};
+// The row of a line (v.stored), or what the circle store makes of an arc (none unless stored).
+DxfRowValues DxfRowOf(const DxfSenValues& v);
+DxfRowValues DxfRowOf(const DxfEnValues& v);
+// Appends the row (none for kNone) in the pen's colour and line type, as DxfSenAppend and
+// DxfEnAppend do, but leaving SenKakudo, SenSeppen and SenNagasa as they are.
+void DxfRowAppend(Form1& f, const DxfRowValues& row);
+
 DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, double bulge,
                                double xmin, double ymin);
 // Leaves in the window's state what DxfBulgeEnko leaves there, but for the pen's line (which
@@ -193,10 +206,17 @@ struct DxfLwpolylineRead {
   DxfExtrusion ext;
   double elevation = 0;
   std::size_t first = 0, count = 0;
-  // Its segments as the stores make them (DxfWorkLwpolylineSegments), in a list of many
-  // polylines' segments from `first_segment` on; none when they were not worked out.
-  std::size_t first_segment = 0, segments = 0;
   bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
+  // Worked out by DxfWorkLwpolylineSegments: the rows its segments make, in a list of many
+  // polylines' rows from `first_row` on, the store's outcome it is named by, and what the stores
+  // leave behind after its last segment (the direction in SenKakudo, SenSeppen and SenNagasa,
+  // the arc in the pen, PenBulge) where a segment leaves it.
+  bool worked = false;
+  std::size_t first_row = 0, rows = 0;
+  DxfStored worst = DxfStored::Stored;
+  bool turned = false, arc_pen = false, bulged = false;
+  SenKakudoSeppenResult direction;
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0, bulge = 0;
 };
 // Reads the polyline as its parser does, its vertices appended to `vertices`; false (and
 // nothing appended) when a value it reads is no plain number (DxfPlainValue), which the parser
@@ -204,17 +224,16 @@ struct DxfLwpolylineRead {
 bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices);
 // Works out what the stores make of the polyline's segments (its vertices as read, the read's
-// offset), appended to `segments`; false (nothing appended) for one the store works out
-// otherwise: one in another plane, with fewer than two vertices, or with a value no double
-// holds.
-bool DxfWorkLwpolylineSegments(const DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
-                               double xmin, double ymin, std::vector<DxfBulgeValues>& segments);
-// Stores a polyline so read, as the parser stores the entity it was read from; `segments`
-// are what DxfWorkLwpolylineSegments worked out of it with the read's offset as it is now, or
-// none.
+// offset): their rows appended to `rows`, and pl's worked fields. False (pl not worked) for one
+// the store works out otherwise: one in another plane, with fewer than two vertices, or with a
+// value no double holds.
+bool DxfWorkLwpolylineSegments(DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfRowValues>& rows);
+// Stores a polyline so read, as the parser stores the entity it was read from; `rows` (when
+// pl was worked out with the read's offset as it is now, else null) are the list its rows lie
+// in.
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices,
-                        std::span<const DxfBulgeValues> segments);
+                        std::span<const DxfVertex> vertices, const DxfRowValues* rows);
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
 struct DxfPolylineRead {

@@ -105,10 +105,10 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
   return v;
 }
 
-void DxfSenAppend(Form1& f, const DxfSenValues& v) {
-  f.SenKakudo = v.direction.SenKakudo;
-  f.SenSeppen = v.direction.SenSeppen;
-  f.SenNagasa = v.direction.SenNagasa;
+namespace {
+
+// The row of a line: its x1, y1, x2, y2, angle and intercept (DxfRowOf).
+void append_line(Form1& f, const double* row) {
   // A file brings many entities in a row: the columns grow a block at a time, and the reader
   // trims them to the table's bound at its end (DxfTablesTrim). They grow before the count, so
   // that a growth that fails (no memory left) leaves no count ahead of its rows.
@@ -118,17 +118,27 @@ void DxfSenAppend(Form1& f, const DxfSenValues& v) {
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = kJoutaiPlain;
   f.SenMugen[n] = 0;
-  f.SenX1[n] = v.x1;
-  f.SenY1[n] = v.y1;
-  f.SenX2[n] = v.x2;
-  f.SenY2[n] = v.y2;
-  f.SenKakudoArr[n] = v.kakudo;
-  f.SenSeppenArr[n] = v.seppen;
+  f.SenX1[n] = row[0];
+  f.SenY1[n] = row[1];
+  f.SenX2[n] = row[2];
+  f.SenY2[n] = row[3];
+  f.SenKakudoArr[n] = row[4];
+  f.SenSeppenArr[n] = row[5];
   f.SenIro[n] = DxfShownColour(f, f.PenIro);
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+}  // namespace
+
+void DxfSenAppend(Form1& f, const DxfSenValues& v) {
+  f.SenKakudo = v.direction.SenKakudo;
+  f.SenSeppen = v.direction.SenSeppen;
+  f.SenNagasa = v.direction.SenNagasa;
+  const double row[] = {v.x1, v.y1, v.x2, v.y2, v.kakudo, v.seppen};
+  append_line(f, row);
 }
 
 const char* DxfRefusalName(DxfStored s) {
@@ -157,27 +167,32 @@ DxfStored DxfSenStock(Form1& f) {
 
 namespace {
 
-void append_circle(Form1& f, const DxfEnValues& v) {
+void append_circle(Form1& f, double cx, double cy, double r, double a1, double a2, double sx,
+                   double sy, double ex, double ey) {
   if (f.EnKazu + 1 > f.EnJoutai.Upper()) grow_circles_ahead(f, f.EnKazu + 1);
   f.EnKazu += 1;
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = kJoutaiPlain;
-  f.EnCX[n] = v.cx;
-  f.EnCY[n] = v.cy;
-  f.EnR[n] = v.r;
-  f.EnKaishiKaku[n] = v.a1;
-  f.EnShuuryouKaku[n] = v.a2;
+  f.EnCX[n] = cx;
+  f.EnCY[n] = cy;
+  f.EnR[n] = r;
+  f.EnKaishiKaku[n] = a1;
+  f.EnShuuryouKaku[n] = a2;
   f.EnZentaiKaku[n] = 0;
-  f.EnSX[n] = v.sx;
-  f.EnSY[n] = v.sy;
-  f.EnEX[n] = v.ex;
-  f.EnEY[n] = v.ey;
+  f.EnSX[n] = sx;
+  f.EnSY[n] = sy;
+  f.EnEX[n] = ex;
+  f.EnEY[n] = ey;
   f.EnIro[n] = DxfShownColour(f, f.PenIro);
   f.EnSenshu[n] = f.Senshu;
   f.EnWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+void append_circle(Form1& f, const DxfEnValues& v) {
+  append_circle(f, v.cx, v.cy, v.r, v.a1, v.a2, v.sx, v.sy, v.ex, v.ey);
 }
 
 // The row of a circle or arc as the table holds it, from its values less the read's offset.
@@ -262,6 +277,23 @@ void DxfEnAppend(Form1& f, const DxfEnValues& v) {
   if (v.stored != DxfStored::Stored) return;
   if (v.chord) DxfSenAppend(f, v.line);
   else append_circle(f, v);
+}
+
+DxfRowValues DxfRowOf(const DxfSenValues& v) {
+  return {DxfRowValues::kLine, {v.x1, v.y1, v.x2, v.y2, v.kakudo, v.seppen, 0, 0, 0}};
+}
+
+DxfRowValues DxfRowOf(const DxfEnValues& v) {
+  if (v.stored != DxfStored::Stored) return {};
+  if (v.chord) return DxfRowOf(v.line);
+  return {DxfRowValues::kCircle, {v.cx, v.cy, v.r, v.a1, v.a2, v.sx, v.sy, v.ex, v.ey}};
+}
+
+void DxfRowAppend(Form1& f, const DxfRowValues& row) {
+  const double* v = row.v;
+  if (row.table == DxfRowValues::kLine) append_line(f, v);
+  else if (row.table == DxfRowValues::kCircle)
+    append_circle(f, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
 
 DxfStored DxfEnStock(Form1& f) {

@@ -418,6 +418,23 @@ TEST_F(DxfChunkedRead, OutlinesAsOtherProgramsWriteThem) {
 // so that chunk edges fall all round it; what is stored is checked against the circle the bulge
 // gives (the half chord over the sine of half the swept angle, 4 atan(bulge)).
 TEST_F(DxfChunkedRead, BulgedSegmentsOfEveryOutcome) {
+  // The arc a bulged segment leaves in the pen, and its bulge, as the read on one thread leaves
+  // them (the outlines end on every kind of segment).
+  auto same_arc_pen = [](const Form1& a, const Form1& b) {
+    EXPECT_TRUE(same_bits(a.PenCX, b.PenCX) && same_bits(a.PenCY, b.PenCY) &&
+                same_bits(a.PenR, b.PenR) && same_bits(a.PenKaishiKaku, b.PenKaishiKaku) &&
+                same_bits(a.PenShuuryouKaku, b.PenShuuryouKaku) &&
+                same_bits(a.PenBulge, b.PenBulge));
+  };
+  for (int n : {1, 2, 5, 6, 9, 600}) {
+    SCOPED_TRACE("outlines " + std::to_string(n));
+    const std::string text = outlines(n, 3);
+    DxfChunkPlan plan;
+    plan.min_bytes = 0;
+    plan.chunk_bytes = 211;
+    plan.threads = 1;
+    same_arc_pen(*read_on_one_thread(text), *read(text, plan));
+  }
   struct Case {
     const char* bulge;
     double w;
@@ -446,6 +463,7 @@ TEST_F(DxfChunkedRead, BulgedSegmentsOfEveryOutcome) {
     plan.chunk_bytes = 97;
     plan.threads = 1;
     const auto f = read(text, plan);
+    same_arc_pen(*read_on_one_thread(text), *f);
     ASSERT_EQ(f->SenKazu, c.lines * copies);
     ASSERT_EQ(f->EnKazu, c.arcs * copies);
     EXPECT_EQ(f->DxfYomikomiHoukoku.find("LWPOLYLINE(範囲外)") != std::string::npos, c.named)

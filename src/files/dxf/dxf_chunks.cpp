@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -13,8 +14,9 @@ namespace vn {
 namespace {
 
 // How many chunks the other threads may read ahead of the main thread: what they hold waits
-// in memory until it is stored.
-constexpr std::size_t kAhead = 8;
+// in memory until it is stored, and every chunk's lists taken afresh are pages the system must
+// clear first. Two more than the threads keep each of them busy while the main thread stores.
+std::size_t chunks_ahead(int threads) { return static_cast<std::size_t>(std::max(threads, 1)) + 2; }
 
 // The parser of a LINE (line_entity) takes its first layer, its last colour and its last end
 // coordinates. A LINE it reads differently (a second line type, a value that is no plain
@@ -100,7 +102,7 @@ std::size_t DxfEntityStartAfter(std::string_view data, std::size_t at) {
 
 DxfChunkedEntities::DxfChunkedEntities(std::string_view data, std::size_t from, double xmin,
                                        double ymin, const DxfChunkPlan& plan, int threads)
-    : data_(data), xmin_(xmin), ymin_(ymin) {
+    : data_(data), xmin_(xmin), ymin_(ymin), ahead_(chunks_ahead(threads)) {
   const std::size_t step = std::max<std::size_t>(plan.chunk_bytes, 1);
   for (std::size_t at = from; at < data.size();) {
     const std::size_t to =
@@ -138,6 +140,7 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
       c.arcs.swap(spare_.back().arcs);
       c.polylines.swap(spare_.back().polylines);
       c.vertices.swap(spare_.back().vertices);
+      c.rows.swap(spare_.back().rows);
       c.gathered.swap(spare_.back().gathered);
       spare_.pop_back();
     }
@@ -181,6 +184,9 @@ void DxfChunkedEntities::read_chunk(DxfChunk& c) {
       } else if (e.name == "LWPOLYLINE" && DxfReadLwpolylinePlain(e, pl, c.vertices)) {
         ce.kind = DxfChunkEntity::kLwpolyline;
         ce.index = c.polylines.size();
+        // Its segments' arithmetic too is done here rather than on the main thread.
+        DxfWorkLwpolylineSegments(pl, std::span(c.vertices).subspan(pl.first, pl.count), xmin_,
+                                  ymin_, c.rows);
         c.polylines.push_back(pl);
       } else {
         ce.kind = DxfChunkEntity::kGathered;
@@ -210,7 +216,7 @@ void DxfChunkedEntities::work() {
     {
       std::unique_lock<std::mutex> lock(mutex_);
       changed_.wait(lock,
-                    [&] { return stop_ || next_ >= chunks_.size() || next_ < taken_ + kAhead; });
+                    [&] { return stop_ || next_ >= chunks_.size() || next_ < taken_ + ahead_; });
       if (stop_ || next_ >= chunks_.size()) return;
       c = next_++;
     }
@@ -235,13 +241,15 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
       done.arcs.clear();
       done.polylines.clear();
       done.vertices.clear();
-      if (spare_.size() < kAhead) {
+      done.rows.clear();
+      if (spare_.size() < ahead_) {
         spare_.emplace_back();
         spare_.back().entities.swap(done.entities);
         spare_.back().lines.swap(done.lines);
         spare_.back().arcs.swap(done.arcs);
         spare_.back().polylines.swap(done.polylines);
         spare_.back().vertices.swap(done.vertices);
+        spare_.back().rows.swap(done.rows);
         spare_.back().gathered.swap(done.gathered);
       }
       done = DxfChunk{};
@@ -261,7 +269,7 @@ const DxfChunk& DxfChunkedEntities::Take(std::size_t c) {
   // taken (within the chunks read ahead), so that no thread waits while there is work.
   std::unique_lock<std::mutex> lock(mutex_);
   while (done_[c] == 0) {
-    if (next_ < chunks_.size() && next_ < c + kAhead) {
+    if (next_ < chunks_.size() && next_ < c + ahead_) {
       const std::size_t ahead = next_++;
       lock.unlock();
       read_safely(chunks_[ahead]);

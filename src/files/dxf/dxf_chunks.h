@@ -48,6 +48,7 @@ struct DxfChunk {
   std::vector<DxfArcRead> arcs;
   std::vector<DxfLwpolylineRead> polylines;
   std::vector<DxfVertex> vertices;  // the polylines' vertices, one after another
+  std::vector<DxfRowValues> rows;  // the rows their segments make
   // The entities its kGathered entries name; those past them are spare, kept for their memory.
   std::vector<DxfEntity> gathered;
   DxfPairReader::Mark end;  // where its reading stopped (at or after `to`), lines from `from`
@@ -59,7 +60,8 @@ struct DxfChunk {
 // place_batch entities together, in tasks of about place_chunk each.
 struct DxfChunkPlan {
   std::size_t min_bytes = 4u << 20;
-  std::size_t chunk_bytes = 1u << 20;
+  // Small enough that what a chunk's entities become stays in the caches until it is stored.
+  std::size_t chunk_bytes = 256u << 10;
   int threads = -1;  // threads besides the main one; -1: one fewer than the processors to run on
   std::uint64_t place_batch = 1u << 17;
   std::uint64_t place_chunk = 1u << 11;
@@ -99,6 +101,7 @@ class DxfChunkedEntities {
 
   std::string_view data_;
   double xmin_, ymin_;
+  std::size_t ahead_;  // the chunks that may be read ahead of the one the main thread stores
   std::fenv_t fenv_;  // the main thread's floating-point settings, for the other threads
   std::vector<DxfChunk> chunks_;
   // The lists of chunks stored already, emptied, for the chunks still to read: their memory is

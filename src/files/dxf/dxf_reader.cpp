@@ -212,6 +212,14 @@ void keep_worst(DxfStored& worst, DxfStored s) {
 
 using Vertex = DxfVertex;
 
+// Hands each segment of the polyline to `segment` in the order the stores take them: from each
+// vertex to the next, then (closed) from the last back to the first.
+template <class Segment>
+void each_segment(std::span<const Vertex> v, bool closed, Segment&& segment) {
+  for (std::size_t i = 1; i < v.size(); ++i) segment(v[i - 1], v[i]);
+  if (closed && !v.empty()) segment(v.back(), v.front());
+}
+
 // The vertices are brought into the drawing's plane in place. A polyline a segment of which the
 // stores refuse is named (once) in the read's message.
 void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& v, bool closed,
@@ -251,14 +259,10 @@ void store_vertices(DxfReading& rd, std::string_view kind, std::vector<Vertex>& 
     }
   }
   DxfStored worst = DxfStored::Stored;
-  for (std::size_t i = 1; i < v.size(); ++i) {
-    set_pen_line(f, v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
-    keep_worst(worst, polyline_segment(f, v[i - 1].bulge));
-  }
-  if (closed) {
-    set_pen_line(f, v.back().x, v.back().y, v.front().x, v.front().y);
-    keep_worst(worst, polyline_segment(f, v.back().bulge));
-  }
+  each_segment(v, closed, [&](const Vertex& a, const Vertex& b) {
+    set_pen_line(f, a.x, a.y, b.x, b.y);
+    keep_worst(worst, polyline_segment(f, a.bulge));
+  });
   rd.stored(kind, worst);
 }
 
@@ -695,16 +699,83 @@ bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
   return true;
 }
 
+bool DxfWorkLwpolylineSegments(DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfRowValues>& rows) {
+  pl.worked = pl.turned = pl.arc_pen = pl.bulged = false;
+  pl.worst = DxfStored::Stored;
+  pl.first_row = rows.size();
+  pl.rows = 0;
+  // A polyline in another plane is brought into the drawing's plane first, and one of fewer
+  // than two vertices stores nothing: those are left to the store.
+  if (pl.not_finite || !pl.ext.world() || vertices.size() < 2) return false;
+  // A line stored (DxfSenAppend) leaves its direction behind.
+  auto line = [&](const DxfSenValues& l) {
+    if (!l.stored) return;
+    rows.push_back(DxfRowOf(l));
+    pl.turned = true;
+    pl.direction = l.direction;
+  };
+  each_segment(vertices, (pl.flags & 1) != 0, [&](const Vertex& a, const Vertex& b) {
+    if (a.bulge == 0) {  // DxfSenStock
+      const DxfSenValues l = DxfSenCompute(a.x, a.y, b.x, b.y, xmin, ymin);
+      line(l);
+      keep_worst(pl.worst, DxfSenOutcome(l, a.x, a.y, b.x, b.y));
+      return;
+    }
+    // DxfBulgeEnko, as DxfBulgeAppend leaves it.
+    pl.bulged = true;
+    pl.bulge = a.bulge;
+    const DxfBulgeValues s = DxfBulgeCompute(a.x, a.y, b.x, b.y, a.bulge, xmin, ymin);
+    if (s.made == DxfBulgeValues::kLine) {
+      line(s.arc.line);
+    } else if (s.made == DxfBulgeValues::kArc) {
+      pl.turned = pl.arc_pen = true;
+      pl.direction = s.direction;
+      pl.cx = s.cx, pl.cy = s.cy, pl.r = s.r, pl.a0 = s.a0, pl.a1 = s.a1;
+      if (s.arc.stored == DxfStored::Stored) {
+        if (s.arc.chord) line(s.arc.line);
+        else rows.push_back(DxfRowOf(s.arc));
+      }
+    }
+    keep_worst(pl.worst, s.stored);
+  });
+  pl.rows = rows.size() - pl.first_row;
+  pl.worked = true;
+  return true;
+}
+
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices) {
+                        std::span<const DxfVertex> vertices, const DxfRowValues* rows) {
   static constexpr std::string_view kind = "LWPOLYLINE";
   if (pl.not_finite) {
     rd.stored(kind, DxfStored::BadValue);
     return;
   }
-  std::vector<Vertex>& v = lwpolyline_vertices();
-  v.assign(vertices.begin(), vertices.end());
-  store_lwpolyline(rd, kind, pl, v);
+  if (!pl.worked || !rows) {
+    std::vector<Vertex>& v = lwpolyline_vertices();
+    v.assign(vertices.begin(), vertices.end());
+    store_lwpolyline(rd, kind, pl, v);
+    return;
+  }
+  // Worked out already: the rows are appended as the stores append them, and the state the
+  // stores leave after the last segment is left (no step between them looks at it).
+  Form1& f = rd.f;
+  f.PolyFlag = static_cast<std::int16_t>(pl.flags & 0x7FFF);
+  f.PenIro = kPolyIro;
+  f.Senshu = 0;
+  for (const DxfRowValues& row : std::span(rows + pl.first_row, pl.rows)) DxfRowAppend(f, row);
+  if (pl.turned) {
+    f.SenKakudo = pl.direction.SenKakudo;
+    f.SenSeppen = pl.direction.SenSeppen;
+    f.SenNagasa = pl.direction.SenNagasa;
+  }
+  if (pl.arc_pen) set_pen_arc(f, pl.cx, pl.cy, pl.r, pl.a0, pl.a1);
+  if (pl.bulged) f.PenBulge = pl.bulge;
+  const bool closed = (pl.flags & 1) != 0;
+  const Vertex& a = closed ? vertices.back() : vertices[vertices.size() - 2];
+  const Vertex& b = closed ? vertices.front() : vertices.back();
+  set_pen_line(f, a.x, a.y, b.x, b.y);
+  rd.stored(kind, pl.worst);
 }
 
 // ------------------------------------------------------------------ sections
@@ -1023,8 +1094,11 @@ std::optional<SectionEnd> entities_in_chunks(DxfReading& rd, DxfProgress& progre
         case DxfChunkEntity::kLwpolyline: {
           rd.r.MoveOn(end, at);
           const DxfLwpolylineRead& pl = ch.polylines[ce.index];
+          // Its segments were worked out with the offset the read began with.
+          const bool worked = f.HaniXmin == xmin && f.HaniYmin == ymin;
           store_or_drop(rd, [&] {
-            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count));
+            DxfStoreLwpolyline(rd, pl, std::span(ch.vertices).subspan(pl.first, pl.count),
+                               worked ? ch.rows.data() : nullptr);
           });
           break;
         }

@@ -89,6 +89,52 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
                            double ymin, bool ends_of_fifteen_digits = false);
 // Appends the row of a stored line (v.stored), in the pen's colour and line type.
 void DxfSenAppend(Form1& f, const DxfSenValues& v);
+// What DxfSenStock returns for the line from (px1, py1) to (px2, py2) worked out as v.
+DxfStored DxfSenOutcome(const DxfSenValues& v, double px1, double py1, double px2, double py2);
+
+// What DxfEnStock makes of an arc, worked out from the pen's arc as it holds it and the read's
+// offset alone (away from the window's state, as DxfSenCompute).
+struct DxfEnValues {
+  DxfStored stored = DxfStored::BadValue;
+  bool chord = false;  // too large for the circle table: stored as its chord, `line`
+  DxfSenValues line;
+  double cx = 0, cy = 0, r = 0, a1 = 0, a2 = 0, sx = 0, sy = 0, ex = 0, ey = 0;  // the row
+};
+DxfEnValues DxfEnCompute(double pcx, double pcy, double r, double a1, double a2, double xmin,
+                         double ymin);
+// Appends what was worked out so (nothing unless it is stored), in the pen's colour and type.
+void DxfEnAppend(Form1& f, const DxfEnValues& v);
+
+// What DxfBulgeEnko makes of the bulged segment (px1, py1) -> (px2, py2), worked out so.
+struct DxfBulgeValues {
+  DxfStored stored = DxfStored::BadValue;
+  enum Made : unsigned char { kNone, kLine, kArc } made = kNone;
+  // kArc: the direction from its centre to its first end (left in SenKakudo, SenSeppen,
+  // SenNagasa), the arc left in the pen, and what the circle store made of that arc. kLine: the
+  // segment taken straight, in arc.line (a polyline's segments are many: one list of values
+  // for both keeps them short).
+  SenKakudoSeppenResult direction;
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0;
+  DxfEnValues arc;
+};
+// A row of the line or the circle table worked out so: a line's x1, y1, x2, y2, angle and
+// intercept, or a circle's centre, radius, angles and ends, as the table holds them.
+struct DxfRowValues {
+  enum Table : unsigned char { kNone, kLine, kCircle } table = kNone;
+  double v[9] = {};
+};
+// The row of a line (v.stored), or what the circle store makes of an arc (none unless stored).
+DxfRowValues DxfRowOf(const DxfSenValues& v);
+DxfRowValues DxfRowOf(const DxfEnValues& v);
+// Appends the row (none for kNone) in the pen's colour and line type, as DxfSenAppend and
+// DxfEnAppend do, but leaving SenKakudo, SenSeppen and SenNagasa as they are.
+void DxfRowAppend(Form1& f, const DxfRowValues& row);
+
+DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, double bulge,
+                               double xmin, double ymin);
+// Leaves in the window's state what DxfBulgeEnko leaves there, but for the pen's line (which
+// it keeps) and PenBulge.
+void DxfBulgeAppend(Form1& f, const DxfBulgeValues& v);
 
 // The name an INSERT whose array count is out of range (DxfInsertArrayBad) is named by.
 inline constexpr const char* kDxfInsertBadCount = "INSERT(配列の数が範囲外)";
@@ -161,15 +207,33 @@ struct DxfLwpolylineRead {
   double elevation = 0;
   std::size_t first = 0, count = 0;
   bool not_finite = false;  // it holds a real value no double holds (DxfHoldsNotFinite)
+  // Worked out by DxfWorkLwpolylineSegments: the rows its segments make, in a list of many
+  // polylines' rows from `first_row` on, the store's outcome it is named by, and what the stores
+  // leave behind after its last segment (the direction in SenKakudo, SenSeppen and SenNagasa,
+  // the arc in the pen, PenBulge) where a segment leaves it.
+  bool worked = false;
+  std::size_t first_row = 0, rows = 0;
+  DxfStored worst = DxfStored::Stored;
+  bool turned = false, arc_pen = false, bulged = false;
+  SenKakudoSeppenResult direction;
+  double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 0, bulge = 0;
 };
 // Reads the polyline as its parser does, its vertices appended to `vertices`; false (and
 // nothing appended) when a value it reads is no plain number (DxfPlainValue), which the parser
 // reads by the looser rule.
 bool DxfReadLwpolylinePlain(const DxfEntity& e, DxfLwpolylineRead& pl,
                             std::vector<DxfVertex>& vertices);
-// Stores a polyline so read, as the parser stores the entity it was read from.
+// Works out what the stores make of the polyline's segments (its vertices as read, the read's
+// offset): their rows appended to `rows`, and pl's worked fields. False (pl not worked) for one
+// the store works out otherwise: one in another plane, with fewer than two vertices, or with a
+// value no double holds.
+bool DxfWorkLwpolylineSegments(DxfLwpolylineRead& pl, std::span<const DxfVertex> vertices,
+                               double xmin, double ymin, std::vector<DxfRowValues>& rows);
+// Stores a polyline so read, as the parser stores the entity it was read from; `rows` (when
+// pl was worked out with the read's offset as it is now, else null) are the list its rows lie
+// in.
 void DxfStoreLwpolyline(DxfReading& rd, const DxfLwpolylineRead& pl,
-                        std::span<const DxfVertex> vertices);
+                        std::span<const DxfVertex> vertices, const DxfRowValues* rows);
 
 // A POLYLINE entity with the VERTEX entities that follow it up to its SEQEND.
 struct DxfPolylineRead {

@@ -105,10 +105,10 @@ DxfSenValues DxfSenCompute(double px1, double py1, double px2, double py2, doubl
   return v;
 }
 
-void DxfSenAppend(Form1& f, const DxfSenValues& v) {
-  f.SenKakudo = v.direction.SenKakudo;
-  f.SenSeppen = v.direction.SenSeppen;
-  f.SenNagasa = v.direction.SenNagasa;
+namespace {
+
+// The row of a line: its x1, y1, x2, y2, angle and intercept (DxfRowOf).
+void append_line(Form1& f, const double* row) {
   // A file brings many entities in a row: the columns grow a block at a time, and the reader
   // trims them to the table's bound at its end (DxfTablesTrim). They grow before the count, so
   // that a growth that fails (no memory left) leaves no count ahead of its rows.
@@ -118,17 +118,27 @@ void DxfSenAppend(Form1& f, const DxfSenValues& v) {
   const std::int32_t n = f.SenKazu;
   f.SenJoutai[n] = kJoutaiPlain;
   f.SenMugen[n] = 0;
-  f.SenX1[n] = v.x1;
-  f.SenY1[n] = v.y1;
-  f.SenX2[n] = v.x2;
-  f.SenY2[n] = v.y2;
-  f.SenKakudoArr[n] = v.kakudo;
-  f.SenSeppenArr[n] = v.seppen;
+  f.SenX1[n] = row[0];
+  f.SenY1[n] = row[1];
+  f.SenX2[n] = row[2];
+  f.SenY2[n] = row[3];
+  f.SenKakudoArr[n] = row[4];
+  f.SenSeppenArr[n] = row[5];
   f.SenIro[n] = DxfShownColour(f, f.PenIro);
   f.SenSenshu[n] = f.Senshu;
   f.SenWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+}  // namespace
+
+void DxfSenAppend(Form1& f, const DxfSenValues& v) {
+  f.SenKakudo = v.direction.SenKakudo;
+  f.SenSeppen = v.direction.SenSeppen;
+  f.SenNagasa = v.direction.SenNagasa;
+  const double row[] = {v.x1, v.y1, v.x2, v.y2, v.kakudo, v.seppen};
+  append_line(f, row);
 }
 
 const char* DxfRefusalName(DxfStored s) {
@@ -139,14 +149,17 @@ const char* DxfRefusalName(DxfStored s) {
   }
 }
 
+DxfStored DxfSenOutcome(const DxfSenValues& v, double px1, double py1, double px2, double py2) {
+  if (v.stored) return DxfStored::Stored;
+  const bool finite =
+      std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
+  return finite ? DxfStored::Nothing : DxfStored::BadValue;
+}
+
 DxfStored DxfSenStock(Form1& f) {
   const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
   const DxfSenValues v = DxfSenCompute(px1, py1, px2, py2, f.HaniXmin, f.HaniYmin);
-  if (!v.stored) {
-    const bool finite =
-        std::isfinite(px1) && std::isfinite(py1) && std::isfinite(px2) && std::isfinite(py2);
-    return finite ? DxfStored::Nothing : DxfStored::BadValue;
-  }
+  if (!v.stored) return DxfSenOutcome(v, px1, py1, px2, py2);
   DxfSenAppend(f, v);
   set_pen_line(f, px1, py1, px2, py2);
   return DxfStored::Stored;
@@ -161,11 +174,11 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnSaigo = f.EnKazu;
   const std::int32_t n = f.EnKazu;
   f.EnJoutai[n] = kJoutaiPlain;
-  f.EnCX[n] = Round15(cx);
-  f.EnCY[n] = Round15(cy);
-  f.EnR[n] = Round15(r);
-  f.EnKaishiKaku[n] = Round15(a1);
-  f.EnShuuryouKaku[n] = Round15(a2);
+  f.EnCX[n] = cx;
+  f.EnCY[n] = cy;
+  f.EnR[n] = r;
+  f.EnKaishiKaku[n] = a1;
+  f.EnShuuryouKaku[n] = a2;
   f.EnZentaiKaku[n] = 0;
   f.EnSX[n] = sx;
   f.EnSY[n] = sy;
@@ -176,6 +189,25 @@ void append_circle(Form1& f, double cx, double cy, double r, double a1, double a
   f.EnWhiteFlag[n] = WhiteFlag::Shown;
   f.StockNo = n;
   ++f.HenkouKaunta;  // the drawing changed since it was last saved
+}
+
+void append_circle(Form1& f, const DxfEnValues& v) {
+  append_circle(f, v.cx, v.cy, v.r, v.a1, v.a2, v.sx, v.sy, v.ex, v.ey);
+}
+
+// The row of a circle or arc as the table holds it, from its values less the read's offset.
+void circle_row(DxfEnValues& v, double cx, double cy, double r, double a1, double a2, double sx,
+                double sy, double ex, double ey) {
+  v.stored = DxfStored::Stored;
+  v.cx = Round15(cx);
+  v.cy = Round15(cy);
+  v.r = Round15(r);
+  v.a1 = Round15(a1);
+  v.a2 = Round15(a2);
+  v.sx = sx;
+  v.sy = sy;
+  v.ex = ex;
+  v.ey = ey;
 }
 
 }  // namespace
@@ -192,34 +224,39 @@ double arc_sagitta(double r, double sweep_deg) {
 
 // An arc too large for the circle table: its chord when the two can hardly be told apart,
 // else refused.
-DxfStored huge_arc(Form1& f, double cx, double cy, double r, double a1, double a2) {
+void huge_arc(DxfEnValues& v, double cx, double cy, double r, double a1, double a2, double xmin,
+              double ymin) {
   double sweep = std::fmod(a2 - a1, 360.0);
   if (sweep <= 0) sweep += 360;
-  if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return DxfStored::OutOfReach;
+  v.stored = DxfStored::OutOfReach;
+  if (!(arc_sagitta(r, sweep) < kDxfStraightArc)) return;
   const double s = Radians(a1), e = Radians(a2);
-  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  set_pen_line(f, cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
-               cy + r * std::sin(e));
-  const DxfStored got = DxfSenStock(f);
-  set_pen_line(f, px1, py1, px2, py2);
-  return got == DxfStored::Stored ? got : DxfStored::OutOfReach;
+  v.chord = true;
+  v.line = DxfSenCompute(cx + r * std::cos(s), cy + r * std::sin(s), cx + r * std::cos(e),
+                         cy + r * std::sin(e), xmin, ymin);
+  if (v.line.stored) v.stored = DxfStored::Stored;
 }
 
 }  // namespace
 
-DxfStored DxfEnStock(Form1& f) {
-  const double r = f.PenR;
-  double a1 = f.PenKaishiKaku, a2 = f.PenShuuryouKaku;
-  const double cx = f.PenCX - f.HaniXmin, cy = f.PenCY - f.HaniYmin;
+DxfEnValues DxfEnCompute(double pcx, double pcy, double r, double a1, double a2, double xmin,
+                         double ymin) {
+  DxfEnValues v;
+  const double cx = pcx - xmin, cy = pcy - ymin;
   if (!std::isfinite(r) || !std::isfinite(a1) || !std::isfinite(a2) || !std::isfinite(cx) ||
       !std::isfinite(cy))
-    return DxfStored::BadValue;
-  if (!(r > 0)) return DxfStored::BadValue;
-  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return DxfStored::Nothing;
+    return v;
+  if (!(r > 0)) return v;
+  v.stored = DxfStored::Nothing;
+  if (std::floor(100000 * a2) == std::floor(100000 * a1)) return v;
   // A radius so large the arc is a straight line (a bulge near 0, three points nearly in a
   // row) is the chord.
-  if (r > kRange) return huge_arc(f, f.PenCX, f.PenCY, r, a1, a2);
-  if (outside_range(cx, cy)) return DxfStored::OutOfReach;
+  if (r > kRange) {
+    huge_arc(v, pcx, pcy, r, a1, a2, xmin, ymin);
+    return v;
+  }
+  v.stored = DxfStored::OutOfReach;
+  if (outside_range(cx, cy)) return v;
   a1 = whole_turns_off(a1);
   a2 = whole_turns_off(a2);
   if (a1 < 0) a1 += 360;
@@ -231,9 +268,39 @@ DxfStored DxfEnStock(Form1& f) {
     a2 = 360;
   }
   const double s = Radians(a1), e = Radians(a2);
-  append_circle(f, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
-                cx + r * std::cos(e), cy + r * std::sin(e));
-  return DxfStored::Stored;
+  circle_row(v, cx, cy, r, a1, a2, cx + r * std::cos(s), cy + r * std::sin(s),
+             cx + r * std::cos(e), cy + r * std::sin(e));
+  return v;
+}
+
+void DxfEnAppend(Form1& f, const DxfEnValues& v) {
+  if (v.stored != DxfStored::Stored) return;
+  if (v.chord) DxfSenAppend(f, v.line);
+  else append_circle(f, v);
+}
+
+DxfRowValues DxfRowOf(const DxfSenValues& v) {
+  return {DxfRowValues::kLine, {v.x1, v.y1, v.x2, v.y2, v.kakudo, v.seppen, 0, 0, 0}};
+}
+
+DxfRowValues DxfRowOf(const DxfEnValues& v) {
+  if (v.stored != DxfStored::Stored) return {};
+  if (v.chord) return DxfRowOf(v.line);
+  return {DxfRowValues::kCircle, {v.cx, v.cy, v.r, v.a1, v.a2, v.sx, v.sy, v.ex, v.ey}};
+}
+
+void DxfRowAppend(Form1& f, const DxfRowValues& row) {
+  const double* v = row.v;
+  if (row.table == DxfRowValues::kLine) append_line(f, v);
+  else if (row.table == DxfRowValues::kCircle)
+    append_circle(f, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+}
+
+DxfStored DxfEnStock(Form1& f) {
+  const DxfEnValues v = DxfEnCompute(f.PenCX, f.PenCY, f.PenR, f.PenKaishiKaku,
+                                     f.PenShuuryouKaku, f.HaniXmin, f.HaniYmin);
+  DxfEnAppend(f, v);
+  return v.stored;
 }
 
 DxfStored DxfCircleStock(Form1& f) {
@@ -242,7 +309,9 @@ DxfStored DxfCircleStock(Form1& f) {
   if (!std::isfinite(r) || !std::isfinite(cx) || !std::isfinite(cy) || !(r > 0))
     return DxfStored::BadValue;
   if (r > kRange || outside_range(cx, cy)) return DxfStored::OutOfReach;
-  append_circle(f, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+  DxfEnValues v;
+  circle_row(v, cx, cy, r, 0, 360, cx + r, cy, cx + r, cy);
+  append_circle(f, v);
   return DxfStored::Stored;
 }
 
@@ -296,9 +365,10 @@ const BulgeTurn& bulge_turn(double b) {
 
 }  // namespace
 
-DxfStored DxfBulgeEnko(Form1& f) {
-  double x1 = f.PenX1, y1 = f.PenY1, x2 = f.PenX2, y2 = f.PenY2;
-  double bulge = f.PenBulge;
+DxfBulgeValues DxfBulgeCompute(double px1, double py1, double px2, double py2, double bulge,
+                               double xmin, double ymin) {
+  DxfBulgeValues v;
+  double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
   if (bulge < 0) {
     std::swap(x1, x2);
     std::swap(y1, y2);
@@ -306,26 +376,54 @@ DxfStored DxfBulgeEnko(Form1& f) {
   const double h = std::hypot(x2 - x1, y2 - y1) / 2;
   const BulgeTurn& turn = bulge_turn(std::fabs(bulge));
   const double st = turn.sin_theta, ct = turn.cos_theta, sweep = turn.sweep;
-  if (!std::isfinite(h) || !std::isfinite(bulge)) return DxfStored::BadValue;
-  if (!(h > 0)) return DxfStored::Nothing;
+  if (!std::isfinite(h) || !std::isfinite(bulge)) return v;
+  v.stored = DxfStored::Nothing;
+  if (!(h > 0)) return v;
   // The arc departs from its chord by |bulge| times half the chord. One too large for the
   // circle table that can hardly be told from its chord is that chord, between the very
   // vertices (an arc through a centre far away would not meet them exactly).
-  if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc)
-    return DxfSenStock(f);
-  if (st == 0) return DxfStored::Nothing;
+  if ((st == 0 || h / st > kRange) && std::fabs(bulge) * h < kDxfStraightArc) {
+    v.made = DxfBulgeValues::kLine;
+    v.arc.line = DxfSenCompute(px1, py1, px2, py2, xmin, ymin);
+    v.stored = DxfSenOutcome(v.arc.line, px1, py1, px2, py2);
+    return v;
+  }
+  if (st == 0) return v;
   const double r = h / st;
-  SenKakudoSeppen(f, x1, y1, x2, y2);
-  const double alpha = Radians(f.SenKakudo + 90);
+  const double alpha = Radians(SenKakudoSeppen(x1, y1, x2, y2).SenKakudo + 90);
   const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
   const double cx = mx + r * ct * std::cos(alpha);
   const double cy = my + r * ct * std::sin(alpha);
-  SenKakudoSeppen(f, cx, cy, x1, y1);
-  const double px1 = f.PenX1, py1 = f.PenY1, px2 = f.PenX2, py2 = f.PenY2;
-  set_pen_arc(f, cx, cy, r, f.SenKakudo, f.SenKakudo + sweep);
-  const DxfStored got = DxfEnStock(f);
-  set_pen_line(f, px1, py1, px2, py2);
-  return got;
+  v.made = DxfBulgeValues::kArc;
+  v.direction = SenKakudoSeppen(cx, cy, x1, y1);
+  v.cx = cx;
+  v.cy = cy;
+  v.r = r;
+  v.a0 = v.direction.SenKakudo;
+  v.a1 = v.direction.SenKakudo + sweep;
+  v.arc = DxfEnCompute(v.cx, v.cy, v.r, v.a0, v.a1, xmin, ymin);
+  v.stored = v.arc.stored;
+  return v;
+}
+
+void DxfBulgeAppend(Form1& f, const DxfBulgeValues& v) {
+  if (v.made == DxfBulgeValues::kLine) {
+    if (v.arc.line.stored) DxfSenAppend(f, v.arc.line);
+  } else if (v.made == DxfBulgeValues::kArc) {
+    // The direction from the centre to the first end is left behind, and the pen holds the arc.
+    f.SenKakudo = v.direction.SenKakudo;
+    f.SenSeppen = v.direction.SenSeppen;
+    f.SenNagasa = v.direction.SenNagasa;
+    set_pen_arc(f, v.cx, v.cy, v.r, v.a0, v.a1);
+    DxfEnAppend(f, v.arc);
+  }
+}
+
+DxfStored DxfBulgeEnko(Form1& f) {
+  const DxfBulgeValues v =
+      DxfBulgeCompute(f.PenX1, f.PenY1, f.PenX2, f.PenY2, f.PenBulge, f.HaniXmin, f.HaniYmin);
+  DxfBulgeAppend(f, v);
+  return v.stored;
 }
 
 }  // namespace vn

@@ -411,6 +411,76 @@ TEST_F(DxfChunkedRead, OutlinesAsOtherProgramsWriteThem) {
       << one->DxfYomikomiHoukoku;
 }
 
+// Bulged segments of every outcome, worked out on the threads: half circles either way round, a
+// bulge so flat its arc is too large for the circle table (the straight segment between the
+// very vertices), and one too large that departs from its chord by more than the drawing takes
+// for a line (named). Each polyline is the one segment (0, 0) -> (w, 0) written many times over,
+// so that chunk edges fall all round it; what is stored is checked against the circle the bulge
+// gives (the half chord over the sine of half the swept angle, 4 atan(bulge)).
+TEST_F(DxfChunkedRead, BulgedSegmentsOfEveryOutcome) {
+  // The arc a bulged segment leaves in the pen, and its bulge, as the read on one thread leaves
+  // them (the outlines end on every kind of segment).
+  auto same_arc_pen = [](const Form1& a, const Form1& b) {
+    EXPECT_TRUE(same_bits(a.PenCX, b.PenCX) && same_bits(a.PenCY, b.PenCY) &&
+                same_bits(a.PenR, b.PenR) && same_bits(a.PenKaishiKaku, b.PenKaishiKaku) &&
+                same_bits(a.PenShuuryouKaku, b.PenShuuryouKaku) &&
+                same_bits(a.PenBulge, b.PenBulge));
+  };
+  for (int n : {1, 2, 5, 6, 9, 600}) {
+    SCOPED_TRACE("outlines " + std::to_string(n));
+    const std::string text = outlines(n, 3);
+    DxfChunkPlan plan;
+    plan.min_bytes = 0;
+    plan.chunk_bytes = 211;
+    plan.threads = 1;
+    same_arc_pen(*read_on_one_thread(text), *read(text, plan));
+  }
+  struct Case {
+    const char* bulge;
+    double w;
+    int lines, arcs;  // stored per polyline
+    double cx, r, a0, a1;  // the arc, degrees from the centre (cx, 0)
+    bool named;            // "LWPOLYLINE(範囲外)"
+  } const cases[] = {
+      {"1", 100, 0, 1, 50, 50, 180, 360, false},
+      {"-1", 100, 0, 1, 50, 50, 0, 180, false},
+      {"1e-9", 100, 1, 0, 0, 0, 0, 0, false},
+      {"0.001", 10000, 0, 0, 0, 0, 0, 0, true},
+  };
+  const int copies = 150;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bulge);
+    std::vector<std::string> l = head();
+    l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+    for (int i = 0; i < copies; ++i)
+      l.insert(l.end(), {"  0", "LWPOLYLINE", "  8", "0", " 90", "2", " 70", "0", " 10", "0.0",
+                         " 20", "0.0", " 42", c.bulge, " 10", g15(c.w), " 20", "0.0"});
+    l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+    const std::string text = test::DxfFrom(l);
+    same_every_way(text, c.bulge);
+    DxfChunkPlan plan;
+    plan.min_bytes = 0;
+    plan.chunk_bytes = 97;
+    plan.threads = 1;
+    const auto f = read(text, plan);
+    same_arc_pen(*read_on_one_thread(text), *f);
+    ASSERT_EQ(f->SenKazu, c.lines * copies);
+    ASSERT_EQ(f->EnKazu, c.arcs * copies);
+    EXPECT_EQ(f->DxfYomikomiHoukoku.find("LWPOLYLINE(範囲外)") != std::string::npos, c.named)
+        << f->DxfYomikomiHoukoku;
+    for (int i = 1; i <= f->SenKazu; ++i)
+      ASSERT_TRUE(f->SenX1[i] == 0 && f->SenY1[i] == 0 && f->SenX2[i] == c.w && f->SenY2[i] == 0)
+          << "line " << i;
+    for (int i = 1; i <= f->EnKazu; ++i) {
+      ASSERT_NEAR(f->EnCX[i], c.cx, 1e-9) << "arc " << i;
+      ASSERT_NEAR(f->EnCY[i], 0, 1e-9) << "arc " << i;
+      ASSERT_NEAR(f->EnR[i], c.r, 1e-9) << "arc " << i;
+      ASSERT_NEAR(f->EnKaishiKaku[i], c.a0, 1e-9) << "arc " << i;
+      ASSERT_NEAR(f->EnShuuryouKaku[i], c.a1, 1e-9) << "arc " << i;
+    }
+  }
+}
+
 // Every column of the tables, the counts, what the pens were left with and the message, as one
 // number (FNV-1a over their bytes).
 std::uint64_t drawing_digest(const Form1& f) {

@@ -24,15 +24,12 @@ std::int32_t group_of(std::int32_t s) {
   return 0;
 }
 
-// Any state: for a visit that may do something with every state.
-constexpr auto kAnyState = [](std::int32_t) { return true; };
-
 // Calls visit(state&) for every entity of the three shape tables whose state passes `wanted`,
 // in the order circles and arcs, lines, points; a state the visit changes (it returns true) is
 // written back. `wanted` (free of side effects) must pass every state the visit would do
 // anything with: the others are passed over a block at a time.
-template <class Visit, class Wanted = decltype(kAnyState)>
-void each_shape_state(Form1& f, Visit visit, Wanted wanted = kAnyState) {
+template <class Visit, class Wanted>
+void each_shape_state(Form1& f, Visit visit, Wanted wanted) {
   const auto each = [&](auto& column, const std::int32_t& last) {
     using Entry = typename std::decay_t<decltype(column)>::Vector::value_type;
     std::int32_t i = 0;
@@ -49,8 +46,8 @@ void each_shape_state(Form1& f, Visit visit, Wanted wanted = kAnyState) {
 }
 
 // The same for the texts from entry `first` on.
-template <class Visit, class Wanted = decltype(kAnyState)>
-void each_text_state(Form1& f, std::int32_t first, Visit visit, Wanted wanted = kAnyState) {
+template <class Visit, class Wanted>
+void each_text_state(Form1& f, std::int32_t first, Visit visit, Wanted wanted) {
   std::int32_t i = 0;
   EachSlotWhere(
       f.JMojiTable, i, first, [&] { return f.MojiKazu; },
@@ -62,8 +59,8 @@ void each_text_state(Form1& f, std::int32_t first, Visit visit, Wanted wanted = 
 }
 
 // Both, texts last (from the scratch entry 0 when with_text_zero).
-template <class Visit, class Wanted = decltype(kAnyState)>
-void each_state(Form1& f, bool with_text_zero, Visit visit, Wanted wanted = kAnyState) {
+template <class Visit, class Wanted>
+void each_state(Form1& f, bool with_text_zero, Visit visit, Wanted wanted) {
   each_shape_state(f, visit, wanted);
   each_text_state(f, with_text_zero ? 0 : 1, visit, wanted);
 }

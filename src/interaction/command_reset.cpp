@@ -6,6 +6,7 @@
 #include "platform/ui.h"
 #include "state/cleared_codes.h"
 #include "state/form1.h"
+#include "state/slot_scan.h"
 
 #include <string>
 
@@ -19,12 +20,17 @@ void reset_steps(Form1& f) { f.Up.CommandResetSteps(f); }
 }  // namespace
 
 void HaikeiSenEnKesu(Form1& f) {
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenIro[i] == f.HaikeiIroL) f.SenJoutai[i] = kJoutaiErased;
-  }
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    if (f.EnIro[i] == f.HaikeiIroL) f.EnJoutai[i] = kJoutaiErased;
-  }
+  // Lines and arcs in the background colour are few: the colour columns are looked through a
+  // block at a time for them.
+  const std::int32_t background = f.HaikeiIroL;
+  const auto in_background = [background](std::int32_t c) { return c == background; };
+  std::int32_t i = 0;
+  EachSlotWhere(
+      f.SenIro, i, 1, [&] { return f.SenSaigo; }, in_background,
+      [&](std::int32_t k) { f.SenJoutai[k] = kJoutaiErased; });
+  EachSlotWhere(
+      f.EnIro, i, 1, [&] { return f.EnSaigo; }, in_background,
+      [&](std::int32_t k) { f.EnJoutai[k] = kJoutaiErased; });
 }
 
 void SakuzuScratchClear(Form1& f) {

@@ -13,14 +13,15 @@ namespace vn {
 
 namespace {
 
-bool in3000(std::int32_t s) { return IsGroopNewCode(s); }
-bool in2000(std::int32_t s) { return IsGroopSelectedCode(s); }
+// Lambdas rather than functions, so that a walk that takes one as its test inlines it.
+constexpr auto in3000 = [](std::int32_t s) { return IsGroopNewCode(s); };
+constexpr auto in2000 = [](std::int32_t s) { return IsGroopSelectedCode(s); };
 
 // Blanks every member whose state passes `member`; returns whether any was found.
 template <class T, class Pred>
 bool blank_members(Form1& f, Pred member) {
   bool any = false;
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_where<T>(f, Walk::Local, member, [&](std::int32_t i) {
     if (!member(T::state(f, i))) return;
     T::blank(f, i);
     T::set_blanked(f, i, 1);
@@ -42,7 +43,7 @@ bool blank_members(Form1& f, Pred member) {
 template <class T, class Pred>
 bool show_members(Form1& f, Pred member, std::int32_t colour) {
   bool any = false;
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_where<T>(f, Walk::Local, member, [&](std::int32_t i) {
     if (!member(T::state(f, i))) return;
     T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
     T::set_blanked(f, i, 0);
@@ -62,10 +63,9 @@ bool show_members(Form1& f, Pred member, std::int32_t colour) {
 
 // Settles the marked members of one table: shown ones (keep) go back to their group, blanked
 // ones (erase) are erased; Groopkk gets the group of the last line, circle or point kept.
-template <class T>
-void settle_members(Form1& f, bool keep, bool erase, bool (*in)(std::int32_t), std::int32_t base,
-                    bool track_group) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+template <class T, class In>
+void settle_members(Form1& f, bool keep, bool erase, In in, std::int32_t base, bool track_group) {
+  for_each_entry_where<T>(f, Walk::Local, in, [&](std::int32_t i) {
     const std::int32_t s = T::state(f, i);
     if (!in(s)) return;
     if (keep) {
@@ -80,7 +80,8 @@ void settle_members(Form1& f, bool keep, bool erase, bool (*in)(std::int32_t), s
 // The new (3) and new-group (3000 + g) marks of one table become plain and are drawn again.
 template <class T>
 void drop_new_marks(Form1& f) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  const auto marked = [](std::int32_t s) { return s == kJoutaiNew || in3000(s); };
+  for_each_entry_where<T>(f, Walk::Local, marked, [&](std::int32_t i) {
     if (T::state(f, i) == kJoutaiNew)
       T::set_state(f, i, kJoutaiPlain), T::print(f, i, T::colour(f, i));
     if (in3000(T::state(f, i)))
@@ -91,7 +92,8 @@ void drop_new_marks(Form1& f) {
 // The selected (2) and selected-group (2000 + g) marks of one table go back and are redrawn.
 template <class T>
 void drop_selected_marks(Form1& f) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  const auto marked = [](std::int32_t s) { return s == kJoutaiSelected || in2000(s); };
+  for_each_entry_where<T>(f, Walk::Local, marked, [&](std::int32_t i) {
     const std::int32_t s = T::state(f, i);
     if (s == kJoutaiSelected) T::set_state(f, i, kJoutaiPlain), T::print(f, i, T::colour(f, i));
     else if (in2000(s)) T::set_state(f, i, s - kGroopSelectedBase), T::print(f, i, T::colour(f, i));
@@ -100,7 +102,7 @@ void drop_selected_marks(Form1& f) {
 
 template <class T>
 void blank_state(Form1& f, std::int32_t code) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, Walk::Local, code, [&](std::int32_t i) {
     if (T::state(f, i) == code) T::blank(f, i);
   });
 }
@@ -109,7 +111,7 @@ void blank_state(Form1& f, std::int32_t code) {
 // becomes 1 when any was found.
 template <class T, class Flag>
 void show_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, std::int32_t colour) {
-  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, walk, code, [&](std::int32_t i) {
     if (T::state(f, i) != code) return;
     T::set_blanked(f, i, 0);
     T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
@@ -127,8 +129,8 @@ void Groop3000White(Form1& f) {
 // Settles the marked members of one kind (2000 + g or 3000 + g) by the kind's mode: shown ones
 // (mode 1) go back to their group g, blanked ones (mode 2) are erased; the last group met is
 // redrawn and the mode goes back to none (0). Nothing happens with no mode set.
-template <class Mode>
-static void settle_members(Form1& f, Mode& mode, bool (*in)(std::int32_t), std::int32_t base) {
+template <class Mode, class In>
+static void settle_members(Form1& f, Mode& mode, In in, std::int32_t base) {
   if (mode == 0) return;
   const bool keep = mode == 1;
   const bool erase = mode == 2;

@@ -15,6 +15,7 @@
 #include "model/stores.h"
 #include "state/form1.h"
 #include "state/pen_set.h"
+#include "state/slot_scan.h"
 #include "state/state_codes.h"
 
 namespace vn {
@@ -27,6 +28,9 @@ struct LineTraits {
   static std::int32_t& loop_bound(Form1& f) { return f.SenSaigo; }
   static std::int32_t& array_bound(Form1& f) { return f.SenKazu; }
   static std::int32_t state(const Form1& f, std::int32_t i) { return f.SenJoutai[i]; }
+  // The state column and the state an entry of it holds.
+  static const Slots<std::int32_t>& states(const Form1& f) { return f.SenJoutai; }
+  static std::int32_t state_of(std::int32_t s) { return s; }
   static void set_state(Form1& f, std::int32_t i, std::int32_t s) { f.SenJoutai[i] = s; }
   static std::int32_t colour(const Form1& f, std::int32_t i) { return f.SenIro[i]; }
   static std::uint8_t line_type(const Form1& f, std::int32_t i) { return f.SenSenshu[i]; }
@@ -72,6 +76,8 @@ struct CircleTraits {
   static std::int32_t& loop_bound(Form1& f) { return f.EnSaigo; }
   static std::int32_t& array_bound(Form1& f) { return f.EnKazu; }
   static std::int32_t state(const Form1& f, std::int32_t i) { return f.EnJoutai[i]; }
+  static const Slots<std::int32_t>& states(const Form1& f) { return f.EnJoutai; }
+  static std::int32_t state_of(std::int32_t s) { return s; }
   static void set_state(Form1& f, std::int32_t i, std::int32_t s) { f.EnJoutai[i] = s; }
   static std::int32_t colour(const Form1& f, std::int32_t i) { return f.EnIro[i]; }
   static std::uint8_t line_type(const Form1& f, std::int32_t i) { return f.EnSenshu[i]; }
@@ -118,6 +124,8 @@ struct PointTraits {
   static std::int32_t& loop_bound(Form1& f) { return f.TenSaigo; }
   static std::int32_t& array_bound(Form1& f) { return f.TenKazu; }
   static std::int32_t state(const Form1& f, std::int32_t i) { return f.TenJoutai[i]; }
+  static const Slots<std::int16_t>& states(const Form1& f) { return f.TenJoutai; }
+  static std::int32_t state_of(std::int16_t s) { return s; }
   static void set_state(Form1& f, std::int32_t i, std::int32_t s) {
     f.TenJoutai[i] = static_cast<std::int16_t>(s);
   }
@@ -159,6 +167,8 @@ struct TextTraits {
   static std::int32_t& loop_bound(Form1& f) { return f.MojiKazu; }
   static std::int32_t& array_bound(Form1& f) { return f.JMojiKazu; }
   static std::int32_t state(const Form1& f, std::int32_t i) { return f.JMojiTable[i].Joutai; }
+  static const Slots<JMojiRecord>& states(const Form1& f) { return f.JMojiTable; }
+  static std::int32_t state_of(const JMojiRecord& r) { return r.Joutai; }
   static void set_state(Form1& f, std::int32_t i, std::int32_t s) {
     f.JMojiTable[i].Joutai = static_cast<std::int16_t>(s);
   }
@@ -217,10 +227,31 @@ void for_each_entry(Form1& f, Walk walk, Step step) {
   }
 }
 
+// The same for the entries whose state passes `member` (a test on the state alone, free of side
+// effects), the others passed over a block at a time: for a step that does nothing for an entry
+// whose state fails `member`, the walk does what for_each_entry does, StockNo included.
+template <class T, class Member, class Step>
+void for_each_entry_where(Form1& f, Walk walk, Member member, Step step) {
+  const auto wanted = [member](const auto& e) { return member(T::state_of(e)); };
+  const auto last = [&f] { return T::loop_bound(f); };
+  if (walk == Walk::OnStockNo) {
+    EachSlotWhere(T::states(f), f.StockNo, 1, last, wanted, step);
+  } else {
+    std::int32_t i = 0;
+    EachSlotWhere(T::states(f), i, 1, last, wanted, step);
+  }
+}
+
+// The entries of state `code` alone.
+template <class T, class Step>
+void for_each_entry_of(Form1& f, Walk walk, std::int32_t code, Step step) {
+  for_each_entry_where<T>(f, walk, [code](std::int32_t s) { return s == code; }, step);
+}
+
 // Draws every entry of state `code`: in its own colour when `colour` is -1, else in `colour`.
 template <class T>
 void print_state(Form1& f, std::int32_t code, std::int32_t colour = -1) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, Walk::Local, code, [&](std::int32_t i) {
     if (T::state(f, i) == code) T::print(f, i, colour == kOwnColour ? T::colour(f, i) : colour);
   });
 }
@@ -246,7 +277,7 @@ void white_picked(Form1& f, const List& list, const std::int32_t& last, std::int
 // Every entry of state `from` gets state `to`.
 template <class T>
 void recode_state(Form1& f, std::int32_t from, std::int32_t to) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, Walk::Local, from, [&](std::int32_t i) {
     if (T::state(f, i) == from) T::set_state(f, i, to);
   });
 }
@@ -262,7 +293,7 @@ enum SettleSteps : unsigned {
 // 2 erases them; the flag goes back to 0.
 template <class T, class Flag>
 void settle_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk, unsigned steps) {
-  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, walk, code, [&](std::int32_t i) {
     if (T::state(f, i) != code) return;
     if (flag == 1) {
       T::set_state(f, i, kJoutaiPlain);
@@ -360,7 +391,11 @@ bool compact_table(Form1& f) {
   std::int32_t b = T::loop_bound(f);
   std::int32_t a = 0;
   while (a < b) {
-    ++a;
+    // The next free entry up to b, the live ones before it passed over a block at a time (an
+    // entry past the state column raises at the read below, as it would have).
+    a = static_cast<std::int32_t>(
+        NextSlotWhere(T::states(f), a + 1, b, [](const auto& e) { return T::state_of(e) == 0; }));
+    if (a > b) break;
     if (T::state(f, a) != 0) continue;
     // Entry a is free: take the last live entry above it.
     while (b > a && T::state(f, b) == 0) --b;

@@ -40,22 +40,26 @@ void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
   ls::BeforeReplace(f, from, to);
   if (from != kJoutaiLoop || !ls::ReplaceTaken(f, to, points)) {
     const bool tracked = ls::Tracked(f);
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i)
-      if (f.SenJoutai[i] == from) {
-        f.SenJoutai[i] = to;
-        if (tracked) ls::Replaced(f, ls::kLines, i, to);
-      }
-    for (std::int32_t i = 1; i <= f.EnSaigo; ++i)
-      if (f.EnJoutai[i] == from) {
-        f.EnJoutai[i] = to;
-        if (tracked) ls::Replaced(f, ls::kArcs, i, to);
-      }
+    // Entries in state `from` are mostly few: the state columns are looked through a block at a
+    // time for them.
+    const auto in_from = [from](std::int32_t s) { return s == from; };
+    std::int32_t i = 0;
+    EachSlotWhere(
+        f.SenJoutai, i, 1, [&] { return f.SenSaigo; }, in_from, [&](std::int32_t k) {
+          f.SenJoutai[k] = to;
+          if (tracked) ls::Replaced(f, ls::kLines, k, to);
+        });
+    EachSlotWhere(
+        f.EnJoutai, i, 1, [&] { return f.EnSaigo; }, in_from, [&](std::int32_t k) {
+          f.EnJoutai[k] = to;
+          if (tracked) ls::Replaced(f, ls::kArcs, k, to);
+        });
     if (points) {
-      for (std::int32_t i = 1; i <= f.TenSaigo; ++i)
-        if (f.TenJoutai[i] == from) {
-          f.TenJoutai[i] = static_cast<std::int16_t>(to);
-          if (tracked) ls::Replaced(f, ls::kPoints, i, to);
-        }
+      EachSlotWhere(
+          f.TenJoutai, i, 1, [&] { return f.TenSaigo; }, in_from, [&](std::int32_t k) {
+            f.TenJoutai[k] = static_cast<std::int16_t>(to);
+            if (tracked) ls::Replaced(f, ls::kPoints, k, to);
+          });
     }
   }
   ls::AfterReplace(f, from, to, points);

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <type_traits>
 
 #include "state/form1.h"
+#include "state/slot_scan.h"
 #include "interaction/command_reset.h"
 #include "interaction/settings.h"
 #include "interaction/value_boxes.h"
@@ -22,39 +24,52 @@ std::int32_t group_of(std::int32_t s) {
   return 0;
 }
 
-// Calls visit(state&) for every entity of the three shape tables, in the order circles and
-// arcs, lines, points; a state the visit changes (it returns true) is written back.
-template <class Visit>
-void each_shape_state(Form1& f, Visit visit) {
-  for (std::int32_t i = 1; i <= f.EnSaigo; ++i) {
-    std::int32_t s = f.EnJoutai[i];
-    if (visit(s)) f.EnJoutai[i] = s;
-  }
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    std::int32_t s = f.SenJoutai[i];
-    if (visit(s)) f.SenJoutai[i] = s;
-  }
-  for (std::int32_t i = 1; i <= f.TenSaigo; ++i) {
-    std::int32_t s = f.TenJoutai[i];
-    if (visit(s)) f.TenJoutai[i] = static_cast<std::int16_t>(s);
-  }
+// Calls visit(state&) for every entity of the three shape tables whose state passes `wanted`,
+// in the order circles and arcs, lines, points; a state the visit changes (it returns true) is
+// written back. `wanted` (free of side effects) must pass every state the visit would do
+// anything with: the others are passed over a block at a time.
+template <class Visit, class Wanted>
+void each_shape_state(Form1& f, Visit visit, Wanted wanted) {
+  const auto each = [&](auto& column, const std::int32_t& last) {
+    using Entry = typename std::decay_t<decltype(column)>::Vector::value_type;
+    std::int32_t i = 0;
+    EachSlotWhere(
+        column, i, 1, [&] { return last; }, [&](Entry e) { return wanted(std::int32_t{e}); },
+        [&](std::int32_t k) {
+          std::int32_t s = column[k];
+          if (visit(s)) column[k] = static_cast<Entry>(s);
+        });
+  };
+  each(f.EnJoutai, f.EnSaigo);
+  each(f.SenJoutai, f.SenSaigo);
+  each(f.TenJoutai, f.TenSaigo);
 }
 
 // The same for the texts from entry `first` on.
-template <class Visit>
-void each_text_state(Form1& f, std::int32_t first, Visit visit) {
-  for (std::int32_t i = first; i <= f.MojiKazu; ++i) {
-    std::int32_t s = f.JMojiTable[i].Joutai;
-    if (visit(s)) f.JMojiTable[i].Joutai = static_cast<std::int16_t>(s);
-  }
+template <class Visit, class Wanted>
+void each_text_state(Form1& f, std::int32_t first, Visit visit, Wanted wanted) {
+  std::int32_t i = 0;
+  EachSlotWhere(
+      f.JMojiTable, i, first, [&] { return f.MojiKazu; },
+      [&](const JMojiRecord& r) { return wanted(std::int32_t{r.Joutai}); },
+      [&](std::int32_t k) {
+        std::int32_t s = f.JMojiTable[k].Joutai;
+        if (visit(s)) f.JMojiTable[k].Joutai = static_cast<std::int16_t>(s);
+      });
 }
 
 // Both, texts last (from the scratch entry 0 when with_text_zero).
-template <class Visit>
-void each_state(Form1& f, bool with_text_zero, Visit visit) {
-  each_shape_state(f, visit);
-  each_text_state(f, with_text_zero ? 0 : 1, visit);
+template <class Visit, class Wanted>
+void each_state(Form1& f, bool with_text_zero, Visit visit, Wanted wanted) {
+  each_shape_state(f, visit, wanted);
+  each_text_state(f, with_text_zero ? 0 : 1, visit, wanted);
 }
+
+// A state that stands for a group number, plain or selected.
+// (Lambdas rather than functions, so that a walk that takes one as its test inlines it.)
+constexpr auto has_group = [](std::int32_t s) { return IsGroopCode(s) || IsGroopSelectedCode(s); };
+constexpr auto is_group = [](std::int32_t s) { return IsGroopCode(s); };
+constexpr auto is_pending_group = [](std::int32_t s) { return IsGroopNewCode(s); };
 
 }  // namespace
 
@@ -64,7 +79,7 @@ void Groopkk2000(Form1& f) {
     const std::int32_t g = group_of(s);
     if (g > highest) highest = g;
     return false;
-  });
+  }, has_group);
   f.Groopkk = highest == 0 ? kGroopFirst : highest + 1;
 }
 
@@ -74,7 +89,7 @@ void Groopkk2000PastPending(Form1& f) {
   each_state(f, false, [&](std::int32_t& s) {
     if (IsGroopNewCode(s) && s - kGroopNewBase > highest) highest = s - kGroopNewBase;
     return false;
-  });
+  }, is_pending_group);
   if (highest >= f.Groopkk) f.Groopkk = highest + 1;
 }
 
@@ -91,7 +106,7 @@ std::int32_t GroopKa(Form1& f, std::uint8_t mark) {
     s = g;
     ++grouped;
     return true;
-  });
+  }, [mark](std::int32_t s) { return s == mark || IsGroopNewCode(s); });
   // Success is reported only when something was grouped.
   if (grouped > 0) value_keys::prompt(f, "グループ化した");
   return grouped;
@@ -103,7 +118,7 @@ void GroopBangouKae(Form1& f, std::uint8_t from, std::uint8_t new_number) {
     if (s != from) return false;
     s = new_number;
     return true;
-  });
+  }, [from](std::int32_t s) { return s == from; });
 }
 
 void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts) {
@@ -112,8 +127,9 @@ void ReplaceState(Form1& f, std::int32_t from, std::int32_t to, bool texts) {
     s = to;
     return true;
   };
-  each_shape_state(f, replace);
-  if (texts) each_text_state(f, 1, replace);
+  const auto wanted = [from](std::int32_t s) { return s == from; };
+  each_shape_state(f, replace, wanted);
+  if (texts) each_text_state(f, 1, replace, wanted);
 }
 
 void GroopBangouTsume(Form1& f) {
@@ -128,8 +144,8 @@ void GroopBangouTsume(Form1& f) {
       selected[static_cast<std::size_t>(s - kGroopSelectedBase)] = true;
     return false;
   };
-  each_shape_state(f, note);
-  each_text_state(f, 1, note);
+  each_shape_state(f, note, has_group);
+  each_text_state(f, 1, note, has_group);
   // (A drawing whose text table was never laid out has no scratch entry to look at.)
   const std::int32_t scratch_state =
       f.MojiKazu >= 0 && f.JMojiTable.Upper() >= 0 ? f.JMojiTable[0].Joutai : 0;
@@ -168,7 +184,7 @@ void GroopBangouTsume(Form1& f) {
     if (!IsGroopCode(s) || moved_to[static_cast<std::size_t>(s)] == s) return false;
     s = moved_to[static_cast<std::size_t>(s)];
     return true;
-  });
+  }, is_group);
 }
 
 std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {
@@ -176,7 +192,7 @@ std::uint8_t GroopAkiHantei(Form1& f, std::uint8_t number) {
   each_state(f, true, [&](std::int32_t& s) {
     if (IsGroopCode(s) && s == number) used = true;
     return false;
-  });
+  }, [number](std::int32_t s) { return IsGroopCode(s) && s == number; });
   return used ? 0 : number;
 }
 

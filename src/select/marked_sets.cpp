@@ -39,7 +39,10 @@ void blank_new_set(Form1& f) {
   auto& flag = T::new_flag(f);
   flag = 2;
   const bool erase = BlankErasesSelectedSet(f);
-  for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
+  const auto member = [erase](std::int32_t s) {
+    return s == kJoutaiNew || (erase && s == kJoutaiSelected);
+  };
+  for_each_entry_where<T>(f, Walk::OnStockNo, member, [&](std::int32_t i) {
     const std::int32_t s = T::state(f, i);
     if (!(s == kJoutaiNew || (erase && s == kJoutaiSelected))) return;
     blank_marked<T>(f, i);
@@ -54,7 +57,7 @@ void blank_new_set(Form1& f) {
 // Blanks the entries of state `code`; the flag becomes 2 when any was found.
 template <class T, class Flag>
 void blank_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk) {
-  for_each_entry<T>(f, walk, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, walk, code, [&](std::int32_t i) {
     if (T::state(f, i) != code) return;
     blank_marked<T>(f, i);
     T::set_blanked(f, i, 1);
@@ -65,7 +68,7 @@ void blank_marks(Form1& f, std::int32_t code, Flag& flag, Walk walk) {
 // Erases the new set of one table at once, blanking it.
 template <class T>
 void erase_new_set(Form1& f) {
-  for_each_entry<T>(f, Walk::OnStockNo, [&](std::int32_t i) {
+  for_each_entry_of<T>(f, Walk::OnStockNo, kJoutaiNew, [&](std::int32_t i) {
     if (T::state(f, i) != kJoutaiNew) return;
     T::set_state(f, i, kJoutaiErased);
     blank_marked<T>(f, i);
@@ -87,7 +90,7 @@ void settle_selected(Form1& f, Walk walk, unsigned steps) {
 // Draws in the selection colour every entry whose state passes `member`, calling `found` for each.
 template <class T, class Pred, class Found>
 void mark_members(Form1& f, Pred member, Found found) {
-  for_each_entry<T>(f, Walk::Local, [&](std::int32_t i) {
+  for_each_entry_where<T>(f, Walk::Local, member, [&](std::int32_t i) {
     if (member(T::state(f, i))) T::print(f, i, kSentakIro), found();
   });
 }

@@ -11,6 +11,7 @@
 #include "interaction/command_reset.h"
 #include "command_window.h"
 #include "model/stores.h"
+#include "model/table_traits.h"
 #include "platform/surface.h"
 #include "base/color.h"
 
@@ -220,6 +221,47 @@ TEST(CommandReset, TablesAreCompactedAndCounted) {
   EXPECT_EQ(f.SenJoutai[1], kJoutaiPlain);
   EXPECT_EQ(f.ZukeiTotal, 1);
   EXPECT_EQ(f.lblKazu->Caption(), "2D1:3D0");
+}
+
+// On a large table the reset's passes find the few lines they have work for wherever they lie
+// (first and last entries, either side of every 64th): selected lines of an erased selection
+// and lines in the background colour go, new lines of a shown new set stay as plain lines, and
+// the compaction leaves exactly the rest, every one of them once.
+TEST(CommandReset, TheFewMarkedLinesOfALargeTableAreFoundWhereverTheyLie) {
+  CommandWindow w;
+  Form1& f = *w.f;
+  store_line(f, 0);
+  const std::int32_t n = 3000;
+  const std::int32_t first = f.SenSaigo + 1;
+  f.SenKazu = n;
+  redim_table<LineTraits>(f, n);
+  enum Mark { kPlain, kSelected, kNew, kBackground };
+  std::vector<Mark> marks(static_cast<std::size_t>(n + 1), kPlain);
+  const std::int32_t at[] = {first, 63, 64, 65, 127, 128, 1000, 1001, 2047, 2048, n - 1, n};
+  for (std::size_t k = 0; k < std::size(at); ++k)
+    marks[static_cast<std::size_t>(at[k])] = static_cast<Mark>(1 + k % 3);
+  std::vector<double> survivors;
+  for (std::int32_t i = first; i <= n; ++i) {
+    const Mark m = marks[static_cast<std::size_t>(i)];
+    f.SenX1[i] = 0, f.SenX2[i] = 100, f.SenY1[i] = f.SenY2[i] = i;
+    f.SenIro[i] = m == kBackground ? f.HaikeiIroL : 0x0000FF;
+    f.SenJoutai[i] = m == kSelected ? kJoutaiSelected : m == kNew ? kJoutaiNew : kJoutaiPlain;
+    if (m == kPlain || m == kNew) survivors.push_back(i);
+  }
+  f.SenSaigo = n;
+  f.Sen3Flag = MarkDisplay::Shown;     // the new set is kept
+  f.Sen2Flag = MarkDisplay::Blanked;   // the selected set was blanked for erasing
+  zukeibackcolorreset(f);
+  // The survivors and the line stored first (at y 0), packed from slot 1 on.
+  survivors.insert(survivors.begin(), 0);
+  ASSERT_EQ(f.SenSaigo, static_cast<std::int32_t>(survivors.size()));
+  std::vector<double> left;
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
+    EXPECT_EQ(f.SenJoutai[i], kJoutaiPlain) << i;
+    left.push_back(f.SenY1[i]);
+  }
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, survivors);
 }
 
 TEST(CommandReset, TheFormulaResultTheTurnAngleAndThePathCountAreCleared) {

@@ -2,7 +2,11 @@
 // once must behave the same for lines, circles, points and texts.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
+
+#include "base/runtime_error.h"
 
 #include "model/table_traits.h"
 #include "model/tables.h"
@@ -100,6 +104,130 @@ TYPED_TEST(TableTraitsTest, CompactionOfOnlyGapsEmptiesTheTable) {
   EXPECT_EQ(last_live<T>(f), 0);
   EXPECT_FALSE(compact_table<T>(f));
   EXPECT_EQ(T::loop_bound(f), 0);
+}
+
+// The compaction against the plain procedure it was written as, entry by entry: on tables of
+// every size and share of free slots, the same states, the same entries moved to the same
+// places, the same bound and answer; with a bound past the state column, the same error after
+// the same moves.
+template <class T>
+bool plain_compaction(Form1& f) {
+  bool moved = false;
+  std::int32_t b = T::loop_bound(f);
+  std::int32_t a = 0;
+  while (a < b) {
+    ++a;
+    if (T::state(f, a) != 0) continue;
+    while (b > a && T::state(f, b) == 0) --b;
+    if (b <= a) {
+      b = a - 1;
+      break;
+    }
+    copy_entry<T>(f, b, a);
+    T::set_state(f, b, kJoutaiErased);
+    moved = true;
+    --b;
+  }
+  T::loop_bound(f) = b < 1 ? 0 : b;
+  return moved;
+}
+
+TYPED_TEST(TableTraitsTest, CompactionDoesWhatThePlainProcedureDoes) {
+  using T = TypeParam;
+  struct Case {
+    const char* name;
+    std::int32_t entries;
+    double free_share;
+    std::int32_t bound_past;  // the loop bound this far past the last entry
+  };
+  const Case cases[] = {
+      {"empty", 0, 0, 0},           {"one live", 1, 0, 0},
+      {"one free", 1, 1, 0},        {"no gaps", 3000, 0, 0},
+      {"a few gaps", 3000, 0.002, 0}, {"many gaps", 3000, 0.3, 0},
+      {"mostly gaps", 3000, 0.9, 0},  {"only gaps", 300, 1, 0},
+      {"free run at the end", 200, 0.01, 0}, {"bound past the states", 500, 0.01, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 random(static_cast<unsigned>(c.entries) + 7);
+    std::uniform_real_distribution<double> u(0, 1);
+    std::vector<std::int32_t> states;
+    for (std::int32_t i = 1; i <= c.entries; ++i)
+      states.push_back(u(random) < c.free_share ? kJoutaiErased : 1 + (i % 3 == 0 ? 11 : 0));
+    if (std::string(c.name) == "free run at the end")
+      for (std::size_t k = states.size() - 20; k < states.size(); ++k) states[k] = kJoutaiErased;
+    struct Result {
+      std::vector<std::int32_t> states;
+      std::vector<double> tags;
+      std::int32_t bound = 0;
+      bool moved = false;
+      int error = 0;
+    };
+    const auto run = [&](bool plain) {
+      this->SetUp();
+      Form1& f = this->f;
+      for (std::int32_t s : states) this->add(s);
+      T::loop_bound(f) = c.entries + c.bound_past;
+      Result r;
+      try {
+        r.moved = plain ? plain_compaction<T>(f) : compact_table<T>(f);
+      } catch (const RuntimeError& e) {
+        r.error = e.number;
+      }
+      r.bound = T::loop_bound(f);
+      for (std::int32_t i = 1; i <= c.entries; ++i) {
+        r.states.push_back(T::state(f, i));
+        r.tags.push_back(tag_of(T{}, f, i));
+      }
+      return r;
+    };
+    const Result plain = run(true);
+    const Result fast = run(false);
+    EXPECT_EQ(fast.states, plain.states);
+    EXPECT_EQ(fast.tags, plain.tags);
+    EXPECT_EQ(fast.bound, plain.bound);
+    EXPECT_EQ(fast.moved, plain.moved);
+    EXPECT_EQ(fast.error, plain.error);
+    // Live entries all below the new bound, free ones above: what the compaction is for.
+    if (plain.error == 0) {
+      for (std::int32_t i = 1; i <= c.entries; ++i)
+        EXPECT_EQ(plain.states[static_cast<std::size_t>(i - 1)] != 0, i <= plain.bound) << i;
+    }
+  }
+}
+
+// The walk that passes over the entries a step has nothing for against the plain walk: the
+// entries visited, and StockNo as the walk on it leaves it (one past the bound, or 1 for an
+// empty table), also when the step lowers the bound.
+TYPED_TEST(TableTraitsTest, TheWalkOverMembersVisitsWhatThePlainWalkVisits) {
+  using T = TypeParam;
+  const auto member = [](std::int32_t s) { return s == kJoutaiSelected || s > 2000; };
+  for (std::int32_t entries : {0, 1, 65, 700}) {
+    for (Walk walk : {Walk::Local, Walk::OnStockNo}) {
+      for (bool lower_bound : {false, true}) {
+        SCOPED_TRACE(std::to_string(entries) + (walk == Walk::Local ? " local" : " StockNo") +
+                     (lower_bound ? " lowering" : ""));
+        const auto run = [&](bool plain) {
+          this->SetUp();
+          Form1& f = this->f;
+          for (std::int32_t i = 1; i <= entries; ++i)
+            this->add(i % 97 == 5 ? kJoutaiSelected : i % 131 == 7 ? 2012 : kJoutaiPlain);
+          std::vector<std::int32_t> seen;
+          const auto step = [&](std::int32_t i) {
+            if (!member(T::state(f, i))) return;
+            seen.push_back(i);
+            if (lower_bound && seen.size() == 2) T::loop_bound(f) = i + 50;
+          };
+          f.StockNo = -5;
+          if (plain) for_each_entry<T>(f, walk, step);
+          else for_each_entry_where<T>(f, walk, member, step);
+          seen.push_back(f.StockNo);
+          return seen;
+        };
+        EXPECT_EQ(run(false), run(true));
+      }
+    }
+  }
 }
 
 // Every column of a table grows with it and is copied with an entry: a column left out of the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 #include "canvas/canvas_harness.h"
@@ -181,6 +182,84 @@ TEST_F(GroupStoreTest, PackingInOnePassEndsAsTheMovesOneByOne) {
     g->JMojiTable = f.JMojiTable;
     g->EnSaigo = g->SenSaigo = g->TenSaigo = g->MojiKazu = n;
     PackGroupsMoveByMove(*g);
+    GroopBangouTsume(f);
+    ASSERT_EQ(StatesOf(f), StatesOf(*g)) << "round " << round;
+  }
+}
+
+// The packing written out plainly, every row of every table looked at for each move: the
+// highest number in use (selected members counted, the scratch text not), the lowest number no
+// plain member carries (the scratch text counted), the move of every member of the highest.
+void PackRowByRow(Form1& f) {
+  const auto each = [&](bool with_scratch, auto&& visit) {
+    for (std::int32_t i = 1; i <= f.EnSaigo; ++i) visit(f.EnJoutai[i]);
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) visit(f.SenJoutai[i]);
+    for (std::int32_t i = 1; i <= f.TenSaigo; ++i) visit(f.TenJoutai[i]);
+    for (std::int32_t i = with_scratch ? 0 : 1; i <= f.MojiKazu; ++i) visit(f.JMojiTable[i].Joutai);
+  };
+  for (;;) {
+    std::int32_t highest = 0;
+    each(false, [&](auto s) {
+      if (s >= 10 && s <= 199) highest = std::max<std::int32_t>(highest, s);
+      if (s > 2000 && s < 3000) highest = std::max<std::int32_t>(highest, s - 2000);
+    });
+    f.Groopkk = highest == 0 ? 10 : highest + 1;
+    const std::int32_t h = f.Groopkk - 1;
+    if (h < 12 || h > 199) return;
+    std::vector<bool> used(200, false);
+    each(true, [&](auto s) {
+      if (s >= 10 && s <= 199) used[static_cast<std::size_t>(s)] = true;
+    });
+    std::int32_t gap = 0;
+    for (std::int32_t g = 10; g <= h && gap == 0; ++g)
+      if (!used[static_cast<std::size_t>(g)]) gap = g;
+    if (gap == 0 || !used[static_cast<std::size_t>(h)]) return;
+    each(true, [&](auto& s) {
+      if (s == h) s = static_cast<std::remove_reference_t<decltype(s)>>(gap);
+    });
+  }
+}
+
+// On large tables of plain entities with a few group members scattered about (some at the
+// first and last entries, either side of every 64th), the packing ends as the plain procedure
+// does: the passes that look for members a block at a time miss none.
+TEST_F(GroupStoreTest, PackingOnLargeSparseTablesEndsAsThePlainProcedure) {
+  std::mt19937 rng(5);
+  for (int round = 0; round < 24; ++round) {
+    HairetsuShokika(f);
+    const std::int32_t n = 1500 + static_cast<std::int32_t>(rng() % 700);
+    f.EnJoutai.Redim(n), f.SenJoutai.Redim(n), f.TenJoutai.Redim(n), f.JMojiTable.Redim(n);
+    f.EnSaigo = f.SenSaigo = f.TenSaigo = f.MojiKazu = n;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      f.EnJoutai[i] = f.SenJoutai[i] = kJoutaiPlain;
+      f.TenJoutai[i] = f.JMojiTable[i].Joutai = kJoutaiPlain;
+    }
+    const auto member = [&]() -> std::int32_t {
+      const std::int32_t g = kGroopFirst + static_cast<std::int32_t>(rng() % 60);
+      switch (rng() % 5) {
+        case 0: return kGroopSelectedBase + g;
+        case 1: return kGroopNewBase + g;
+        default: return g;
+      }
+    };
+    const std::int32_t places[] = {1, 63, 64, 65, 128, n - 1, n};
+    const int scattered = static_cast<int>(rng() % 12);
+    for (int k = 0; k < scattered + 4; ++k) {
+      const std::int32_t i = k < 4 ? places[rng() % std::size(places)]
+                                   : 1 + static_cast<std::int32_t>(rng() % static_cast<unsigned>(n));
+      switch (rng() % 4) {
+        case 0: f.EnJoutai[i] = member(); break;
+        case 1: f.SenJoutai[i] = member(); break;
+        case 2: f.TenJoutai[i] = static_cast<std::int16_t>(member()); break;
+        default: f.JMojiTable[i].Joutai = static_cast<std::int16_t>(member()); break;
+      }
+    }
+    f.JMojiTable[0].Joutai = static_cast<std::int16_t>(round % 3 == 0 ? member() : 0);
+    const auto g = std::make_unique<Form1>();
+    g->EnJoutai = f.EnJoutai, g->SenJoutai = f.SenJoutai, g->TenJoutai = f.TenJoutai;
+    g->JMojiTable = f.JMojiTable;
+    g->EnSaigo = g->SenSaigo = g->TenSaigo = g->MojiKazu = n;
+    PackRowByRow(*g);
     GroopBangouTsume(f);
     ASSERT_EQ(StatesOf(f), StatesOf(*g)) << "round " << round;
   }

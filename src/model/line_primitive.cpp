@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -198,17 +200,30 @@ UnseenLinePrints::BlockMasks UnseenLinePrints::Sort(std::int64_t block, int firs
   const double* y2 = f_.SenY2.vec().data() + base;
   const double* angle = f_.SenKakudoArr.vec().data() + base;
   const double q = band_ / 4;
-  // The tests of safe and surely_strokes, each as a whole: & in place of &&, so that nothing
-  // branches on a line.
+  // The tests of safe and surely_strokes, each as a whole, a pass for each column. A line's
+  // answers are held as 1 or 0 in doubles and each pass only chooses between two of them, so
+  // that nothing branches on a line and the compiler takes the lines two at a time. (Answers
+  // held as whole numbers, or a pass that compares one value twice, keep it to one line.)
+  double safe[kBlockLines], strokes[kBlockLines];
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (int k = first; k <= last; ++k)  // a direction that is a number and stays one
+    safe[k] = std::fabs(SenAngleRadians(angle[k])) <= kLargest ? 1.0 : 0.0;
+  for (int k = first; k <= last; ++k) {  // of some length
+    const double across = x2[k] != x1[k] ? 1.0 : 0.0;
+    strokes[k] = y2[k] != y1[k] ? 1.0 : across;
+  }
+  const auto near = [&](const double* column, double centre, double bound, double* answer) {
+    for (int k = first; k <= last; ++k)
+      answer[k] = std::fabs(column[k] - centre) <= bound ? answer[k] : 0.0;
+  };
+  for (const auto& [column, centre] : {std::pair{x1, cx_}, {y1, cy_}, {x2, cx_}, {y2, cy_}}) {
+    near(column, centre, reach_, safe);
+    near(column, centre, q, strokes);
+  }
   for (int k = first; k <= last; ++k) {
-    const double ax = std::fabs(x1[k] - cx_), ay = std::fabs(y1[k] - cy_);
-    const double bx = std::fabs(x2[k] - cx_), by = std::fabs(y2[k] - cy_);
-    const bool safe = (ax <= reach_) & (ay <= reach_) & (bx <= reach_) & (by <= reach_) &
-                      std::isfinite(SenAngleRadians(angle[k]));
-    const bool length = (x2[k] != x1[k]) | (y2[k] != y1[k]);
-    const bool strokes = safe & length & (ax <= q) & (ay <= q) & (bx <= q) & (by <= q);
-    m.safe |= std::uint64_t{safe} << k;
-    m.strokes |= std::uint64_t{strokes} << k;
+    const bool s = safe[k] != 0;
+    m.safe |= std::uint64_t{s} << k;
+    m.strokes |= std::uint64_t{s && strokes[k] != 0} << k;
   }
   return m;
 }

@@ -206,16 +206,16 @@ void blank_lines(Form1& f, std::int32_t first, std::int32_t last, UnseenLinePrin
 // The same, unseen, a block of lines at a time: mostly every line of a block to blank may have
 // its print put off, and then no print comes between the block's states and flags, which are
 // written in plain loops, each column read once. A block with a line whose print must be made
-// at once is blanked line by line, as is the whole table when a column is short of it (and
-// raises where the line-by-line blanking does).
+// at once is blanked line by line. With a state, colour or flag column short of the table the
+// blanking raises at its end, after a line's print: every print is made, so that the error
+// leaves what it leaves when the blanking is seen.
 void blank_lines_unseen(Form1& f) {
-  UnseenLinePrints unseen(f, f.HaikeiIroL);
   const std::int32_t n = f.SenSaigo;
   if (f.SenJoutai.Upper() < n || f.SenIro.Upper() < n || f.SenWhiteFlag.Upper() < n) {
-    blank_lines(f, 1, n, &unseen);
-    unseen.Finish();
+    blank_lines(f, 1, n, nullptr);
     return;
   }
+  UnseenLinePrints unseen(f, f.HaikeiIroL);
   std::int32_t* state = f.SenJoutai.vec().data();
   const std::int32_t* colour = f.SenIro.vec().data();
   std::uint8_t* white = f.SenWhiteFlag.vec().data();

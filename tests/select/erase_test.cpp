@@ -492,13 +492,21 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
   // n lines about the view, each of some length, in turn: a solid line, an axis line, a line
   // already stored (not blanked), a dimension's line, a group member.
   const auto mixed = [](Form1& f, int n) {
+    struct Sort {
+      std::int32_t state;
+      bool axis;
+    };
+    constexpr std::int32_t kDimensionLine = 1050;
+    constexpr Sort kSorts[] = {{kJoutaiPlain, false},
+                               {kJoutaiPlain, true},
+                               {kJoutaiNew, false},
+                               {kDimensionLine, false},
+                               {kGroopFirst, false}};
     for (int i = 0; i < n; ++i) {
       const double x = -140 + (i * 37) % 280, y = -100 + (i * 23) % 200;
-      const int kind = i % 5;
-      const std::int32_t state =
-          kind == 2 ? kJoutaiNew : kind == 3 ? 1050 : kind == 4 ? kGroopFirst : kJoutaiPlain;
-      AddLine(f, x, y, x + 5 + i % 7, y - 3 - i % 4, state, kind == 1 ? kJikuIro : 0x00FF00 + i,
-              static_cast<std::uint8_t>(i % 4));
+      const Sort& sort = kSorts[i % 5];
+      AddLine(f, x, y, x + 5 + i % 7, y - 3 - i % 4, sort.state,
+              sort.axis ? kJikuIro : 0x00FF00 + i, static_cast<std::uint8_t>(i % 4));
     }
   };
   struct Case {

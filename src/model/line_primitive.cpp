@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <utility>
 
 #include "state/form1.h"
 #include "base/numeric.h"
@@ -166,6 +169,7 @@ UnseenLinePrints::UnseenLinePrints(Form1& f, std::int32_t colour) : f_(f), colou
 }
 
 bool UnseenLinePrints::safe(std::int32_t i) const {
+  if (!(reach_ > 0)) return false;  // nor are the columns known to hold the line
   // Written so that an end or a centre that is not a number is not safe.
   const auto near = [this](double v, double centre) { return std::fabs(v - centre) <= reach_; };
   return near(f_.SenX1[i], cx_) && near(f_.SenY1[i], cy_) && near(f_.SenX2[i], cx_) &&
@@ -184,11 +188,67 @@ bool UnseenLinePrints::surely_strokes(std::int32_t i) const {
          std::fabs(y2 - cy_) <= q;
 }
 
+UnseenLinePrints::BlockMasks UnseenLinePrints::Sort(std::int64_t block, int first,
+                                                    int last) const {
+  BlockMasks m;
+  // With no line safe the constructor may not have found the columns long enough to read.
+  if (!(reach_ > 0)) return m;
+  const std::int64_t base = block * kBlockLines;
+  const double* x1 = f_.SenX1.vec().data() + base;
+  const double* y1 = f_.SenY1.vec().data() + base;
+  const double* x2 = f_.SenX2.vec().data() + base;
+  const double* y2 = f_.SenY2.vec().data() + base;
+  const double* angle = f_.SenKakudoArr.vec().data() + base;
+  const double q = band_ / 4;
+  // The tests of safe and surely_strokes, each as a whole, a pass for each column. A line's
+  // answers are held as 1 or 0 in doubles and each pass only chooses between two of them, so
+  // that nothing branches on a line and the compiler takes the lines two at a time. (Answers
+  // held as whole numbers, or a pass that compares one value twice, keep it to one line.)
+  double safe[kBlockLines], strokes[kBlockLines];
+  constexpr double kLargest = std::numeric_limits<double>::max();
+  for (int k = first; k <= last; ++k)  // a direction that is a number and stays one
+    safe[k] = std::fabs(SenAngleRadians(angle[k])) <= kLargest ? 1.0 : 0.0;
+  for (int k = first; k <= last; ++k) {  // of some length
+    const double across = x2[k] != x1[k] ? 1.0 : 0.0;
+    strokes[k] = y2[k] != y1[k] ? 1.0 : across;
+  }
+  const auto near = [&](const double* column, double centre, double bound, double* answer) {
+    for (int k = first; k <= last; ++k)
+      answer[k] = std::fabs(column[k] - centre) <= bound ? answer[k] : 0.0;
+  };
+  for (const auto& [column, centre] : {std::pair{x1, cx_}, {y1, cy_}, {x2, cx_}, {y2, cy_}}) {
+    near(column, centre, reach_, safe);
+    near(column, centre, q, strokes);
+  }
+  for (int k = first; k <= last; ++k) {
+    const bool s = safe[k] != 0;
+    m.safe |= std::uint64_t{s} << k;
+    m.strokes |= std::uint64_t{s && strokes[k] != 0} << k;
+  }
+  return m;
+}
+
+void UnseenLinePrints::PutOff(std::int64_t block, std::uint64_t lines, std::uint64_t strokes) {
+  strokes &= lines;
+  if (strokes != 0) {
+    // The lines before the last one that strokes leave nothing it does not set again.
+    const int last_stroke = 63 - std::countl_zero(strokes);
+    put_off_.clear();
+    first_block_ = block;
+    put_off_.push_back(lines & (~std::uint64_t{0} << last_stroke));
+    return;
+  }
+  if (lines == 0) return;
+  if (put_off_.empty()) first_block_ = block;
+  put_off_.resize(static_cast<std::size_t>(block - first_block_ + 1));
+  put_off_.back() |= lines;
+}
+
 void UnseenLinePrints::Print(std::int32_t i) {
   if (safe(i)) {
-    // The lines before one that strokes leave nothing it does not set again.
-    if (surely_strokes(i)) put_off_.clear();
-    put_off_.push_back(i);
+    const std::int64_t block = i / kBlockLines;
+    const std::uint64_t bit = std::uint64_t{1} << (i % kBlockLines);
+    PutOff(block, bit, surely_strokes(i) ? bit : 0);
     return;
   }
   Finish();
@@ -199,14 +259,20 @@ void UnseenLinePrints::Finish() {
   if (put_off_.empty()) return;
   // From the end to the last line that strokes (mostly the last line itself): the lines after
   // it leave only the print variables and the flag, which the last line sets again.
-  const std::size_t last = put_off_.size() - 1;
-  std::size_t k = last;
-  for (;;) {
-    SenPrint(f_, put_off_[k], colour_);
-    if (f_.SenPrintFlag == PrintFlag::Drew || k == 0) break;
-    --k;
+  std::int32_t last = -1, printed = -1;
+  bool drew = false;
+  for (std::size_t w = put_off_.size(); !drew && w-- > 0;) {
+    const std::int64_t base = (first_block_ + static_cast<std::int64_t>(w)) * kBlockLines;
+    for (std::uint64_t m = put_off_[w]; !drew && m != 0;) {
+      const int k = 63 - std::countl_zero(m);
+      m &= ~(std::uint64_t{1} << k);
+      printed = static_cast<std::int32_t>(base + k);
+      if (last < 0) last = printed;
+      SenPrint(f_, printed, colour_);
+      drew = f_.SenPrintFlag == PrintFlag::Drew;
+    }
   }
-  if (k != last) SenPrint(f_, put_off_[last], colour_);
+  if (printed != last) SenPrint(f_, last, colour_);
   put_off_.clear();
 }
 

@@ -79,6 +79,19 @@ class UnseenLinePrints {
   // The put-off prints leave what they would have; also before any other print is made.
   void Finish();
 
+  // The lines of a table are taken in blocks of 64, block b holding lines 64 b to 64 b + 63,
+  // bit k of a block's mask standing for line 64 b + k.
+  static constexpr int kBlockLines = 64;
+  struct BlockMasks {
+    std::uint64_t safe = 0;     // lines whose print may be put off
+    std::uint64_t strokes = 0;  // of those, the lines whose print surely strokes
+  };
+  // What Print would find of lines `first` to `last` of block `block`, read in one pass
+  // without a branch per line.
+  BlockMasks Sort(std::int64_t block, int first, int last) const;
+  // As Print of each line of the mask in turn, for lines that Sort found safe.
+  void PutOff(std::int64_t block, std::uint64_t lines, std::uint64_t strokes);
+
  private:
   bool safe(std::int32_t i) const;
   bool surely_strokes(std::int32_t i) const;
@@ -88,8 +101,10 @@ class UnseenLinePrints {
   double cx_ = 0, cy_ = 0;
   double reach_ = 0;  // how far from the view centre a safe line's ends may lie, per axis
   double band_ = 0;   // the band's half width
-  // The lines put off since the last one that surely strokes, that one first.
-  std::vector<std::int32_t> put_off_;
+  // The lines put off since the last one that surely strokes, that one first: a mask for each
+  // block from first_block_ on. A vector of line numbers would take a push for every line.
+  std::int64_t first_block_ = 0;
+  std::vector<std::uint64_t> put_off_;
 };
 
 }  // namespace vn

@@ -1,5 +1,7 @@
 #include "select/erase_commands.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <type_traits>
 
@@ -182,6 +184,75 @@ void CmdsunpouKesu_GotFocus(Form1& f) {
 void CmdTextkesu_GotFocus(Form1& f) { erase_kind_button(f, kEraseTexts, false); }
 void CmdPkesu_GotFocus(Form1& f) { erase_kind_button(f, kErasePoly, false); }
 
+namespace {
+
+// Erase-all's blanking of lines first to last, each print made at once or, with `unseen`, put
+// off where it may be.
+void blank_lines(Form1& f, std::int32_t first, std::int32_t last, UnseenLinePrints* unseen) {
+  for (std::int32_t i = first; i <= last; ++i) {
+    const std::int32_t s = f.SenJoutai[i];
+    if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
+      f.SenJoutai[i] = kJoutaiNew;
+      if (unseen != nullptr) unseen->Print(i);
+      else SenPrint(f, i, f.HaikeiIroL);
+      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
+      f.Sen3Flag = MarkDisplay::Blanked;
+    } else if (IsSunpouCode(s)) {
+      f.Sunpou2Hyouji = 1;
+    }
+  }
+}
+
+// The same, unseen, a block of lines at a time: mostly every line of a block to blank may have
+// its print put off, and then no print comes between the block's states and flags, which are
+// written in plain loops, each column read once. A block with a line whose print must be made
+// at once is blanked line by line. With a state, colour or flag column short of the table the
+// blanking raises at its end, after a line's print: every print is made, so that the error
+// leaves what it leaves when the blanking is seen.
+void blank_lines_unseen(Form1& f) {
+  const std::int32_t n = f.SenSaigo;
+  if (f.SenJoutai.Upper() < n || f.SenIro.Upper() < n || f.SenWhiteFlag.Upper() < n) {
+    blank_lines(f, 1, n, nullptr);
+    return;
+  }
+  UnseenLinePrints unseen(f, f.HaikeiIroL);
+  std::int32_t* state = f.SenJoutai.vec().data();
+  const std::int32_t* colour = f.SenIro.vec().data();
+  std::uint8_t* white = f.SenWhiteFlag.vec().data();
+  constexpr int kLines = UnseenLinePrints::kBlockLines;
+  constexpr std::uint8_t kBlanked = WhiteFlag::Blanked;
+  for (std::int64_t block = 0; block * kLines <= n; ++block) {
+    const std::int64_t base = block * kLines;
+    const int first = block == 0 ? 1 : 0;
+    const int last = static_cast<int>(std::min<std::int64_t>(kLines - 1, n - base));
+    std::uint64_t blank = 0;
+    bool dimension = false;
+    for (int k = first; k <= last; ++k) {
+      const std::int32_t s = state[base + k];
+      const bool b = (s == kJoutaiPlain) & (colour[base + k] != kJikuIro);
+      blank |= std::uint64_t{b} << k;
+      dimension |= !b & IsSunpouCode(s);
+    }
+    const UnseenLinePrints::BlockMasks m = unseen.Sort(block, first, last);
+    if ((blank & ~m.safe) != 0) {
+      blank_lines(f, static_cast<std::int32_t>(base + first), static_cast<std::int32_t>(base + last),
+                  &unseen);
+      continue;
+    }
+    for (int k = first; k <= last; ++k) {
+      const bool b = (blank >> k) & 1;
+      state[base + k] = b ? kJoutaiNew : state[base + k];
+      white[base + k] = b ? kBlanked : white[base + k];
+    }
+    unseen.PutOff(block, blank, m.strokes);
+    if (blank != 0) f.Sen3Flag = MarkDisplay::Blanked;
+    if (dimension) f.Sunpou2Hyouji = 1;
+  }
+  unseen.Finish();
+}
+
+}  // namespace
+
 void ZenKesu(Form1& f, BlankingSeen seen) {
   if (f.UnDoMode == kUnDoNormal) f.FileMei.clear();
   f.FileMeiHozon = f.OpenFileMei;
@@ -218,21 +289,8 @@ void ZenKesu(Form1& f, BlankingSeen seen) {
     }
   }
   if (unseen_circles) unseen_circles->Finish();
-  std::optional<UnseenLinePrints> unseen_lines;
-  if (seen == BlankingSeen::No) unseen_lines.emplace(f, f.HaikeiIroL);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    const std::int32_t s = f.SenJoutai[i];
-    if (s == kJoutaiPlain && f.SenIro[i] != kJikuIro) {
-      f.SenJoutai[i] = kJoutaiNew;
-      if (unseen_lines) unseen_lines->Print(i);
-      else SenPrint(f, i, f.HaikeiIroL);
-      f.SenWhiteFlag[i] = WhiteFlag::Blanked;
-      f.Sen3Flag = MarkDisplay::Blanked;
-    } else if (IsSunpouCode(s)) {
-      f.Sunpou2Hyouji = 1;
-    }
-  }
-  if (unseen_lines) unseen_lines->Finish();
+  if (seen == BlankingSeen::No) blank_lines_unseen(f);
+  else blank_lines(f, 1, f.SenSaigo, nullptr);
   for (std::int32_t i = 1; i <= f.MojiKazu; ++i) {
     if (f.JMojiTable[i].Joutai != kJoutaiPlain) continue;
     f.JMojiTable[i].Joutai = kJoutaiNew;

@@ -267,9 +267,9 @@ AfterEraseAll erase_all(const std::function<void(Form1&)>& drawing, BlankingSeen
     r.values.push_back(bits(v));
   r.states = {f.SenPrintFlag, f.EnPrintFlag, f.MugenSenFlag, f.PenIro, f.Sen3Flag, f.En3Flag,
               f.Ten3Flag, f.Moji3Flag, f.Sunpou2Hyouji};
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    r.states.push_back(f.SenJoutai[i]);
-    r.states.push_back(f.SenWhiteFlag[i]);
+  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {  // as far as a column shortened reaches
+    if (i <= f.SenJoutai.Upper()) r.states.push_back(f.SenJoutai[i]);
+    if (i <= f.SenWhiteFlag.Upper()) r.states.push_back(f.SenWhiteFlag[i]);
   }
   for (std::int32_t i = 1; i <= f.EnSaigo; ++i) r.states.push_back(f.EnJoutai[i]);
   return r;
@@ -474,6 +474,108 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
        },
        0},
   };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);
+    if (c.error >= 0) {
+      EXPECT_EQ(drawn.error, c.error);
+    }
+    EXPECT_EQ(erase_all(c.drawing, BlankingSeen::No), drawn);
+  }
+}
+
+// The unseen blanking takes the lines 64 at a time (by line number); the same comparison over
+// tables of many blocks: block ends, blocks with nothing to blank, a line that must be printed
+// at once among lines put off, and runs of put-off lines that stroke nothing across blocks.
+TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
+  constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+  // n lines about the view, each of some length, in turn: a solid line, an axis line, a line
+  // already stored (not blanked), a dimension's line, a group member.
+  const auto mixed = [](Form1& f, int n) {
+    struct Sort {
+      std::int32_t state;
+      bool axis;
+    };
+    constexpr std::int32_t kDimensionLine = 1050;
+    constexpr Sort kSorts[] = {{kJoutaiPlain, false},
+                               {kJoutaiPlain, true},
+                               {kJoutaiNew, false},
+                               {kDimensionLine, false},
+                               {kGroopFirst, false}};
+    for (int i = 0; i < n; ++i) {
+      const double x = -140 + (i * 37) % 280, y = -100 + (i * 23) % 200;
+      const Sort& sort = kSorts[i % 5];
+      AddLine(f, x, y, x + 5 + i % 7, y - 3 - i % 4, sort.state,
+              sort.axis ? kJikuIro : 0x00FF00 + i, static_cast<std::uint8_t>(i % 4));
+    }
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Form1&)> drawing;
+    int error;  // as in LeavesWhatEveryBlankingPrintLeaves
+  };
+  std::vector<Case> cases;
+  for (int n : {62, 63, 64, 65, 127, 128, 129, 700})
+    cases.push_back({"lines of every kind", [=](Form1& f) { mixed(f, n); }, 0});
+  const std::vector<Case> more = {
+      {"a block with nothing to blank between blocks to blank",
+       [=](Form1& f) {
+         mixed(f, 200);
+         for (std::int32_t i = 64; i < 128; ++i) f.SenJoutai[i] = kJoutaiNew;
+       },
+       0},
+      {"nothing to blank at all",
+       [=](Form1& f) {
+         mixed(f, 200);
+         for (std::int32_t i = 1; i <= f.SenSaigo; ++i) f.SenIro[i] = kJikuIro;
+       },
+       0},
+      {"lines far past the pixel range at a block's ends and within one",
+       [=](Form1& f) {
+         mixed(f, 300);
+         for (std::int32_t i : {1, 63, 64, 100, 127, 128, 255})
+           f.SenX1[i] = 1e12, f.SenY1[i] = 1e12, f.SenX2[i] = 1e12 + 5, f.SenY2[i] = 1e12 + 5;
+       },
+       0},
+      {"the last lines put off stroke nothing, back over several blocks (zoomed in)",
+       [=](Form1& f) {
+         mixed(f, 400);
+         zoom_to(f, 0.5);
+       },
+       0},
+      {"lines of no length after the last that strokes, over blocks",
+       [=](Form1& f) {
+         mixed(f, 70);
+         for (int i = 0; i < 200; ++i) AddLine(f, 10 + i % 9, 10, 10 + i % 9, 10);
+       },
+       0},
+      {"a direction that is not a number in the sixth block's first line to blank",
+       [=](Form1& f) {
+         mixed(f, 400);
+         f.SenKakudoArr[321] = nan;  // after a group member; the dimensions' lines all before
+         f.Sunpou2Hyouji = 0;  // which the blanking sets on passing a dimension's line
+       },
+       kErrOverflow},
+      {"an end that is not a number in the second block",
+       [=](Form1& f) {
+         mixed(f, 400);
+         f.SenY1[70] = nan;
+       },
+       kErrOverflow},
+      {"the white flag column shorter than the table",
+       [=](Form1& f) {
+         mixed(f, 200);
+         f.SenWhiteFlag.Redim(f.SenSaigo - 70);
+       },
+       kErrIndexOutOfRange},
+      {"the state column shorter than the table",
+       [=](Form1& f) {
+         mixed(f, 200);
+         f.SenJoutai.Redim(f.SenSaigo - 1);
+       },
+       kErrIndexOutOfRange},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);

@@ -211,9 +211,9 @@ constexpr std::int32_t kLinesAhead = 64;
 // The direction of each line as the last full pass worked it out: the direction in degrees it
 // was worked out from (its bits) with the cosine and sine of that in radians. A redraw that
 // follows another (a pan, a zoom, a change to a few lines) meets mostly the same directions, and
-// the cosine and sine cost more than the rest of a line's frame (even the division of the turn
-// into radians costs as much as a line's mapping to pixels); a direction that changed since is
-// worked out again.
+// the cosine and sine cost more than the rest of a line's frame (even the division that turns
+// a direction into radians costs as much as a line's mapping to pixels); a direction that
+// changed since is worked out again.
 struct KeptDirection {
   std::uint64_t degree_bits;
   double c, sn;
@@ -245,58 +245,6 @@ constexpr std::size_t kRunLength = 4096;
 std::vector<DeviceLine>& kept_run() {
   thread_local std::vector<DeviceLine> run;
   return run;
-}
-
-// The full pass works out a block of lines at a time: first the direction of each, then, in one
-// loop without a branch that the compiler turns into vector arithmetic, everything the tests
-// and the drawing need of their ends (the same sums in the same order as for one line alone,
-// so the same values), and then it decides on each line in turn.
-constexpr int kBlockLines = 128;
-
-struct LineBlock {
-  // The ends, gathered here for the lines of a display list (the table's own columns serve in
-  // the table's order), and the cosine and sine of each line's direction.
-  double x1[kBlockLines], y1[kBlockLines], x2[kBlockLines], y2[kBlockLines];
-  double c[kBlockLines], sn[kBlockLines];
-  // The cut ends in device coordinates.
-  double px1[kBlockLines], py1[kBlockLines], px2[kBlockLines], py2[kBlockLines];
-  // LineOffCanvasTest of the ends; outside the band; the cut ends light no pixel; the cut ends
-  // are in the whole-number range. Each 1 or 0, held as a double: the vector arithmetic on
-  // doubles keeps them beside the sums they come from.
-  double near_off[kBlockLines], outside[kBlockLines], dark[kBlockLines], mapped[kBlockLines];
-};
-
-LineBlock& kept_block() {
-  thread_local LineBlock block;
-  return block;
-}
-
-// The tests and the device ends of lines 0 to n - 1 of a block whose directions are in it.
-void work_out_block(const LineOffCanvasTest off_canvas, const LineBandGeometry geometry,
-                    double map_left, double map_top, double map_k,
-                    const double* __restrict x1, const double* __restrict y1,
-                    const double* __restrict x2, const double* __restrict y2,
-                    LineBlock& __restrict b, int n) {
-  const double cut = off_canvas.CutLength();
-  for (int j = 0; j < n; ++j) {
-    b.near_off[j] = off_canvas(x1[j], y1[j], x2[j], y2[j]) ? 1.0 : 0.0;
-    const LineFrame l = geometry.frame_along(x1[j], y1[j], x2[j], y2[j], b.c[j], b.sn[j]);
-    // LineBandGeometry::outside, with its parts joined without a branch.
-    b.outside[j] = (std::fabs(l.w1) > geometry.band) | (l.u1 > geometry.band) |
-                   (l.u2 < -geometry.band)
-                       ? 1.0
-                       : 0.0;
-    const LineEnds e = geometry.cut_ends(l, cut);
-    const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
-    const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
-    const bool mapped = LineOffCanvasTest::InPixelRange(px1, py1, px2, py2);
-    b.mapped[j] = mapped ? 1.0 : 0.0;
-    b.dark[j] = off_canvas.LightsNoPixelAt(px1, py1, px2, py2, mapped) ? 1.0 : 0.0;
-    b.px1[j] = px1;
-    b.py1[j] = py1;
-    b.px2[j] = px2;
-    b.py2[j] = py2;
-  }
 }
 
 // A pass over lines in their own colours, each as SenPrint draws it, but for those the entity
@@ -388,114 +336,102 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
       run.clear();
       SenPrintLeftDrawn(f, run_last);
     };
-    LineBlock& block = kept_block();
-    for (std::int32_t first = 1; first <= count; first += kBlockLines) {
-      const int in_block = static_cast<int>(std::min<std::int32_t>(kBlockLines, count - first + 1));
-      for (int j = 0; j < in_block; ++j) {
-        const std::int32_t k = first + j;
-        const std::int32_t i = entries != nullptr ? entries[k] : k;
-        // The columns SenPrint reads are read for one line in twenty, scattered over the
-        // table: the processor's own fetching ahead misses most of them, and each miss stalls
-        // the pass. Asked for a few dozen lines ahead, they are there in time.
-        // In the table's order the lines ahead lie one after another: one request per line of
-        // the cache does, every eighth line (eight directions fill one, eight kept directions
-        // three).
-        if (entries != nullptr) {
-          const std::int32_t ahead = entries[std::min(k + kLinesAhead, count)];
-          __builtin_prefetch(joutai + ahead);
-          __builtin_prefetch(white + ahead);
-          __builtin_prefetch(x1 + ahead);
-          __builtin_prefetch(y1 + ahead);
-          __builtin_prefetch(x2 + ahead);
-          __builtin_prefetch(y2 + ahead);
-          __builtin_prefetch(kakudo + ahead);
-          __builtin_prefetch(kept + ahead);
-          __builtin_prefetch(colour + ahead);
-          __builtin_prefetch(infinite + ahead);
-          __builtin_prefetch(type + ahead);
-          block.x1[j] = x1[i];
-          block.y1[j] = y1[i];
-          block.x2[j] = x2[i];
-          block.y2[j] = y2[i];
-        } else if ((k & 7) == 0) {
-          const std::int32_t ahead = std::min(k + kLinesAhead, count);
-          __builtin_prefetch(colour + ahead);
-          __builtin_prefetch(infinite + ahead);
-          __builtin_prefetch(type + ahead);
-        }
-        // Every line's direction, drawn or not: a kept one stands for its angle alone.
+    for (std::int32_t k = 1; k <= count; ++k) {
+      const std::int32_t i = entries != nullptr ? entries[k] : k;
+      // The direction is read for about one line in five and the columns SenPrint reads for
+      // one in twenty, scattered over the table: the processor's own fetching ahead misses
+      // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
+      // are there in time.
+      // In the table's order the lines ahead lie one after another: one request per line of
+      // the cache does, every eighth line (eight directions fill one, eight kept directions
+      // three).
+      if (entries != nullptr) {
+        const std::int32_t ahead = entries[std::min(k + kLinesAhead, count)];
+        __builtin_prefetch(joutai + ahead);
+        __builtin_prefetch(white + ahead);
+        __builtin_prefetch(x1 + ahead);
+        __builtin_prefetch(y1 + ahead);
+        __builtin_prefetch(x2 + ahead);
+        __builtin_prefetch(y2 + ahead);
+        __builtin_prefetch(kakudo + ahead);
+        __builtin_prefetch(kept + ahead);
+        __builtin_prefetch(colour + ahead);
+        __builtin_prefetch(infinite + ahead);
+        __builtin_prefetch(type + ahead);
+      } else if ((k & 7) == 0) {
+        const std::int32_t ahead = std::min(k + kLinesAhead, count);
+        __builtin_prefetch(kakudo + ahead);
+        const char* kept_ahead = reinterpret_cast<const char*>(kept + ahead);
+        __builtin_prefetch(kept_ahead);
+        __builtin_prefetch(kept_ahead + 64);
+        __builtin_prefetch(kept_ahead + 128);
+        __builtin_prefetch(colour + ahead);
+        __builtin_prefetch(infinite + ahead);
+        __builtin_prefetch(type + ahead);
+      }
+      if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
+      last = i;
+      last_passed_over = true;
+      if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
+        list(i);
+        listed_over = i;
+        continue;
+      }
+      if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
         KeptDirection& d = kept[i];
         if (d.degree_bits != bits_of(kakudo[i])) {
           const double angle = Radians(kakudo[i]);
           d = {bits_of(kakudo[i]), std::cos(angle), std::sin(angle)};
         }
-        block.c[j] = d.c;
-        block.sn[j] = d.sn;
-      }
-      if (entries != nullptr)
-        work_out_block(off_canvas, geometry, map_left, map_top, map_k, block.x1, block.y1,
-                       block.x2, block.y2, block, in_block);
-      else
-        work_out_block(off_canvas, geometry, map_left, map_top, map_k, x1 + first, y1 + first,
-                       x2 + first, y2 + first, block, in_block);
-      for (int j = 0; j < in_block; ++j) {
-        const std::int32_t i = entries != nullptr ? entries[first + j] : first + j;
-        if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
-        last = i;
-        last_passed_over = true;
-        if (block.near_off[j] != 0) {
+        const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);
+        if (geometry.outside(l)) continue;
+        // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
+        // draw it without lighting a pixel and list it.
+        const LineEnds e = geometry.cut_ends(l, off_canvas.CutLength());
+        // The cut ends through the device mapping, once for the test and the drawing.
+        const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
+        const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
+        const bool mapped = LineOffCanvasTest::InPixelRange(px1, py1, px2, py2);
+        if (off_canvas.LightsNoPixelAt(px1, py1, px2, py2, mapped)) {
           list(i);
           listed_over = i;
           continue;
         }
-        if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-          if (block.outside[j] != 0) continue;
-          // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
-          // draw it without lighting a pixel and list it.
-          if (block.dark[j] != 0) {
+        last_passed_over = false;
+        if (in_runs) {
+          // Ends the whole-number conversion takes without overflow (a NaN fails the test).
+          if (mapped) {
+            run.push_back(DeviceLine{whole_pixel(px1), whole_pixel(py1), whole_pixel(px2),
+                                     whole_pixel(py2), colour[i], type[i]});
+            run_last = i;
             list(i);
-            listed_over = i;
+            listed_over = 0;
+            if (run.size() == kRunLength) hand_over();
             continue;
           }
-          last_passed_over = false;
-          if (in_runs) {
-            // Ends the whole-number conversion takes without overflow (a NaN fails the test).
-            if (block.mapped[j] != 0) {
-              run.push_back(DeviceLine{whole_pixel(block.px1[j]), whole_pixel(block.py1[j]),
-                                       whole_pixel(block.px2[j]), whole_pixel(block.py2[j]),
-                                       colour[i], type[i]});
-              run_last = i;
-              list(i);
-              listed_over = 0;
-              if (run.size() == kRunLength) hand_over();
-              continue;
-            }
-          }
-          hand_over();
-          // SenPrint would work out the frame and the test near the view again.
-          const LineFrame l =
-              geometry.frame_along(x1[i], y1[i], x2[i], y2[i], block.c[j], block.sn[j]);
-          step([&] {
-            SenPrintInFrame(f, i, f.SenIro[i], l);
-            if (f.SenPrintFlag == PrintFlag::Drew) {
-              list(i);
-              // Drawn: the canvas holds this line's colour and pen position now.
-              listed_over = 0;
-            }
-          });
-          continue;
         }
-        last_passed_over = false;
         hand_over();
+        // SenPrint would work out the frame and the test near the view again.
         step([&] {
-          SenPrint(f, i, f.SenIro[i]);
+          SenPrintInFrame(f, i, f.SenIro[i], l);
           if (f.SenPrintFlag == PrintFlag::Drew) {
             list(i);
             // Drawn: the canvas holds this line's colour and pen position now.
             listed_over = 0;
           }
         });
+        continue;
       }
+      last_passed_over = false;
+      hand_over();
+      step([&] {
+        SenPrint(f, i, f.SenIro[i]);
+        if (f.SenPrintFlag == PrintFlag::Drew) {
+          list(i);
+          // Drawn: the canvas holds this line's colour and pen position now.
+          listed_over = 0;
+        }
+      });
     }
     hand_over();
   } else {

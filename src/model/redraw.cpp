@@ -208,12 +208,14 @@ void draw_print_frame(Form1& f) {
 // How many lines ahead the full pass asks for the columns it reads of only some lines.
 constexpr std::int32_t kLinesAhead = 64;
 
-// The direction of each line as the last full pass worked it out: the angle it was worked out
-// from (its bits) with its cosine and sine. A redraw that follows another (a pan, a zoom, a
-// change to a few lines) meets mostly the same angles, and the cosine and sine cost more than
-// the rest of a line's frame; an angle that changed since is worked out again.
+// The direction of each line as the last full pass worked it out: the direction in degrees it
+// was worked out from (its bits) with the cosine and sine of that in radians. A redraw that
+// follows another (a pan, a zoom, a change to a few lines) meets mostly the same directions, and
+// the cosine and sine cost more than the rest of a line's frame (even the division that turns
+// a direction into radians costs as much as a line's mapping to pixels); a direction that
+// changed since is worked out again.
 struct KeptDirection {
-  std::uint64_t angle_bits;
+  std::uint64_t degree_bits;
   double c, sn;
 };
 
@@ -296,11 +298,12 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
     const LineOffCanvasTest off_canvas(f, *s);
     const LineBandGeometry geometry = SenBandGeometry(f);
     std::vector<KeptDirection>& kept_column = kept_directions();
-    // A new entry holds a NaN's direction, right for the one angle it could match.
+    // A new entry holds a NaN's direction, right for the one direction it could match.
     if (kept_column.size() < static_cast<std::size_t>(n) + 1) {
       const double nan = std::numeric_limits<double>::quiet_NaN();
       kept_column.resize(static_cast<std::size_t>(n) + 1,
-                         KeptDirection{bits_of(nan), std::cos(nan), std::sin(nan)});
+                         KeptDirection{bits_of(nan), std::cos(Radians(nan)),
+                                       std::sin(Radians(nan))});
     }
     KeptDirection* kept = kept_column.data();
     // append_visible, with its usual case done here: the full redraw lists most of a large
@@ -375,9 +378,11 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
         continue;
       }
       if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        const double angle = Radians(kakudo[i]);
         KeptDirection& d = kept[i];
-        if (d.angle_bits != bits_of(angle)) d = {bits_of(angle), std::cos(angle), std::sin(angle)};
+        if (d.degree_bits != bits_of(kakudo[i])) {
+          const double angle = Radians(kakudo[i]);
+          d = {bits_of(kakudo[i]), std::cos(angle), std::sin(angle)};
+        }
         const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);
         if (geometry.outside(l)) continue;
         // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would

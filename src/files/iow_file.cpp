@@ -24,6 +24,7 @@
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "platform/os_files.h"
+#include "platform/system.h"
 #include "files/atomic_write.h"
 #include "files/binary_io.h"
 #include "files/iow_file_blocks.h"
@@ -877,7 +878,6 @@ void store_line(Form1& f, const IowSenRecord& s) { store_row<LineStore>(f, s); }
 void store_circle(Form1& f, const IowEnRecord& e) { store_row<CircleStore>(f, e); }
 void store_point(Form1& f, const IowTenRecord& t) { store_row<PointStore>(f, t); }
 
-
 // One record read and stored; false when the file ends inside it.
 template <class Record, void (*Read)(ByteReader&, Record&), void (*Store)(Form1&, const Record&)>
 bool read_and_store(Form1& f, ByteReader& r) {
@@ -1154,6 +1154,17 @@ struct RunKind {
   }
 
  private:
+  // The bytes of the first half of what is left, when the run there is read or checked in two
+  // halves at once; 0 when it is too short to be worth a thread, the process has one processor
+  // to run on, or the run plainly ends before the middle (the record there is of another kind).
+  static std::size_t first_half(const ByteReader& r) {
+    constexpr std::size_t stride = 1 + Body;
+    const std::size_t whole = r.Remaining() / stride;
+    if (whole < 2 * kLeastHalf || sys::ProcessorsToRunOn() < 2) return 0;
+    const std::size_t half = whole / 2 * stride;
+    return r.Ahead(r.Remaining())[half] == Tag ? half : 0;
+  }
+
   // A long run read in two halves at once, as the check judges it: the second half's rows are
   // filled from where the first half's would end if it stored every record. That holds when
   // the first half is all records of the run, none left out; otherwise the first half's rows
@@ -1166,17 +1177,15 @@ struct RunKind {
   // moves them and the sizing cannot fail.
   template <class Rows>
   static bool stored_in_halves(Form1& f, ByteReader& r) {
-    constexpr std::size_t stride = 1 + Body;
-    const std::size_t whole = r.Remaining() / stride;
-    if (whole < 2 * kLeastHalf || std::thread::hardware_concurrency() < 2) return false;
     if (ImportsAsNewGroup(f) || f.Groopkk != kGroopFirst || f.HaritukeX != 0 ||
         f.HaritukeY != 0)
       return false;
-    // A run that plainly ends before the middle (the record there is of another kind) is
-    // read one record after another.
-    const std::size_t half_records = whole / 2, half = half_records * stride;
+    constexpr std::size_t stride = 1 + Body;
+    const std::size_t whole = r.Remaining() / stride;
+    const std::size_t half = first_half(r);
+    if (half == 0) return false;
+    const std::size_t half_records = half / stride;
     const unsigned char* at = r.Ahead(r.Remaining());
-    if (at[half] != Tag) return false;
     const long long base = Rows::count(f);
     if (base <= Rows::before()) return false;
     // No record of this kind lies past `upper` (nor past the records the check counted, when
@@ -1251,12 +1260,9 @@ struct RunKind {
   // (or none could be had): nothing was judged then.
   template <void (*Judge)(const Record&, CheckCounts&)>
   static bool judged_in_halves(ByteReader& r, CheckCounts& c) {
-    constexpr std::size_t stride = 1 + Body;
-    const std::size_t whole = r.Remaining() / stride;
-    if (whole < 2 * kLeastHalf || std::thread::hardware_concurrency() < 2) return false;
-    const std::size_t half = whole / 2 * stride;
+    const std::size_t half = first_half(r);
+    if (half == 0) return false;
     const unsigned char* at = r.Ahead(r.Remaining());
-    if (at[half] != Tag) return false;  // the run plainly ends before the middle
     ByteReader first(at, half), second(at + half, r.Remaining() - half);
     CheckCounts later{c.up, {}, 0, {}};
     std::thread helper;

@@ -142,7 +142,7 @@ void expect_in_words(const std::string& box, const std::string& file) {
 
 // The three files a user met, each read in part: a dimension of a kind no program writes, a zero
 // byte where the ninth record should begin (the rest of a 35 kB drawing after it), and 300
-// solids where a drawing holds 100. Each is named in one box, with the file; the drawing holds
+// solids where a drawing holds 100; and files cut inside runs of lines, short and long. Each is named in one box, with the file; the drawing holds
 // what could be read; 上書 asks for a name, so the file keeps every byte.
 TEST(ReadInPart, EachFileReadInPartIsNamedAndNeverSavedOver) {
   struct Case {
@@ -194,6 +194,17 @@ TEST(ReadInPart, EachFileReadInPartIsNamedAndNeverSavedOver) {
     const std::size_t header = f.b.size() - 600 * (1 + kIowSenBodySize) - 1;
     f.b.resize(header + 300 * (1 + kIowSenBodySize) + 1 + kIowSenBodySize / 2);
     cases.push_back({"cut inside a run of lines", f.b, "は途中で切れています。", 300, 0, 0, 0});
+  }
+  {
+    // Cut inside a run long enough (50,000 whole lines left of 70,000) to be read in two halves
+    // at once: the whole lines before the cut stand.
+    Bytes f;
+    constexpr int kRun = 70000, kWhole = 50000;
+    for (int k = 0; k < kRun; ++k) f.line(k % 1000);
+    f.end();
+    const std::size_t header = f.b.size() - kRun * (1 + kIowSenBodySize) - 1;
+    f.b.resize(header + kWhole * (1 + kIowSenBodySize) + 1 + kIowSenBodySize / 2);
+    cases.push_back({"cut inside a long run of lines", f.b, "は途中で切れています。", kWhole, 0, 0, 0});
   }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

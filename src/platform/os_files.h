@@ -70,11 +70,19 @@ std::size_t PageSize();
 // Fresh pages of memory to read and write (zeros until written), `size` a multiple of the page
 // size; null when the system has none to give.
 char* MapPages(std::size_t size);
-// Gives back pages of MapPages, or of MapFileStart.
+// Gives back pages of MapPages.
 void UnmapPages(const void* pages, std::size_t size);
-// The first `size` bytes of an open regular file, mapped to read (its pages come in as they are
-// read, nothing is copied); null when it cannot be mapped.
+// The first `size` bytes of an open regular file, mapped to read: its pages come in from the
+// system's file cache as they are read, so nothing is copied and no fresh memory is cleared.
+// Null when it cannot be mapped. The mapping is guarded: should another program cut the file
+// short while it is mapped, the pages past its new end read as zeros (an unguarded mapping kills
+// the program at its first touch there) and MappedFileCut says so from then on. A fault on any
+// other memory is left to whatever handled it before.
 const char* MapFileStart(int fd, std::size_t size);
+// Whether the file of a MapFileStart mapping was found cut short while mapped.
+bool MappedFileCut(const char* map);
+// Gives back a MapFileStart mapping (`size` as it was mapped).
+void UnmapFile(const char* map, std::size_t size);
 
 // Advice on memory: none of it changes what the memory holds.
 // Large pages where the system has them, for memory about to be filled (fewer faults). `from`

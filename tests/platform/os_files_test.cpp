@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/temp_home.h"
 
@@ -128,7 +132,79 @@ TEST(OsFiles, AFileStartIsMappedToRead) {
   ASSERT_NE(start, nullptr);
   AdviseSequential(start, 5);
   EXPECT_EQ(std::string(start, 5), "  0\nS");
-  UnmapPages(start, 5);
+  UnmapFile(start, 5);
+}
+
+// Another program cuts a mapped file short: the bytes still in the file read as they were, and
+// past its new end the mapping reads as zeros (a whole page past it would otherwise kill the
+// program at the first touch) and says it was cut. Each mapping is told apart from the others.
+TEST(OsFiles, AMappedFileCutShortReadsAsZerosPastTheCutAndSaysSo) {
+  const std::size_t page = PageSize();
+  const std::size_t size = 5 * page;
+  const OpenFile cut("cut.dxf", std::string(size, 'x'));
+  const OpenFile kept("kept.dxf", std::string(size, 'y'));
+  const char* a = MapFileStart(cut.fd(), size);
+  const char* b = MapFileStart(kept.fd(), size);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(a[size - 1], 'x');
+  EXPECT_FALSE(MappedFileCut(a));
+  fs::resize_file(cut.home().path() / "cut.dxf", page + page / 2);
+  EXPECT_EQ(a[0], 'x');
+  EXPECT_EQ(a[page + page / 2 - 1], 'x');
+  EXPECT_EQ(a[page + page / 2], 0);  // the rest of the page the file now ends in
+  EXPECT_FALSE(MappedFileCut(a));    // no page past the end touched yet
+  EXPECT_EQ(a[3 * page + 7], 0);
+  EXPECT_TRUE(MappedFileCut(a));
+  for (std::size_t i = 2 * page; i < size; i += 61) EXPECT_EQ(a[i], 0) << i;
+  EXPECT_EQ(a[page], 'x');
+  EXPECT_EQ(b[size - 1], 'y');
+  EXPECT_FALSE(MappedFileCut(b));
+  UnmapFile(a, size);
+  UnmapFile(b, size);
+  // A mapping made afterwards starts uncut, whichever guard it takes.
+  const char* again = MapFileStart(kept.fd(), size);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(MappedFileCut(again));
+  EXPECT_EQ(again[3 * page], 'y');
+  UnmapFile(again, size);
+}
+
+// More files mapped at once than there are guards: the ones past them are not mapped (the
+// caller reads them instead), and guards given back are taken again.
+TEST(OsFiles, FileMappingsPastTheGuardsAreRefusedUntilOneIsGivenBack) {
+  const OpenFile file("many.dxf", std::string(100, 'z'));
+  std::vector<const char*> maps;
+  for (int i = 0; i < 200; ++i) {
+    const char* m = MapFileStart(file.fd(), 100);
+    if (!m) break;
+    maps.push_back(m);
+  }
+  EXPECT_GE(maps.size(), 16u);
+  EXPECT_LT(maps.size(), 200u);
+  for (const char* m : maps) EXPECT_EQ(m[99], 'z');
+  UnmapFile(maps.back(), 100);
+  maps.back() = MapFileStart(file.fd(), 100);
+  EXPECT_NE(maps.back(), nullptr);
+  for (const char* m : maps) UnmapFile(m, 100);
+}
+
+// The guard answers for its own mappings only: a fault on any other memory still ends the
+// program as it did before.
+TEST(OsFilesDeathTest, AFaultOutsideTheGuardedMappingsStillEndsTheProgram) {
+  const OpenFile guarded("guarded.dxf", std::string(100, 'g'));
+  const char* m = MapFileStart(guarded.fd(), 100);  // the guard is in place
+  ASSERT_NE(m, nullptr);
+  const std::size_t page = PageSize();
+  const OpenFile other("other.dxf", std::string(3 * page, 'o'));
+  EXPECT_DEATH(
+      {
+        void* raw = ::mmap(nullptr, 3 * page, PROT_READ, MAP_PRIVATE, other.fd(), 0);
+        fs::resize_file(other.home().path() / "other.dxf", 0);
+        std::fprintf(stderr, "%d", static_cast<volatile const char*>(raw)[2 * page]);
+      },
+      "");
+  UnmapFile(m, 100);
 }
 
 TEST(OsFiles, ModeOfAnOldFileOrTheUsualOnes) {

@@ -442,7 +442,7 @@ class FileStart {
     if (cut_) buf_.resize(bound);
   }
   ~FileStart() {
-    if (map_) sys::UnmapPages(map_, len_);
+    if (map_) sys::UnmapFile(map_, len_);
     sys::CloseFile(fd_);
   }
   FileStart(const FileStart&) = delete;

@@ -28,7 +28,9 @@ inline constexpr const char* kDxfPreviewIchibu =
 
 // Draws the DXF file `path` into `pic` (the 320 x 240 preview box), without clearing it first.
 // The file is mapped, not copied, and read no further than kDxfPreviewJougen.
-// A file that cannot be read draws nothing; a damaged one draws what comes before the damage.
+// A file that cannot be read draws nothing; a damaged one draws what comes before the damage,
+// and so does one that another program cuts short while it is drawn (past the cut the mapping
+// reads as zeros, which the preview takes for damage).
 void PicDxfYomikomi(Surface& pic, const std::string& path);
 // The same for the file's bytes.
 void PicDxfYomikomiText(Surface& pic, std::string_view data);

@@ -49,6 +49,7 @@
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_chunks.h"
+#include "model/stores.h"
 #include "model/tables.h"
 // The fan-out file of the DXF tests.
 #include "../tests/files/dxf/dxf_fan_out.h"
@@ -491,7 +492,9 @@ const char kEzdxfInserts[] =
     "doc.saveas(sys.argv[1])\n";
 
 // The INSERT file read, then placed, side by side with dxflib reading it and with the program
-// reading the same drawing exploded into plain entities (what placing them is measured against).
+// reading the same drawing exploded into plain entities (what placing them is measured against),
+// and with the stores' own arithmetic for the entities placed (the floor under any placement
+// that keeps the values a drawing command keeps).
 void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   const fs::path& file = ezdxf_written("inserts_v1", kEzdxfInserts, {});
   const fs::path& flat = ezdxf_written("inserts_flat_v1", kEzdxfInserts, {"flat"});
@@ -547,8 +550,51 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
     DL_Dxf dxf;
     return timed(dxflib, dxflib_cpu, [&] { dxf.in(file.string(), &counter); });
   };
-  for (auto _ : state) vn::bench::Alternate(5, {ours, ours_one_thread, plain, theirs});
+  // The floor under the placement: the arithmetic the stores do to keep each placed line and
+  // arc as a drawing command keeps it (the 15-digit roundings, the direction and the intercept
+  // of a line, the ends of an arc), alone on the main thread, for the placed entities' own
+  // values, each moved off 15 digits by a few units in the last place as a map's products are.
+  // Nothing else of the placement is in it: no walk, no map, no columns, no fresh memory.
+  std::vector<double> lx1, ly1, lx2, ly2, acx, acy, ar, aa0, aa1;
+  {
+    auto f = new_form();
+    f->OpenFileMei = file.string();
+    vn::DxfYomikomi(*f);
+    vn::DxfInsertHaichi(*f);
+    const auto off = [](double v) { return v * (1 + 0x1p-45); };
+    for (std::int32_t i = 1; i <= f->SenSaigo; ++i) {
+      lx1.push_back(off(f->SenX1[i]));
+      ly1.push_back(off(f->SenY1[i]));
+      lx2.push_back(off(f->SenX2[i]));
+      ly2.push_back(off(f->SenY2[i]));
+    }
+    for (std::int32_t i = 1; i <= f->EnSaigo; ++i) {
+      acx.push_back(off(f->EnCX[i]));
+      acy.push_back(off(f->EnCY[i]));
+      ar.push_back(off(f->EnR[i]));
+      aa0.push_back(off(f->EnKaishiKaku[i]));
+      aa1.push_back(off(f->EnShuuryouKaku[i]));
+    }
+  }
+  std::vector<double> stores, stores_cpu;
+  double kept_sum = 0;
+  auto stores_alone = [&] {
+    return timed(stores, stores_cpu, [&] {
+      double sum = 0;
+      for (std::size_t i = 0; i < lx1.size(); ++i) {
+        const vn::SenStockRow r = vn::SenStockRowOf(0, lx1[i], ly1[i], lx2[i], ly2[i]);
+        sum += r.x1 + r.y2 + r.kakudo + r.seppen;
+      }
+      for (std::size_t i = 0; i < acx.size(); ++i) {
+        const vn::EnStockRow r = vn::EnStockRowOf(acx[i], acy[i], ar[i], aa0[i], aa1[i], 0);
+        sum += r.cx + r.stored_end + r.sx + r.ey;
+      }
+      kept_sum += sum;
+    });
+  };
+  for (auto _ : state) vn::bench::Alternate(5, {ours, ours_one_thread, plain, theirs, stores_alone});
   if (!same) state.SkipWithError("the placements on one thread and on several differ");
+  if (!(kept_sum == kept_sum)) state.SkipWithError("the stores' sums are not numbers");
   auto in_ms = [](std::vector<double> v) {
     for (double& x : v) x *= 1e3;
     return v;
@@ -579,6 +625,12 @@ void BM_DxfEzdxfNestedInserts(benchmark::State& state) {
   vn::bench::Report(state, "place_over_exploded_file_read_cpu",
                     vn::bench::RatioOf(place_cpu, flat_read_cpu));
   vn::bench::Report(state, "place_over_parse_cpu", vn::bench::RatioOf(place_cpu, parse_cpu));
+  // The stores' arithmetic alone against the parse: what no placement that keeps the stores'
+  // values can go under.
+  state.counters["stores_arithmetic_ms"] = vn::bench::Median(stores) * 1e3;
+  vn::bench::Report(state, "stores_arithmetic_over_parse", vn::bench::RatioOf(stores, parse));
+  vn::bench::Report(state, "stores_arithmetic_over_parse_cpu",
+                    vn::bench::RatioOf(stores_cpu, parse_cpu));
   // The same on the main thread alone, against the read of that round.
   vn::bench::Report(state, "place_one_thread_over_parse", vn::bench::RatioOf(place_one, parse_one));
   vn::bench::Report(state, "place_one_thread_over_parse_cpu",

@@ -636,7 +636,9 @@ void IowFileEncode(Form1& f, IowPieces& out, IowFileBlocks* blocks) {
   // A drawing of less than one part in all is encoded by the caller alone.
   const bool small = count_of(f.SenSaigo) + count_of(f.TenSaigo) + count_of(f.EnSaigo) <
                      static_cast<std::size_t>(kEntriesPerPart);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  // The processors the process may run on, not the machine's: a process held to two of them
+  // gains nothing from helpers that only wait for each other's turn.
+  const auto cores = static_cast<std::size_t>(sys::ProcessorsToRunOn());
   const std::size_t helpers =
       small ? 0
             : std::min<std::size_t>({tasks.size() > 1 ? tasks.size() - 1 : 0, kMostHelpers,

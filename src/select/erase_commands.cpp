@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
@@ -18,6 +22,7 @@
 #include "model/table_traits.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
+#include "platform/system.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -203,6 +208,43 @@ void blank_lines(Form1& f, std::int32_t first, std::int32_t last, UnseenLinePrin
   }
 }
 
+// The blocks of 64 lines of lines 1 to n sorted as UnseenLinePrints::Sort sorts them, block b
+// at index b (none when there is no memory for them). Sorting reads only the lines' ends and directions, which the blanking leaves as
+// they are, so a large table's blocks are sorted before it, the later half on a thread of its
+// own where the process has a second processor to run on.
+std::vector<UnseenLinePrints::BlockMasks> sort_blocks(const UnseenLinePrints& unseen,
+                                                       std::int32_t n) {
+  constexpr int kLines = UnseenLinePrints::kBlockLines;
+  const std::int64_t blocks = n / kLines + 1;
+  std::vector<UnseenLinePrints::BlockMasks> sorted;
+  try {
+    sorted.resize(static_cast<std::size_t>(blocks));
+  } catch (const std::bad_alloc&) {
+    return {};  // each block is sorted as it is blanked
+  }
+  const auto sort = [&](std::int64_t from, std::int64_t to) {
+    for (std::int64_t block = from; block < to; ++block) {
+      const std::int64_t base = block * kLines;
+      const int first = block == 0 ? 1 : 0;
+      const int last = static_cast<int>(std::min<std::int64_t>(kLines - 1, n - base));
+      sorted[static_cast<std::size_t>(block)] = unseen.Sort(block, first, last);
+    }
+  };
+  // Below this many blocks a thread costs more than it saves.
+  constexpr std::int64_t kLeastBlocks = 1024;
+  const std::int64_t half = blocks / 2;
+  std::thread later;
+  if (blocks >= kLeastBlocks && sys::ProcessorsToRunOn() >= 2) {
+    try {
+      later = std::thread(sort, half, blocks);
+    } catch (const std::system_error&) {
+    }
+  }
+  sort(0, later.joinable() ? half : blocks);
+  if (later.joinable()) later.join();
+  return sorted;
+}
+
 // The same, unseen, a block of lines at a time: mostly every line of a block to blank may have
 // its print put off, and then no print comes between the block's states and flags, which are
 // written in plain loops, each column read once. A block with a line whose print must be made
@@ -221,6 +263,7 @@ void blank_lines_unseen(Form1& f) {
   std::uint8_t* white = f.SenWhiteFlag.vec().data();
   constexpr int kLines = UnseenLinePrints::kBlockLines;
   constexpr std::uint8_t kBlanked = WhiteFlag::Blanked;
+  const std::vector<UnseenLinePrints::BlockMasks> sorted = sort_blocks(unseen, n);
   for (std::int64_t block = 0; block * kLines <= n; ++block) {
     const std::int64_t base = block * kLines;
     const int first = block == 0 ? 1 : 0;
@@ -233,7 +276,8 @@ void blank_lines_unseen(Form1& f) {
       blank |= std::uint64_t{b} << k;
       dimension |= !b & IsSunpouCode(s);
     }
-    const UnseenLinePrints::BlockMasks m = unseen.Sort(block, first, last);
+    const UnseenLinePrints::BlockMasks m =
+        sorted.empty() ? unseen.Sort(block, first, last) : sorted[static_cast<std::size_t>(block)];
     if ((blank & ~m.safe) != 0) {
       blank_lines(f, static_cast<std::int32_t>(base + first), static_cast<std::int32_t>(base + last),
                   &unseen);

@@ -562,6 +562,14 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
          f.SenY1[70] = nan;
        },
        kErrOverflow},
+      // Enough blocks for the later half to be sorted on a thread of its own.
+      {"lines of every kind over a large table", [=](Form1& f) { mixed(f, 70001); }, 0},
+      {"an end that is not a number in the later half of a large table",
+       [=](Form1& f) {
+         mixed(f, 70001);
+         f.SenX2[52001] = nan;  // a solid line
+       },
+       kErrOverflow},
       {"the white flag column shorter than the table",
        [=](Form1& f) {
          mixed(f, 200);

@@ -20,6 +20,7 @@
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
 #include "model/table_traits.h"
+#include "state/slot_scan.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
 #include "platform/system.h"
@@ -354,11 +355,15 @@ void ZenKesu(Form1& f, BlankingSeen seen) {
     s->SetAutoRedraw(false);
   }
   GentenPrint(f);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenIro[i] != kJikuIro || f.SenSenshu[i] != 3) continue;
-    f.SenJoutai[i] = kJoutaiPlain;
-    SenPrint(f, i, f.SenIro[i]);
-  }
+  // The axis lines drawn again: few in a large table, looked for in its colour column.
+  std::int32_t i = 0;
+  EachSlotWhere(
+      f.SenIro, i, 1, [&f] { return f.SenSaigo; }, [](std::int32_t c) { return c == kJikuIro; },
+      [&f](std::int32_t k) {
+        if (f.SenSenshu[k] != 3) return;
+        f.SenJoutai[k] = kJoutaiPlain;
+        SenPrint(f, k, f.SenIro[k]);
+      });
   if (ThreeViewTextsShown(f)) f.Up.SanmenMojiPrint(f);
 }
 

@@ -310,13 +310,14 @@ void blank_lines_unseen(Form1& f) {
                                       [](const SortedBlock& b) { return b.at_once(); });
   if (none_at_once) {
     over_blocks(blocks, [&](std::int64_t from, std::int64_t to) {
-      for (std::int64_t b = from; b < to; ++b) write_block(b, sorted[static_cast<std::size_t>(b)].blank);
+      for (std::int64_t b = from; b < to; ++b)
+        write_block(b, sorted[static_cast<std::size_t>(b)].blank);
     });
     for (std::int64_t b = 0; b < blocks; ++b) put_off(b, sorted[static_cast<std::size_t>(b)]);
   } else {
     for (std::int64_t block = 0; block < blocks; ++block) {
-      const SortedBlock b =
-          sorted.empty() ? sort_block(f, unseen, n, block) : sorted[static_cast<std::size_t>(block)];
+      const SortedBlock b = sorted.empty() ? sort_block(f, unseen, n, block)
+                                           : sorted[static_cast<std::size_t>(block)];
       if (b.at_once()) {
         const std::int64_t base = block * kLines;
         blank_lines(f, static_cast<std::int32_t>(base + (block == 0 ? 1 : 0)),

@@ -636,7 +636,9 @@ void IowFileEncode(Form1& f, IowPieces& out, IowFileBlocks* blocks) {
   // A drawing of less than one part in all is encoded by the caller alone.
   const bool small = count_of(f.SenSaigo) + count_of(f.TenSaigo) + count_of(f.EnSaigo) <
                      static_cast<std::size_t>(kEntriesPerPart);
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  // The processors the process may run on, not the machine's: a process held to two of them
+  // gains nothing from helpers that only wait for each other's turn.
+  const auto cores = static_cast<std::size_t>(sys::ProcessorsToRunOn());
   const std::size_t helpers =
       small ? 0
             : std::min<std::size_t>({tasks.size() > 1 ? tasks.size() - 1 : 0, kMostHelpers,
@@ -1201,7 +1203,7 @@ struct RunKind {
       room = room && static_cast<long long>(column.vec().capacity()) > upper;
     });
     if (!room) return false;
-    Rows::size(f, upper);
+    size_in_two<Rows>(f, upper);
     // The rows one half fills, and the records it left out.
     struct Half {
       long long last, upper;
@@ -1249,6 +1251,27 @@ struct RunKind {
     g_not_read.out_of_reach += a.out_of_reach + (joined ? b.out_of_reach : 0);
     r.Take(joined ? half + second.Position() : first.Position());
     return true;
+  }
+
+  // The columns made `upper` long, within their room, every other column on a thread of its
+  // own: on a table emptied before a load, the clearing of the rows to come is most of it.
+  template <class Rows>
+  static void size_in_two(Form1& f, long long upper) {
+    const auto size_every_other = [&f, upper](int odd) {
+      int k = 0;
+      Rows::columns(f, [&](auto& column) {
+        if (k++ % 2 == odd) column.Redim(upper);
+      });
+    };
+    std::thread other;
+    try {
+      other = std::thread(size_every_other, 1);
+    } catch (const std::system_error&) {
+      Rows::size(f, upper);
+      return;
+    }
+    size_every_other(0);
+    other.join();
   }
 
   // A long run (a large drawing's lines) is judged in two halves at once, a thread each: the

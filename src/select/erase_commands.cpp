@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
@@ -16,8 +20,10 @@
 #include "model/redraw.h"
 #include "model/redraw_mark_sets.h"
 #include "model/table_traits.h"
+#include "state/slot_scan.h"
 #include "state/state_codes.h"
 #include "platform/surface.h"
+#include "platform/system.h"
 #include "select/groups.h"
 #include "select/marked_sets.h"
 #include "select/pick_list_ops.h"
@@ -203,12 +209,63 @@ void blank_lines(Form1& f, std::int32_t first, std::int32_t last, UnseenLinePrin
   }
 }
 
+// What the unseen blanking finds of a block of 64 lines (block b holding lines 64 b to 64 b + 63
+// of lines 1 to n): the lines to blank, whether one of the others is a dimension's, and what
+// UnseenLinePrints::Sort finds of the block's lines. The state and colour columns hold line n.
+struct SortedBlock {
+  std::uint64_t blank = 0;
+  bool dimension = false;
+  UnseenLinePrints::BlockMasks masks;
+  // A line to blank whose print must be made at once: the block is blanked line by line.
+  bool at_once() const { return (blank & ~masks.safe) != 0; }
+};
+SortedBlock sort_block(const Form1& f, const UnseenLinePrints& unseen, std::int32_t n,
+                       std::int64_t block) {
+  constexpr int kLines = UnseenLinePrints::kBlockLines;
+  const std::int32_t* state = f.SenJoutai.vec().data();
+  const std::int32_t* colour = f.SenIro.vec().data();
+  const std::int64_t base = block * kLines;
+  const int first = block == 0 ? 1 : 0;
+  const int last = static_cast<int>(std::min<std::int64_t>(kLines - 1, n - base));
+  SortedBlock b;
+  for (int k = first; k <= last; ++k) {
+    const std::int32_t s = state[base + k];
+    const bool blank = (s == kJoutaiPlain) & (colour[base + k] != kJikuIro);
+    b.blank |= std::uint64_t{blank} << k;
+    b.dimension |= !blank & IsSunpouCode(s);
+  }
+  b.masks = unseen.Sort(block, first, last);
+  return b;
+}
+
+// Runs step(from, to) over the blocks 0 to count - 1, a large count in two halves at once, the
+// later one on a thread of its own, where the process has a second processor to run on. The
+// halves must touch no entry in common.
+template <class Step>
+void over_blocks(std::int64_t count, Step step) {
+  // Below this many blocks a thread costs more than it saves.
+  constexpr std::int64_t kLeastBlocks = 1024;
+  const std::int64_t half = count / 2;
+  std::thread later;
+  if (count >= kLeastBlocks && sys::ProcessorsToRunOn() >= 2) {
+    try {
+      later = std::thread([&] { step(half, count); });
+    } catch (const std::system_error&) {
+    }
+  }
+  step(0, later.joinable() ? half : count);
+  if (later.joinable()) later.join();
+}
+
 // The same, unseen, a block of lines at a time: mostly every line of a block to blank may have
 // its print put off, and then no print comes between the block's states and flags, which are
 // written in plain loops, each column read once. A block with a line whose print must be made
 // at once is blanked line by line. With a state, colour or flag column short of the table the
 // blanking raises at its end, after a line's print: every print is made, so that the error
-// leaves what it leaves when the blanking is seen.
+// leaves what it leaves when the blanking is seen. The blocks are sorted first (that reads
+// only the lines, which the blanking leaves as they are besides the states and flags of the
+// lines it blanks), and when no line's print must be made at once, nothing can stop the
+// blanking half way, and the states and flags of the blocks are written in any order.
 void blank_lines_unseen(Form1& f) {
   const std::int32_t n = f.SenSaigo;
   if (f.SenJoutai.Upper() < n || f.SenIro.Upper() < n || f.SenWhiteFlag.Upper() < n) {
@@ -217,36 +274,60 @@ void blank_lines_unseen(Form1& f) {
   }
   UnseenLinePrints unseen(f, f.HaikeiIroL);
   std::int32_t* state = f.SenJoutai.vec().data();
-  const std::int32_t* colour = f.SenIro.vec().data();
   std::uint8_t* white = f.SenWhiteFlag.vec().data();
   constexpr int kLines = UnseenLinePrints::kBlockLines;
   constexpr std::uint8_t kBlanked = WhiteFlag::Blanked;
-  for (std::int64_t block = 0; block * kLines <= n; ++block) {
+  const std::int64_t blocks = n / kLines + 1;
+  std::vector<SortedBlock> sorted;
+  try {
+    sorted.resize(static_cast<std::size_t>(blocks));
+  } catch (const std::bad_alloc&) {
+    sorted.clear();  // each block is sorted as it is blanked
+  }
+  if (!sorted.empty()) {
+    over_blocks(blocks, [&](std::int64_t from, std::int64_t to) {
+      for (std::int64_t b = from; b < to; ++b)
+        sorted[static_cast<std::size_t>(b)] = sort_block(f, unseen, n, b);
+    });
+  }
+  const auto write_block = [&](std::int64_t block, std::uint64_t blank) {
     const std::int64_t base = block * kLines;
     const int first = block == 0 ? 1 : 0;
     const int last = static_cast<int>(std::min<std::int64_t>(kLines - 1, n - base));
-    std::uint64_t blank = 0;
-    bool dimension = false;
-    for (int k = first; k <= last; ++k) {
-      const std::int32_t s = state[base + k];
-      const bool b = (s == kJoutaiPlain) & (colour[base + k] != kJikuIro);
-      blank |= std::uint64_t{b} << k;
-      dimension |= !b & IsSunpouCode(s);
-    }
-    const UnseenLinePrints::BlockMasks m = unseen.Sort(block, first, last);
-    if ((blank & ~m.safe) != 0) {
-      blank_lines(f, static_cast<std::int32_t>(base + first), static_cast<std::int32_t>(base + last),
-                  &unseen);
-      continue;
-    }
     for (int k = first; k <= last; ++k) {
       const bool b = (blank >> k) & 1;
       state[base + k] = b ? kJoutaiNew : state[base + k];
       white[base + k] = b ? kBlanked : white[base + k];
     }
-    unseen.PutOff(block, blank, m.strokes);
-    if (blank != 0) f.Sen3Flag = MarkDisplay::Blanked;
-    if (dimension) f.Sunpou2Hyouji = 1;
+  };
+  const auto put_off = [&](std::int64_t block, const SortedBlock& b) {
+    unseen.PutOff(block, b.blank, b.masks.strokes);
+    if (b.blank != 0) f.Sen3Flag = MarkDisplay::Blanked;
+    if (b.dimension) f.Sunpou2Hyouji = 1;
+  };
+  const bool none_at_once =
+      !sorted.empty() && std::none_of(sorted.begin(), sorted.end(),
+                                      [](const SortedBlock& b) { return b.at_once(); });
+  if (none_at_once) {
+    over_blocks(blocks, [&](std::int64_t from, std::int64_t to) {
+      for (std::int64_t b = from; b < to; ++b)
+        write_block(b, sorted[static_cast<std::size_t>(b)].blank);
+    });
+    for (std::int64_t b = 0; b < blocks; ++b) put_off(b, sorted[static_cast<std::size_t>(b)]);
+  } else {
+    for (std::int64_t block = 0; block < blocks; ++block) {
+      const SortedBlock b = sorted.empty() ? sort_block(f, unseen, n, block)
+                                           : sorted[static_cast<std::size_t>(block)];
+      if (b.at_once()) {
+        const std::int64_t base = block * kLines;
+        blank_lines(f, static_cast<std::int32_t>(base + (block == 0 ? 1 : 0)),
+                    static_cast<std::int32_t>(std::min<std::int64_t>(base + kLines - 1, n)),
+                    &unseen);
+        continue;
+      }
+      write_block(block, b.blank);
+      put_off(block, b);
+    }
   }
   unseen.Finish();
 }
@@ -310,11 +391,15 @@ void ZenKesu(Form1& f, BlankingSeen seen) {
     s->SetAutoRedraw(false);
   }
   GentenPrint(f);
-  for (std::int32_t i = 1; i <= f.SenSaigo; ++i) {
-    if (f.SenIro[i] != kJikuIro || f.SenSenshu[i] != 3) continue;
-    f.SenJoutai[i] = kJoutaiPlain;
-    SenPrint(f, i, f.SenIro[i]);
-  }
+  // The axis lines drawn again: few in a large table, looked for in its colour column.
+  std::int32_t i = 0;
+  EachSlotWhere(
+      f.SenIro, i, 1, [&f] { return f.SenSaigo; }, [](std::int32_t c) { return c == kJikuIro; },
+      [&f](std::int32_t k) {
+        if (f.SenSenshu[k] != 3) return;
+        f.SenJoutai[k] = kJoutaiPlain;
+        SenPrint(f, k, f.SenIro[k]);
+      });
   if (ThreeViewTextsShown(f)) f.Up.SanmenMojiPrint(f);
 }
 

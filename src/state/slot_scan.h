@@ -21,6 +21,10 @@ long long NextSlotWhere(const Slots<T>& column, long long first, long long last,
   const long long end = std::min(last, column.Upper());
   const T* p = column.vec().data();
   long long i = first < 0 ? 0 : first;
+  // A pass over a set that holds most of the table (a whole drawing marked) asks for every next
+  // entry in turn: the entry asked for is looked at first, or each call would judge a whole
+  // block for the one entry it returns.
+  if (i <= end && pred(p[i])) return i;
   constexpr long long kBlock = 64;
   while (i + kBlock - 1 <= end) {
     // A count, not an or of flags: the compiler vectorises a sum and not an or of bools.

@@ -487,6 +487,42 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
 // The unseen blanking takes the lines 64 at a time (by line number); the same comparison over
 // tables of many blocks: block ends, blocks with nothing to blank, a line that must be printed
 // at once among lines put off, and runs of put-off lines that stroke nothing across blocks.
+// Erase-all clears the canvas and then draws the dashed axis lines again, each in its colour:
+// the lines are counted out from how the table was filled, not from what the erase does.
+TEST(EraseAll, DrawsEveryDashedAxisLineAgainAfterTheCanvasIsCleared) {
+  for (BlankingSeen seen : {BlankingSeen::Yes, BlankingSeen::No}) {
+    SCOPED_TRACE(seen == BlankingSeen::Yes ? "blanking seen" : "blanking unseen");
+    Scenario s{Scenario::CanvasOnly{.with_ui = false}};
+    Form1& f = *s.f;
+    EmptyTables(f);
+    // The view away from the origin, whose mark erase-all also draws.
+    f.GamenCX = 1000, f.GamenCY = 1000, f.GamenHaba = 300;
+    f.GamenTakasa = static_cast<double>(f.GamenHi) * f.GamenHaba;
+    ApplyView(f);
+    // Upright lines across the view over several blocks of 64, every seventh in the axis
+    // colour, of the four line types in turn.
+    int dashed_axis = 0;
+    for (int i = 0; i < 700; ++i) {
+      const bool axis = i % 7 == 0;
+      const auto type = static_cast<std::uint8_t>(i % 4);
+      const double x = 900 + i * 0.25;
+      AddLine(f, x, 950, x, 1050, kJoutaiPlain, axis ? kJikuIro : 0x00FF00, type);
+      if (axis && type == 3) ++dashed_axis;
+    }
+    ASSERT_GT(dashed_axis, 20);
+    RecordingSurface& canvas = s.canvas();
+    canvas.ClearCalls();
+    ZenKesu(f, seen);
+    std::size_t cleared = 0;
+    for (std::size_t k = 0; k < canvas.calls.size(); ++k)
+      if (canvas.calls[k].op == "Cls") cleared = k;
+    int drawn = 0;
+    for (std::size_t k = cleared; k < canvas.calls.size(); ++k)
+      if (canvas.calls[k].op == "LineTo" && canvas.calls[k].color == kJikuIro) ++drawn;
+    EXPECT_EQ(drawn, dashed_axis);
+  }
+}
+
 TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
   // n lines about the view, each of some length, in turn: a solid line, an axis line, a line
@@ -560,6 +596,14 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
        [=](Form1& f) {
          mixed(f, 400);
          f.SenY1[70] = nan;
+       },
+       kErrOverflow},
+      // Enough blocks for the later half to be sorted on a thread of its own.
+      {"lines of every kind over a large table", [=](Form1& f) { mixed(f, 70001); }, 0},
+      {"an end that is not a number in the later half of a large table",
+       [=](Form1& f) {
+         mixed(f, 70001);
+         f.SenX2[52001] = nan;  // a solid line
        },
        kErrOverflow},
       {"the white flag column shorter than the table",

@@ -823,6 +823,9 @@ void put_circle(Form1& f, long long i, const IowEnRecord& e) {
   f.EnR[i] = Round15(e.R);
   f.EnKaishiKaku[i] = Round15(e.KaishiKaku);
   f.EnShuuryouKaku[i] = Round15(e.ShuuryouKaku);
+  // The file holds no seam: a circle read is uncut, whatever the row held before (the first
+  // rows of an emptied table keep their old values).
+  f.EnZentaiKaku[i] = 0;
   f.EnSX[i] = e.SX + f.HaritukeX;
   f.EnSY[i] = e.SY + f.HaritukeY;
   f.EnEX[i] = e.EX + f.HaritukeX;

@@ -13,6 +13,7 @@
 #include "base/numeric.h"
 #include "files/binary_io.h"
 #include "model/geometry.h"
+#include "model/tables.h"
 #include <unistd.h>
 #include <cmath>
 #include <ctime>
@@ -180,6 +181,26 @@ TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
   ASSERT_EQ(second.size(), first.size());
   const auto at = std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin();
   EXPECT_EQ(at, static_cast<long>(first.size()));
+}
+
+// The file holds no seam: every circle read from it is uncut, whatever seam the drawing erased
+// before it had on the rows it takes (erase-all keeps the first rows of every circle column).
+TEST(IowFile, CirclesReadAfterAnEraseAllHaveNoSeam) {
+  FileWindow a;
+  BuildFixture(*a.f);
+  sunpouallhyoji(*a.f);
+  a.f->FileMei = a.path("fixture.iow");
+  IowFileHozon(*a.f);
+
+  FileWindow b;
+  BuildFixture(*b.f);
+  for (std::int32_t i = 0; i <= b.f->EnKazu; ++i) b.f->EnZentaiKaku[i] = 45;  // each cut once
+  HairetsuShokika(*b.f);
+  zukeibackcolorreset(*b.f);  // the reset after it compacts the emptied tables
+  b.f->OpenFileMei = a.f->FileMei;
+  FileYomikomi(*b.f);
+  ASSERT_GT(b.f->EnSaigo, 1);
+  for (std::int32_t i = 1; i <= b.f->EnSaigo; ++i) EXPECT_EQ(b.f->EnZentaiKaku[i], 0) << i;
 }
 
 // One snapshot after another read into the emptied drawing, each a few records longer than the

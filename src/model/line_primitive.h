@@ -42,8 +42,10 @@ struct LineBandGeometry {
     return LineEnds{cx + u1 * l.c - l.w1 * l.sn, cy + u1 * l.sn + l.w1 * l.c,
                     cx + u2 * l.c - l.w2 * l.sn, cy + u2 * l.sn + l.w2 * l.c};
   }
+  // The parts joined without a branch: the full redraw works this out for many lines in one
+  // loop of vector arithmetic.
   bool outside(const LineFrame& l) const {
-    return std::fabs(l.w1) > band || l.u1 > band || l.u2 < -band;
+    return (std::fabs(l.w1) > band) | (l.u1 > band) | (l.u2 < -band);
   }
 };
 LineBandGeometry SenBandGeometry(const Form1& f);

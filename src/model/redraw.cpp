@@ -12,6 +12,7 @@
 #include "model/tables.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
+#include "base/vector_unit.h"
 #include "model/colors.h"
 #include "model/line_primitive.h"
 #include "model/primitives.h"
@@ -247,6 +248,83 @@ std::vector<DeviceLine>& kept_run() {
   return run;
 }
 
+// The full pass takes the lines a block at a time, one of two ways. At zoom-all most lines are
+// drawn: the first test (near the view and off the canvas) and then the frame, the band test,
+// the cut, the mapping to pixels and the test of the cut ends go through two loops without a
+// branch over the whole block, which the compiler turns into vector arithmetic. Zoomed in,
+// most lines are near and off the canvas: working out everything for all of them would cost
+// more than the first test saves, so each line gets the first test in turn and the rest only
+// when the test leaves it. The lines near the view lie in patches, so the last block's share
+// of lines left by the first test chooses the way for the next. Both ways work each line out
+// in the same sums in the same order, so the values are the same; the pass then decides on
+// each line in turn from them, in one loop for both.
+constexpr int kBlockLines = 128;
+// A block after one with fewer lines than this left by the first test goes line by line.
+constexpr int kWholeBlockFrom = 40;
+
+struct LineBlock {
+  // The ends, gathered here for the lines of a display list (the table's own columns serve in
+  // the table's order), and the cosine and sine of each line's direction.
+  double x1[kBlockLines], y1[kBlockLines], x2[kBlockLines], y2[kBlockLines];
+  double c[kBlockLines], sn[kBlockLines];
+  // The cut ends in device coordinates.
+  double px1[kBlockLines], py1[kBlockLines], px2[kBlockLines], py2[kBlockLines];
+  // LineOffCanvasTest of the ends; outside the band; the cut ends light no pixel; the cut ends
+  // are in the whole-number range. Each 1 or 0, held as a double: the vector arithmetic on
+  // doubles keeps them beside the sums they come from. A line the first test finds off the
+  // canvas keeps whatever the others held before.
+  double near_off[kBlockLines], outside[kBlockLines], dark[kBlockLines], mapped[kBlockLines];
+};
+
+LineBlock& kept_block() {
+  thread_local LineBlock block;
+  return block;
+}
+
+// What the pass reads of the view and the canvas, taken once.
+struct PassView {
+  LineOffCanvasTest off_canvas;
+  LineBandGeometry geometry;
+  // The device mapping SenPrint draws with: from the view's corner, k pixels to the unit.
+  double map_left, map_top, map_k;
+};
+
+// The first test of lines 0 to n - 1 of a block.
+VN_WIDE_VECTOR_LOOP void test_block_near_off(const PassView v, const double* __restrict x1,
+                                             const double* __restrict y1,
+                                             const double* __restrict x2,
+                                             const double* __restrict y2, LineBlock& __restrict b,
+                                             int n) {
+  for (int j = 0; j < n; ++j) b.near_off[j] = v.off_canvas(x1[j], y1[j], x2[j], y2[j]) ? 1.0 : 0.0;
+}
+
+// The rest of what the pass decides line j of a block by, from its ends and its direction in
+// the block.
+inline void work_out_line(const PassView& v, const double* __restrict x1,
+                          const double* __restrict y1, const double* __restrict x2,
+                          const double* __restrict y2, LineBlock& __restrict b, int j) {
+  const LineFrame l = v.geometry.frame_along(x1[j], y1[j], x2[j], y2[j], b.c[j], b.sn[j]);
+  b.outside[j] = v.geometry.outside(l) ? 1.0 : 0.0;
+  const LineEnds e = v.geometry.cut_ends(l, v.off_canvas.CutLength());
+  const double px1 = (e.x1 - v.map_left) * v.map_k, py1 = (v.map_top - e.y1) * v.map_k;
+  const double px2 = (e.x2 - v.map_left) * v.map_k, py2 = (v.map_top - e.y2) * v.map_k;
+  const bool mapped = LineOffCanvasTest::InPixelRange(px1, py1, px2, py2);
+  b.mapped[j] = mapped ? 1.0 : 0.0;
+  b.dark[j] = v.off_canvas.LightsNoPixelAt(px1, py1, px2, py2, mapped) ? 1.0 : 0.0;
+  b.px1[j] = px1;
+  b.py1[j] = py1;
+  b.px2[j] = px2;
+  b.py2[j] = py2;
+}
+
+// work_out_line of every line of a block, in one loop without a branch.
+VN_WIDE_VECTOR_LOOP void work_out_block(const PassView v, const double* __restrict x1,
+                                        const double* __restrict y1, const double* __restrict x2,
+                                        const double* __restrict y2, LineBlock& __restrict b,
+                                        int n) {
+  for (int j = 0; j < n; ++j) work_out_line(v, x1, y1, x2, y2, b, j);
+}
+
 // A pass over lines in their own colours, each as SenPrint draws it, but for those the entity
 // pass skips and the blanked ones: the whole table in its order (`order` null, `count` its
 // loop bound), each line drawn listed in SenHyoujiList; or the lines of a display list
@@ -336,102 +414,143 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
       run.clear();
       SenPrintLeftDrawn(f, run_last);
     };
-    for (std::int32_t k = 1; k <= count; ++k) {
-      const std::int32_t i = entries != nullptr ? entries[k] : k;
-      // The direction is read for about one line in five and the columns SenPrint reads for
-      // one in twenty, scattered over the table: the processor's own fetching ahead misses
-      // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
-      // are there in time.
-      // In the table's order the lines ahead lie one after another: one request per line of
-      // the cache does, every eighth line (eight directions fill one, eight kept directions
-      // three).
+    const PassView view{off_canvas, geometry, map_left, map_top, map_k};
+    LineBlock& block = kept_block();
+    // The kept direction of line i, worked out again when its direction changed, into the
+    // block's line j.
+    const auto take_direction = [&](std::int32_t i, int j) {
+      KeptDirection& d = kept[i];
+      if (d.degree_bits != bits_of(kakudo[i])) {
+        const double angle = Radians(kakudo[i]);
+        d = {bits_of(kakudo[i]), std::cos(angle), std::sin(angle)};
+      }
+      block.c[j] = d.c;
+      block.sn[j] = d.sn;
+    };
+    int left_last = 0;  // the lines of the last block the first test left
+    for (std::int32_t first = 1; first <= count; first += kBlockLines) {
+      const int in_block = static_cast<int>(std::min<std::int32_t>(kBlockLines, count - first + 1));
+      const double *bx1 = x1 + first, *by1 = y1 + first, *bx2 = x2 + first, *by2 = y2 + first;
       if (entries != nullptr) {
-        const std::int32_t ahead = entries[std::min(k + kLinesAhead, count)];
-        __builtin_prefetch(joutai + ahead);
-        __builtin_prefetch(white + ahead);
-        __builtin_prefetch(x1 + ahead);
-        __builtin_prefetch(y1 + ahead);
-        __builtin_prefetch(x2 + ahead);
-        __builtin_prefetch(y2 + ahead);
-        __builtin_prefetch(kakudo + ahead);
-        __builtin_prefetch(kept + ahead);
-        __builtin_prefetch(colour + ahead);
-        __builtin_prefetch(infinite + ahead);
-        __builtin_prefetch(type + ahead);
-      } else if ((k & 7) == 0) {
-        const std::int32_t ahead = std::min(k + kLinesAhead, count);
-        __builtin_prefetch(kakudo + ahead);
-        const char* kept_ahead = reinterpret_cast<const char*>(kept + ahead);
-        __builtin_prefetch(kept_ahead);
-        __builtin_prefetch(kept_ahead + 64);
-        __builtin_prefetch(kept_ahead + 128);
-        __builtin_prefetch(colour + ahead);
-        __builtin_prefetch(infinite + ahead);
-        __builtin_prefetch(type + ahead);
-      }
-      if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
-      last = i;
-      last_passed_over = true;
-      if (off_canvas(x1[i], y1[i], x2[i], y2[i])) {
-        list(i);
-        listed_over = i;
-        continue;
-      }
-      if (!(x2[i] == x1[i] && y2[i] == y1[i])) {
-        KeptDirection& d = kept[i];
-        if (d.degree_bits != bits_of(kakudo[i])) {
-          const double angle = Radians(kakudo[i]);
-          d = {bits_of(kakudo[i]), std::cos(angle), std::sin(angle)};
+        // The direction is read for about one line in five and the columns SenPrint reads for
+        // one in twenty, scattered over the table: the processor's own fetching ahead misses
+        // most of them, and each miss stalls the pass. Asked for a few dozen lines ahead, they
+        // are there in time.
+        for (int j = 0; j < in_block; ++j) {
+          const std::int32_t k = first + j;
+          const std::int32_t ahead = entries[std::min(k + kLinesAhead, count)];
+          __builtin_prefetch(joutai + ahead);
+          __builtin_prefetch(white + ahead);
+          __builtin_prefetch(x1 + ahead);
+          __builtin_prefetch(y1 + ahead);
+          __builtin_prefetch(x2 + ahead);
+          __builtin_prefetch(y2 + ahead);
+          __builtin_prefetch(kakudo + ahead);
+          __builtin_prefetch(kept + ahead);
+          __builtin_prefetch(colour + ahead);
+          __builtin_prefetch(infinite + ahead);
+          __builtin_prefetch(type + ahead);
+          const std::int32_t i = entries[k];
+          block.x1[j] = x1[i];
+          block.y1[j] = y1[i];
+          block.x2[j] = x2[i];
+          block.y2[j] = y2[i];
         }
-        const LineFrame l = geometry.frame_along(x1[i], y1[i], x2[i], y2[i], d.c, d.sn);
-        if (geometry.outside(l)) continue;
-        // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
-        // draw it without lighting a pixel and list it.
-        const LineEnds e = geometry.cut_ends(l, off_canvas.CutLength());
-        // The cut ends through the device mapping, once for the test and the drawing.
-        const double px1 = (e.x1 - map_left) * map_k, py1 = (map_top - e.y1) * map_k;
-        const double px2 = (e.x2 - map_left) * map_k, py2 = (map_top - e.y2) * map_k;
-        const bool mapped = LineOffCanvasTest::InPixelRange(px1, py1, px2, py2);
-        if (off_canvas.LightsNoPixelAt(px1, py1, px2, py2, mapped)) {
+        bx1 = block.x1, by1 = block.y1, bx2 = block.x2, by2 = block.y2;
+      } else {
+        // In the table's order the lines of the next block lie one after another: one request
+        // per line of the cache does, every eighth line (eight directions fill one, eight kept
+        // directions three).
+        const std::int32_t next_end = std::min(first + 2 * kBlockLines, count + 1);
+        for (std::int32_t a = first + kBlockLines; a < next_end; a += 8) {
+          __builtin_prefetch(kakudo + a);
+          const char* kept_ahead = reinterpret_cast<const char*>(kept + a);
+          __builtin_prefetch(kept_ahead);
+          __builtin_prefetch(kept_ahead + 64);
+          __builtin_prefetch(kept_ahead + 128);
+          __builtin_prefetch(colour + a);
+          __builtin_prefetch(infinite + a);
+          __builtin_prefetch(type + a);
+        }
+      }
+      const auto line_of = [&](int j) {
+        return entries != nullptr ? entries[first + j] : first + j;
+      };
+      // The way the last block went decides this one's: the lines near the view and those off
+      // the canvas lie in patches, and a block's test costs less than guessing from it.
+      const bool whole = left_last >= kWholeBlockFrom;
+      ClearWideVectorState();
+      if (whole) {
+        test_block_near_off(view, bx1, by1, bx2, by2, block, in_block);
+        for (int j = 0; j < in_block; ++j) take_direction(line_of(j), j);
+        work_out_block(view, bx1, by1, bx2, by2, block, in_block);
+      }
+      left_last = 0;
+      for (int j = 0; j < in_block; ++j) {
+        const std::int32_t i = line_of(j);
+        if (skipped_by_entity_pass(joutai[i]) || white[i] != 0) continue;
+        if (!whole) {
+          // The first test and, for a line it leaves, the rest, as for the whole block.
+          block.near_off[j] = view.off_canvas(bx1[j], by1[j], bx2[j], by2[j]) ? 1.0 : 0.0;
+          if (block.near_off[j] == 0) {
+            take_direction(i, j);
+            work_out_line(view, bx1, by1, bx2, by2, block, j);
+          }
+        }
+        last = i;
+        last_passed_over = true;
+        if (block.near_off[j] != 0) {
           list(i);
           listed_over = i;
           continue;
         }
-        last_passed_over = false;
-        if (in_runs) {
+        ++left_last;
+        if (!(bx2[j] == bx1[j] && by2[j] == by1[j])) {
+          if (block.outside[j] != 0) continue;
+          // In the band but, cut as SenClipPrint cuts it, off the canvas: SenClipPrint would
+          // draw it without lighting a pixel and list it.
+          if (block.dark[j] != 0) {
+            list(i);
+            listed_over = i;
+            continue;
+          }
+          last_passed_over = false;
           // Ends the whole-number conversion takes without overflow (a NaN fails the test).
-          if (mapped) {
-            run.push_back(DeviceLine{whole_pixel(px1), whole_pixel(py1), whole_pixel(px2),
-                                     whole_pixel(py2), colour[i], type[i]});
+          if (in_runs && block.mapped[j] != 0) {
+            run.push_back(DeviceLine{whole_pixel(block.px1[j]), whole_pixel(block.py1[j]),
+                                     whole_pixel(block.px2[j]), whole_pixel(block.py2[j]),
+                                     colour[i], type[i]});
             run_last = i;
             list(i);
             listed_over = 0;
             if (run.size() == kRunLength) hand_over();
             continue;
           }
+          hand_over();
+          // SenPrint would work out the frame and the test near the view again.
+          const LineFrame l =
+              geometry.frame_along(bx1[j], by1[j], bx2[j], by2[j], block.c[j], block.sn[j]);
+          step([&] {
+            SenPrintInFrame(f, i, f.SenIro[i], l);
+            if (f.SenPrintFlag == PrintFlag::Drew) {
+              list(i);
+              // Drawn: the canvas holds this line's colour and pen position now.
+              listed_over = 0;
+            }
+          });
+          continue;
         }
+        last_passed_over = false;
         hand_over();
-        // SenPrint would work out the frame and the test near the view again.
         step([&] {
-          SenPrintInFrame(f, i, f.SenIro[i], l);
+          SenPrint(f, i, f.SenIro[i]);
           if (f.SenPrintFlag == PrintFlag::Drew) {
             list(i);
             // Drawn: the canvas holds this line's colour and pen position now.
             listed_over = 0;
           }
         });
-        continue;
       }
-      last_passed_over = false;
-      hand_over();
-      step([&] {
-        SenPrint(f, i, f.SenIro[i]);
-        if (f.SenPrintFlag == PrintFlag::Drew) {
-          list(i);
-          // Drawn: the canvas holds this line's colour and pen position now.
-          listed_over = 0;
-        }
-      });
     }
     hand_over();
   } else {

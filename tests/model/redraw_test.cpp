@@ -21,6 +21,15 @@
 namespace vn::test::redraw_test {
 namespace {
 
+// What a pass over lines left behind on the recording canvas and in the program's variables:
+// the lines it stroked in their colours, the print values, the canvas colour and pen position.
+struct LinesLeft {
+  std::vector<std::vector<double>> lit;
+  std::vector<double> values;
+  std::int32_t fore = 0, pen_x = 0, pen_y = 0;
+  bool operator==(const LinesLeft&) const = default;
+};
+
 class RedrawTest : public CanvasTest {
  protected:
   void SetUp() override {
@@ -43,6 +52,142 @@ class RedrawTest : public CanvasTest {
     std::vector<std::int32_t> out;
     for (std::int32_t k = 1; k <= count; ++k) out.push_back(list[k]);
     return out;
+  }
+  LinesLeft LeftBehind() const {
+    LinesLeft l;
+    for (const SurfaceCall& c : canvas.CallsOf("LineTo")) {
+      std::vector<double> v = c.args;
+      v.push_back(c.color);
+      l.lit.push_back(v);
+    }
+    l.values = {f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.SenPrintKakudo,
+                static_cast<double>(f.PenIro), static_cast<double>(f.SenPrintFlag),
+                static_cast<double>(f.MugenSenFlag), f.PixelHidari, f.PixelUe};
+    l.fore = canvas.ForeColor();
+    l.pen_x = canvas.PenX();
+    l.pen_y = canvas.PenY();
+    return l;
+  }
+  // NaN is not equal to itself: the values are compared by their text.
+  static std::string TextOf(const std::vector<double>& v) {
+    std::string t;
+    for (const double d : v) t += std::to_string(d) + " ";
+    return t;
+  }
+  // The same starting state for every pass compared.
+  void StartFresh() {
+    f.SenPrintX1 = f.PixelHidari = -7;
+    canvas.SetForeColor(0x123456);
+    canvas.MoveTo(-99, -99);
+    canvas.ClearCalls();
+  }
+  // Each of the lines through SenPrint in turn, as the program draws one line; those drawn are
+  // added to `listed`.
+  LinesLeft EachInTurn(const std::vector<std::int32_t>& lines, std::vector<std::int32_t>* listed) {
+    StartFresh();
+    for (const std::int32_t i : lines)
+      RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
+        SenPrint(f, i, f.SenIro[i]);
+        if (listed != nullptr && f.SenPrintFlag == PrintFlag::Drew) listed->push_back(i);
+      });
+    return LeftBehind();
+  }
+  // The full redraw of the table and the persistent redraw of every line of it listed
+  // backwards must leave what drawing each line through SenPrint in turn leaves: the same lines
+  // on the canvas, the same listed, the same values. Returns the number of lines drawing the
+  // table in turn stroked.
+  std::size_t ExpectBothRedrawsDrawEachLineInTurn(const std::string& where) {
+    StartFresh();
+    ZukeiZenPrint(f);
+    const LinesLeft full = LeftBehind();
+    const std::vector<std::int32_t> full_listed = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+    std::vector<std::int32_t> table, listed;
+    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) table.push_back(i);
+    const LinesLeft table_each = EachInTurn(table, &listed);
+    EXPECT_EQ(full_listed, listed) << where;
+    EXPECT_EQ(full.lit, table_each.lit) << where;
+    EXPECT_EQ(TextOf(full.values), TextOf(table_each.values)) << where;
+    EXPECT_EQ(full.fore, table_each.fore) << where;
+    EXPECT_EQ(full.pen_x, table_each.pen_x) << where;
+    EXPECT_EQ(full.pen_y, table_each.pen_y) << where;
+
+    // The persistent redraw of every line of the table, listed backwards.
+    f.SenHyoujiList.Free();
+    f.SenHyoujiKazu = 0;
+    for (std::int32_t i = f.SenSaigo; i >= 1; --i) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
+    const std::vector<std::int32_t> backwards = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
+    StartFresh();
+    SaigaZen(f);
+    const LinesLeft persistent = LeftBehind();
+    const LinesLeft list_each = EachInTurn(backwards, nullptr);
+    EXPECT_EQ(persistent.lit, list_each.lit) << where;
+    EXPECT_EQ(TextOf(persistent.values), TextOf(list_each.values)) << where;
+    EXPECT_EQ(persistent.fore, list_each.fore) << where;
+    EXPECT_EQ(persistent.pen_x, list_each.pen_x) << where;
+    EXPECT_EQ(persistent.pen_y, list_each.pen_y) << where;
+    return table_each.lit.size();
+  }
+
+  // 4 pixels to the unit from the corner (850, 1112.5); the origin mark lies off the view.
+  static constexpr double kLeft = 850, kTop = 1112.5, kK = 4;
+  static double XAt(double px) { return kLeft + px / kK; }
+  static double YAt(double py) { return kTop - py / kK; }
+  struct Odd {
+    double x1, y1, x2, y2;
+    std::optional<double> degrees;  // none: the direction of the ends
+  };
+  // Lines whose ends map to a pixel's edge (and a hair either side), to the canvas's edge, very
+  // far or very near, to no number, and lines of no length.
+  std::vector<Odd> OddLines() const {
+    const int W = canvas.ClientWidth(), H = canvas.ClientHeight();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<Odd> odd;
+    // Ends on a half pixel, where the rounding goes to the even neighbour, and a hair either side.
+    for (const double px : {10.5, 11.5, 600.5, -0.5, -1.5, -2.5, W + 0.5, W + 1.5, W + 2.5})
+      for (const double hair : {-1e-9, 0.0, 1e-9}) {
+        const double x = XAt(px + hair);
+        odd.push_back({x, YAt(100), x, YAt(300.5 + hair), {}});
+        odd.push_back({XAt(20.5), YAt(px + hair), XAt(40.5), YAt(px + hair), {}});
+      }
+    for (const double py : {-2.5, -1.5, H + 1.5, H + 2.5})
+      odd.push_back({XAt(5), YAt(py), XAt(900), YAt(py), {}});
+    // Far and near: past the whole-number range of pixels, at it, tiny offsets from a pixel.
+    const double far[] = {1e300, -1e300, 1e15, 2.5e8, -2.5e8, inf, -inf};
+    for (const double d : far) {
+      odd.push_back({d, 1000, 1000, 1000, {}});
+      odd.push_back({1000, 1000, 1000, d, {}});
+      odd.push_back({d, d, -d, -d, {}});
+    }
+    odd.push_back({1000, 1000, 1000 + 1e-300, 1000, {}});
+    odd.push_back({XAt(7.5), YAt(8.5), XAt(7.5) + 1e-12, YAt(8.5) - 1e-12, {}});
+    // No number: an end, or the direction alone.
+    odd.push_back({nan, 1000, 1010, 1010, {}});
+    odd.push_back({1000, 1000, 1010, nan, {}});
+    odd.push_back({1000, 1000, 1010, 1010, nan});
+    odd.push_back({1000, 1000, 1010, 1010, inf});
+    // No length, on the canvas and off it; a stored direction that does not match the ends.
+    odd.push_back({1000, 1000, 1000, 1000, {}});
+    odd.push_back({XAt(-50), YAt(10), XAt(-50), YAt(10), {}});
+    odd.push_back({990, 995, 1010, 1001, 123.25});
+    return odd;
+  }
+  static constexpr std::int32_t kColours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
+  void AddOddLines(const std::vector<Odd>& odd) {
+    for (std::size_t j = 0; j < odd.size(); ++j) {
+      const Odd& o = odd[j];
+      const std::int32_t i = AddLine(f, o.x1, o.y1, o.x2, o.y2, 1, kColours[j % 5]);
+      if (o.degrees) f.SenKakudoArr[i] = *o.degrees;
+    }
+  }
+  // Line n of a run of lines on the canvas, each drawn; or of lines near the view centre, to
+  // the right of the canvas, each listed without lighting a pixel.
+  void AddDrawnLine(int n) {
+    AddLine(f, 900 + n % 50, 950 + n / 50 % 100, 930 + n % 50, 970 + n / 50 % 100, 1,
+            kColours[n % 5]);
+  }
+  void AddOffCanvasLine(int n) {
+    AddLine(f, 1200 + n % 40, 900 + n % 170, 1210 + n % 40, 905 + n % 170, 1, kColours[n % 5]);
   }
   static constexpr std::int32_t kOwn = 0x00FFFF;
   Label status{"lblStatus"};
@@ -501,140 +646,59 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
   EXPECT_EQ(after, each_in_turn());
 }
 
-// The redraws work a few lines at a time: lines whose ends map to a pixel's edge (and a hair
-// either side), to the canvas's edge, very far or very near, to no number, and lines of no
-// length, placed before, at and after every step from one batch of lines to the next, must come
-// out as drawing each line through SenPrint in turn draws them: the same lines on the canvas,
-// the same listed, the same values left.
+// The redraws work a few lines at a time: the odd lines, placed before, at and after every step
+// from one batch of lines to the next, must come out as drawing each line through SenPrint in
+// turn draws them: the same lines on the canvas, the same listed, the same values left.
 TEST_F(RedrawTest, LinesAtRoundingEdgesFarNearOrNotANumberComeOutAsEachInTurnWouldDrawThem) {
-  // 4 pixels to the unit from the corner (850, 1112.5); the origin mark lies off the view.
   View(1000, 1000, 300);
-  const double left = 850, top = 1112.5, k = 4;
-  const int W = canvas.ClientWidth(), H = canvas.ClientHeight();
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const double inf = std::numeric_limits<double>::infinity();
-  const auto x_at = [&](double px) { return left + px / k; };
-  const auto y_at = [&](double py) { return top - py / k; };
-  struct Odd {
-    double x1, y1, x2, y2;
-    std::optional<double> degrees;  // none: the direction of the ends
-  };
-  std::vector<Odd> odd;
-  // Ends on a half pixel, where the rounding goes to the even neighbour, and a hair either side.
-  for (const double px : {10.5, 11.5, 600.5, -0.5, -1.5, -2.5, W + 0.5, W + 1.5, W + 2.5})
-    for (const double hair : {-1e-9, 0.0, 1e-9}) {
-      const double x = x_at(px + hair);
-      odd.push_back({x, y_at(100), x, y_at(300.5 + hair), {}});
-      odd.push_back({x_at(20.5), y_at(px + hair), x_at(40.5), y_at(px + hair), {}});
-    }
-  for (const double py : {-2.5, -1.5, H + 1.5, H + 2.5})
-    odd.push_back({x_at(5), y_at(py), x_at(900), y_at(py), {}});
-  // Far and near: past the whole-number range of pixels, at it, tiny offsets from a pixel.
-  const double far[] = {1e300, -1e300, 1e15, 2.5e8, -2.5e8, inf, -inf};
-  for (const double d : far) {
-    odd.push_back({d, 1000, 1000, 1000, {}});
-    odd.push_back({1000, 1000, 1000, d, {}});
-    odd.push_back({d, d, -d, -d, {}});
-  }
-  odd.push_back({1000, 1000, 1000 + 1e-300, 1000, {}});
-  odd.push_back({x_at(7.5), y_at(8.5), x_at(7.5) + 1e-12, y_at(8.5) - 1e-12, {}});
-  // No number: an end, or the direction alone.
-  odd.push_back({nan, 1000, 1010, 1010, {}});
-  odd.push_back({1000, 1000, 1010, nan, {}});
-  odd.push_back({1000, 1000, 1010, 1010, nan});
-  odd.push_back({1000, 1000, 1010, 1010, inf});
-  // No length, on the canvas and off it; a stored direction that does not match the ends.
-  odd.push_back({1000, 1000, 1000, 1000, {}});
-  odd.push_back({x_at(-50), y_at(10), x_at(-50), y_at(10), {}});
-  odd.push_back({990, 995, 1010, 1001, 123.25});
-
-  struct Left {
-    std::vector<std::vector<double>> lit;
-    std::vector<double> values;
-    std::int32_t fore = 0, pen_x = 0, pen_y = 0;
-    bool operator==(const Left&) const = default;
-  };
-  auto left_behind = [&] {
-    Left l;
-    for (const SurfaceCall& c : canvas.CallsOf("LineTo")) {
-      std::vector<double> v = c.args;
-      v.push_back(c.color);
-      l.lit.push_back(v);
-    }
-    l.values = {f.SenPrintX1, f.SenPrintY1, f.SenPrintX2, f.SenPrintY2, f.SenPrintKakudo,
-                static_cast<double>(f.PenIro), static_cast<double>(f.SenPrintFlag),
-                static_cast<double>(f.MugenSenFlag), f.PixelHidari, f.PixelUe};
-    l.fore = canvas.ForeColor();
-    l.pen_x = canvas.PenX();
-    l.pen_y = canvas.PenY();
-    return l;
-  };
-  // NaN is not equal to itself: the values are compared by their text.
-  auto text_of = [](const std::vector<double>& v) {
-    std::string t;
-    for (const double d : v) t += std::to_string(d) + " ";
-    return t;
-  };
-  auto each_in_turn = [&](const std::vector<std::int32_t>& lines, std::vector<std::int32_t>* listed) {
-    f.SenPrintX1 = f.PixelHidari = -7;
-    canvas.SetForeColor(0x123456);
-    canvas.MoveTo(-99, -99);
-    canvas.ClearCalls();
-    for (const std::int32_t i : lines)
-      RunUnderErrorTrap(nullptr, ErrorBox::Silent(), [&] {
-        SenPrint(f, i, f.SenIro[i]);
-        if (listed != nullptr && f.SenPrintFlag == PrintFlag::Drew) listed->push_back(i);
-      });
-    return left_behind();
-  };
-  const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
+  const std::vector<Odd> odd = OddLines();
   for (const int before : {0, 1, 100, 127, 128, 129, 255, 256}) {
     EmptyTables(f);
     for (int i = 0; i < before; ++i)
-      AddLine(f, 900 + i % 50, 950 + i / 50, 930 + i % 50, 970 + i / 50, 1, colours[i % 5]);
-    for (std::size_t j = 0; j < odd.size(); ++j) {
-      const Odd& o = odd[j];
-      const std::int32_t i = AddLine(f, o.x1, o.y1, o.x2, o.y2, 1, colours[j % 5]);
-      if (o.degrees) f.SenKakudoArr[i] = *o.degrees;
-    }
-    for (int i = 0; i < 3; ++i) AddLine(f, 960, 960 + i, 980, 990 + i, 1, colours[i]);
+      AddLine(f, 900 + i % 50, 950 + i / 50, 930 + i % 50, 970 + i / 50, 1, kColours[i % 5]);
+    AddOddLines(odd);
+    for (int i = 0; i < 3; ++i) AddLine(f, 960, 960 + i, 980, 990 + i, 1, kColours[i]);
     const std::string where = std::to_string(before) + " lines before";
+    EXPECT_GT(ExpectBothRedrawsDrawEachLineInTurn(where), 40u) << where;
+  }
+}
 
-    f.SenPrintX1 = f.PixelHidari = -7;
-    canvas.SetForeColor(0x123456);
-    canvas.MoveTo(-99, -99);
-    canvas.ClearCalls();
-    ZukeiZenPrint(f);
-    const Left full = left_behind();
-    const std::vector<std::int32_t> full_listed = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
-    std::vector<std::int32_t> table, listed;
-    for (std::int32_t i = 1; i <= f.SenSaigo; ++i) table.push_back(i);
-    const Left table_each = each_in_turn(table, &listed);
-    EXPECT_EQ(full_listed, listed) << where;
-    EXPECT_EQ(full.lit, table_each.lit) << where;
-    EXPECT_EQ(text_of(full.values), text_of(table_each.values)) << where;
-    EXPECT_EQ(full.fore, table_each.fore) << where;
-    EXPECT_EQ(full.pen_x, table_each.pen_x) << where;
-    EXPECT_EQ(full.pen_y, table_each.pen_y) << where;
-    EXPECT_GT(table_each.lit.size(), 40u) << where;
-
-    // The persistent redraw of every line of the table, listed backwards.
-    f.SenHyoujiList.Free();
-    f.SenHyoujiKazu = 0;
-    for (std::int32_t i = f.SenSaigo; i >= 1; --i) append_visible(f.SenHyoujiList, f.SenHyoujiKazu, i);
-    const std::vector<std::int32_t> backwards = Listed(f.SenHyoujiList, f.SenHyoujiKazu);
-    f.SenPrintX1 = f.PixelHidari = -7;
-    canvas.SetForeColor(0x123456);
-    canvas.MoveTo(-99, -99);
-    canvas.ClearCalls();
-    SaigaZen(f);
-    const Left persistent = left_behind();
-    const Left list_each = each_in_turn(backwards, nullptr);
-    EXPECT_EQ(persistent.lit, list_each.lit) << where;
-    EXPECT_EQ(text_of(persistent.values), text_of(list_each.values)) << where;
-    EXPECT_EQ(persistent.fore, list_each.fore) << where;
-    EXPECT_EQ(persistent.pen_x, list_each.pen_x) << where;
-    EXPECT_EQ(persistent.pen_y, list_each.pen_y) << where;
+// How the redraws take a batch of lines (all of it worked out at once, or line by line) follows
+// from how many lines of the batch before were near the view and on the canvas or far from it:
+// every share of those in the batch before the odd lines, with the rest of the odd lines' batch
+// filled with lines drawn or with lines listed off the canvas (which sets the way of the batch
+// after), must come out as drawing each line through SenPrint in turn; so must a table whose
+// batches alternate between the two kinds.
+TEST_F(RedrawTest, EveryShareOfDrawnLinesBeforeOddLinesComesOutAsEachInTurnWouldDrawThem) {
+  View(1000, 1000, 300);
+  const std::vector<Odd> odd = OddLines();
+  constexpr int kBatch = 128;
+  for (const bool fill_drawn : {false, true})
+    for (int drawn = 0; drawn <= kBatch; ++drawn) {
+      EmptyTables(f);
+      // The first batch: `drawn` lines drawn, spread among lines off the canvas.
+      for (int n = 0; n < kBatch; ++n) {
+        if ((n * drawn) % kBatch < drawn) AddDrawnLine(n);
+        else AddOffCanvasLine(n);
+      }
+      // The odd lines across the step from the second batch to the third, the rest of the
+      // second batch before them.
+      const int rest = kBatch - static_cast<int>(odd.size()) / 2;
+      for (int n = 0; n < rest; ++n) fill_drawn ? AddDrawnLine(n) : AddOffCanvasLine(n);
+      AddOddLines(odd);
+      for (int n = 0; n < 2 * kBatch; ++n) (n / 16) % 2 == 0 ? AddDrawnLine(n) : AddOffCanvasLine(n);
+      ExpectBothRedrawsDrawEachLineInTurn(std::to_string(drawn) + " drawn before, second batch " +
+                                          (fill_drawn ? "drawn" : "off the canvas"));
+    }
+  // Batches of one kind after another, with an odd line at each step between two.
+  for (const int run : {1, 2, 3}) {
+    EmptyTables(f);
+    for (int b = 0; b < 12; ++b) {
+      const bool drawn = (b / run) % 2 == 0;
+      for (int n = 0; n < kBatch - 1; ++n) drawn ? AddDrawnLine(n) : AddOffCanvasLine(n);
+      AddOddLines({odd[(static_cast<std::size_t>(b) * 7) % odd.size()]});
+    }
+    ExpectBothRedrawsDrawEachLineInTurn("batches of " + std::to_string(run) + " alike");
   }
 }
 

@@ -229,10 +229,13 @@ TEST(EnStockRowOf, SameBitsAsTheRowFilledInStepByStep) {
       return std::array<std::uint64_t, 15>{2, static_cast<std::uint64_t>(e.number)};
     }
   };
-  for (const auto& [cx, cy, r, a0, a1, z] : cases)
-    ASSERT_EQ(or_error([&] { return EnStockRowOf(cx, cy, r, a0, a1, z); }),
-              or_error([&] { return step_by_step(cx, cy, r, a0, a1, z); }))
-        << cx << "," << cy << " r " << r << " from " << a0 << " to " << a1 << " seam " << z;
+  for (const auto& c : cases) {
+    // Plain names, not a structured binding: some compilers let no lambda capture a binding.
+    const double x = c[0], y = c[1], radius = c[2], from = c[3], to = c[4], seam = c[5];
+    ASSERT_EQ(or_error([&] { return EnStockRowOf(x, y, radius, from, to, seam); }),
+              or_error([&] { return step_by_step(x, y, radius, from, to, seam); }))
+        << x << "," << y << " r " << radius << " from " << from << " to " << to << " seam " << seam;
+  }
 }
 
 TEST_F(StoreTest, LengthTestAndRounding) {

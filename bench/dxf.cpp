@@ -36,6 +36,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <map>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@
 
 #include "state/form1.h"
 #include "files/dxf/dxf.h"
+#include "base/numeric.h"
 #include "files/dxf/dxf_chunks.h"
 #include "model/stores.h"
 #include "model/tables.h"
@@ -788,5 +790,147 @@ void BM_DxfMillionLinesOnOneThreadAndInChunks(benchmark::State& state) {
   fs::remove(p, ec);
 }
 BENCHMARK(BM_DxfMillionLinesOnOneThreadAndInChunks)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// How much of a read's processor time is work every read of the same tables must do, on one
+// thread: the pairs taken apart and gathered into entities, their numbers read, and the
+// arithmetic the stores do to keep their values (the rows of the lines, arcs, circles and
+// polyline segments: the 15-digit rounding, the line direction's arctangent, the arcs' ends),
+// each timed alone over the values of the file, beside the whole read on one thread. Of the
+// rows' arithmetic, the 15-digit rounding of every value a row keeps, and the lines' directions
+// alone. The file of BM_DxfOwnWriter50MB and the outlines of BM_DxfEzdxfLwpolylineOutlines.
+void floor_of(benchmark::State& state, const fs::path& p) {
+  if (p.empty()) {
+    state.SkipWithError("no file to read");
+    return;
+  }
+  vn::bench::ReportLoad(state);
+  std::string bytes(static_cast<std::size_t>(fs::file_size(p)), '\0');
+  {
+    std::ifstream in(p, std::ios::binary);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  struct Line {
+    double x1, y1, x2, y2;
+    bool fifteen;
+  };
+  std::vector<Line> lines;
+  std::vector<vn::DxfArcRead> arcs;
+  std::vector<vn::DxfLwpolylineRead> polylines;
+  std::vector<vn::DxfVertex> vertices;
+  {
+    vn::DxfPairReader r(bytes);
+    vn::DxfEntity e;
+    while (vn::DxfGatherEntity(r, e)) {
+      vn::DxfArcRead a;
+      vn::DxfLwpolylineRead pl;
+      if (e.name == "LINE") {
+        Line l{0, 0, 0, 0, true};
+        for (const vn::DxfPair& q : e.pairs) {
+          double* to = q.code == 10 ? &l.x1 : q.code == 20 ? &l.y1 : q.code == 11 ? &l.x2
+                     : q.code == 21 ? &l.y2 : nullptr;
+          if (!to) continue;
+          vn::DxfPlainValue(q.value, *to);
+          l.fifteen = l.fifteen && vn::AtMostFifteenDigits(vn::DxfTrim(q.value));
+        }
+        lines.push_back(l);
+      } else if ((e.name == "ARC" || e.name == "CIRCLE") &&
+                 vn::DxfReadArcPlain(e, e.name == "ARC", a)) {
+        arcs.push_back(a);
+      } else if (e.name == "LWPOLYLINE" && vn::DxfReadLwpolylinePlain(e, pl, vertices)) {
+        polylines.push_back(pl);
+      }
+    }
+  }
+  std::vector<double> read_cpu, gather_cpu, numbers_cpu, rows_cpu, round_cpu, direction_cpu;
+  double sink = 0;
+  auto timed = [&](std::vector<double>& cpu, auto&& run) {
+    return [&cpu, run] { return vn::bench::Seconds(run, cpu); };
+  };
+  const vn::DxfChunkPlan saved = vn::DxfChunkPlanInUse();
+  auto read = timed(read_cpu, [&] {
+    vn::DxfChunkPlanInUse().threads = 0;
+    auto f = new_form();
+    f->OpenFileMei = p.string();
+    vn::DxfYomikomi(*f);
+    vn::DxfChunkPlanInUse() = saved;
+  });
+  auto gather = timed(gather_cpu, [&] {
+    vn::DxfPairReader r(bytes);
+    vn::DxfEntity e;
+    std::size_t n = 0;
+    while (vn::DxfGatherEntity(r, e)) n += e.pairs.size();
+    sink += static_cast<double>(n);
+  });
+  // The pairs again, with the number of every value of a real-number group read.
+  auto numbers = timed(numbers_cpu, [&] {
+    vn::DxfPairReader r(bytes);
+    vn::DxfEntity e;
+    double sum = 0;
+    while (vn::DxfGatherEntity(r, e))
+      for (const vn::DxfPair& q : e.pairs) {
+        double v = 0;
+        if ((q.code >= 10 && q.code <= 59) || (q.code >= 210 && q.code <= 239))
+          vn::DxfPlainValue(q.value, v);
+        sum += v;
+      }
+    sink += sum;
+  });
+  std::vector<vn::DxfRowValues> rows;
+  auto arithmetic = timed(rows_cpu, [&] {
+    double sum = 0;
+    for (const Line& l : lines) sum += vn::DxfSenCompute(l.x1, l.y1, l.x2, l.y2, 0, 0, l.fifteen).seppen;
+    for (const vn::DxfArcRead& a : arcs)
+      sum += a.arc ? vn::DxfEnCompute(a.cx, a.cy, a.r, a.a0, a.a1, 0, 0).ey
+                   : vn::Round15(a.cx) + vn::Round15(a.cy) + vn::Round15(a.r) + vn::Round15(0.0) +
+                         vn::Round15(360.0);
+    rows.clear();
+    for (vn::DxfLwpolylineRead& pl : polylines)
+      vn::DxfWorkLwpolylineSegments(pl, std::span(vertices).subspan(pl.first, pl.count), 0, 0,
+                                    rows);
+    sink += sum + static_cast<double>(rows.size());
+  });
+  // The rounding alone, of as many values as the rows keep rounded (the lines' ends read from
+  // more than 15 digits, their angles and intercepts; the arcs' centres, radii and angles).
+  auto rounding = timed(round_cpu, [&] {
+    double sum = 0;
+    for (const Line& l : lines) {
+      if (!l.fifteen) sum += vn::Round15(l.x1) + vn::Round15(l.y1) + vn::Round15(l.x2) + vn::Round15(l.y2);
+      sum += vn::Round15(l.x2 - l.x1) + vn::Round15(l.y2 - l.y1);
+    }
+    for (const vn::DxfArcRead& a : arcs)
+      sum += vn::Round15(a.cx) + vn::Round15(a.cy) + vn::Round15(a.r) + vn::Round15(a.a0) +
+             vn::Round15(a.a1);
+    for (const vn::DxfRowValues& row : rows)
+      for (int i = 0; i < (row.table == vn::DxfRowValues::kLine ? 6 : 5); ++i) sum += vn::Round15(row.v[i]);
+    sink += sum;
+  });
+  auto direction = timed(direction_cpu, [&] {
+    double sum = 0;
+    for (const Line& l : lines) sum += vn::SenKakudoSeppen(l.x1, l.y1, l.x2, l.y2).SenKakudo;
+    sink += sum;
+  });
+  for (auto _ : state)
+    vn::bench::Alternate(5, {read, gather, numbers, arithmetic, rounding, direction});
+  benchmark::DoNotOptimize(sink);
+  auto ms = [](const std::vector<double>& v) { return vn::bench::Scaled(vn::bench::Spread(v), 1e3); };
+  vn::bench::Report(state, "one_thread_read_cpu_ms", ms(read_cpu));
+  vn::bench::Report(state, "pairs_and_entities_cpu_ms", ms(gather_cpu));
+  vn::bench::Report(state, "with_numbers_cpu_ms", ms(numbers_cpu));
+  vn::bench::Report(state, "rows_arithmetic_cpu_ms", ms(rows_cpu));
+  vn::bench::Report(state, "rounding_15_digits_cpu_ms", ms(round_cpu));
+  vn::bench::Report(state, "line_directions_cpu_ms", ms(direction_cpu));
+  state.counters["floor_over_read"] =
+      (vn::bench::Median(numbers_cpu) + vn::bench::Median(rows_cpu)) / vn::bench::Median(read_cpu);
+  state.counters["lines"] = static_cast<double>(lines.size());
+  state.counters["arcs_and_circles"] = static_cast<double>(arcs.size());
+  state.counters["polyline_rows"] = static_cast<double>(rows.size());
+}
+
+void BM_DxfReadFloorOwnWriterFile(benchmark::State& state) { floor_of(state, bench_file()); }
+BENCHMARK(BM_DxfReadFloorOwnWriterFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_DxfReadFloorOutlines(benchmark::State& state) {
+  floor_of(state, ezdxf_written("outlines_v1", kEzdxfOutlines, {}));
+}
+BENCHMARK(BM_DxfReadFloorOutlines)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -347,8 +347,10 @@ void DxfPairReader::note_damage(std::size_t line) {
 }
 
 namespace {
-// Memory is given back in steps of this size, keeping as much behind the reading place.
-constexpr std::size_t kGiveBackStep = 8u << 20;
+// Memory is given back in steps of this size, keeping as much behind the reading place: one
+// large page, so that what goes back is whole pages the tables, growing at the same time, are
+// given again, already there, instead of fresh ones the system must first find and clear.
+constexpr std::size_t kGiveBackStep = 2u << 20;
 }  // namespace
 
 void DxfPairReader::GiveBackBehind(FileView* file) {

@@ -984,9 +984,15 @@ struct LinePens {
   std::string layer;  // copies: the data behind the reading place goes back to the system
   std::int32_t iro = 0;
   unsigned char senshu = 0;
-  bool type_known = false;
-  std::string type;
-  unsigned char type_before = 0, type_after = 0;
+  // The line types met last, each with the one it was met on: a drawing's lines take turns
+  // among a few types, so that one name kept alone would be decoded again at nearly every line.
+  struct Type {
+    std::string name;
+    unsigned char before = 0, after = 0;
+  };
+  static constexpr std::size_t kTypes = 8;
+  Type types[kTypes];
+  std::size_t type_count = 0, type_next = 0, type_last = 0;
 };
 
 // The pen of an entity read on another thread, as DxfLayerIro and its line type leave it.
@@ -1006,14 +1012,29 @@ void layer_and_type_pens(DxfReading& rd, LinePens& pens, bool has_layer, std::st
     f.Senshu = pens.senshu;
   }
   if (has_linetype) {
-    if (!pens.type_known || pens.type != linetype || pens.type_before != f.Senshu) {
-      const std::size_t undecoded = rd.undecoded;
-      pens.type = linetype;
-      pens.type_before = f.Senshu;
-      pens.type_after = DxfSenshuFromName(rd.text(linetype), f.Senshu);
-      pens.type_known = rd.undecoded == undecoded;
+    // Looked for from the one after the type met last: types that take turns come in the
+    // order they were met first.
+    for (std::size_t k = 1; k <= pens.type_count; ++k) {
+      const std::size_t i = (pens.type_last + k) % pens.type_count;
+      const LinePens::Type& t = pens.types[i];
+      if (t.before == f.Senshu && t.name == linetype) {
+        pens.type_last = i;
+        f.Senshu = t.after;
+        return;
+      }
     }
-    f.Senshu = pens.type_after;
+    const std::size_t undecoded = rd.undecoded;
+    const unsigned char after = DxfSenshuFromName(rd.text(linetype), f.Senshu);
+    if (rd.undecoded == undecoded) {
+      pens.type_last = pens.type_next;
+      LinePens::Type& t = pens.types[pens.type_next];
+      pens.type_next = (pens.type_next + 1) % LinePens::kTypes;
+      if (pens.type_count < LinePens::kTypes) ++pens.type_count;
+      t.name = linetype;
+      t.before = f.Senshu;
+      t.after = after;
+    }
+    f.Senshu = after;
   }
 }
 

@@ -25,8 +25,14 @@ constexpr double kRange = kDxfReach;
 
 bool outside_range(double x, double y) { return std::fabs(x) > kRange || std::fabs(y) > kRange; }
 
-// The angle brought into the table's range by whole turns of its rounded value.
-double whole_turns_off(double a) { return a - 360.0 * IntDiv(RoundHalfEven(a), 360); }
+// The angle brought into the table's range by whole turns of its rounded value. The angles the
+// stores see lie within two turns: those take no conversion to a whole number (a rounded value
+// from -359 to 359 is no whole turn, from 360 to 719 is one).
+double whole_turns_off(double a) {
+  if (a > -359.5 && a < 359.5) return a;
+  if (a >= 359.5 && a < 719.5) return a - 360.0;
+  return a - 360.0 * IntDiv(RoundHalfEven(a), 360);
+}
 
 // The first layer of that name in the layer table; 0 when none.
 long find_layer(const Form1& f, const std::string& name) {

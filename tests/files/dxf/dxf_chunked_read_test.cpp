@@ -369,6 +369,49 @@ TEST_F(DxfChunkedRead, NamesThatAreNoTextCountForEveryEntity) {
       << one->DxfYomikomiHoukoku;
 }
 
+// Line types taking turns, more of them than the read keeps in mind at once, on layers of
+// their own line types (a name of no known type keeps the layer's): every line gets the type
+// its name and its layer give, read on one thread or in chunks.
+TEST_F(DxfChunkedRead, LineTypesTakingTurns) {
+  struct Type {
+    const char* name;
+    int on_solid_layer, on_hidden_layer;
+  };
+  const Type types[] = {{"CONTINUOUS", 0, 0}, {"HIDDEN2", 1, 1}, {"DASHED", 2, 2},
+                        {"DOT", 2, 2},        {"CENTER", 3, 3},  {"DASHDOT", 3, 3},
+                        {"PHANTOM", 4, 4},    {"DIVIDE", 4, 4},  {"BORDER", 0, 1},
+                        {"ZIGZAG", 0, 1},     {"DOTX2", 2, 2}};
+  const int kinds = static_cast<int>(std::size(types)), n = 40 * kinds;
+  std::vector<std::string> l = head();
+  l.insert(l.end(), {"  0", "SECTION", "  2", "ENTITIES"});
+  for (int i = 0; i < n; ++i) {
+    const std::string a = g15(i * 1.5), b = g15(i * 0.25 + 3);
+    // The layers change at another pace than the types, so that a type comes on both.
+    l.insert(l.end(), {"  0", "LINE", "  8", i % 3 == 0 ? "KAKURE" : "0", "  6",
+                       types[i % kinds].name, " 10", a, " 20", b, " 11", b, " 21", a});
+    if (i % 4 == 0)
+      l.insert(l.end(), {"  0", "ARC", "  8", "0", "  6", types[(i / 4) % kinds].name, " 10", a,
+                         " 20", b, " 40", "2.5", " 50", "10.0", " 51", "80.0"});
+  }
+  l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
+  const std::string text = test::DxfFrom(l);
+  same_every_way(text, "line types taking turns");
+  DxfChunkPlan plan;
+  plan.min_bytes = 0;
+  plan.chunk_bytes = 4096;
+  plan.threads = 1;
+  const auto f = read(text, plan);
+  ASSERT_EQ(f->SenKazu, n);
+  for (int i = 0; i < n; ++i) {
+    const Type& t = types[i % kinds];
+    ASSERT_EQ(f->SenSenshu[i + 1], i % 3 == 0 ? t.on_hidden_layer : t.on_solid_layer)
+        << "line " << i << " " << t.name;
+  }
+  ASSERT_EQ(f->EnKazu, n / 4);
+  for (int k = 0; k < n / 4; ++k)
+    ASSERT_EQ(f->EnSenshu[k + 1], types[k % kinds].on_solid_layer) << "arc " << k;
+}
+
 // Circles and arcs of every kind: colours of every range and two of them, line types, other
 // planes and heights, values that are no number where they are read and where they are not
 // (a circle's angles), and no layer at all.

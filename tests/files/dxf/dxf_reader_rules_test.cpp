@@ -70,6 +70,35 @@ TEST_F(DxfRules, ArcStoreBringsAnglesIntoRange) {
   EXPECT_EQ(f->EnSaigo, 2);
 }
 
+// An angle is brought into range by the whole turns of its value rounded to whole degrees
+// (halves to the even one): the cases at the edges of a turn, within two turns and beyond,
+// worked out by hand from that rule.
+TEST_F(DxfRules, ArcAnglesAtTheEdgesOfAWholeTurn) {
+  struct Case {
+    double a1, a2, stored_a1, stored_a2;
+  };
+  const Case cases[] = {
+      {359.25, 400, 359.25, 40},     // 359 degrees is no turn; 400 is one
+      {359.5, 719.25, 359.5, 359.25},  // 359.5 rounds to 360: a turn off, then back into range
+      {-359.25, 10, 0.75, 10},       // -359 is no turn: negative, so a turn is added
+      {-359.5, 10, 0.5, 10},         // -359.5 rounds to -360: a turn back
+      {100, 719.5, 100, 359.5},      // 719.5 rounds to 720: two turns off, then one back
+      {100, 719.25, 100, 359.25},    // 719 is one turn
+      {200.5, 560.25, 200.5, 200.25},
+      {-0.25, 90, 359.75, 90},       // rounds to zero: a negative angle taken round once
+      {10, 1090, 0, 360},            // three turns off: the ends meet, a full circle
+      {0.5, 360.5, 0, 360},          // 360.5 rounds to 360 (even): the ends meet
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.a1 << " -> " << c.a2);
+    const std::int32_t before = f->EnSaigo;
+    arc(c.a1, c.a2);
+    ASSERT_EQ(f->EnSaigo, before + 1);
+    EXPECT_EQ(f->EnKaishiKaku[f->EnSaigo], c.stored_a1);
+    EXPECT_EQ(f->EnShuuryouKaku[f->EnSaigo], c.stored_a2);
+  }
+}
+
 TEST_F(DxfRules, EntityColoursAndLayers) {
   read_file(test::DxfFrom(
       {"0",  "SECTION",  "2",  "TABLES",  "0",  "TABLE",      "2",  "LAYER",   "70", "1",

@@ -66,11 +66,13 @@ void RefuseReadOnlyTarget(const std::filesystem::path& target);
 // not, 75 when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& path);
 
-// A whole file to read, held in memory of its own: read in one pass, straight into pages that are
-// never zero-filled first and never copied again. The file is not mapped: a file that another
-// program shortens or rewrites while it is read cannot pull the bytes from under the reader
-// (with a mapping, touching a page past the new end kills the program), and a file found
-// shorter while reading is simply what was read. Raises what ReadWholeFile raises.
+// A whole file to read, held in memory of its own: read in one pass, straight into pages the
+// program does not fill first (the system still clears each fresh page before the bytes come
+// in, which on a busy machine can cost as much as the read itself) and never copied again. The
+// file is not mapped: a file that another program shortens or rewrites while it is read cannot
+// pull the bytes from under the reader (a mapping would read zeros past the new end at best),
+// and a file found shorter while reading is simply what was read. Raises what ReadWholeFile
+// raises.
 class FileView {
  public:
   explicit FileView(const std::filesystem::path& path);

@@ -218,8 +218,9 @@ bool Program::start() {
   p.setProcessEnvironment(env);
   p.start(QCoreApplication::applicationDirPath() + "/../vornel", {});
   if (!p.waitForStarted(10000)) return false;
-  // A sanitized build on a busy machine can take long to come up and to paint.
-  window = WaitForWindow(p.processId(), "VN308", 60000);
+  // A sanitized build on a busy machine can take long to come up and to paint (a plain build on
+  // two cores shared with a whole test run and other work was seen to take over a minute).
+  window = WaitForWindow(p.processId(), "VN308", 120000);
   if (window.isEmpty()) return false;
   // A window manager may still be placing (maximising) the window, and its first paint may not
   // have come: it has settled when two looks at its place and at its canvas agree.

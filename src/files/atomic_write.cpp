@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 
+#include "base/both_at_once.h"
 #include "base/runtime_error.h"
 #include "platform/os_files.h"
 #include "platform/system.h"
@@ -279,29 +277,10 @@ std::size_t read_in_two(int fd, char* to, std::size_t size) {
   const bool two = size >= kLarge && sys::ProcessorsToRunOn() >= 2;
   if (!two) return read_at(fd, to, size, 0);
   const std::size_t half = size / 2 / page_size() * page_size();
-  std::size_t second = 0;
-  std::exception_ptr failed;
-  std::thread other;
-  try {
-    other = std::thread([&] {
-      try {
-        second = read_at(fd, to + half, size - half, half);
-      } catch (...) {
-        failed = std::current_exception();
-      }
-    });
-  } catch (const std::system_error&) {
+  std::size_t first = 0, second = 0;
+  if (!BothAtOnce([&] { second = read_at(fd, to + half, size - half, half); },
+                  [&] { first = read_at(fd, to, half, 0); }))
     return read_at(fd, to, size, 0);  // no thread to be had
-  }
-  std::size_t first = 0;
-  try {
-    first = read_at(fd, to, half, 0);
-  } catch (...) {
-    other.join();
-    throw;
-  }
-  other.join();
-  if (failed) std::rethrow_exception(failed);
   return first < half ? first : half + second;
 }
 

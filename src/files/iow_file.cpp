@@ -9,7 +9,6 @@
 #include <exception>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "model/table_traits.h"
 #include "base/cp932.h"
 #include "base/numeric.h"
+#include "base/both_at_once.h"
 #include "base/runtime_error.h"
 #include "platform/error_trap.h"
 #include "platform/os_files.h"
@@ -1226,26 +1226,19 @@ struct RunKind {
     };
     ByteReader first(at, half), second(at + half, r.Remaining() - half);
     Half a{base, upper}, b{base + static_cast<long long>(half_records), upper};
+    // What the second half raises counts only when its rows are taken.
     std::exception_ptr failed;
-    std::thread helper;
-    try {
-      helper = std::thread([&] {
-        try {
-          each_following(second, [&](const Record& rec) { b.take(f, rec); });
-        } catch (...) {
-          failed = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-      return false;  // one record after another, into the rows made
-    }
-    try {
+    const auto later = [&] {
+      try {
+        each_following(second, [&](const Record& rec) { b.take(f, rec); });
+      } catch (...) {
+        failed = std::current_exception();
+      }
+    };
+    const auto earlier = [&] {
       each_following(first, [&](const Record& rec) { a.take(f, rec); });
-    } catch (...) {
-      helper.join();
-      throw;
-    }
-    helper.join();
+    };
+    if (!BothAtOnce(later, earlier)) return false;  // one record after another, into the rows made
     const bool joined = first.AtEnd() && a.damaged == 0 && a.out_of_reach == 0;
     if (a.full || (joined && b.full)) return false;  // more records than counted
     if (failed && joined) std::rethrow_exception(failed);
@@ -1266,15 +1259,8 @@ struct RunKind {
         if (k++ % 2 == odd) column.Redim(upper);
       });
     };
-    std::thread other;
-    try {
-      other = std::thread(size_every_other, 1);
-    } catch (const std::system_error&) {
+    if (!BothAtOnce([&] { size_every_other(1); }, [&] { size_every_other(0); }))
       Rows::size(f, upper);
-      return;
-    }
-    size_every_other(0);
-    other.join();
   }
 
   // A long run (a large drawing's lines) is judged in two halves at once, a thread each: the
@@ -1291,16 +1277,12 @@ struct RunKind {
     const unsigned char* at = r.Ahead(r.Remaining());
     ByteReader first(at, half), second(at + half, r.Remaining() - half);
     CheckCounts later{c.up, {}, 0, {}};
-    std::thread helper;
-    try {
-      helper = std::thread([&second, &later] {
-        each_following(second, [&later](const Record& rec) { Judge(rec, later); });
-      });
-    } catch (const std::system_error&) {
+    if (!BothAtOnce(
+            [&second, &later] {
+              each_following(second, [&later](const Record& rec) { Judge(rec, later); });
+            },
+            [&first, &c] { each_following(first, [&c](const Record& rec) { Judge(rec, c); }); }))
       return false;
-    }
-    each_following(first, [&c](const Record& rec) { Judge(rec, c); });
-    helper.join();
     if (!first.AtEnd()) {
       r.Take(first.Position());
       return true;

@@ -4,14 +4,13 @@
 #include <cstdint>
 #include <new>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <type_traits>
 #include <vector>
 
 #include "interaction/command_reset.h"
 #include "state/form1.h"
 #include "state/command_queries.h"
+#include "base/both_at_once.h"
 #include "base/numeric.h"
 #include "state/file.h"
 #include "model/line_primitive.h"
@@ -246,15 +245,10 @@ void over_blocks(std::int64_t count, Step step) {
   // Below this many blocks a thread costs more than it saves.
   constexpr std::int64_t kLeastBlocks = 1024;
   const std::int64_t half = count / 2;
-  std::thread later;
-  if (count >= kLeastBlocks && sys::ProcessorsToRunOn() >= 2) {
-    try {
-      later = std::thread([&] { step(half, count); });
-    } catch (const std::system_error&) {
-    }
-  }
-  step(0, later.joinable() ? half : count);
-  if (later.joinable()) later.join();
+  if (count >= kLeastBlocks && sys::ProcessorsToRunOn() >= 2 &&
+      BothAtOnce([&] { step(half, count); }, [&] { step(0, half); }))
+    return;
+  step(0, count);
 }
 
 // The same, unseen, a block of lines at a time: mostly every line of a block to blank may have

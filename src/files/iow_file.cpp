@@ -9,6 +9,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -645,7 +646,11 @@ void IowFileEncode(Form1& f, IowPieces& out, IowFileBlocks* blocks) {
                                      cores - 1});
   std::vector<std::thread> threads;
   threads.reserve(helpers);
-  for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  // Fewer helpers when the system gives no more threads: the tasks go to whoever takes them.
+  try {
+    for (std::size_t k = 0; k < helpers; ++k) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+  }
   try {
     ZentaiHani(f);
   } catch (...) {

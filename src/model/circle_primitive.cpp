@@ -1,6 +1,6 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "state/form1.h"
@@ -57,12 +57,6 @@ void EnkoSenbunPrint360(Form1& f, double cx, double cy, double r, std::int32_t c
 
 namespace {
 
-std::uint64_t bits_of(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 // The cosine and sine of an arc's start and end as EnkoPrint works them out, with the angles
 // (in degrees, wrapped) they were worked out from, bit for bit.
 struct ArcDirections {
@@ -82,13 +76,18 @@ std::vector<ArcDirections>& kept_arc_directions() {
 // The directions of the wrapped angles, from `kept` when they were worked out from the same
 // angles, else worked out (and kept there, when there is a place).
 void arc_directions(double start, double end, ArcDirections* kept, ArcDirections& out) {
-  if (kept != nullptr && kept->start_bits == bits_of(start) && kept->end_bits == bits_of(end)) {
+  const std::uint64_t start_bits = std::bit_cast<std::uint64_t>(start);
+  const std::uint64_t end_bits = std::bit_cast<std::uint64_t>(end);
+  if (kept != nullptr && kept->start_bits == start_bits && kept->end_bits == end_bits) {
     out = *kept;
     return;
   }
-  out = ArcDirections{bits_of(start),           bits_of(end),
-                      std::cos(Radians(start)), std::sin(Radians(start)),
-                      std::cos(Radians(end)),   std::sin(Radians(end))};
+  out = ArcDirections{start_bits,
+                      end_bits,
+                      std::cos(Radians(start)),
+                      std::sin(Radians(start)),
+                      std::cos(Radians(end)),
+                      std::sin(Radians(end))};
   if (kept != nullptr) *kept = out;
 }
 

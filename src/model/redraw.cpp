@@ -1,8 +1,8 @@
 #include "model/redraw.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <type_traits>
 #include <vector>
@@ -225,12 +225,6 @@ std::vector<KeptDirection>& kept_directions() {
   return kept;
 }
 
-std::uint64_t bits_of(double v) {
-  std::uint64_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
-
 // ToInt32 of a device coordinate within +-1e9, inline: halves to the even neighbour (adding and
 // taking away 1.5 * 2^52 leaves the nearest whole number in the default rounding mode). The
 // full pass rounds four per line, and the call costs more than the rounding.
@@ -380,7 +374,7 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
     if (kept_column.size() < static_cast<std::size_t>(n) + 1) {
       const double nan = std::numeric_limits<double>::quiet_NaN();
       kept_column.resize(static_cast<std::size_t>(n) + 1,
-                         KeptDirection{bits_of(nan), std::cos(Radians(nan)),
+                         KeptDirection{std::bit_cast<std::uint64_t>(nan), std::cos(Radians(nan)),
                                        std::sin(Radians(nan))});
     }
     KeptDirection* kept = kept_column.data();
@@ -414,15 +408,27 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
       run.clear();
       SenPrintLeftDrawn(f, run_last);
     };
+    // Line i drawn on its own by `print` (SenPrint or a form of it), after the run so far.
+    const auto draw_alone = [&](std::int32_t i, const auto& print) {
+      hand_over();
+      step([&] {
+        print();
+        if (f.SenPrintFlag == PrintFlag::Drew) {
+          list(i);
+          // Drawn: the canvas holds this line's colour and pen position now.
+          listed_over = 0;
+        }
+      });
+    };
     const PassView view{off_canvas, geometry, map_left, map_top, map_k};
     LineBlock& block = kept_block();
     // The kept direction of line i, worked out again when its direction changed, into the
     // block's line j.
     const auto take_direction = [&](std::int32_t i, int j) {
       KeptDirection& d = kept[i];
-      if (d.degree_bits != bits_of(kakudo[i])) {
+      if (d.degree_bits != std::bit_cast<std::uint64_t>(kakudo[i])) {
         const double angle = Radians(kakudo[i]);
-        d = {bits_of(kakudo[i]), std::cos(angle), std::sin(angle)};
+        d = {std::bit_cast<std::uint64_t>(kakudo[i]), std::cos(angle), std::sin(angle)};
       }
       block.c[j] = d.c;
       block.sn[j] = d.sn;
@@ -526,30 +532,14 @@ void draw_line_pass(Form1& f, Surface* s, const Slots<std::int32_t>* order, std:
             if (run.size() == kRunLength) hand_over();
             continue;
           }
-          hand_over();
           // SenPrint would work out the frame and the test near the view again.
           const LineFrame l =
               geometry.frame_along(bx1[j], by1[j], bx2[j], by2[j], block.c[j], block.sn[j]);
-          step([&] {
-            SenPrintInFrame(f, i, f.SenIro[i], l);
-            if (f.SenPrintFlag == PrintFlag::Drew) {
-              list(i);
-              // Drawn: the canvas holds this line's colour and pen position now.
-              listed_over = 0;
-            }
-          });
+          draw_alone(i, [&] { SenPrintInFrame(f, i, f.SenIro[i], l); });
           continue;
         }
         last_passed_over = false;
-        hand_over();
-        step([&] {
-          SenPrint(f, i, f.SenIro[i]);
-          if (f.SenPrintFlag == PrintFlag::Drew) {
-            list(i);
-            // Drawn: the canvas holds this line's colour and pen position now.
-            listed_over = 0;
-          }
-        });
+        draw_alone(i, [&] { SenPrint(f, i, f.SenIro[i]); });
       }
     }
     hand_over();

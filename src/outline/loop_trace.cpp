@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "outline/loop_search.h"
 #include "outline/loop_states.h"
 #include "state/form1.h"
+#include "state/slot_scan.h"
 #include "state/command_queries.h"
 #include "base/numeric.h"
 #include "base/runtime_error.h"
@@ -43,24 +45,18 @@ void replace_state(Form1& f, std::int32_t from, std::int32_t to, bool points) {
     // Entries in state `from` are mostly few: the state columns are looked through a block at a
     // time for them.
     const auto in_from = [from](std::int32_t s) { return s == from; };
-    std::int32_t i = 0;
-    EachSlotWhere(
-        f.SenJoutai, i, 1, [&] { return f.SenSaigo; }, in_from, [&](std::int32_t k) {
-          f.SenJoutai[k] = to;
-          if (tracked) ls::Replaced(f, ls::kLines, k, to);
-        });
-    EachSlotWhere(
-        f.EnJoutai, i, 1, [&] { return f.EnSaigo; }, in_from, [&](std::int32_t k) {
-          f.EnJoutai[k] = to;
-          if (tracked) ls::Replaced(f, ls::kArcs, k, to);
-        });
-    if (points) {
+    const auto replace = [&](auto& states, const std::int32_t& last, ls::Table table) {
+      using State = typename std::decay_t<decltype(states)>::Vector::value_type;
+      std::int32_t i = 0;
       EachSlotWhere(
-          f.TenJoutai, i, 1, [&] { return f.TenSaigo; }, in_from, [&](std::int32_t k) {
-            f.TenJoutai[k] = static_cast<std::int16_t>(to);
-            if (tracked) ls::Replaced(f, ls::kPoints, k, to);
+          states, i, 1, [&] { return last; }, in_from, [&](std::int32_t k) {
+            states[k] = static_cast<State>(to);
+            if (tracked) ls::Replaced(f, table, k, to);
           });
-    }
+    };
+    replace(f.SenJoutai, f.SenSaigo, ls::kLines);
+    replace(f.EnJoutai, f.EnSaigo, ls::kArcs);
+    if (points) replace(f.TenJoutai, f.TenSaigo, ls::kPoints);
   }
   ls::AfterReplace(f, from, to, points);
 }

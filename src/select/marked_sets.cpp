@@ -43,8 +43,7 @@ void blank_new_set(Form1& f) {
     return s == kJoutaiNew || (erase && s == kJoutaiSelected);
   };
   for_each_entry_where<T>(f, Walk::OnStockNo, member, [&](std::int32_t i) {
-    const std::int32_t s = T::state(f, i);
-    if (!(s == kJoutaiNew || (erase && s == kJoutaiSelected))) return;
+    if (!member(T::state(f, i))) return;
     blank_marked<T>(f, i);
     T::set_blanked(f, i, 1);
     if (erase) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -662,11 +663,7 @@ class QtSurface::ArcLog {
   }
 
  private:
-  static std::uint32_t bits(float v) {
-    std::uint32_t b;
-    std::memcpy(&b, &v, sizeof b);
-    return b;
-  }
+  static std::uint32_t bits(float v) { return std::bit_cast<std::uint32_t>(v); }
   struct Key {
     int dx0, dy0, radius;
     std::uint32_t start, sweep;
@@ -1006,7 +1003,6 @@ void QtSurface::Polyline(const std::vector<PixelPoint>& points) {
   drawn();
 }
 
-
 namespace {
 
 // An arc of at most this many chords is queued whole (QtSurface::queue_arc).
@@ -1031,8 +1027,7 @@ Turn turn_of(double a) {
   constexpr int kShift = 52;  // 4096 places
   thread_local Kept kept[std::size_t{1} << (64 - kShift)] = {};
   thread_local bool filled = false;
-  std::uint64_t bits;
-  std::memcpy(&bits, &a, sizeof bits);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
   Kept& k = kept[(bits * 0x9E3779B97F4A7C15ull) >> kShift];
   // Every place starts out holding the angle 0 (bits 0) with its own cosine and sine.
   if (!filled) {
@@ -1058,7 +1053,6 @@ void ArcPolyline(int x0, int y0, int cx, int cy, int radius, float start, float 
     if (q != out.back()) out.push_back(q);
   }
 }
-
 
 bool QtSurface::ArcLog::about_centre(const Key& key, float start, float sweep,
                                      std::vector<PixelPoint>& out) {

@@ -27,8 +27,6 @@ struct StoreSink {
   }
 };
 
-double degrees_of(double x, double y) { return DegreesWith(std::atan2(y, x), kFullPi); }
-
 // A text: its baseline start through the map, its direction and height from the mapped
 // baseline and upward vectors. The stored origin is the top-left corner.
 void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
@@ -37,7 +35,7 @@ void store_text(Form1& f, const Affine& m, const DxfBlockText& t) {
   m.apply(t.x, t.y, x0, y0);
   m.vec(std::cos(a), std::sin(a), dx, dy);
   m.vec(-std::sin(a), std::cos(a), ux, uy);
-  const std::int32_t angle = static_cast<std::int32_t>(std::nearbyint(degrees_of(dx, dy)));
+  const std::int32_t angle = static_cast<std::int32_t>(std::nearbyint(DxfDegreesOf(dx, dy)));
   const double height = t.height * std::hypot(ux, uy);
   const double phi = RadiansDividedFirstWith(angle, kFullPi);
   f.MojiHabaHi = t.width;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kArcDivisions = 96;  // pieces of a whole turn when an arc is drawn as lines
 
-double degrees_of(double x, double y) { return DegreesWith(std::atan2(y, x), kFullPi); }
-
 struct V3 {
   double x, y, z;
 };
@@ -124,8 +122,8 @@ bool DxfBulgeArc(double x1, double y1, double x2, double y2, double bulge, DxfAr
   arc.cx = (x1 + x2) / 2 - uy * off;
   arc.cy = (y1 + y2) / 2 + ux * off;
   arc.r = std::hypot(x1 - arc.cx, y1 - arc.cy);
-  arc.a0 = degrees_of(x1 - arc.cx, y1 - arc.cy);
-  arc.a1 = degrees_of(x2 - arc.cx, y2 - arc.cy);
+  arc.a0 = DxfDegreesOf(x1 - arc.cx, y1 - arc.cy);
+  arc.a1 = DxfDegreesOf(x2 - arc.cx, y2 - arc.cy);
   arc.full = false;
   if (bulge < 0) std::swap(arc.a0, arc.a1);
   return true;

@@ -47,6 +47,9 @@ struct DxfExtrusion {
   DxfAffine map(double elevation) const;
 };
 
+// The direction of (x, y) in degrees (-180 to 180), with the reader's value of pi.
+inline double DxfDegreesOf(double x, double y) { return DegreesWith(std::atan2(y, x), kFullPi); }
+
 // An arc in degrees, counter-clockwise from a0 to a1; `full` for a whole circle.
 struct DxfArc {
   double cx = 0, cy = 0, r = 0, a0 = 0, a1 = 360;
@@ -82,7 +85,7 @@ inline DxfArc DxfMapArc(const DxfAffine& m, const DxfArc& arc, const DxfArcEnds&
   double sx, sy, ex, ey;
   m.vec(ends.c0, ends.s0, sx, sy);
   m.vec(ends.c1, ends.s1, ex, ey);
-  double s = DegreesWith(std::atan2(sy, sx), kFullPi), e = DegreesWith(std::atan2(ey, ex), kFullPi);
+  double s = DxfDegreesOf(sx, sy), e = DxfDegreesOf(ex, ey);
   if (det < 0) std::swap(s, e);
   out.a0 = s;
   out.a1 = e;

@@ -348,8 +348,8 @@ void DxfPairReader::note_damage(std::size_t line) {
 
 namespace {
 // Memory is given back in steps of this size, keeping as much behind the reading place: one
-// large page, so that what goes back is whole pages the tables, growing at the same time, are
-// given again, already there, instead of fresh ones the system must first find and clear.
+// large page, so that the tables, growing at the same time, are soon given back what went: on a
+// busy machine memory freed a moment before comes back quicker than memory that has sat free.
 constexpr std::size_t kGiveBackStep = 2u << 20;
 }  // namespace
 

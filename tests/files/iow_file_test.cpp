@@ -149,15 +149,20 @@ TEST(IowFile, OnlySavedStatesAndRangesAreWritten) {
   EXPECT_EQ(IowFileBytes(f).size(), 34u);
 }
 
-// Saves the fixture, opens it into a new drawing as the open command does, and saves again.
-TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
-  FileWindow a;
+// The fixture built in `a` and saved as its drawing file "fixture.iow".
+void save_fixture(FileWindow& a) {
   BuildFixture(*a.f);
   // The reader rebuilds the dimensions' graphic (not carried by the file) and redraws their
   // numbers with the digits box: the original gets the same before it is saved.
   sunpouallhyoji(*a.f);
   a.f->FileMei = a.path("fixture.iow");
   IowFileHozon(*a.f);
+}
+
+// Saves the fixture, opens it into a new drawing as the open command does, and saves again.
+TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
+  FileWindow a;
+  save_fixture(a);
   const std::string first = Slurp(a.f->FileMei);
 
   FileWindow b;
@@ -187,10 +192,7 @@ TEST(IowFile, TheFixtureReopensIntoIdenticalTablesAndSavesTheSameBytes) {
 // before it had on the rows it takes (erase-all keeps the first rows of every circle column).
 TEST(IowFile, CirclesReadAfterAnEraseAllHaveNoSeam) {
   FileWindow a;
-  BuildFixture(*a.f);
-  sunpouallhyoji(*a.f);
-  a.f->FileMei = a.path("fixture.iow");
-  IowFileHozon(*a.f);
+  save_fixture(a);
 
   FileWindow b;
   BuildFixture(*b.f);

@@ -21,6 +21,16 @@
 namespace vn::test::redraw_test {
 namespace {
 
+// The tests' repeatable draws: fractions in [0, 1), in steps of 1e-5, from one linear
+// congruential sequence.
+struct Fractions {
+  unsigned seed;
+  double operator()() {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
+  }
+};
+
 // What a pass over lines left behind on the recording canvas and in the program's variables:
 // the lines it stroked in their colours, the print values, the canvas colour and pen position.
 struct LinesLeft {
@@ -426,11 +436,8 @@ TEST_F(RedrawTest, PassingOverWhatLightsNoPixelListsAndLeavesWhatDrawingEachEnti
     return l;
   };
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
-  unsigned seed = 5;
-  auto next = [&](double range) {
-    seed = seed * 1103515245u + 12345u;
-    return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
-  };
+  Fractions fraction{5};
+  auto next = [&](double range) { return (fraction() - 0.5) * range; };
   for (int ending = 0; ending < 6; ++ending) {
     EmptyTables(f);
     for (int i = 0; i < 3000; ++i) {
@@ -542,11 +549,8 @@ TEST_F(RedrawTest, PersistentRedrawOfTheListsLeavesWhatDrawingEachListedLineWoul
     return l;
   };
   const std::int32_t colours[] = {0xFF, 0xFF00, 0xFF0000, 0xFFFF, 0xFF00FF};
-  unsigned seed = 9;
-  auto next = [&](double range) {
-    seed = seed * 1103515245u + 12345u;
-    return (static_cast<double>((seed >> 8) % 100000) / 100000.0 - 0.5) * range;
-  };
+  Fractions fraction{9};
+  auto next = [&](double range) { return (fraction() - 0.5) * range; };
   const struct { double cx, cy, width; } views[] = {{50, 30, 100}, {220, -90, 300}, {0, 0, 3000}};
   for (const auto& v : views) {
     for (int ending = 0; ending < 5; ++ending) {
@@ -614,11 +618,7 @@ TEST_F(RedrawTest, ARedrawAfterDirectionsChangedGoesByTheNewDirections) {
   View(0, 0, 300);
   // Lines beyond the disc where the band test holds whatever the direction, near enough for
   // the band to hold along some directions and not others, with the canvas's own lines.
-  unsigned seed = 11;
-  auto next = [&] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
-  };
+  Fractions next{11};
   for (int i = 0; i < 400; ++i) {
     const double a = next() * 2 * kPi, d = i % 4 == 0 ? next() * 150 : 610 + next() * 300;
     const double x = d * std::cos(a), y = d * std::sin(a), t = next() * 2 * kPi;
@@ -708,11 +708,7 @@ TEST_F(RedrawTest, EveryShareOfDrawnLinesBeforeOddLinesComesOutAsEachInTurnWould
 // every circle through EnPrint in turn; so too after the last circle's end alone turned.
 TEST_F(RedrawTest, ARedrawAfterArcsTurnedGoesByTheirNewAngles) {
   View(0, 0, 300);
-  unsigned seed = 13;
-  auto next = [&] {
-    seed = seed * 1103515245u + 12345u;
-    return static_cast<double>((seed >> 8) % 100000) / 100000.0;
-  };
+  Fractions next{13};
   for (int i = 0; i < 300; ++i)
     AddCircle(f, next() * 300 - 150, next() * 220 - 110, 1 + next() * 30, next() * 360,
               next() * 360, 1, i % 2 ? 0xFF : 0xFF00);

@@ -297,17 +297,31 @@ void zoom_to(Form1& f, double width) {
   ApplyView(f);
 }
 
+// A drawing erase-all blanks, and the error the blanking raises (-1: either way): a pixel past
+// the whole-number range or not a number overflows, the mapping of a view of no width divides
+// by zero, and an entry past a column is out of range.
+struct BlankingCase {
+  const char* name;
+  std::function<void(Form1&)> drawing;
+  int error;
+};
+
+// Erase-all of each drawing, with the blanking drawn on no canvas, leaves what it leaves drawn
+// on the canvas, the error included.
+void expect_unseen_blanking_as_seen(const std::vector<BlankingCase>& cases) {
+  for (const BlankingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);
+    if (c.error >= 0) {
+      EXPECT_EQ(drawn.error, c.error);
+    }
+    EXPECT_EQ(erase_all(c.drawing, BlankingSeen::No), drawn);
+  }
+}
+
 TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
   constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-  struct Case {
-    const char* name;
-    std::function<void(Form1&)> drawing;
-    // The error the blanking raises (-1: either way): a pixel past the whole-number range or
-    // not a number overflows, the mapping of a view of no width divides by zero, and an entry
-    // past a column is out of range.
-    int error;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<BlankingCase> cases = {
       {"lines in view", lines_in_view, 0},
       {"the last lines draw nothing (no length)",
        [](Form1& f) {
@@ -474,14 +488,7 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeaves) {
        },
        0},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);
-    if (c.error >= 0) {
-      EXPECT_EQ(drawn.error, c.error);
-    }
-    EXPECT_EQ(erase_all(c.drawing, BlankingSeen::No), drawn);
-  }
+  expect_unseen_blanking_as_seen(cases);
 }
 
 // The unseen blanking takes the lines 64 at a time (by line number); the same comparison over
@@ -545,15 +552,10 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
               sort.axis ? kJikuIro : 0x00FF00 + i, static_cast<std::uint8_t>(i % 4));
     }
   };
-  struct Case {
-    const char* name;
-    std::function<void(Form1&)> drawing;
-    int error;  // as in LeavesWhatEveryBlankingPrintLeaves
-  };
-  std::vector<Case> cases;
+  std::vector<BlankingCase> cases;
   for (int n : {62, 63, 64, 65, 127, 128, 129, 700})
     cases.push_back({"lines of every kind", [=](Form1& f) { mixed(f, n); }, 0});
-  const std::vector<Case> more = {
+  const std::vector<BlankingCase> more = {
       {"a block with nothing to blank between blocks to blank",
        [=](Form1& f) {
          mixed(f, 200);
@@ -620,14 +622,7 @@ TEST(EraseAllUnseen, LeavesWhatEveryBlankingPrintLeavesOverManyBlocks) {
        kErrIndexOutOfRange},
   };
   cases.insert(cases.end(), more.begin(), more.end());
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const AfterEraseAll drawn = erase_all(c.drawing, BlankingSeen::Yes);
-    if (c.error >= 0) {
-      EXPECT_EQ(drawn.error, c.error);
-    }
-    EXPECT_EQ(erase_all(c.drawing, BlankingSeen::No), drawn);
-  }
+  expect_unseen_blanking_as_seen(cases);
 }
 
 }  // namespace

@@ -25,6 +25,12 @@ class GroupStoreTest : public CanvasHarness {
     f.SenJoutai[i] = state;
     return i;
   }
+  // The tables emptied and then made n entries long each (their states for the caller to set).
+  void states_of_size(std::int32_t n) {
+    HairetsuShokika(f);
+    f.EnJoutai.Redim(n), f.SenJoutai.Redim(n), f.TenJoutai.Redim(n), f.JMojiTable.Redim(n);
+    f.EnSaigo = f.SenSaigo = f.TenSaigo = f.MojiKazu = n;
+  }
 };
 
 TEST_F(GroupStoreTest, NextGroupNumberCountsPlainAndSelectedMembersOnly) {
@@ -155,10 +161,8 @@ std::vector<std::int32_t> StatesOf(const Form1& f) {
 TEST_F(GroupStoreTest, PackingInOnePassEndsAsTheMovesOneByOne) {
   std::mt19937 rng(21);
   for (int round = 0; round < 400; ++round) {
-    HairetsuShokika(f);
     const std::int32_t n = 1 + static_cast<std::int32_t>(rng() % 60);
-    f.EnJoutai.Redim(n), f.SenJoutai.Redim(n), f.TenJoutai.Redim(n), f.JMojiTable.Redim(n);
-    f.EnSaigo = f.SenSaigo = f.TenSaigo = f.MojiKazu = n;
+    states_of_size(n);
     // Group numbers from a window that moves about, so that some rounds have 12 or more.
     const std::int32_t low = kGroopFirst + static_cast<std::int32_t>(rng() % 40);
     const std::int32_t span = 1 + static_cast<std::int32_t>(rng() % 30);
@@ -226,10 +230,8 @@ void PackRowByRow(Form1& f) {
 TEST_F(GroupStoreTest, PackingOnLargeSparseTablesEndsAsThePlainProcedure) {
   std::mt19937 rng(5);
   for (int round = 0; round < 24; ++round) {
-    HairetsuShokika(f);
     const std::int32_t n = 1500 + static_cast<std::int32_t>(rng() % 700);
-    f.EnJoutai.Redim(n), f.SenJoutai.Redim(n), f.TenJoutai.Redim(n), f.JMojiTable.Redim(n);
-    f.EnSaigo = f.SenSaigo = f.TenSaigo = f.MojiKazu = n;
+    states_of_size(n);
     for (std::int32_t i = 1; i <= n; ++i) {
       f.EnJoutai[i] = f.SenJoutai[i] = kJoutaiPlain;
       f.TenJoutai[i] = f.JMojiTable[i].Joutai = kJoutaiPlain;

@@ -374,6 +374,25 @@ TEST(QtSurface, DeviceLinesComeOutAsOneQPainterCallPerLineInTheirOrder) {
   EXPECT_EQ(s.ScreenImage(), FromQImage(want));
 }
 
+// The pen the reference draws the canvas's one-pixel lines with: flat ends, round joins.
+QPen reference_pen(std::int32_t colour) {
+  QPen pen(ToQColor(colour));
+  pen.setWidth(1);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
+// Points joined by the reference in one call, as the canvas strokes them (nothing for fewer
+// than two).
+void draw_reference_polyline(QPainter& p, const std::vector<PixelPoint>& points,
+                             std::int32_t colour) {
+  QPolygon poly;
+  for (const PixelPoint& q : points) poly << QPoint(q.x, q.y);
+  p.setPen(reference_pen(colour));
+  if (poly.size() >= 2) p.drawPolyline(poly);
+}
+
 // A canvas cleared to black that draws on its screen image, beside a black reference image of
 // its size with an aliased painter on it.
 struct CanvasBesideReference {
@@ -391,11 +410,7 @@ struct CanvasBesideReference {
     s.SetForeColor(c);
     s.MoveTo(x0, y0);
     s.LineTo(x1, y1);
-    QPen q(ToQColor(c));
-    q.setWidth(1);
-    q.setCapStyle(Qt::FlatCap);
-    q.setJoinStyle(Qt::RoundJoin);
-    p.setPen(q);
+    p.setPen(reference_pen(c));
     if (x0 != x1 || y0 != y1) p.drawLine(x0, y0, x1, y1);
   }
   QtSurface s;
@@ -704,11 +719,7 @@ TEST(QtSurface, PolylinesOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
       s.Polyline(pts);
       QPolygon poly;
       for (const PixelPoint& q : pts) poly << QPoint(q.x, q.y);
-      QPen pen(ToQColor(c));
-      pen.setWidth(1);
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setJoinStyle(Qt::RoundJoin);
-      p.setPen(pen);
+      p.setPen(reference_pen(c));
       p.drawPolyline(poly);
       if (i % 3 == 0) pair.Line(next(W), next(H), next(W), next(H), colours[(i + 2) % 5]);
     }
@@ -748,14 +759,7 @@ TEST(QtSurface, AngleArcsOfThePlainPenGiveThePixelsOfOneQPainterCallEach) {
       ArcPolyline(px, py, cx, cy, radius, start, sweep, chords);
       ASSERT_EQ(s.PenX(), chords.back().x) << i;
       ASSERT_EQ(s.PenY(), chords.back().y) << i;
-      QPolygon poly;
-      for (const PixelPoint& q : chords) poly << QPoint(q.x, q.y);
-      QPen pen(ToQColor(c));
-      pen.setWidth(1);
-      pen.setCapStyle(Qt::FlatCap);
-      pen.setJoinStyle(Qt::RoundJoin);
-      p.setPen(pen);
-      if (poly.size() >= 2) p.drawPolyline(poly);
+      draw_reference_polyline(p, chords, c);
     }
     p.end();
     EXPECT_EQ(s.ScreenImage(), FromQImage(pair.want))
@@ -829,11 +833,7 @@ TEST(QtSurface, CircleRadiiRoundHalvesAwayFromZero) {
   for (const auto& c : cases) {
     CanvasBesideReference pair(40, 40);
     pair.s.Circle(20, 20, c.r, 0xFF00);
-    QPen pen(ToQColor(0xFF00));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::FlatCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pair.p.setPen(pen);
+    pair.p.setPen(reference_pen(0xFF00));
     pair.p.drawEllipse(QPoint(20, 20), c.pixels, c.pixels);
     pair.p.end();
     EXPECT_EQ(pair.s.ScreenImage(), FromQImage(pair.want)) << c.r;
@@ -949,14 +949,7 @@ TEST(QtSurface, ArcsDrawnPassAfterPassGiveThePixelsOfOneQPainterCallEach) {
         s.MoveTo(a.x0, a.y0);
         s.AngleArc(a.cx, a.cy, a.radius, a.start, a.sweep);
         ArcPolyline(a.x0, a.y0, a.cx, a.cy, a.radius, a.start, a.sweep, chords);
-        QPolygon poly;
-        for (const PixelPoint& q : chords) poly << QPoint(q.x, q.y);
-        QPen pen(ToQColor(a.colour));
-        pen.setWidth(1);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pen);
-        if (poly.size() >= 2) p.drawPolyline(poly);
+        draw_reference_polyline(p, chords, a.colour);
       }
       p.end();
       EXPECT_EQ(s.ScreenImage(), FromQImage(want))

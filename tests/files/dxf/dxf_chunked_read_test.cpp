@@ -265,6 +265,16 @@ class DxfChunkedRead : public ::testing::Test {
     test::ReadDxfText(*f, home.path(), text);
     return f;
   }
+  // The text read in chunks of `chunk_bytes`, however small the file, on `threads` further
+  // threads.
+  std::unique_ptr<Form1> read_in_chunks(const std::string& text, std::size_t chunk_bytes,
+                                        int threads = 1) {
+    DxfChunkPlan plan;
+    plan.min_bytes = 0;
+    plan.chunk_bytes = chunk_bytes;
+    plan.threads = threads;
+    return read(text, plan);
+  }
   std::unique_ptr<Form1> read_on_one_thread(const std::string& text) {
     DxfChunkPlan one;
     one.threads = 0;
@@ -280,11 +290,7 @@ class DxfChunkedRead : public ::testing::Test {
       for (int threads : {1, 3}) {
         SCOPED_TRACE(std::string(what) + ", chunks of " + std::to_string(chunk) + " bytes, " +
                      std::to_string(threads) + " further threads");
-        DxfChunkPlan plan;
-        plan.min_bytes = 0;
-        plan.chunk_bytes = chunk;
-        plan.threads = threads;
-        const auto many = read(text, plan);
+        const auto many = read_in_chunks(text, chunk, threads);
         same_drawing(*one, *many);
         if (HasFailure()) return;
       }
@@ -297,11 +303,7 @@ TEST_F(DxfChunkedRead, LinesAsTheProgramWritesThem) {
   same_every_way(text, "CR LF lines");
   same_every_way(many_lines(n, 12, true), "LF lines");
   // And against the text itself: every line stored, its ends as strtod reads them.
-  DxfChunkPlan plan;
-  plan.min_bytes = 0;
-  plan.chunk_bytes = 1000;
-  plan.threads = 1;
-  const auto f = read(text, plan);
+  const auto f = read_in_chunks(text, 1000);
   ASSERT_EQ(f->SenKazu, n);
   EXPECT_TRUE(f->DxfYomikomiHoukoku.empty()) << f->DxfYomikomiHoukoku;
   std::size_t at = text.find("ENTITIES");
@@ -396,11 +398,7 @@ TEST_F(DxfChunkedRead, LineTypesTakingTurns) {
   l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
   const std::string text = test::DxfFrom(l);
   same_every_way(text, "line types taking turns");
-  DxfChunkPlan plan;
-  plan.min_bytes = 0;
-  plan.chunk_bytes = 4096;
-  plan.threads = 1;
-  const auto f = read(text, plan);
+  const auto f = read_in_chunks(text, 4096);
   ASSERT_EQ(f->SenKazu, n);
   for (int i = 0; i < n; ++i) {
     const Type& t = types[i % kinds];
@@ -472,11 +470,7 @@ TEST_F(DxfChunkedRead, BulgedSegmentsOfEveryOutcome) {
   for (int n : {1, 2, 5, 6, 9, 600}) {
     SCOPED_TRACE("outlines " + std::to_string(n));
     const std::string text = outlines(n, 3);
-    DxfChunkPlan plan;
-    plan.min_bytes = 0;
-    plan.chunk_bytes = 211;
-    plan.threads = 1;
-    same_arc_pen(*read_on_one_thread(text), *read(text, plan));
+    same_arc_pen(*read_on_one_thread(text), *read_in_chunks(text, 211));
   }
   struct Case {
     const char* bulge;
@@ -501,11 +495,7 @@ TEST_F(DxfChunkedRead, BulgedSegmentsOfEveryOutcome) {
     l.insert(l.end(), {"  0", "ENDSEC", "  0", "EOF"});
     const std::string text = test::DxfFrom(l);
     same_every_way(text, c.bulge);
-    DxfChunkPlan plan;
-    plan.min_bytes = 0;
-    plan.chunk_bytes = 97;
-    plan.threads = 1;
-    const auto f = read(text, plan);
+    const auto f = read_in_chunks(text, 97);
     same_arc_pen(*read_on_one_thread(text), *f);
     ASSERT_EQ(f->SenKazu, c.lines * copies);
     ASSERT_EQ(f->EnKazu, c.arcs * copies);

@@ -195,7 +195,7 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
     lines += b.chunks[k].lines.size(), arcs += b.chunks[k].arcs.size();
-  run_before_batches(column_tasks(b, chunks, lines, arcs));
+  run_here(column_tasks(b, chunks, lines, arcs));
   leave_as_stores(b, chunks, lines, arcs);
 }
 
@@ -289,23 +289,19 @@ std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t 
   return tasks;
 }
 
-void RowBatch::run_before_batches(const std::vector<std::function<void()>>& tasks) {
-  // Before the batch being worked out meanwhile: its rows wait for these.
-  std::vector<std::exception_ptr> errors(tasks.size());
-  TaskPool::Group group;
-  pool_.Start(
-      group, tasks.size(),
-      [&](std::size_t i) {
-        try {
-          tasks[i]();
-        } catch (...) {
-          errors[i] = std::current_exception();
-        }
-      },
-      true);
-  pool_.Wait(group);
-  for (const std::exception_ptr& e : errors)
-    if (e) std::rethrow_exception(e);
+void RowBatch::run_here(const std::vector<std::function<void()>>& tasks) {
+  // On this thread alone, while the threads go on with the batches after: the columns are
+  // filled at the pace of memory, and two threads filling them at once take longer over it
+  // than one, where the rows worked out beside them lose nothing.
+  std::exception_ptr first_error;
+  for (const std::function<void()>& task : tasks) {
+    try {
+      task();
+    } catch (...) {
+      if (!first_error) first_error = std::current_exception();
+    }
+  }
+  if (first_error) std::rethrow_exception(first_error);
 }
 
 void RowBatch::leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines,

@@ -113,8 +113,8 @@ struct Job {
 
 // The copies whose rows are worked out together, on the threads the placement may use, and then
 // appended to the tables in the file's order, as the stores would have appended them. While
-// the threads work out the batches listed before, the main thread walks on and lists the next;
-// the appends go before the batches waiting, so that no batch waits long for its turn.
+// the threads work out the batches listed before, the main thread walks on and lists the next,
+// and appends the batches worked out, itself, while the threads go on with those after.
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads);
@@ -158,8 +158,8 @@ class RowBatch {
   // One task per column of the tables that grows it by those rows.
   std::vector<std::function<void()>> column_tasks(Batch& b, std::size_t chunks, std::size_t lines,
                                                   std::size_t arcs);
-  // Runs the tasks before the batches waiting; an error of one is raised when all have run.
-  void run_before_batches(const std::vector<std::function<void()>>& tasks);
+  // Runs the tasks one after the other; the first error of one is raised when all have run.
+  void run_here(const std::vector<std::function<void()>>& tasks);
   // The tables' bounds, and what the last stores leave in the pen variables, as if they had
   // stored the rows one by one.
   void leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines, std::size_t arcs);

@@ -124,7 +124,10 @@ struct Placement {
     }
     // The window's events ran (and may have changed what the stores go by): the copies listed
     // before them are placed as things stood.
-    if (progress.EventRuns() != runs) batch.drain();
+    if (progress.EventRuns() != runs) {
+      batch.drain();
+      batch.look_may_change();
+    }
     if (cost > budget - placed) {
       full = true;
       return false;
@@ -300,6 +303,7 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     // Splines and texts go through the interactive stores: the copies before go first.
     pc.batch.drain();
     place_copy_here(f, b, m, cut, pc.refused);
+    pc.batch.look_may_change();
   } else if (pc.own_costs[bi] > 0 && (whole || cut.kind > kLines || cut.n > 0)) {
     pc.batch.add(bi, m, cut, pc.own_costs[bi]);
   }

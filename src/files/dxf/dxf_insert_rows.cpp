@@ -68,7 +68,10 @@ RowBatch::~RowBatch() {
     if (b.started) pool_.Wait(b.group);
 }
 
-bool RowBatch::usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
+bool RowBatch::usable() {
+  if (usable_ < 0) usable_ = !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen ? 1 : 0;
+  return usable_ == 1;
+}
 
 void RowBatch::add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
   std::vector<BlockArcTurn>& turns = turns_[bi];

@@ -123,8 +123,11 @@ class RowBatch {
   RowBatch& operator=(const RowBatch&) = delete;
 
   // Whether the rows may be worked out away from the stores: the look of what they store does
-  // not follow the pen from one entity to the next.
-  bool usable() const;
+  // not follow the pen from one entity to the next. The command state it depends on, read
+  // field by field all over the window's state, is asked once, until look_may_change().
+  bool usable();
+  // What the stores go by may have changed: the window's events ran, or a store did.
+  void look_may_change() { usable_ = -1; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost);
 
@@ -169,7 +172,8 @@ class RowBatch {
   // threads work out the batch before, the main thread does not wait for the one before that.
   static constexpr int kBatches = 3;
   std::array<Batch, kBatches> batches_;
-  int cur_ = 0;  // the batch being listed
+  int cur_ = 0;      // the batch being listed
+  int usable_ = -1;  // what usable() answered, -1 for not asked since the look may have changed
   KindCounts* refused_ = nullptr;
   // Per block, the arcs one copy of it stores when its map keeps circles circles (own_arc_count);
   // -1 until worked out.

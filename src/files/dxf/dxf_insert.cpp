@@ -40,7 +40,6 @@
 #include "base/numeric.h"
 #include "state/form1.h"
 #include "platform/error_trap.h"
-#include "platform/prefault.h"
 #include "files/dxf/dxf.h"
 #include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_insert_counts.h"
@@ -366,28 +365,17 @@ const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
   return k < f.InsertHairetsu.size() ? f.InsertHairetsu[k] : kOne;
 }
 
-// The room a column holds past its entries, made ready for writing.
-template <class Column>
-void prefault_room(Column& column) {
-  auto& v = column.vec();
-  sys::PrefaultForWriting(v.data() + v.size(), (v.capacity() - v.size()) * sizeof(v[0]));
-}
-
-// Room in the line and circle columns and their visible list for what the placement is about
-// to append, so that they are not moved as they grow; on large pages where the system has them.
-// The room is faulted in here, on this thread alone, before the threads that fill it start:
-// the same pages faulted in by two threads at once, as the columns are filled side by side,
-// take far longer. A guess below the truth only means the columns grow as they do otherwise.
+// Room in the line and circle columns, and in their visible lists, for what the placement is
+// about to append, so that they are not moved as they grow; on large pages where the system has
+// them (fewer faults as the rows come in). A guess below the truth only means the columns grow
+// as they do otherwise.
 template <class Traits>
 void make_room(typename Traits::Table& t, Slots<std::int32_t>& visible, std::int32_t shown,
                std::int32_t now, std::uint64_t more) {
   if (more == 0) return;
   reserve_table<Traits>(t, static_cast<long long>(now) + static_cast<long long>(more));
-  Traits::columns(t, [](auto& column) { prefault_room(column); });
-  if (visible.Upper() == shown) {
+  if (visible.Upper() == shown)
     visible.Reserve(static_cast<long long>(shown) + static_cast<long long>(more));
-    prefault_room(visible);
-  }
 }
 
 std::string count_text(std::uint64_t n) {
@@ -401,28 +389,24 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
   if (f.DxfYomikomiChuushi) return "";
   const BlockIndex idx = index_blocks(f);
   DxfProgress progress(f, "配置中");
-  const std::uint64_t budget = placement_budget(f);
-  std::uint64_t total = 0;  // entities the INSERTs would store
+  RowBatch batch(f, DxfPlaceThreads(DxfChunkPlanInUse()));
+  Placement pc{f, idx, progress, batch};
+  batch.refusals_into(pc.refused);
+  pc.budget = placement_budget(f);
   {
     BlockCounter counter(f, idx), arcs(f, idx, own_arc_count);
     std::uint64_t arc_total = 0;
     for (std::int32_t i = 1; i <= f.InsertKazu; ++i) {
       const std::size_t bi = find_block(idx, f.InsertMei[static_cast<std::size_t>(i)]);
       if (bi == 0) continue;
-      total = add_sat(total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
+      pc.total = add_sat(pc.total, mul_sat(copies(array_of(f, i)), counter.count(bi)));
       arc_total = add_sat(arc_total, mul_sat(copies(array_of(f, i)), arcs.count(bi)));
     }
-    const std::uint64_t all = std::min(total, budget);
+    const std::uint64_t all = std::min(pc.total, pc.budget);
     arc_total = std::min(arc_total, all);
-    // Before the threads are made: the room is faulted in on this thread alone.
     make_room<LineTraits>(f, f.SenHyoujiList, f.SenHyoujiKazu, f.SenKazu, all - arc_total);
     make_room<CircleTraits>(f, f.EnHyoujiList, f.EnHyoujiKazu, f.EnKazu, arc_total);
   }
-  RowBatch batch(f, DxfPlaceThreads(DxfChunkPlanInUse()));
-  Placement pc{f, idx, progress, batch};
-  batch.refusals_into(pc.refused);
-  pc.budget = budget;
-  pc.total = total;
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
     for (std::int32_t i = 1; i <= f.InsertKazu && !pc.ended(); ++i) {
       const std::size_t k = static_cast<std::size_t>(i);

@@ -294,8 +294,9 @@ std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t 
 
 void RowBatch::run_here(const std::vector<std::function<void()>>& tasks) {
   // On this thread alone, while the threads go on with the batches after: the columns are
-  // filled at the pace of memory, and two threads filling them at once take longer over it
-  // than one, where the rows worked out beside them lose nothing.
+  // filled at the pace of memory, their fresh room faulted in as it is first written, and two
+  // threads doing that at once take far longer over it than one, where the rows worked out
+  // beside it lose nothing.
   std::exception_ptr first_error;
   for (const std::function<void()>& task : tasks) {
     try {

@@ -123,7 +123,10 @@ struct Placement {
     }
     // The window's events ran (and may have changed what the stores go by): the copies listed
     // before them are placed as things stood.
-    if (progress.EventRuns() != runs) batch.drain();
+    if (progress.EventRuns() != runs) {
+      batch.drain();
+      batch.look_may_change();
+    }
     if (cost > budget - placed) {
       full = true;
       return false;
@@ -299,6 +302,7 @@ void place_block(Placement& pc, std::size_t bi, const Affine& m) {
     // Splines and texts go through the interactive stores: the copies before go first.
     pc.batch.drain();
     place_copy_here(f, b, m, cut, pc.refused);
+    pc.batch.look_may_change();
   } else if (pc.own_costs[bi] > 0 && (whole || cut.kind > kLines || cut.n > 0)) {
     pc.batch.add(bi, m, cut, pc.own_costs[bi]);
   }
@@ -361,13 +365,17 @@ const DxfInsertArray& array_of(const Form1& f, std::int32_t i) {
   return k < f.InsertHairetsu.size() ? f.InsertHairetsu[k] : kOne;
 }
 
-// Room in the line and circle columns for what the placement is about to append, so that they
-// are not moved as they grow; on large pages where the system has them (fewer faults as the
-// rows come in). A guess below the truth only means the columns grow as they do otherwise.
+// Room in the line and circle columns, and in their visible lists, for what the placement is
+// about to append, so that they are not moved as they grow; on large pages where the system has
+// them (fewer faults as the rows come in). A guess below the truth only means the columns grow
+// as they do otherwise.
 template <class Traits>
-void make_room(typename Traits::Table& t, std::int32_t now, std::uint64_t more) {
+void make_room(typename Traits::Table& t, Slots<std::int32_t>& visible, std::int32_t shown,
+               std::int32_t now, std::uint64_t more) {
   if (more == 0) return;
   reserve_table<Traits>(t, static_cast<long long>(now) + static_cast<long long>(more));
+  if (visible.Upper() == shown)
+    visible.Reserve(static_cast<long long>(shown) + static_cast<long long>(more));
 }
 
 std::string count_text(std::uint64_t n) {
@@ -396,8 +404,8 @@ std::string DxfInsertHaichiHoukoku(Form1& f) {
     }
     const std::uint64_t all = std::min(pc.total, pc.budget);
     arc_total = std::min(arc_total, all);
-    make_room<LineTraits>(f, f.SenKazu, all - arc_total);
-    make_room<CircleTraits>(f, f.EnKazu, arc_total);
+    make_room<LineTraits>(f, f.SenHyoujiList, f.SenHyoujiKazu, f.SenKazu, all - arc_total);
+    make_room<CircleTraits>(f, f.EnHyoujiList, f.EnHyoujiKazu, f.EnKazu, arc_total);
   }
   const auto trapped = RunUnderErrorTrap(f.ui, ErrorBox::Silent(), [&] {
     for (std::int32_t i = 1; i <= f.InsertKazu && !pc.ended(); ++i) {

@@ -30,8 +30,7 @@ TaskPool::~TaskPool() {
   for (std::thread& t : threads_) t.join();
 }
 
-void TaskPool::Start(Group& g, std::size_t count, std::function<void(std::size_t)> task,
-                     bool first) {
+void TaskPool::Start(Group& g, std::size_t count, std::function<void(std::size_t)> task) {
   {
     const std::lock_guard<std::mutex> lock(mutex_);
     g.task = std::move(task);
@@ -39,14 +38,8 @@ void TaskPool::Start(Group& g, std::size_t count, std::function<void(std::size_t
     g.next = 0;
     g.done = 0;
     g.active = 0;
-    g.first = first;
     if (count == 0) return;  // nothing to hand out: Wait(g) returns at once
-    if (first) {
-      queue_.insert(queue_.begin(), &g);
-      ++firsts_;
-    } else {
-      queue_.push_back(&g);
-    }
+    queue_.push_back(&g);
   }
   wake_.notify_all();
 }
@@ -55,9 +48,7 @@ void TaskPool::Wait(Group& g) {
   std::unique_lock<std::mutex> lock(mutex_);
   auto open = [](const Group& h) { return h.next.load() < h.count; };
   while (g.done != g.count || g.active != 0) {
-    Group* front = queue_.empty() ? nullptr : queue_.front();
-    if (front != nullptr && front->first && open(*front)) take(*front, lock);
-    else if (open(g)) take(g, lock);
+    if (open(g)) take(g, lock);
     else finished_.wait(lock);
   }
 }
@@ -66,24 +57,11 @@ void TaskPool::take(Group& g, std::unique_lock<std::mutex>& lock) {
   ++g.active;
   lock.unlock();
   std::size_t n = 0;
-  bool all_taken = false;
-  for (;;) {
-    const std::size_t k = g.next.fetch_add(1);
-    if (k >= g.count) {
-      all_taken = true;
-      break;
-    }
-    g.task(k);
-    ++n;
-    if (!g.first && firsts_.load() > 0) break;
-  }
+  for (std::size_t k = g.next.fetch_add(1); k < g.count; k = g.next.fetch_add(1), ++n) g.task(k);
   lock.lock();
-  all_taken = all_taken || g.next.load() >= g.count;
+  // Every task of g is taken: it leaves the queue, unless another thread took it out first.
   const auto at = std::find(queue_.begin(), queue_.end(), &g);
-  if (all_taken && at != queue_.end()) {
-    if (g.first) --firsts_;
-    queue_.erase(at);
-  }
+  if (at != queue_.end()) queue_.erase(at);
   g.done += n;
   --g.active;
   finished_.notify_all();

@@ -11,8 +11,8 @@
 
 namespace vn::dxf_insert {
 
-// A few threads that work through groups of numbered tasks, the group asked for first before
-// the others, with the floating-point settings of the thread that made them. The thread that
+// A few threads that work through groups of numbered tasks, the groups in the order they were
+// handed over, with the floating-point settings of the thread that made them. The thread that
 // waits for a group works on it too, so at most 1 + `threads` threads work at once. A task does
 // not throw.
 class TaskPool {
@@ -23,7 +23,6 @@ class TaskPool {
     std::atomic<std::size_t> next{0};
     std::size_t done = 0;  // under the pool's lock: the tasks finished
     int active = 0;        // under the pool's lock: the threads taking its tasks
-    bool first = false;    // put before the groups that were waiting
   };
 
   explicit TaskPool(int threads);
@@ -31,26 +30,22 @@ class TaskPool {
   TaskPool(const TaskPool&) = delete;
   TaskPool& operator=(const TaskPool&) = delete;
 
-  // Tasks 0 .. count - 1 of g, handed to the threads; `first` puts them before the groups
-  // already waiting, and the threads working on those turn to them after the task in hand.
-  // g is not used again before Wait(g).
-  void Start(Group& g, std::size_t count, std::function<void(std::size_t)> task,
-             bool first = false);
+  // Tasks 0 .. count - 1 of g, handed to the threads after the groups already waiting. g is not
+  // used again before Wait(g).
+  void Start(Group& g, std::size_t count, std::function<void(std::size_t)> task);
 
-  // Works on g's tasks, and on those of a group put first meanwhile, then waits until every
-  // one of g's tasks is done and no thread holds g.
+  // Works on g's tasks, then waits until every one of them is done and no thread holds g.
   void Wait(Group& g);
 
  private:
-  // Runs tasks of g until none is left, or, when g was not put first, until a group that was is
-  // waiting (the lock is let go meanwhile). g leaves the queue once its last task is taken.
+  // Runs tasks of g until none is left (the lock is let go meanwhile). g leaves the queue once
+  // its last task is taken.
   void take(Group& g, std::unique_lock<std::mutex>& lock);
   void work();
 
   std::mutex mutex_;
   std::condition_variable wake_, finished_;
   std::vector<Group*> queue_;
-  std::atomic<int> firsts_{0};  // the groups put first that are still in the queue
   std::vector<std::thread> threads_;
   bool stop_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "base/angle_orders.h"
 #include "files/dxf/dxf_chunks.h"
+#include "files/dxf/dxf_insert_counts.h"
 #include "files/dxf/dxf_reader_internal.h"
 #include "model/tables.h"
 #include "state/form1.h"
@@ -56,7 +57,10 @@ struct RowSink {
 }  // namespace
 
 RowBatch::RowBatch(Form1& f, int threads)
-    : f_(f), turns_(f.DxfBlockHyou.size()), pool_(std::max(0, threads)) {}
+    : f_(f),
+      arc_rows_(f.DxfBlockHyou.size(), -1),
+      turns_(f.DxfBlockHyou.size()),
+      pool_(std::max(0, threads)) {}
 
 RowBatch::~RowBatch() {
   // A batch still being worked out (after a failure) is waited for: its chunks stay until then.
@@ -64,7 +68,10 @@ RowBatch::~RowBatch() {
     if (b.started) pool_.Wait(b.group);
 }
 
-bool RowBatch::usable() const { return !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen; }
+bool RowBatch::usable() {
+  if (usable_ < 0) usable_ = !SenStockLook(f_).from_pen && !EnStockLook(f_).from_pen ? 1 : 0;
+  return usable_ == 1;
+}
 
 void RowBatch::add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost) {
   std::vector<BlockArcTurn>& turns = turns_[bi];
@@ -84,7 +91,21 @@ void RowBatch::add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_
     b.arc_look = EnStockLook(f_);
     b.pick_width = f_.SentakHaba;
   }
-  b.jobs.push_back(Job{bi, m, cut, cost});
+  // The rows of a copy whose map keeps circles circles: its arcs and bulges as arcs (when one
+  // comes out as its chord, past the room made, the rows grow as they come), the rest as lines.
+  // Another map makes every arc lines.
+  const bool similar = DxfSimilar(m);
+  std::uint64_t arc_rows = 0;
+  if (similar) {
+    if (arc_rows_[bi] < 0)
+      arc_rows_[bi] = static_cast<std::int64_t>(own_arc_count(f_.DxfBlockHyou[bi]));
+    arc_rows = std::min(cost, static_cast<std::uint64_t>(arc_rows_[bi]));
+  }
+  // A whole copy costs its own entities (own_count): all but its arcs may be lines. A copy cut
+  // short may be lines up to what it costs.
+  const std::uint64_t line_rows =
+      similar && cut.kind == kAllKinds ? cost - std::min<std::uint64_t>(cost, arcs.size()) : cost;
+  b.jobs.push_back(Job{bi, m, cut, cost, line_rows, arc_rows});
   b.pending += cost;
   if (b.pending >= batch_entities_) {
     // Handed to the threads. The oldest batch still out, worked out meanwhile, is appended,
@@ -110,20 +131,25 @@ void RowBatch::start(Batch& b) {
     RowChunk& c = b.chunks[b.count++];
     c.clear();
     c.first = j;
-    std::uint64_t cost = 0;
-    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= chunk_entities_))
+    std::uint64_t cost = 0, lines = 0, arcs = 0;
+    while (j < b.jobs.size() && (cost == 0 || cost + b.jobs[j].cost <= chunk_entities_)) {
+      lines += b.jobs[j].lines;
+      arcs += b.jobs[j].arcs;
       cost += b.jobs[j++].cost;
+    }
     c.last = j;
     c.cost = cost;
-    // Room for what the copies cost, so that the rows do not move as they come in (a copy
-    // whose arcs turn into lines may still go past it). Made here, on the thread that walks:
-    // from its memory, which earlier reads and placements have used already, rather than
-    // from a placement thread's own, which is handed back as soon as it is free and faulted
-    // in afresh by the next placement. Memory that cannot be had fails the chunk, as it would
-    // have failed where the rows come in.
+    // Room for the rows the copies are likely to make, so that the rows do not move as they
+    // come in (an arc that comes out as its chord may still go past it). Made here, on the
+    // thread that walks, and faulted in here: from its memory, which earlier reads and
+    // placements have used already, rather than from a placement thread's own, which is handed
+    // back as soon as it is free and faulted in afresh by the next placement; and not by the
+    // threads at work, whose faults at once cost far more than the same faults one by one.
+    // Memory that cannot be had fails the chunk, as it would have failed where the rows come
+    // in.
     try {
-      c.lines.reserve(cost);
-      c.arcs.reserve(cost);
+      c.lines.reserve(lines);
+      c.arcs.reserve(arcs);
     } catch (...) {
       c.error = std::current_exception();
     }
@@ -172,7 +198,7 @@ void RowBatch::append(Batch& b, std::size_t chunks) {
   std::size_t lines = 0, arcs = 0;
   for (std::size_t k = 0; k < chunks; ++k)
     lines += b.chunks[k].lines.size(), arcs += b.chunks[k].arcs.size();
-  run_before_batches(column_tasks(b, chunks, lines, arcs));
+  run_here(column_tasks(b, chunks, lines, arcs));
   leave_as_stores(b, chunks, lines, arcs);
 }
 
@@ -266,23 +292,20 @@ std::vector<std::function<void()>> RowBatch::column_tasks(Batch& b, std::size_t 
   return tasks;
 }
 
-void RowBatch::run_before_batches(const std::vector<std::function<void()>>& tasks) {
-  // Before the batch being worked out meanwhile: its rows wait for these.
-  std::vector<std::exception_ptr> errors(tasks.size());
-  TaskPool::Group group;
-  pool_.Start(
-      group, tasks.size(),
-      [&](std::size_t i) {
-        try {
-          tasks[i]();
-        } catch (...) {
-          errors[i] = std::current_exception();
-        }
-      },
-      true);
-  pool_.Wait(group);
-  for (const std::exception_ptr& e : errors)
-    if (e) std::rethrow_exception(e);
+void RowBatch::run_here(const std::vector<std::function<void()>>& tasks) {
+  // On this thread alone, while the threads go on with the batches after: the columns are
+  // filled at the pace of memory, their fresh room faulted in as it is first written, and two
+  // threads doing that at once take far longer over it than one, where the rows worked out
+  // beside it lose nothing.
+  std::exception_ptr first_error;
+  for (const std::function<void()>& task : tasks) {
+    try {
+      task();
+    } catch (...) {
+      if (!first_error) first_error = std::current_exception();
+    }
+  }
+  if (first_error) std::rethrow_exception(first_error);
 }
 
 void RowBatch::leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines,

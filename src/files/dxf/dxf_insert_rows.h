@@ -15,6 +15,7 @@
 #include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_insert_pool.h"
 #include "files/dxf/dxf_insert_shapes.h"
+#include "platform/prefault.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 
@@ -36,10 +37,14 @@ class RowColumns {
  public:
   std::size_t size() const { return rows_; }
   void clear() { rows_ = 0; }
-  // Room for `rows` rows in all; the rows kept go with them.
+  // Room for `rows` rows in all (and a little more, for the next batch's chunk in its place);
+  // the rows kept go with them. The room is faulted in at once, on the thread that makes it
+  // (the room asked for is about what the rows will fill).
   void reserve(std::size_t rows) {
     if (rows <= room_) return;
+    rows += rows / 16;
     std::unique_ptr<double[]> block(new double[rows * N]);  // not cleared: written before read
+    sys::PrefaultForWriting(block.get(), rows * N * sizeof(double));
     for (int k = 0; k < N; ++k)
       std::copy(column(k), column(k) + rows_, block.get() + static_cast<std::size_t>(k) * rows);
     block_ = std::move(block);
@@ -65,8 +70,9 @@ using LineRows = RowColumns<kLineColumns>;
 using ArcRows = RowColumns<kArcColumns>;
 
 // The rows of some copies, worked out on one thread, with what the last store of each kind
-// leaves in the pen variables.
-struct RowChunk {
+// leaves in the pen variables. Chunks side by side are worked out on different threads, each
+// writing its own counts and pen values row after row: each starts a cache line of its own.
+struct alignas(64) RowChunk {
   std::size_t first = 0, last = 0;  // the copies [first, last) of the batch
   std::uint64_t cost = 0;           // what they cost
   LineRows lines;
@@ -101,12 +107,14 @@ struct Job {
   Affine m;
   Cut cut;
   std::uint64_t cost;
+  // What its rows are likely to be (the room made for them): the lines and the arcs.
+  std::uint64_t lines, arcs;
 };
 
 // The copies whose rows are worked out together, on the threads the placement may use, and then
 // appended to the tables in the file's order, as the stores would have appended them. While
-// the threads work out the batches listed before, the main thread walks on and lists the next;
-// the appends go before the batches waiting, so that no batch waits long for its turn.
+// the threads work out the batches listed before, the main thread walks on and lists the next,
+// and appends the batches worked out, itself, while the threads go on with those after.
 class RowBatch {
  public:
   RowBatch(Form1& f, int threads);
@@ -115,8 +123,11 @@ class RowBatch {
   RowBatch& operator=(const RowBatch&) = delete;
 
   // Whether the rows may be worked out away from the stores: the look of what they store does
-  // not follow the pen from one entity to the next.
-  bool usable() const;
+  // not follow the pen from one entity to the next. The command state it depends on, read
+  // field by field all over the window's state, is asked once, until look_may_change().
+  bool usable();
+  // What the stores go by may have changed: the window's events ran, or a store did.
+  void look_may_change() { usable_ = -1; }
 
   void add(std::size_t bi, const Affine& m, const Cut& cut, std::uint64_t cost);
 
@@ -150,8 +161,8 @@ class RowBatch {
   // One task per column of the tables that grows it by those rows.
   std::vector<std::function<void()>> column_tasks(Batch& b, std::size_t chunks, std::size_t lines,
                                                   std::size_t arcs);
-  // Runs the tasks before the batches waiting; an error of one is raised when all have run.
-  void run_before_batches(const std::vector<std::function<void()>>& tasks);
+  // Runs the tasks one after the other; the first error of one is raised when all have run.
+  void run_here(const std::vector<std::function<void()>>& tasks);
   // The tables' bounds, and what the last stores leave in the pen variables, as if they had
   // stored the rows one by one.
   void leave_as_stores(const Batch& b, std::size_t chunks, std::size_t lines, std::size_t arcs);
@@ -161,8 +172,12 @@ class RowBatch {
   // threads work out the batch before, the main thread does not wait for the one before that.
   static constexpr int kBatches = 3;
   std::array<Batch, kBatches> batches_;
-  int cur_ = 0;  // the batch being listed
+  int cur_ = 0;      // the batch being listed
+  int usable_ = -1;  // what usable() answered, -1 for not asked since the look may have changed
   KindCounts* refused_ = nullptr;
+  // Per block, the arcs one copy of it stores when its map keeps circles circles (own_arc_count);
+  // -1 until worked out.
+  std::vector<std::int64_t> arc_rows_;
   std::vector<std::vector<BlockArcTurn>> turns_;  // per block, what its arcs are in any copy
   TaskPool pool_;                                 // last: its threads end before the batches go
 };

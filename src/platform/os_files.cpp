@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
@@ -243,6 +244,22 @@ void UnmapFile(const char* map, std::size_t size) {
 }
 
 void AdviseLargePages(void* from, std::size_t size) { ::madvise(from, size, MADV_HUGEPAGE); }
+
+void PrefaultForWriting(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  if (!p || bytes == 0) return;
+  const std::uintptr_t mask = static_cast<std::uintptr_t>(PageSize()) - 1;
+  const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t from = start & ~mask;
+  const std::uintptr_t to = (start + bytes + mask) & ~mask;
+  // The pages are the caller's own (the block lies within them); a system without this advice
+  // answers EINVAL and one out of memory ENOMEM: either way the writes fault the pages in later.
+  ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
 
 void AdviseSequential(const void* from, std::size_t size) {
   ::madvise(const_cast<void*>(from), size, MADV_SEQUENTIAL);

@@ -90,6 +90,12 @@ void UnmapFile(const char* map, std::size_t size);
 void AdviseLargePages(void* from, std::size_t size);
 // Mapped bytes that will be read once from start to end (read ahead, drop behind).
 void AdviseSequential(const void* from, std::size_t size);
+// Memory about to be written by several threads at once: the system is asked to back
+// [p, p + bytes) with writable pages now (the pages around its ends included), from the calling
+// thread, keeping what they hold; a fresh page is otherwise zero-filled at its first write, one
+// fault at a time, and faults from threads at once come dearer still. Where the system cannot,
+// or has no memory to spare, nothing changes and the pages come in when first written.
+void PrefaultForWriting(void* p, std::size_t bytes);
 // Pages of MapPages done with for now: the system takes them back, and they read as zeros
 // when next touched. `from` and `size` are whole pages.
 void GiveBackPages(void* from, std::size_t size);

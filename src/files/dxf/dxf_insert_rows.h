@@ -15,7 +15,7 @@
 #include "files/dxf/dxf_chunks.h"
 #include "files/dxf/dxf_insert_pool.h"
 #include "files/dxf/dxf_insert_shapes.h"
-#include "platform/prefault.h"
+#include "platform/os_files.h"
 #include "model/geometry.h"
 #include "model/stores.h"
 
